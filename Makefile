@@ -33,4 +33,4 @@ clean:
 	rm -rf build
 
 format:
-	@find engine game app tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@git ls-files -- "*.h" "*.cpp" | grep -E "^(engine|game|app|tests|bench|tools)/" | xargs -P $(JOBS) -n 16 clang-format -i
