@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Load and abuse checks against a running velmora-server.
+
+  load.py latency  --port P --ca FILE [--requests 1000] [--threads 10] [--fresh]
+      get_time over TLS from several threads: p50, p99 and the largest time.
+  load.py idle     --port P --ca FILE [--connections 200]
+      opens TCP connections that never handshake, then times get_time.
+  load.py slow     --port P --ca FILE [--connections 14] [--every 3]
+      TLS connections that send their head one byte every few seconds, then times get_time.
+  load.py bigbody  --port P --ca FILE --pid PID [--bytes 1000000000]
+      a GET announcing (and sending) a huge body; the server's resident memory before and after.
+"""
+import argparse
+import http.client
+import socket
+import ssl
+import statistics
+import threading
+import time
+
+
+def context(ca):
+    ctx = ssl.create_default_context(cafile=ca)
+    return ctx
+
+
+def get_time(port, ca, conn=None):
+    own = conn is None
+    if own:
+        conn = http.client.HTTPSConnection("localhost", port, context=context(ca), timeout=30)
+    started = time.perf_counter()
+    conn.request("GET", "/api_v1/get_time.php?rnd=1")
+    body = conn.getresponse().read()
+    took = time.perf_counter() - started
+    if own:
+        conn.close()
+    if not body.startswith(b"result=OK1"):
+        raise RuntimeError("unexpected answer: %r" % body[:60])
+    return took
+
+
+def latency(args):
+    times = []
+    lock = threading.Lock()
+    per_thread = args.requests // args.threads
+
+    def worker():
+        conn = None if args.fresh else http.client.HTTPSConnection(
+            "localhost", args.port, context=context(args.ca), timeout=30)
+        if conn:
+            conn.connect()
+        mine = [get_time(args.port, args.ca, conn) for _ in range(per_thread)]
+        with lock:
+            times.extend(mine)
+
+    threads = [threading.Thread(target=worker) for _ in range(args.threads)]
+    started = time.perf_counter()
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    wall = time.perf_counter() - started
+    times.sort()
+    ms = lambda s: "%.2f ms" % (s * 1000)
+    print("requests %d threads %d %s: p50 %s p99 %s max %s (%.0f/s)" % (
+        len(times), args.threads, "fresh connections" if args.fresh else "kept-alive connections",
+        ms(times[len(times) // 2]), ms(times[int(len(times) * 0.99) - 1]), ms(times[-1]), len(times) / wall))
+
+
+def idle(args):
+    held = [socket.create_connection(("127.0.0.1", args.port)) for _ in range(args.connections)]
+    time.sleep(0.3)
+    for i in range(5):
+        print("get_time with %d idle connections: %.1f ms" % (len(held), get_time(args.port, args.ca) * 1000))
+    for s in held:
+        s.close()
+
+
+def slow(args):
+    ctx = context(args.ca)
+    conns = [ctx.wrap_socket(socket.create_connection(("127.0.0.1", args.port)), server_hostname="localhost")
+             for _ in range(args.connections)]
+    head = b"GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"
+    stop = threading.Event()
+
+    def drip():
+        for i in range(len(head)):
+            for c in conns:
+                try:
+                    c.send(head[i:i + 1])
+                except OSError:
+                    pass
+            if stop.wait(args.every):
+                return
+
+    t = threading.Thread(target=drip)
+    t.start()
+    time.sleep(0.5)
+    for i in range(5):
+        print("get_time with %d slow clients: %.1f ms" % (len(conns), get_time(args.port, args.ca) * 1000))
+        time.sleep(1)
+    stop.set()
+    t.join()
+
+
+def resident_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return -1
+
+
+def bigbody(args):
+    before = resident_kib(args.pid)
+    ctx = context(args.ca)
+    s = ctx.wrap_socket(socket.create_connection(("127.0.0.1", args.port)), server_hostname="localhost")
+    s.sendall(b"GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: %d\r\n\r\n" % args.bytes)
+    chunk = b"x" * (1 << 20)
+    sent = 0
+    started = time.perf_counter()
+    try:
+        while sent < args.bytes:
+            s.sendall(chunk)
+            sent += len(chunk)
+    except OSError as e:
+        print("the server closed the connection after %d MiB of body (%s)" % (sent >> 20, e.__class__.__name__))
+    answer = b""
+    try:
+        s.settimeout(2)
+        answer = s.recv(200)
+    except OSError:
+        pass
+    print("answer: %r after %.2f s" % (answer.split(b"\r\n")[0], time.perf_counter() - started))
+    after = resident_kib(args.pid)
+    print("server resident memory: before %d KiB, after %d KiB" % (before, after))
+    print("get_time afterwards: %.1f ms" % (get_time(args.port, args.ca) * 1000))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("mode", choices=["latency", "idle", "slow", "bigbody"])
+    p.add_argument("--port", type=int, required=True)
+    p.add_argument("--ca", required=True)
+    p.add_argument("--requests", type=int, default=1000)
+    p.add_argument("--threads", type=int, default=10)
+    p.add_argument("--fresh", action="store_true", help="a new connection for every request")
+    p.add_argument("--connections", type=int, default=None)
+    p.add_argument("--every", type=float, default=3.0)
+    p.add_argument("--pid", type=int)
+    p.add_argument("--bytes", type=int, default=1_000_000_000)
+    args = p.parse_args()
+    if args.connections is None:
+        args.connections = 200 if args.mode == "idle" else 14
+    {"latency": latency, "idle": idle, "slow": slow, "bigbody": bigbody}[args.mode](args)
+
+
+if __name__ == "__main__":
+    main()
