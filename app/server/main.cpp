@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "server/Certificates.h"
@@ -54,7 +56,13 @@ int main(int argc, char** argv) {
         options->settings.codeKey.clear();
         for (auto& rule : options->faults) core.addFault(std::move(rule));
 
-        HttpsFrontend frontend(core, tls, [](std::string_view line) { std::cerr << line << "\n"; });
+        // Connections log from threads of their own: one whole line at a time.
+        std::mutex logMutex;
+        HttpsFrontend frontend(core, tls, [&logMutex](std::string_view line) {
+            std::string whole = std::string(line) + "\n";
+            std::lock_guard lock(logMutex);
+            std::cerr << whole << std::flush;
+        });
         int port = frontend.bind(options->port);
         std::cout << listeningLine(port, tls) << std::endl;
         if (tls.created)

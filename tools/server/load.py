@@ -2,7 +2,7 @@
 """Load and abuse checks against a running velmora-server.
 
   load.py latency  --port P --ca FILE [--requests 1000] [--threads 10] [--fresh]
-      get_time over TLS from several threads: p50, p99 and the largest time.
+      get_time over TLS from several client processes: p50, p99 and the largest time.
   load.py idle     --port P --ca FILE [--connections 200]
       opens TCP connections that never handshake, then times get_time.
   load.py slow     --port P --ca FILE [--connections 14] [--every 3]
@@ -12,9 +12,9 @@
 """
 import argparse
 import http.client
+import multiprocessing
 import socket
 import ssl
-import statistics
 import threading
 import time
 
@@ -39,30 +39,26 @@ def get_time(port, ca, conn=None):
     return took
 
 
+def latency_worker(job):
+    port, ca, count, fresh = job
+    conn = None
+    if not fresh:
+        conn = http.client.HTTPSConnection("localhost", port, context=context(ca), timeout=30)
+        conn.connect()
+    return [get_time(port, ca, conn) for _ in range(count)]
+
+
 def latency(args):
-    times = []
-    lock = threading.Lock()
-    per_thread = args.requests // args.threads
-
-    def worker():
-        conn = None if args.fresh else http.client.HTTPSConnection(
-            "localhost", args.port, context=context(args.ca), timeout=30)
-        if conn:
-            conn.connect()
-        mine = [get_time(args.port, args.ca, conn) for _ in range(per_thread)]
-        with lock:
-            times.extend(mine)
-
-    threads = [threading.Thread(target=worker) for _ in range(args.threads)]
+    # Processes rather than threads, so that the client's own interpreter lock does not
+    # show up in the server's times.
+    jobs = [(args.port, args.ca, args.requests // args.threads, args.fresh)] * args.threads
     started = time.perf_counter()
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
+    with multiprocessing.Pool(args.threads) as pool:
+        times = [t for part in pool.map(latency_worker, jobs) for t in part]
     wall = time.perf_counter() - started
     times.sort()
     ms = lambda s: "%.2f ms" % (s * 1000)
-    print("requests %d threads %d %s: p50 %s p99 %s max %s (%.0f/s)" % (
+    print("requests %d clients %d %s: p50 %s p99 %s max %s (%.0f/s)" % (
         len(times), args.threads, "fresh connections" if args.fresh else "kept-alive connections",
         ms(times[len(times) // 2]), ms(times[int(len(times) * 0.99) - 1]), ms(times[-1]), len(times) / wall))
 
