@@ -185,8 +185,24 @@ std::string answerText(int status, std::string_view contentType, std::string_vie
 struct HttpsFrontend::Connection {
     int fd = -1;
     std::string peer;
+    SteadyClock::time_point accepted;
     std::thread thread;
     std::atomic<bool> finished{false};
+    // True while the connection only waits for its client (handshake, head, next
+    // request); such a connection may be ended to make room for a new one.
+    std::atomic<bool> waiting{true};
+    // Guards fd against its closing while another thread ends the connection.
+    std::mutex fdMutex;
+
+    void end() {
+        std::lock_guard lock(fdMutex);
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    }
+    void closeFd() {
+        std::lock_guard lock(fdMutex);
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
 };
 
 // One TLS connection with its deadlines: every wait also ends when the server stops.
@@ -358,7 +374,7 @@ void HttpsFrontend::run() {
         int fd =
             ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) continue;
-        if (openConnections() >= limits_.maxConnections) {
+        if (openConnections() >= limits_.maxConnections && !makeRoom()) {
             ::close(fd);
             log("connection refused: too many open");
             continue;
@@ -369,6 +385,7 @@ void HttpsFrontend::run() {
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
         connection->peer = peerAddress(peer);
+        connection->accepted = SteadyClock::now();
         Connection* c = connection.get();
         std::lock_guard lock(connectionsMutex_);
         connections_.push_back(std::move(connection));
@@ -396,6 +413,21 @@ std::size_t HttpsFrontend::openConnections() {
     std::lock_guard lock(connectionsMutex_);
     return static_cast<std::size_t>(
         std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->finished; }));
+}
+
+bool HttpsFrontend::makeRoom() {
+    std::lock_guard lock(connectionsMutex_);
+    Connection* oldest = nullptr;
+    for (const auto& c : connections_) {
+        if (c->finished || !c->waiting) continue;
+        if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
+    }
+    if (!oldest) return false;
+    // Its thread sees the end at once and leaves; the new connection takes its place.
+    oldest->waiting = false;
+    oldest->end();
+    log("connection ended to make room: it was only waiting");
+    return true;
 }
 
 void HttpsFrontend::reapFinished(bool all) {
@@ -431,11 +463,12 @@ void HttpsFrontend::serveConnection(Connection& connection) {
         Session session(fd, wakeRead_, ctx_);
         auto accepted = SteadyClock::now();
         if (session.handshake(accepted + limits_.handshake) != Session::Wait::Ready) {
-            ::close(fd);
+            connection.closeFd();
             return;
         }
         std::string buffer;
         for (std::size_t served = 0; served < limits_.maxRequestsPerConnection && !stopping_; ++served) {
+            connection.waiting = true;
             // The head: the first byte within the idle time, the whole head within its own.
             Deadline idleEnd = SteadyClock::now() + limits_.idle;
             std::optional<Deadline> headEnd;
@@ -447,6 +480,7 @@ void HttpsFrontend::serveConnection(Connection& connection) {
                 auto end = buffer.find("\r\n\r\n");
                 if (end != std::string::npos && end + 4 <= limits_.maxHeadBytes) {
                     headLength = end + 4;
+                    connection.waiting = false;
                     break;
                 }
                 if (buffer.size() >= limits_.maxHeadBytes) {
@@ -545,7 +579,7 @@ void HttpsFrontend::serveConnection(Connection& connection) {
         }
         if (!stopping_) session.close();
     }
-    ::close(fd);
+    connection.closeFd();
 }
 
 }  // namespace velmora::server

@@ -40,7 +40,8 @@ struct FrontendLimits {
     std::chrono::milliseconds write{10000};
     std::size_t maxHeadBytes = 16 * 1024;
     std::size_t maxHeaderLines = 100;
-    // Connections beyond this are closed at once.
+    // At this many, a new connection ends the oldest one that only waits for its
+    // client; when every one is busy, the new one is closed at once.
     std::size_t maxConnections = 1024;
     std::size_t maxRequestsPerConnection = 1000;
 };
@@ -69,6 +70,8 @@ class HttpsFrontend {
     class Session;
 
     void serveConnection(Connection& connection);
+    // Ends the oldest waiting connection; false when there is none.
+    bool makeRoom();
     // Waits up to `wait`; gives false when stopped meanwhile.
     bool pause(std::chrono::milliseconds wait);
     void reapFinished(bool all);

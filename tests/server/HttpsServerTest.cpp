@@ -427,29 +427,62 @@ TEST(HttpsServerLimits, SilentAndSlowClientsHoldUpNobodyAndAreCutOff) {
     for (int fd : silent) ::close(fd);
 }
 
-TEST(HttpsServerLimits, ConnectionsBeyondTheCapAreClosedAtOnceAndKeptAliveOnesWhenIdle) {
+TEST(HttpsServerLimits, AtTheCapTheOldestWaitingConnectionMakesRoom) {
     FrontendLimits limits;
     limits.maxConnections = 3;
-    limits.idle = 800ms;
     RunningServer server({}, limits);
-    std::vector<int> held;
-    for (int i = 0; i < 3; ++i) held.push_back(tcpConnect(server.port()));
+    std::vector<int> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(tcpConnect(server.port()));
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedGetTime(server), 1s);
+    EXPECT_TRUE(closedWithin(silent[0], 1s)) << "the oldest silent connection made room";
+    // The served client has left; one more silent connection fills the cap again.
+    std::this_thread::sleep_for(200ms);
+    silent.push_back(tcpConnect(server.port()));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedGetTime(server), 1s);
+    EXPECT_TRUE(closedWithin(silent[1], 1s));
+    EXPECT_FALSE(closedWithin(silent[2], 200ms)) << "only the oldest makes room";
+    EXPECT_FALSE(closedWithin(silent[3], 200ms));
+    for (int fd : silent) ::close(fd);
+}
+
+TEST(HttpsServerLimits, AtTheCapWithEveryConnectionBusyANewOneIsClosedAtOnce) {
+    FrontendLimits limits;
+    limits.maxConnections = 3;
+    RunningServer server({}, limits);
+    ASSERT_TRUE(server.client()->Post("/_control/fault", "path=/api_v1/get_time.php&mode=hold&value=20000",
+                                      "application/x-www-form-urlencoded"));
+    std::this_thread::sleep_for(100ms);
+    std::vector<std::unique_ptr<RawClient>> busy;
+    for (int i = 0; i < 3; ++i) {
+        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls()));
+        ASSERT_TRUE(busy.back()->connected());
+        ASSERT_TRUE(busy.back()->send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    }
     std::this_thread::sleep_for(200ms);
     int over = tcpConnect(server.port());
     auto started = Clock::now();
     EXPECT_TRUE(closedWithin(over, 2s));
     EXPECT_LT(Clock::now() - started, 500ms);
     ::close(over);
-    for (int fd : held) ::close(fd);
-    std::this_thread::sleep_for(300ms);
+    server.stop();
+}
 
+TEST(HttpsServerLimits, AKeptAliveConnectionIsClosedAfterItsIdleTime) {
+    FrontendLimits limits;
+    limits.idle = 800ms;
+    RunningServer server({}, limits);
     RawClient client(server.port(), server.tls());
     ASSERT_TRUE(client.connected());
     ASSERT_TRUE(client.send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
     EXPECT_EQ(client.answerStatus(), 200);
     ASSERT_TRUE(client.send("GET /api_v1/get_time.php?rnd=2 HTTP/1.1\r\nHost: localhost\r\n\r\n"));
     EXPECT_EQ(client.answerStatus(), 200) << "the connection is kept alive";
-    started = Clock::now();
+    auto started = Clock::now();
     EXPECT_EQ(client.answerStatus(), 0);
     EXPECT_GE(Clock::now() - started, 600ms);
     EXPECT_LT(Clock::now() - started, 3s);
