@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "ServerTestSupport.h"
 #include "server/Base64.h"
@@ -271,15 +272,19 @@ TEST_F(SaveTransferFlow, TheRightPinClearsTheCountOfWrongOnes) {
     EXPECT_EQ(stateOf(t.savekey), TransferState::Downloaded);
 }
 
-// The median time of `calls` runs of `what`.
+// The median time of `calls` runs of `what`; when `what` gives a duration, that is its time.
 template <class F>
 std::chrono::microseconds medianTime(int calls, F&& what) {
     std::vector<std::chrono::microseconds> took;
     for (int i = 0; i < calls; ++i) {
         auto started = std::chrono::steady_clock::now();
-        what();
-        took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now() - started));
+        if constexpr (std::is_void_v<decltype(what())>) {
+            what();
+            took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started));
+        } else {
+            took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(what()));
+        }
     }
     std::sort(took.begin(), took.end());
     return took[took.size() / 2];
@@ -374,13 +379,17 @@ TEST(SaveTransferLocking, PinHashingHoldsUpNoOtherRequest) {
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    auto took = medianTime(200, [&] {
+    // Spread over a span much longer than one hash, so that the hashing threads are seen.
+    auto took = medianTime(150, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(test::pairs(f.core.handle(test::get("/api_v1/get_time.php")))["result"], "OK1");
+        return std::chrono::steady_clock::now() - started;
     });
     done = true;
     for (auto& t : guessing) t.join();
     // With the hashing under the lock, get_time waits for one hash (milliseconds) nearly every time.
-    EXPECT_LT(took, std::chrono::microseconds(1000));
+    EXPECT_LT(took, std::chrono::microseconds(1000)) << took.count() << " us";
 }
 
 // One issue draws 32 bytes for the code, 32 for the PIN and 16 for the salt.
