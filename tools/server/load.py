@@ -7,6 +7,9 @@
       opens TCP connections that never handshake, then times get_time.
   load.py slow     --port P --ca FILE [--connections 14] [--every 3]
       TLS connections that send their head one byte every few seconds, then times get_time.
+  load.py savekey  --port P --ca FILE [--requests 1000] [--threads 10]
+      get_savekey from several client processes (each request its own device), and get_time from
+      several more at the same time: the rate of codes and both sets of times.
   load.py bigbody  --port P --ca FILE --pid PID [--bytes 1000000000]
       a GET announcing (and sending) a huge body; the server's resident memory before and after.
 """
@@ -61,6 +64,47 @@ def latency(args):
     print("requests %d clients %d %s: p50 %s p99 %s max %s (%.0f/s)" % (
         len(times), args.threads, "fresh connections" if args.fresh else "kept-alive connections",
         ms(times[len(times) // 2]), ms(times[int(len(times) * 0.99) - 1]), ms(times[-1]), len(times) / wall))
+
+
+def savekey_worker(job):
+    port, ca, count, seed = job
+    conn = http.client.HTTPSConnection("localhost", port, context=context(ca), timeout=30)
+    conn.connect()
+    times = []
+    for i in range(count):
+        device = ("D%05d%010d" % (seed, i))[:16]
+        started = time.perf_counter()
+        conn.request("POST", "/ikou_ver2/get_savekey.php", body="app_id=201&qm_user_id=" + device,
+                     headers={"Content-Type": "application/x-www-form-urlencoded"})
+        body = conn.getresponse().read()
+        times.append(time.perf_counter() - started)
+        if not body.startswith(b"res_stat=ok"):
+            raise RuntimeError("unexpected answer: %r" % body[:60])
+    return times
+
+
+def percentiles(times):
+    times = sorted(times)
+    return "p50 %.2f ms p99 %.2f ms" % (times[len(times) // 2] * 1000, times[int(len(times) * 0.99) - 1] * 1000)
+
+
+def savekey(args):
+    per = args.requests // args.threads
+    issue_jobs = [("savekey", (args.port, args.ca, per, n)) for n in range(args.threads)]
+    time_jobs = [("time", (args.port, args.ca, per, False)) for _ in range(args.threads)]
+    started = time.perf_counter()
+    with multiprocessing.Pool(2 * args.threads) as pool:
+        results = pool.map(run_job, issue_jobs + time_jobs)
+    wall = time.perf_counter() - started
+    issued = [t for part in results[:args.threads] for t in part]
+    timed = [t for part in results[args.threads:] for t in part]
+    print("get_savekey: %d in %.2f s (%.0f/s) %s" % (len(issued), wall, len(issued) / wall, percentiles(issued)))
+    print("get_time meanwhile: %s" % percentiles(timed))
+
+
+def run_job(job):
+    kind, arguments = job
+    return savekey_worker(arguments) if kind == "savekey" else latency_worker(arguments)
 
 
 def idle(args):
@@ -135,7 +179,7 @@ def bigbody(args):
 
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("mode", choices=["latency", "idle", "slow", "bigbody"])
+    p.add_argument("mode", choices=["latency", "idle", "slow", "savekey", "bigbody"])
     p.add_argument("--port", type=int, required=True)
     p.add_argument("--ca", required=True)
     p.add_argument("--requests", type=int, default=1000)
@@ -148,7 +192,7 @@ def main():
     args = p.parse_args()
     if args.connections is None:
         args.connections = 200 if args.mode == "idle" else 14
-    {"latency": latency, "idle": idle, "slow": slow, "bigbody": bigbody}[args.mode](args)
+    {"latency": latency, "idle": idle, "slow": slow, "savekey": savekey, "bigbody": bigbody}[args.mode](args)
 
 
 if __name__ == "__main__":
