@@ -1,129 +1,585 @@
 #include "server/HttpsFrontend.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace velmora::server {
 namespace {
 
-std::string rawQuery(const std::string& target) {
-    auto mark = target.find('?');
-    return mark == std::string::npos ? std::string{} : target.substr(mark + 1);
-}
+using SteadyClock = std::chrono::steady_clock;
+using Deadline = SteadyClock::time_point;
 
-// Ends the connection under a held request so that no answer ever leaves.
-void dropConnection(const httplib::Request& request) {
-    if (request.ssl) {
-        int fd = SSL_get_fd(request.ssl);
-        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+// After a refusal, how long and how much of the rest of the request is read and dropped,
+// so that a client still sending gets to read the answer rather than a reset.
+constexpr std::chrono::milliseconds kLinger{2000};
+constexpr std::size_t kLingerBytes = 16u << 20;
+
+const char* reasonOf(int status) {
+    switch (status) {
+        case 100:
+            return "Continue";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 411:
+            return "Length Required";
+        case 413:
+            return "Payload Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 500:
+            return "Internal Server Error";
+        case 505:
+            return "HTTP Version Not Supported";
+        default:
+            return "Status";
     }
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A path's %XX escapes decoded ("+" stays itself); nothing for a broken escape.
+std::optional<std::string> decodePath(std::string_view path) {
+    std::string out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] != '%') {
+            out.push_back(path[i]);
+            continue;
+        }
+        if (i + 2 >= path.size()) return std::nullopt;
+        int high = hexValue(path[i + 1]);
+        int low = hexValue(path[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return out;
+}
+
+// What a request's head says, once read against the caps.
+struct Head {
+    std::string method;
+    std::string target;
+    std::string contentType;
+    std::size_t contentLength = 0;
+    bool keepAlive = true;
+    bool expectContinue = false;
+};
+
+struct HeadVerdict {
+    int status = 0;  // 0: the head is fine
+    const char* why = "";
+};
+
+HeadVerdict parseHead(std::string_view text, std::size_t maxHeaderLines, std::size_t maxBody, Head& head) {
+    auto lineEnd = text.find("\r\n");
+    std::string_view requestLine = text.substr(0, lineEnd);
+    text.remove_prefix(std::min(text.size(), lineEnd + 2));
+    auto firstSpace = requestLine.find(' ');
+    auto lastSpace = requestLine.rfind(' ');
+    if (firstSpace == std::string_view::npos || firstSpace == lastSpace) return {400, "bad request line"};
+    head.method = std::string(requestLine.substr(0, firstSpace));
+    head.target = std::string(requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1));
+    std::string_view version = requestLine.substr(lastSpace + 1);
+    if (version != "HTTP/1.1" && version != "HTTP/1.0") return {505, "unknown HTTP version"};
+    if (head.method.empty() || head.target.empty() || head.target.front() != '/')
+        return {400, "bad request line"};
+    head.keepAlive = version == "HTTP/1.1";
+
+    std::size_t lines = 0;
+    bool haveLength = false;
+    while (!text.empty()) {
+        lineEnd = text.find("\r\n");
+        std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(std::min(text.size(), lineEnd + 2));
+        if (line.empty()) break;
+        if (++lines > maxHeaderLines) return {431, "too many header lines"};
+        auto colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) return {400, "bad header line"};
+        std::string_view name = line.substr(0, colon);
+        std::string_view value = trimmed(line.substr(colon + 1));
+        if (equalsIgnoringCase(name, "Content-Length")) {
+            if (haveLength || value.empty() || value.size() > 12 ||
+                !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return {400, "bad body length"};
+            haveLength = true;
+            head.contentLength = std::stoull(std::string(value));
+        } else if (equalsIgnoringCase(name, "Transfer-Encoding")) {
+            // Every body comes with its length, so that it is refused before it is read.
+            return {411, "body without a length"};
+        } else if (equalsIgnoringCase(name, "Content-Type")) {
+            head.contentType = std::string(value);
+        } else if (equalsIgnoringCase(name, "Connection")) {
+            if (equalsIgnoringCase(value, "close")) head.keepAlive = false;
+            if (equalsIgnoringCase(value, "keep-alive")) head.keepAlive = true;
+        } else if (equalsIgnoringCase(name, "Expect")) {
+            head.expectContinue = equalsIgnoringCase(value, "100-continue");
+        }
+    }
+    // The same limit for every method: a body is a body, whatever the request.
+    if (head.contentLength > maxBody) return {413, "body too large"};
+    return {};
+}
+
+std::string peerAddress(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    } else if (address.ss_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    }
+    return text;
+}
+
+std::string answerText(int status, std::string_view contentType, std::string_view body, bool keepAlive) {
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) + "\r\n";
+    if (!contentType.empty()) out += "Content-Type: " + std::string(contentType) + "\r\n";
+    out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    out += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+    out += "\r\n";
+    out += body;
+    return out;
+}
+
 }  // namespace
+
+struct HttpsFrontend::Connection {
+    int fd = -1;
+    std::string peer;
+    SteadyClock::time_point accepted;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    // True while the connection only waits for its client (handshake, head, next
+    // request); such a connection may be ended to make room for a new one.
+    std::atomic<bool> waiting{true};
+    // Guards fd against its closing while another thread ends the connection.
+    std::mutex fdMutex;
+
+    void end() {
+        std::lock_guard lock(fdMutex);
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    }
+    void closeFd() {
+        std::lock_guard lock(fdMutex);
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+};
+
+// One TLS connection with its deadlines: every wait also ends when the server stops.
+class HttpsFrontend::Session {
+  public:
+    enum class Wait { Ready, TimedOut, Stopped, Failed };
+
+    Session(int fd, int wakeFd, SSL_CTX* ctx) : fd_(fd), wakeFd_(wakeFd), ssl_(SSL_new(ctx)) {
+        if (ssl_) SSL_set_fd(ssl_, fd_);
+    }
+    ~Session() {
+        if (ssl_) SSL_free(ssl_);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Wait handshake(Deadline deadline) {
+        if (!ssl_) return Wait::Failed;
+        for (;;) {
+            int rc = SSL_accept(ssl_);
+            if (rc == 1) return Wait::Ready;
+            Wait w = waitFor(SSL_get_error(ssl_, rc), deadline);
+            if (w != Wait::Ready) return w;
+        }
+    }
+
+    // Adds what arrives to `buffer`, waiting until `deadline`.
+    Wait readSome(std::string& buffer, Deadline deadline) {
+        char chunk[16 * 1024];
+        for (;;) {
+            int n = SSL_read(ssl_, chunk, sizeof chunk);
+            if (n > 0) {
+                buffer.append(chunk, static_cast<std::size_t>(n));
+                return Wait::Ready;
+            }
+            Wait w = waitFor(SSL_get_error(ssl_, n), deadline);
+            if (w != Wait::Ready) return w;
+        }
+    }
+
+    Wait writeAll(std::string_view bytes, Deadline deadline) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            int n = SSL_write(ssl_, bytes.data() + done, static_cast<int>(bytes.size() - done));
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+                continue;
+            }
+            Wait w = waitFor(SSL_get_error(ssl_, n), deadline);
+            if (w != Wait::Ready) return w;
+        }
+        return Wait::Ready;
+    }
+
+    // Reads and drops what the peer still sends, up to a time and a byte count.
+    void discardUntilClosed(Deadline deadline, std::size_t maxBytes) {
+        std::string sink;
+        std::size_t dropped = 0;
+        while (dropped < maxBytes && readSome(sink, deadline) == Wait::Ready) {
+            dropped += sink.size();
+            sink.clear();
+        }
+    }
+
+    void close() {
+        if (ssl_) SSL_shutdown(ssl_);
+    }
+
+  private:
+    Wait waitFor(int sslError, Deadline deadline) {
+        short events = 0;
+        if (sslError == SSL_ERROR_WANT_READ) {
+            events = POLLIN;
+        } else if (sslError == SSL_ERROR_WANT_WRITE) {
+            events = POLLOUT;
+        } else {
+            ERR_clear_error();
+            return Wait::Failed;
+        }
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+            if (left.count() <= 0) return Wait::TimedOut;
+            pollfd fds[2] = {{fd_, events, 0}, {wakeFd_, POLLIN, 0}};
+            int rc = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count() + 1, 60000)));
+            if (rc < 0) {
+                if (errno == EINTR) continue;
+                return Wait::Failed;
+            }
+            if (fds[1].revents != 0) return Wait::Stopped;
+            if (fds[0].revents != 0) return Wait::Ready;
+        }
+    }
+
+    int fd_;
+    int wakeFd_;
+    SSL* ssl_;
+};
 
 std::string listeningLine(int port, const TlsFiles& tls) {
     return "listening https://127.0.0.1:" + std::to_string(port) + " ca=" + tls.caFile.string();
 }
 
-HttpsFrontend::HttpsFrontend(ServerCore& core, const TlsFiles& tls, LogSink log)
-    : core_(core), log_(std::move(log)) {
+HttpsFrontend::HttpsFrontend(ServerCore& core, const TlsFiles& tls, LogSink log, FrontendLimits limits)
+    : core_(core),
+      log_(std::move(log)),
+      limits_(limits),
+      maxRequestBytes_(core_.settings().maxRequestBytes()) {
     // A peer that goes away mid-answer must cost a failed write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
-    server_ = std::make_unique<httplib::SSLServer>(tls.certFile.c_str(), tls.keyFile.c_str());
-    if (!server_->is_valid()) throw std::runtime_error("the TLS certificate or key cannot be used");
-    SSL_CTX_set_min_proto_version(server_->ssl_context(), TLS1_2_VERSION);
-    server_->set_payload_max_length(core_.settings().maxRequestBytes());
-    server_->set_read_timeout(10);
-    server_->set_write_timeout(10);
-
-    auto serve = [this](const httplib::Request& req, std::string body, httplib::Response& res) {
-        auto started = std::chrono::steady_clock::now();
-        HttpRequest request{req.method,           req.path,
-                            rawQuery(req.target), req.get_header_value("Content-Type"),
-                            std::move(body),      req.remote_addr};
-        HttpResponse answer = core_.handle(request);
-        std::string line = req.method + " " + req.path;
-        if (answer.delay.count() > 0) pause(answer.delay);
-        if (answer.hold) {
-            dropConnection(req);
-            line += " held, no answer";
-        } else {
-            res.status = answer.status;
-            res.set_content(answer.body, answer.contentType.c_str());
-            line += " " + std::to_string(answer.status);
-        }
-        if (!answer.note.empty()) line += " (" + answer.note + ")";
-        auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        line += " " + std::to_string(took.count()) + "ms";
-        if (log_) log_(line);
-    };
-    server_->Get(".*", [serve](const httplib::Request& req, httplib::Response& res) { serve(req, {}, res); });
-    // Bodies are read here rather than by the library, which would refuse any
-    // form-encoded body beyond a few kilobytes, and a save travels as one.
-    server_->Post(".*", [this, serve](const httplib::Request& req, httplib::Response& res,
-                                      const httplib::ContentReader& reader) {
-        std::string body;
-        std::size_t limit = core_.settings().maxRequestBytes();
-        bool whole = reader([&](const char* data, std::size_t length) {
-            if (body.size() + length > limit) return false;
-            body.append(data, length);
-            return true;
-        });
-        if (!whole) {
-            res.status = 413;
-            if (log_) log_(req.method + " " + req.path + " 413 (body too large or cut short)");
-            return;
-        }
-        serve(req, std::move(body), res);
-    });
+    ctx_ = SSL_CTX_new(TLS_server_method());
+    bool valid = ctx_ && SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION) == 1 &&
+                 SSL_CTX_use_certificate_chain_file(ctx_, tls.certFile.c_str()) == 1 &&
+                 SSL_CTX_use_PrivateKey_file(ctx_, tls.keyFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                 SSL_CTX_check_private_key(ctx_) == 1;
+    if (!valid) {
+        ERR_clear_error();
+        if (ctx_) SSL_CTX_free(ctx_);
+        throw std::runtime_error("the TLS certificate or key cannot be used");
+    }
+    SSL_CTX_set_mode(ctx_, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        SSL_CTX_free(ctx_);
+        throw std::runtime_error("cannot make the wake-up pipe");
+    }
+    wakeRead_ = pipeFds[0];
+    wakeWrite_ = pipeFds[1];
 }
 
 HttpsFrontend::~HttpsFrontend() {
     stop();
+    reapFinished(true);
+    if (listenFd_ >= 0) ::close(listenFd_);
+    ::close(wakeRead_);
+    ::close(wakeWrite_);
+    SSL_CTX_free(ctx_);
 }
 
 int HttpsFrontend::bind(int port) {
-    bool bound = port == 0 ? (port = server_->bind_to_any_port("127.0.0.1")) > 0
-                           : server_->bind_to_port("127.0.0.1", port);
-    if (!bound) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-    return port;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) throw std::runtime_error("cannot make a socket");
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 512) != 0) {
+        ::close(fd);
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = fd;
+    return ntohs(address.sin_port);
 }
 
 void HttpsFrontend::run() {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        running_ = true;
+    if (listenFd_ < 0) throw std::logic_error("run() before bind()");
+    while (!stopping_) {
+        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        int rc = ::poll(fds, 2, 1000);
+        reapFinished(false);
+        if (rc < 0 && errno != EINTR) break;
+        if (rc <= 0 || fds[1].revents != 0) continue;
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        int fd =
+            ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) continue;
+        if (openConnections() >= limits_.maxConnections && !makeRoom()) {
+            ::close(fd);
+            log("connection refused: too many open");
+            continue;
+        }
+        // Answers are whole when written; nothing is gained by holding back their last segment.
+        int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->peer = peerAddress(peer);
+        connection->accepted = SteadyClock::now();
+        Connection* c = connection.get();
+        std::lock_guard lock(connectionsMutex_);
+        connections_.push_back(std::move(connection));
+        c->thread = std::thread([this, c] {
+            serveConnection(*c);
+            c->finished = true;
+        });
     }
-    server_->listen_after_bind();
-    std::lock_guard lock(mutex_);
-    running_ = false;
+    reapFinished(true);
 }
 
 void HttpsFrontend::stop() {
-    std::unique_lock lock(mutex_);
-    stopping_ = true;
-    wake_.notify_all();
-    // The listener only takes a stop once its loop has started; a stop that comes
-    // between run() and that moment waits for it.
-    while (running_ && !server_->is_running()) {
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        lock.lock();
+    bool was = stopping_.exchange(true);
+    {
+        std::lock_guard lock(mutex_);
+        wake_.notify_all();
     }
-    lock.unlock();
-    server_->stop();
+    if (!was) {
+        char byte = 1;
+        [[maybe_unused]] auto written = ::write(wakeWrite_, &byte, 1);
+    }
+}
+
+std::size_t HttpsFrontend::openConnections() {
+    std::lock_guard lock(connectionsMutex_);
+    return static_cast<std::size_t>(
+        std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->finished; }));
+}
+
+bool HttpsFrontend::makeRoom() {
+    std::lock_guard lock(connectionsMutex_);
+    Connection* oldest = nullptr;
+    for (const auto& c : connections_) {
+        if (c->finished || !c->waiting) continue;
+        if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
+    }
+    if (!oldest) return false;
+    // Its thread sees the end at once and leaves; the new connection takes its place.
+    oldest->waiting = false;
+    oldest->end();
+    log("connection ended to make room: it was only waiting");
+    return true;
+}
+
+void HttpsFrontend::reapFinished(bool all) {
+    std::list<std::unique_ptr<Connection>> done;
+    {
+        std::lock_guard lock(connectionsMutex_);
+        for (auto it = connections_.begin(); it != connections_.end();) {
+            if (all || (*it)->finished) {
+                done.push_back(std::move(*it));
+                it = connections_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& c : done) {
+        if (c->thread.joinable()) c->thread.join();
+    }
+}
+
+void HttpsFrontend::log(const std::string& line) {
+    if (log_) log_(line);
 }
 
 bool HttpsFrontend::pause(std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
-    return !wake_.wait_for(lock, wait, [this] { return stopping_; });
+    return !wake_.wait_for(lock, wait, [this] { return stopping_.load(); });
+}
+
+void HttpsFrontend::serveConnection(Connection& connection) {
+    const int fd = connection.fd;
+    {
+        Session session(fd, wakeRead_, ctx_);
+        auto accepted = SteadyClock::now();
+        if (session.handshake(accepted + limits_.handshake) != Session::Wait::Ready) {
+            connection.closeFd();
+            return;
+        }
+        std::string buffer;
+        for (std::size_t served = 0; served < limits_.maxRequestsPerConnection && !stopping_; ++served) {
+            connection.waiting = true;
+            // The head: the first byte within the idle time, the whole head within its own.
+            Deadline idleEnd = SteadyClock::now() + limits_.idle;
+            std::optional<Deadline> headEnd;
+            if (!buffer.empty()) headEnd = SteadyClock::now() + limits_.head;
+            std::size_t headLength = std::string::npos;
+            int refusal = 0;
+            const char* why = "";
+            for (;;) {
+                auto end = buffer.find("\r\n\r\n");
+                if (end != std::string::npos && end + 4 <= limits_.maxHeadBytes) {
+                    headLength = end + 4;
+                    connection.waiting = false;
+                    break;
+                }
+                if (buffer.size() >= limits_.maxHeadBytes) {
+                    refusal = 431;
+                    why = "head too large";
+                    break;
+                }
+                auto w = session.readSome(buffer, headEnd ? *headEnd : idleEnd);
+                if (w == Session::Wait::TimedOut && headEnd) {
+                    refusal = 408;
+                    why = "head too slow";
+                    break;
+                }
+                if (w != Session::Wait::Ready) break;
+                if (!headEnd) headEnd = SteadyClock::now() + limits_.head;
+            }
+            auto started = SteadyClock::now();
+            Head head;
+            if (headLength != std::string::npos) {
+                auto verdict = parseHead(std::string_view(buffer).substr(0, headLength),
+                                         limits_.maxHeaderLines, maxRequestBytes_, head);
+                refusal = verdict.status;
+                why = verdict.why;
+            } else if (refusal == 0) {
+                break;  // the peer left, went quiet between requests, or the server stops
+            }
+            if (refusal != 0) {
+                // The rest of the request is never kept: answer, let the client see the
+                // answer while it may still be sending, and close.
+                session.writeAll(answerText(refusal, "text/plain; charset=utf-8", "", false),
+                                 SteadyClock::now() + limits_.write);
+                session.discardUntilClosed(SteadyClock::now() + kLinger, kLingerBytes);
+                log((head.method.empty() ? std::string("-") : head.method) + " - " + std::to_string(refusal) +
+                    " (" + why + ")");
+                break;
+            }
+            buffer.erase(0, headLength);
+
+            if (head.expectContinue && head.contentLength > 0 && buffer.size() < head.contentLength) {
+                if (session.writeAll("HTTP/1.1 100 Continue\r\n\r\n", SteadyClock::now() + limits_.write) !=
+                    Session::Wait::Ready)
+                    break;
+            }
+            Deadline bodyEnd = SteadyClock::now() + limits_.body;
+            bool whole = true;
+            while (buffer.size() < head.contentLength) {
+                auto w = session.readSome(buffer, std::min(bodyEnd, SteadyClock::now() + limits_.bodyStall));
+                if (w != Session::Wait::Ready) {
+                    whole = false;
+                    break;
+                }
+            }
+            auto mark = head.target.find('?');
+            auto path = decodePath(std::string_view(head.target).substr(0, mark));
+            if (!whole || !path) {
+                if (path) {
+                    log(head.method + " " + *path + " 408 (body cut short or too slow)");
+                } else {
+                    session.writeAll(answerText(400, "text/plain; charset=utf-8", "", false),
+                                     SteadyClock::now() + limits_.write);
+                    log(head.method + " - 400 (bad path)");
+                }
+                break;
+            }
+            HttpRequest request{head.method,
+                                *path,
+                                mark == std::string::npos ? std::string() : head.target.substr(mark + 1),
+                                head.contentType,
+                                buffer.substr(0, head.contentLength),
+                                connection.peer};
+            buffer.erase(0, head.contentLength);
+
+            HttpResponse answer = core_.handle(request);
+            std::string line = request.method + " " + request.path;
+            if (answer.delay.count() > 0) pause(answer.delay);
+            bool keepAlive = head.keepAlive && !stopping_;
+            if (answer.hold) {
+                line += " held, no answer";
+                keepAlive = false;
+            } else {
+                line += " " + std::to_string(answer.status);
+                if (session.writeAll(answerText(answer.status, answer.contentType, answer.body, keepAlive),
+                                     SteadyClock::now() + limits_.write) != Session::Wait::Ready) {
+                    line += " (answer not delivered)";
+                    keepAlive = false;
+                }
+            }
+            if (!answer.note.empty()) line += " (" + answer.note + ")";
+            auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started);
+            line += " " + std::to_string(took.count()) + "ms";
+            log(line);
+            if (!keepAlive) {
+                if (answer.hold) ::shutdown(fd, SHUT_RDWR);
+                break;
+            }
+        }
+        if (!stopping_) session.close();
+    }
+    connection.closeFd();
 }
 
 }  // namespace velmora::server

@@ -13,6 +13,8 @@ namespace velmora::server {
 struct Options {
     int port = 0;  // 0 picks a free port
     std::filesystem::path dataDir;
+    // The key of the stored code hashes; empty means "code-key" in the data directory.
+    std::filesystem::path codeKeyFile;
     ServerSettings settings;
     std::vector<FaultRule> faults;
     bool help = false;

@@ -6,6 +6,7 @@
 // too many wrong PINs. Every failure looks the same to the caller, so that an
 // unknown code cannot be told from a wrong PIN.
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +22,28 @@ struct IssuedTransfer {
     std::string randId;
 };
 
+struct TransferPolicy {
+    int64_t lifetimeSeconds = 24 * 60 * 60;
+    // Codes one device may be issued in any 24 hours; each carries at most one upload.
+    int64_t issuesPerDevicePerDay = 20;
+    // The secret the stored code hashes are keyed with. Without it a stolen table
+    // would give the codes back by trying all 32^8 of them.
+    std::string codeKey;
+};
+
 class SaveTransfer {
   public:
     static constexpr int kMaxPinFailures = 5;
 
-    SaveTransfer(ServerStore& store, Clock& clock, RandomBytes& random, int64_t lifetimeSeconds);
+    // `storeLock` guards the store against every other user of it; it is taken only
+    // around store work, so that PIN hashing never holds up other requests.
+    SaveTransfer(ServerStore& store, Clock& clock, RandomBytes& random, std::mutex& storeLock,
+                 TransferPolicy policy);
 
     // `owner` is the sending device's transfer id. Earlier live transfers of the
-    // same device are withdrawn: a device has one sent save at a time.
-    IssuedTransfer issue(const std::string& owner);
+    // same device are withdrawn: a device has one sent save at a time. Nothing
+    // when the device has had its day's share of codes.
+    std::optional<IssuedTransfer> issue(const std::string& owner);
     // The codes below are normalised (upper case) and the PIN checked for format by the caller.
     bool upload(const std::string& code, const std::string& pin, std::vector<uint8_t> save);
     bool withdraw(const std::string& code, const std::string& pin);
@@ -39,18 +53,22 @@ class SaveTransfer {
     bool check(const std::string& code, const std::string& pin, const std::vector<uint8_t>& received);
     bool complete(const std::string& code, const std::string& pin);
 
-    static std::string hashCode(const std::string& code);
+    // The name a code is stored under: HMAC-SHA-256 keyed with the policy's key, in hex.
+    static std::string hashCode(std::string_view key, std::string_view code);
 
   private:
-    // The live transfer for code and PIN in one of the allowed states; a wrong
-    // PIN is counted, and the last allowed one locks the transfer.
-    std::optional<TransferRecord> open(const std::string& code, const std::string& pin,
-                                       std::initializer_list<TransferState> allowed);
+    // The transfer for code and PIN in one of the allowed states, with `lock` held
+    // on return. Unknown codes cost the same hashing as known ones; a wrong PIN is
+    // counted in every state the transfer can still be used in, the last allowed
+    // one locks it, and the right one clears the count.
+    std::optional<TransferRecord> open(std::unique_lock<std::mutex>& lock, const std::string& code,
+                                       const std::string& pin, std::initializer_list<TransferState> allowed);
 
     ServerStore& store_;
     Clock& clock_;
     RandomBytes& random_;
-    int64_t lifetime_;
+    std::mutex& storeLock_;
+    TransferPolicy policy_;
 };
 
 }  // namespace velmora::server

@@ -114,7 +114,11 @@ ServerCore::ServerCore(ServerStore& store, Clock& clock, RandomBytes& random, Se
       clock_(clock),
       random_(random),
       settings_(std::move(settings)),
-      transfer_(store_, clock_, random_, settings_.transferLifetimeSeconds) {
+      transfer_(store_, clock_, random_, mutex_,
+                TransferPolicy{settings_.transferLifetimeSeconds, settings_.transfersPerDevicePerDay,
+                               settings_.codeKey.empty() ? randomText(random_, kUserIdAlphabet, 32)
+                                                         : settings_.codeKey}) {
+    settings_.codeKey.clear();
     routes_ = {
         {"GET", "/api_v1/app_launch.php", Kind::Api, &ServerCore::appLaunch},
         {"GET", "/api_v1/get_time.php", Kind::Api, &ServerCore::getTime},
@@ -151,11 +155,27 @@ ServerSettings ServerCore::settings() {
 }
 
 HttpResponse ServerCore::handle(const HttpRequest& request) {
-    std::lock_guard lock(mutex_);
     try {
+        std::unique_lock lock(mutex_);
         if (request.path.rfind(kControlPrefix, 0) == 0) return control(request);
-        if (auto fault = faults_.take(request.path)) return applyFault(*fault, request);
-        return route(request);
+        auto fault = faults_.take(request.path);
+        if (fault && fault->mode != FaultMode::Delay) return applyFault(*fault, request);
+        const Route* r = findRoute(request);
+        if (!r) {
+            HttpResponse res = notFoundPage();
+            res.contentType = "text/plain; charset=utf-8";
+            res.body = "404 Not Found";
+            return res;
+        }
+        if (request.method != r->method) return invalidAnswer(r->kind, 405);
+        // The transfer takes the lock itself around its store work and hashes without it.
+        if (r->kind == Kind::Transfer) lock.unlock();
+        HttpResponse res = (this->*r->handler)(request);
+        if (fault) {
+            res.delay = fault->duration;
+            res.note = std::string("fault ") + FaultTable::modeName(fault->mode);
+        }
+        return res;
     } catch (const std::exception& e) {
         HttpResponse res;
         res.status = 500;
@@ -165,16 +185,11 @@ HttpResponse ServerCore::handle(const HttpRequest& request) {
     }
 }
 
-HttpResponse ServerCore::route(const HttpRequest& request) {
+const ServerCore::Route* ServerCore::findRoute(const HttpRequest& request) const {
     for (const auto& r : routes_) {
-        if (r.path != request.path) continue;
-        if (request.method != r.method) return invalidAnswer(r.kind, 405);
-        return (this->*r.handler)(request);
+        if (r.path == request.path) return &r;
     }
-    HttpResponse res = notFoundPage();
-    res.contentType = "text/plain; charset=utf-8";
-    res.body = "404 Not Found";
-    return res;
+    return nullptr;
 }
 
 HttpResponse ServerCore::applyFault(const FaultRule& rule, const HttpRequest& request) {
@@ -194,12 +209,8 @@ HttpResponse ServerCore::applyFault(const FaultRule& rule, const HttpRequest& re
             res.hold = true;
             res.delay = rule.duration;
             return res;
-        case FaultMode::Delay: {
-            HttpResponse late = route(request);
-            late.delay = rule.duration;
-            late.note = res.note;
-            return late;
-        }
+        case FaultMode::Delay:
+            break;  // the normal answer, made late by handle()
     }
     return res;
 }
@@ -338,8 +349,9 @@ HttpResponse ServerCore::getSavekey(const HttpRequest& request) {
     p.required("app_id", ourApp);
     std::string owner = p.required("qm_user_id", kUserId);
     if (!ok || !p.ok()) return invalidAnswer(Kind::Transfer, 200);
-    IssuedTransfer issued = transfer_.issue(owner);
-    return formAnswer({{"res_stat", "ok"}, {"savekey", issued.savekey}, {"rand_id", issued.randId}});
+    auto issued = transfer_.issue(owner);
+    if (!issued) return invalidAnswer(Kind::Transfer, 200);
+    return formAnswer({{"res_stat", "ok"}, {"savekey", issued->savekey}, {"rand_id", issued->randId}});
 }
 
 HttpResponse ServerCore::saveJson(const HttpRequest& request) {

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in of the game maker's server without its sockets: every endpoint
 // the game calls, the control endpoint for fault injection, and the state
-// behind them. `handle` is safe to call from several threads at once.
+// behind them. `handle` is safe to call from several threads at once; the save
+// transfer's PIN hashing runs beside other requests, everything else one at a time.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +26,10 @@ struct ServerSettings {
     // The version the review-mode switch names; empty names none, so review mode stays off.
     std::string reviewVersion;
     int64_t transferLifetimeSeconds = 24 * 60 * 60;
+    int64_t transfersPerDevicePerDay = 20;
+    // The key of the stored code hashes (see TransferPolicy). Empty draws one for
+    // this run only, so transfers do not outlive it; the program reads it from a file.
+    std::string codeKey;
     std::size_t maxSaveBytes = 8u << 20;
     std::size_t maxDebugBytes = 64u << 10;
 
@@ -53,7 +58,7 @@ class ServerCore {
         Handler handler;
     };
 
-    HttpResponse route(const HttpRequest& request);
+    const Route* findRoute(const HttpRequest& request) const;
     HttpResponse applyFault(const FaultRule& rule, const HttpRequest& request);
     static HttpResponse invalidAnswer(Kind kind, int status);
 

@@ -201,6 +201,13 @@ int64_t ServerStore::countTransfersOf(const std::string& owner) {
     return stmt.columnInt(0);
 }
 
+int64_t ServerStore::countTransfersOfSince(const std::string& owner, int64_t since) {
+    auto stmt = db_.prepare("SELECT COUNT(*) FROM transfers WHERE owner = ?1 AND created_at > ?2");
+    stmt.bind(1, owner).bind(2, since);
+    stmt.step();
+    return stmt.columnInt(0);
+}
+
 void ServerStore::addInstallPing(const InstallPing& ping) {
     auto stmt = db_.prepare(
         "INSERT INTO install_pings (received_at, app_id, os, mode, install_date) VALUES (?1, ?2, ?3, ?4, "

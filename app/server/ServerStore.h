@@ -1,7 +1,7 @@
 #pragma once
 // The server's state in one SQLite file: users, save transfers, install
-// reports, analytics events and debug data. Not thread-safe: the server core
-// serialises all access.
+// reports, analytics events and debug data. Not thread-safe: every user holds
+// the server core's lock around its calls.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +75,8 @@ class ServerStore {
     // Live transfers of this sender are withdrawn (a new send replaces them).
     void withdrawTransfersOf(const std::string& owner);
     int64_t countTransfersOf(const std::string& owner);
+    // Transfers of this sender issued after `since`, in any state.
+    int64_t countTransfersOfSince(const std::string& owner, int64_t since);
 
     void addInstallPing(const InstallPing& ping);
     std::vector<InstallPing> installPings();

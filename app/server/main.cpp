@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "server/Certificates.h"
 #include "server/Clock.h"
+#include "server/CodeKey.h"
 #include "server/HttpsFrontend.h"
 #include "server/Options.h"
 #include "server/RandomBytes.h"
@@ -43,10 +46,23 @@ int main(int argc, char** argv) {
         ServerStore store((tls.caFile.parent_path() / "server.db").string());
         SystemClock clock;
         OpenSslRandomBytes random;
+        auto keyFile =
+            options->codeKeyFile.empty() ? tls.caFile.parent_path() / "code-key" : options->codeKeyFile;
+        CodeKeyFile codeKey = ensureCodeKey(keyFile, random);
+        if (codeKey.created)
+            std::cerr << "velmora-server: made a new code key in " << keyFile.string() << "\n";
+        options->settings.codeKey = std::move(codeKey.key);
         ServerCore core(store, clock, random, options->settings);
+        options->settings.codeKey.clear();
         for (auto& rule : options->faults) core.addFault(std::move(rule));
 
-        HttpsFrontend frontend(core, tls, [](std::string_view line) { std::cerr << line << "\n"; });
+        // Connections log from threads of their own: one whole line at a time.
+        std::mutex logMutex;
+        HttpsFrontend frontend(core, tls, [&logMutex](std::string_view line) {
+            std::string whole = std::string(line) + "\n";
+            std::lock_guard lock(logMutex);
+            std::cerr << whole << std::flush;
+        });
         int port = frontend.bind(options->port);
         std::cout << listeningLine(port, tls) << std::endl;
         if (tls.created)

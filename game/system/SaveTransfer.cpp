@@ -181,7 +181,7 @@ void SaveTransfer::sendAfterKey(const MyHTTPResult& r) {
         failSend();
         return;
     }
-    auto bytes = store_->oneSQL().backupFile().read();
+    auto bytes = uploadCopy();
     if (!bytes || bytes->empty() || bytes->size() > MAX_SAVE_BYTES) {
         logError(bytes ? "sendSaveData() @ the backup is empty or too large"
                        : "sendSaveData() @ " + bytes.error().text());
@@ -207,6 +207,45 @@ void SaveTransfer::sendAfterKey(const MyHTTPResult& r) {
             }
         }))
         failSend();
+}
+
+// The backup as it goes up: a copy of it with the PIN blanked, so that the server never holds
+// the PIN in clear. The code row stays, since the receiver checks it. Secure deletion and
+// the vacuum leave no trace of the old value in free pages of the copy.
+rt::FileResult<std::vector<std::uint8_t>> SaveTransfer::uploadCopy() const {
+    const rt::FileRef copy = storageFile(store_->appPrefix() + "DB.db" + "send");
+    removeWithSidecars(copy);
+    auto failed = [&](const std::string& why) -> rt::FileResult<std::vector<std::uint8_t>> {
+        logError("sendSaveData() @ the copy to send could not be made: " + why);
+        removeWithSidecars(copy);
+        return rt::fail(rt::FileError{why});
+    };
+    {
+        rt::SqlConnection backup;
+        if (auto st = backup.open(store_->oneSQL().backupFile().path(), rt::SqlConnection::Mode::ReadOnly);
+            !st)
+            return failed(st.error().text());
+        if (auto st = backup.backupTo(copy.path()); !st) return failed(st.error().text());
+    }
+    {
+        rt::SqlConnection c;
+        if (auto st = c.open(copy.path(), rt::SqlConnection::Mode::ReadWriteCreate); !st)
+            return failed(st.error().text());
+        if (auto r = c.execute("PRAGMA secure_delete = ON"); !r) return failed(r.error().text());
+        SaveValue blank(std::string{});
+        OneSQL::Encoded e = OneSQL::encode(blank);
+        if (auto r = c.execute("UPDATE " + store_->oneSQL().tableName() +
+                                   " SET value = :value, type = :type WHERE key = :key",
+                               rt::SqlNamedParams{{":key", std::string("rand_id")},
+                                                  {":value", std::move(e.text)},
+                                                  {":type", std::move(e.code)}});
+            !r)
+            return failed(r.error().text());
+        if (auto r = c.execute("VACUUM"); !r) return failed(r.error().text());
+    }
+    auto bytes = copy.read();
+    removeWithSidecars(copy);
+    return bytes;
 }
 
 void SaveTransfer::sendSaveCan(const std::string& code, const std::string& pin, ResultCallback callback) {

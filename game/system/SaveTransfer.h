@@ -74,6 +74,7 @@ class SaveTransfer : public std::enable_shared_from_this<SaveTransfer> {
     bool buildFresh(const rt::FileRef& file, const std::vector<rt::SqlRow>& rows) const;
     bool installOverSave(const rt::FileRef& source) const;
     bool saveHoldsCode(const rt::FileRef& file) const;
+    rt::FileResult<std::vector<std::uint8_t>> uploadCopy() const;
     rt::FileRef storageFile(const std::string& name) const;
     void removeWithSidecars(const rt::FileRef& file) const;
     void cleanUpImport() const;

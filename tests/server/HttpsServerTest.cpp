@@ -1,9 +1,17 @@
 // The real server: TLS on 127.0.0.1 with the generated certificate authority,
 // spoken to by httplib's client as the game's client would.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -20,14 +28,17 @@ using Clock = std::chrono::steady_clock;
 
 class RunningServer {
   public:
-    explicit RunningServer(ServerSettings settings = {})
+    explicit RunningServer(ServerSettings settings = {}, FrontendLimits limits = {})
         : tls_(ensureTlsFiles(test::testDir() / "data")),
           store_(":memory:"),
           core_(store_, clock_, random_, std::move(settings)),
-          frontend_(core_, tls_, [this](std::string_view line) {
-              std::lock_guard lock(logMutex_);
-              log_.emplace_back(line);
-          }) {
+          frontend_(
+              core_, tls_,
+              [this](std::string_view line) {
+                  std::lock_guard lock(logMutex_);
+                  log_.emplace_back(line);
+              },
+              limits) {
         port_ = frontend_.bind(0);
         serving_ = std::thread([this] { frontend_.run(); });
     }
@@ -55,6 +66,7 @@ class RunningServer {
     }
     int port() const { return port_; }
     const TlsFiles& tls() const { return tls_; }
+    HttpsFrontend& frontend() { return frontend_; }
     ServerStore& store() { return store_; }
 
   private:
@@ -69,6 +81,110 @@ class RunningServer {
     int port_ = 0;
     std::thread serving_;
 };
+
+// A TCP connection to the server that says nothing at all.
+int tcpConnect(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the peer ends the connection within `wait` (a read gives end of file or an error).
+bool closedWithin(int fd, std::chrono::milliseconds wait) {
+    timeval tv{static_cast<time_t>(wait.count() / 1000),
+               static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char byte;
+    for (;;) {
+        ssize_t n = ::recv(fd, &byte, 1, 0);
+        if (n == 0) return true;
+        if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+    }
+}
+
+// A TLS client that sends whatever bytes a test gives it, as a hostile client would.
+class RawClient {
+  public:
+    RawClient(int port, const TlsFiles& tls) : fd_(tcpConnect(port)) {
+        ctx_ = SSL_CTX_new(TLS_client_method());
+        SSL_CTX_load_verify_locations(ctx_, tls.caFile.c_str(), nullptr);
+        SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
+        ssl_ = SSL_new(ctx_);
+        SSL_set_fd(ssl_, fd_);
+        SSL_set_tlsext_host_name(ssl_, "localhost");
+        SSL_set1_host(ssl_, "localhost");
+        timeval tv{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        connected_ = fd_ >= 0 && SSL_connect(ssl_) == 1;
+    }
+    ~RawClient() {
+        SSL_free(ssl_);
+        SSL_CTX_free(ctx_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return connected_; }
+    int fd() const { return fd_; }
+
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            int n =
+                SSL_write(ssl_, bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), 1 << 20)));
+            if (n <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    // The status of the next answer (its head and Content-Length body read), or 0 when the
+    // connection ends without one.
+    int answerStatus(std::string* body = nullptr) {
+        std::string in;
+        char chunk[4096];
+        std::size_t headEnd;
+        while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
+            int n = SSL_read(ssl_, chunk, sizeof chunk);
+            if (n <= 0) return 0;
+            in.append(chunk, static_cast<std::size_t>(n));
+        }
+        std::size_t length = 0;
+        std::string head = in.substr(0, headEnd);
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (auto at = head.find("content-length:"); at != std::string::npos)
+            length = std::stoul(head.substr(at + 15));
+        while (in.size() < headEnd + 4 + length) {
+            int n = SSL_read(ssl_, chunk, sizeof chunk);
+            if (n <= 0) return 0;
+            in.append(chunk, static_cast<std::size_t>(n));
+        }
+        if (body) *body = in.substr(headEnd + 4, length);
+        return in.rfind("HTTP/1.1 ", 0) == 0 ? std::stoi(in.substr(9, 3)) : 0;
+    }
+
+  private:
+    int fd_;
+    SSL_CTX* ctx_ = nullptr;
+    SSL* ssl_ = nullptr;
+    bool connected_ = false;
+};
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
 
 std::map<std::string, std::string> pairsOf(const std::string& body) {
     std::map<std::string, std::string> out;
@@ -198,6 +314,195 @@ TEST(HttpsServer, ADelayedAnswerArrivesLateButWhole) {
     ASSERT_EQ(log.size(), 3u);
     EXPECT_NE(log[1].find("(fault delay)"), std::string::npos) << log[1];
     EXPECT_EQ(log[2].find("fault"), std::string::npos) << "the rule was for one request: " << log[2];
+}
+
+// How long a fresh client waits for get_time's answer; fails the test when it is not OK1.
+std::chrono::milliseconds timedGetTime(RunningServer& server) {
+    auto started = Clock::now();
+    auto res = server.client()->Get("/api_v1/get_time.php");
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    EXPECT_TRUE(res) << httplib::to_string(res.error());
+    if (res) {
+        EXPECT_EQ(pairsOf(res->body)["result"], "OK1");
+    }
+    return took;
+}
+
+std::string headerLines(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += "X-Line-" + std::to_string(i) + ": v\r\n";
+    return out;
+}
+
+TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) {
+    RunningServer server;
+    const std::size_t limit = ServerSettings{}.maxRequestBytes();
+    const std::string time = "GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string upload = "POST /ikou_ver2/save_json.php HTTP/1.1\r\nHost: localhost\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"a GET with a 1 GB body", time + "Content-Length: 1000000000\r\n\r\n", 413},
+        {"a GET with a body one byte over the limit",
+         time + "Content-Length: " + std::to_string(limit + 1) + "\r\n\r\n", 413},
+        {"a POST with a body one byte over the limit",
+         upload + "Content-Length: " + std::to_string(limit + 1) + "\r\n\r\n", 413},
+        {"a GET with a small body", time + "Content-Length: 5\r\n\r\nhello", 200},
+        {"a GET with a body of unknown length", time + "Transfer-Encoding: chunked\r\n\r\n", 411},
+        {"a POST with a body of unknown length", upload + "Transfer-Encoding: chunked\r\n\r\n", 411},
+        {"two lengths", time + "Content-Length: 1\r\nContent-Length: 1\r\n\r\nx", 400},
+        {"a length that is no number", time + "Content-Length: -1\r\n\r\n", 400},
+        {"100 header lines", time + headerLines(99) + "\r\n", 200},
+        {"101 header lines", time + headerLines(100) + "\r\n", 431},
+        {"100,000 header lines", time + headerLines(100000) + "\r\n", 431},
+        {"a header of 20 KB", time + "X-Big: " + std::string(20000, 'a') + "\r\n\r\n", 431},
+        {"a request line of 20 KB", "GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+        {"another protocol", "GET / HTTP/2.0\r\n\r\n", 505},
+        {"a broken escape in the path", "GET /api_v1/get_time.ph%p HTTP/1.1\r\n\r\n", 400},
+    };
+    for (const auto& c : cases) {
+        RawClient client(server.port(), server.tls());
+        ASSERT_TRUE(client.connected()) << c.what;
+        auto started = Clock::now();
+        client.send(c.request);
+        EXPECT_EQ(client.answerStatus(), c.status) << c.what;
+        EXPECT_LT(Clock::now() - started, 1s) << c.what;
+    }
+    EXPECT_LT(timedGetTime(server), 1s);
+}
+
+TEST(HttpsServerLimits, ARefusedHugeBodyLeavesResidentMemoryAsItWas) {
+    RunningServer server;
+    EXPECT_LT(timedGetTime(server), 1s);
+    const std::size_t before = residentBytes();
+    RawClient client(server.port(), server.tls());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send(
+        "GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000000000\r\n\r\n"));
+    // The client goes on sending its body regardless, until the server closes.
+    const std::string chunk(1 << 20, 'x');
+    std::size_t sent = 0;
+    while (sent < (64u << 20) && client.send(chunk)) sent += chunk.size();
+    EXPECT_LT(sent, 64u << 20) << "the server never closed the connection";
+    EXPECT_LT(residentBytes(), before + (24u << 20));
+    EXPECT_LT(timedGetTime(server), 1s);
+}
+
+TEST(HttpsServerLimits, SilentAndSlowClientsHoldUpNobodyAndAreCutOff) {
+    FrontendLimits limits;
+    limits.handshake = 1500ms;
+    limits.head = 1500ms;
+    RunningServer server({}, limits);
+
+    std::vector<int> silent;
+    for (int i = 0; i < 200; ++i) {
+        int fd = tcpConnect(server.port());
+        ASSERT_GE(fd, 0);
+        silent.push_back(fd);
+    }
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 14; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server.port(), server.tls()));
+        ASSERT_TRUE(slow.back()->connected());
+    }
+    std::atomic<bool> done{false};
+    std::thread dripping([&] {
+        const std::string head = "GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        for (std::size_t i = 0; i < head.size() && !done; ++i) {
+            for (auto& c : slow) c->send(head.substr(i, 1));
+            std::this_thread::sleep_for(300ms);
+        }
+    });
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 5; ++i) EXPECT_LT(timedGetTime(server), 1s) << "request " << i;
+
+    // Past their deadlines both kinds are let go.
+    for (int fd : {silent.front(), silent.back()}) EXPECT_TRUE(closedWithin(fd, 3s));
+    EXPECT_TRUE(closedWithin(slow.front()->fd(), 3s));
+    done = true;
+    dripping.join();
+    for (int fd : silent) ::close(fd);
+}
+
+TEST(HttpsServerLimits, AtTheCapTheOldestWaitingConnectionMakesRoom) {
+    FrontendLimits limits;
+    limits.maxConnections = 3;
+    RunningServer server({}, limits);
+    std::vector<int> silent;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(tcpConnect(server.port()));
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedGetTime(server), 1s);
+    EXPECT_TRUE(closedWithin(silent[0], 1s)) << "the oldest silent connection made room";
+    // The served client has left; one more silent connection fills the cap again.
+    std::this_thread::sleep_for(200ms);
+    silent.push_back(tcpConnect(server.port()));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(timedGetTime(server), 1s);
+    EXPECT_TRUE(closedWithin(silent[1], 1s));
+    EXPECT_FALSE(closedWithin(silent[2], 200ms)) << "only the oldest makes room";
+    EXPECT_FALSE(closedWithin(silent[3], 200ms));
+    for (int fd : silent) ::close(fd);
+}
+
+TEST(HttpsServerLimits, AtTheCapWithEveryConnectionBusyANewOneIsClosedAtOnce) {
+    FrontendLimits limits;
+    limits.maxConnections = 3;
+    RunningServer server({}, limits);
+    ASSERT_TRUE(server.client()->Post("/_control/fault", "path=/api_v1/get_time.php&mode=hold&value=20000",
+                                      "application/x-www-form-urlencoded"));
+    std::this_thread::sleep_for(100ms);
+    std::vector<std::unique_ptr<RawClient>> busy;
+    for (int i = 0; i < 3; ++i) {
+        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls()));
+        ASSERT_TRUE(busy.back()->connected());
+        ASSERT_TRUE(busy.back()->send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(200ms);
+    int over = tcpConnect(server.port());
+    auto started = Clock::now();
+    EXPECT_TRUE(closedWithin(over, 2s));
+    EXPECT_LT(Clock::now() - started, 500ms);
+    ::close(over);
+    server.stop();
+}
+
+TEST(HttpsServerLimits, AKeptAliveConnectionIsClosedAfterItsIdleTime) {
+    FrontendLimits limits;
+    limits.idle = 800ms;
+    RunningServer server({}, limits);
+    RawClient client(server.port(), server.tls());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    EXPECT_EQ(client.answerStatus(), 200);
+    ASSERT_TRUE(client.send("GET /api_v1/get_time.php?rnd=2 HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    EXPECT_EQ(client.answerStatus(), 200) << "the connection is kept alive";
+    auto started = Clock::now();
+    EXPECT_EQ(client.answerStatus(), 0);
+    EXPECT_GE(Clock::now() - started, 600ms);
+    EXPECT_LT(Clock::now() - started, 3s);
+}
+
+TEST(HttpsServer, AnswersLeaveAtOnceOnAKeptAliveConnection) {
+    RunningServer server;
+    auto cli = server.client();
+    cli->set_keep_alive(true);
+    std::vector<std::chrono::microseconds> took;
+    for (int i = 0; i < 40; ++i) {
+        auto started = Clock::now();
+        auto res = cli->Get("/api_v1/get_time.php?rnd=" + std::to_string(i));
+        took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started));
+        ASSERT_TRUE(res);
+        EXPECT_EQ(pairsOf(res->body)["result"], "OK1");
+    }
+    std::sort(took.begin(), took.end());
+    // An answer held back for the client's delayed acknowledgement takes 40 ms.
+    EXPECT_LT(took[took.size() / 2], 15ms);
 }
 
 }  // namespace

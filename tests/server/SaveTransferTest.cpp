@@ -1,9 +1,16 @@
 // Moving a save through the server: the six transfer requests, and the rules
 // behind them (code and PIN issue, expiry, PIN tries, one-time use, size).
 #include <gtest/gtest.h>
+#include <openssl/sha.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
+#include <type_traits>
 
 #include "ServerTestSupport.h"
 #include "server/Base64.h"
@@ -49,7 +56,7 @@ class SaveTransferFlow : public ::testing::Test {
     }
     std::string wrongPin(const std::string& pin) { return pin == "0000" ? "0001" : "0000"; }
     TransferState stateOf(const std::string& code) {
-        return f.store.findTransfer(SaveTransfer::hashCode(code)).value().state;
+        return f.store.findTransfer(f.codeHash(code)).value().state;
     }
 
     CoreFixture f;
@@ -83,7 +90,7 @@ TEST_F(SaveTransferFlow, ASaveTravelsFromSenderToReceiverOnce) {
     // Used up: neither the download nor the check works again.
     EXPECT_EQ(call("save_get", keyFields(code, pin)).body, "res_stat=ng");
     EXPECT_FALSE(ok("save_check", withSave(code, pin, save)));
-    EXPECT_FALSE(f.store.findTransfer(SaveTransfer::hashCode(code))->payload);
+    EXPECT_FALSE(f.store.findTransfer(f.codeHash(code))->payload);
 }
 
 TEST_F(SaveTransferFlow, ACodeTypedInLowerCaseIsAnsweredInItsOwnForm) {
@@ -143,7 +150,7 @@ TEST_F(SaveTransferFlow, TooManyWrongPinsLockTheTransferForGood) {
     EXPECT_FALSE(ok("save_get", keyFields(t.savekey, wrongPin(t.randId))));
     EXPECT_EQ(stateOf(t.savekey), TransferState::Locked);
     EXPECT_FALSE(ok("save_get", keyFields(t.savekey, t.randId))) << "even the right PIN";
-    EXPECT_FALSE(f.store.findTransfer(SaveTransfer::hashCode(t.savekey))->payload);
+    EXPECT_FALSE(f.store.findTransfer(f.codeHash(t.savekey))->payload);
 }
 
 TEST_F(SaveTransferFlow, TransfersExpire) {
@@ -153,7 +160,7 @@ TEST_F(SaveTransferFlow, TransfersExpire) {
     f.clock.advance(1);
     EXPECT_FALSE(ok("save_get", keyFields(late.savekey, late.randId)));
     EXPECT_EQ(stateOf(late.savekey), TransferState::Expired);
-    EXPECT_FALSE(f.store.findTransfer(SaveTransfer::hashCode(late.savekey))->payload);
+    EXPECT_FALSE(f.store.findTransfer(f.codeHash(late.savekey))->payload);
 }
 
 TEST_F(SaveTransferFlow, AnUploadNeedsItsCodeAndComesOnce) {
@@ -177,7 +184,7 @@ TEST_F(SaveTransferFlow, UploadsMustBeDatabaseFilesWithinTheSizeLimit) {
     broken[0].value += "=";
     EXPECT_FALSE(ok("save_json", broken));
     // None of these cost a PIN try.
-    EXPECT_EQ(f.store.findTransfer(SaveTransfer::hashCode(code))->pinFailures, 0);
+    EXPECT_EQ(f.store.findTransfer(f.codeHash(code))->pinFailures, 0);
     EXPECT_TRUE(ok("save_json", withSave(code, pin, fakeSave(8u << 20))));
 }
 
@@ -207,7 +214,182 @@ TEST_F(SaveTransferFlow, MalformedRequestsAreRefusedWithoutStateChange) {
     }
     EXPECT_EQ(call("get_savekey", {{"app_id", "201"}, {"qm_user_id", "tooShort"}}).body, "res_stat=ng");
     EXPECT_EQ(stateOf(t.savekey), TransferState::Uploaded);
-    EXPECT_EQ(f.store.findTransfer(SaveTransfer::hashCode(t.savekey))->pinFailures, 0);
+    EXPECT_EQ(f.store.findTransfer(f.codeHash(t.savekey))->pinFailures, 0);
+}
+
+TEST_F(SaveTransferFlow, EveryWrongPinCountsOnEveryEndpointInEveryUsableState) {
+    struct Case {
+        const char* endpoint;
+        TransferState state;
+        bool withSave;
+    };
+    const std::vector<Case> cases = {
+        {"save_json", TransferState::Issued, true},      {"save_can", TransferState::Issued, false},
+        {"save_can", TransferState::Uploaded, false},    {"save_get", TransferState::Uploaded, false},
+        {"save_get", TransferState::Downloaded, false},  {"save_check", TransferState::Downloaded, true},
+        {"save_comp", TransferState::Downloaded, false}, {"save_comp", TransferState::Checked, false},
+        {"save_get", TransferState::Checked, false},     {"save_json", TransferState::Checked, true},
+    };
+    for (const auto& c : cases) {
+        const std::string why = std::string(c.endpoint) + " in state " + transferStateName(c.state);
+        auto save = fakeSave();
+        auto issued = pairs(call("get_savekey", {{"app_id", "201"}, {"qm_user_id", kSender}}));
+        std::string code = issued["savekey"], pin = issued["rand_id"];
+        if (c.state != TransferState::Issued) {
+            ASSERT_TRUE(ok("save_json", withSave(code, pin, save))) << why;
+        }
+        if (c.state == TransferState::Downloaded || c.state == TransferState::Checked) {
+            ASSERT_TRUE(ok("save_get", keyFields(code, pin))) << why;
+        }
+        if (c.state == TransferState::Checked) {
+            ASSERT_TRUE(ok("save_check", withSave(code, pin, save))) << why;
+        }
+        ASSERT_EQ(stateOf(code), c.state) << why;
+
+        for (int tries = 1; tries < SaveTransfer::kMaxPinFailures; ++tries) {
+            Form wrong = c.withSave ? withSave(code, wrongPin(pin), save) : keyFields(code, wrongPin(pin));
+            EXPECT_FALSE(ok(c.endpoint, wrong)) << why;
+            EXPECT_EQ(f.store.findTransfer(f.codeHash(code))->pinFailures, tries) << why;
+        }
+        EXPECT_EQ(stateOf(code), c.state) << why;
+        Form wrong = c.withSave ? withSave(code, wrongPin(pin), save) : keyFields(code, wrongPin(pin));
+        EXPECT_FALSE(ok(c.endpoint, wrong)) << why;
+        EXPECT_EQ(stateOf(code), TransferState::Locked) << why;
+        EXPECT_FALSE(ok("save_comp", keyFields(code, pin))) << why << ": even the right PIN";
+    }
+}
+
+TEST_F(SaveTransferFlow, TheRightPinClearsTheCountOfWrongOnes) {
+    auto t = send(fakeSave());
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 1; i < SaveTransfer::kMaxPinFailures; ++i)
+            EXPECT_FALSE(ok("save_get", keyFields(t.savekey, wrongPin(t.randId))));
+        EXPECT_EQ(f.store.findTransfer(f.codeHash(t.savekey))->pinFailures,
+                  SaveTransfer::kMaxPinFailures - 1);
+        EXPECT_TRUE(ok("save_get", keyFields(t.savekey, t.randId))) << "round " << round;
+        EXPECT_EQ(f.store.findTransfer(f.codeHash(t.savekey))->pinFailures, 0);
+    }
+    EXPECT_EQ(stateOf(t.savekey), TransferState::Downloaded);
+}
+
+// The median time of `calls` runs of `what`; when `what` gives a duration, that is its time.
+template <class F>
+std::chrono::microseconds medianTime(int calls, F&& what) {
+    std::vector<std::chrono::microseconds> took;
+    for (int i = 0; i < calls; ++i) {
+        auto started = std::chrono::steady_clock::now();
+        if constexpr (std::is_void_v<decltype(what())>) {
+            what();
+            took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started));
+        } else {
+            took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(what()));
+        }
+    }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
+}
+
+TEST_F(SaveTransferFlow, AnUnknownCodeCostsAsMuchAsAWrongPin) {
+    auto t = send(fakeSave());
+    // The other code is well formed and unknown.
+    std::string unknown = t.savekey == "AAAAAAAA" ? "BBBBBBBB" : "AAAAAAAA";
+    struct Case {
+        const char* endpoint;
+        std::string code;
+        std::string pin;
+    };
+    auto wrongPinTime =
+        medianTime(9, [&] { EXPECT_FALSE(ok("save_can", keyFields(t.savekey, wrongPin(t.randId)))); });
+    // The wrong PINs above lock the transfer; the time of a locked one counts as well.
+    for (const auto& c : std::vector<Case>{{"save_get", unknown, t.randId},
+                                           {"save_comp", unknown, "0000"},
+                                           {"save_get", t.savekey, t.randId}}) {
+        auto time = medianTime(9, [&] { EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))); });
+        EXPECT_GT(time * 2, wrongPinTime) << c.endpoint << " " << c.code;
+        EXPECT_LT(time, wrongPinTime * 2) << c.endpoint << " " << c.code;
+    }
+}
+
+TEST_F(SaveTransferFlow, CodesAreStoredUnderAKeyedHash) {
+    auto t = send(fakeSave());
+    EXPECT_TRUE(f.store.findTransfer(SaveTransfer::hashCode(test::kCodeKey, t.savekey)));
+    EXPECT_NE(SaveTransfer::hashCode("another key of the code hashes", t.savekey),
+              SaveTransfer::hashCode(test::kCodeKey, t.savekey));
+    // Not the plain SHA-256 of the code, which 2^40 tries would find.
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(t.savekey.data()), t.savekey.size(), digest);
+    std::string plain;
+    for (unsigned char b : digest) {
+        const char* hex = "0123456789abcdef";
+        plain += hex[b >> 4];
+        plain += hex[b & 15];
+    }
+    EXPECT_FALSE(f.store.findTransfer(plain));
+    // A key too short to be a secret is refused.
+    std::mutex lock;
+    EXPECT_THROW(SaveTransfer(f.store, f.clock, f.random, lock, {3600, 20, "short"}), std::invalid_argument);
+}
+
+class SaveTransferQuota : public SaveTransferFlow {
+  protected:
+    static ServerSettings quotaOf(int64_t perDay) {
+        ServerSettings s;
+        s.transfersPerDevicePerDay = perDay;
+        return s;
+    }
+    SaveTransferQuota() : SaveTransferFlow(quotaOf(3)) {}
+    std::string issue(const std::string& device) {
+        return call("get_savekey", {{"app_id", "201"}, {"qm_user_id", device}}).body.substr(0, 11);
+    }
+};
+
+TEST_F(SaveTransferQuota, ADeviceGetsItsDaysShareOfCodesAndNoMore) {
+    struct Step {
+        int64_t advanceSeconds;
+        std::string device;
+        std::string answer;
+    };
+    const std::string other = "ZyXwVuTsRqPoNmLk";
+    const std::vector<Step> steps = {
+        {0, kSender, "res_stat=ok"}, {3600, kSender, "res_stat=ok"}, {3600, kSender, "res_stat=ok"},
+        {0, kSender, "res_stat=ng"}, {0, other, "res_stat=ok"},      {22 * 3600 - 1, kSender, "res_stat=ng"},
+        {1, kSender, "res_stat=ok"}, {0, kSender, "res_stat=ng"},    {3600, kSender, "res_stat=ok"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        f.clock.advance(steps[i].advanceSeconds);
+        EXPECT_EQ(issue(steps[i].device), steps[i].answer) << "step " << i;
+    }
+}
+
+TEST(SaveTransferLocking, PinHashingHoldsUpNoOtherRequest) {
+    test::CoreFixture f;
+    auto issued = test::pairs(f.core.handle(post("/ikou_ver2/get_savekey.php", kQuery,
+                                                 encodeForm({{"app_id", "201"}, {"qm_user_id", kSender}}))));
+    std::atomic<bool> done{false};
+    std::vector<std::thread> guessing;
+    for (int i = 0; i < 3; ++i) {
+        guessing.emplace_back([&] {
+            // Unknown codes: each costs a full PIN hash, and none locks anything.
+            while (!done) {
+                f.core.handle(
+                    post("/ikou_ver2/save_get.php", kQuery,
+                         encodeForm({{"savekey", "ZZZZZZZZ"}, {"rand_id", "1234"}, {"app_id", "201"}})));
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Spread over a span much longer than one hash, so that the hashing threads are seen.
+    auto took = medianTime(150, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(test::pairs(f.core.handle(test::get("/api_v1/get_time.php")))["result"], "OK1");
+        return std::chrono::steady_clock::now() - started;
+    });
+    done = true;
+    for (auto& t : guessing) t.join();
+    // With the hashing under the lock, get_time waits for one hash (milliseconds) nearly every time.
+    EXPECT_LT(took, std::chrono::microseconds(1000)) << took.count() << " us";
 }
 
 // One issue draws 32 bytes for the code, 32 for the PIN and 16 for the salt.
@@ -224,20 +406,24 @@ TEST(SaveTransferRules, ACodeAlreadyTakenIsDrawnAgain) {
         script.insert(script.end(), more.begin(), more.end());
     }
     test::ScriptedBytes random(script);
-    SaveTransfer transfer(store, clock, random, 3600);
+    std::mutex lock;
+    SaveTransfer transfer(store, clock, random, lock, {3600, 20, test::kCodeKey});
     auto first = transfer.issue("AAAAAAAAAAAAAAAA");
-    EXPECT_EQ(first.savekey, "DDDDDDDD");
-    EXPECT_EQ(first.randId, "3333");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->savekey, "DDDDDDDD");
+    EXPECT_EQ(first->randId, "3333");
     auto second = transfer.issue("BBBBBBBBBBBBBBBB");
-    EXPECT_EQ(second.savekey, "EEEEEEEE");
-    EXPECT_EQ(second.randId, "4444");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->savekey, "EEEEEEEE");
+    EXPECT_EQ(second->randId, "4444");
 }
 
 TEST(SaveTransferRules, AnIssueGivesUpRatherThanReuseACode) {
     ServerStore store(":memory:");
     test::FixedClock clock;
     test::ScriptedBytes same({3});
-    SaveTransfer transfer(store, clock, same, 3600);
+    std::mutex lock;
+    SaveTransfer transfer(store, clock, same, lock, {3600, 20, test::kCodeKey});
     transfer.issue("AAAAAAAAAAAAAAAA");
     EXPECT_THROW(transfer.issue("BBBBBBBBBBBBBBBB"), std::runtime_error);
     EXPECT_EQ(store.countTransfersOf("BBBBBBBBBBBBBBBB"), 0);
@@ -250,8 +436,9 @@ TEST(SaveTransferRules, NeitherCodeNorPinIsStoredInClear) {
     IssuedTransfer issued;
     {
         ServerStore store(path.string());
-        SaveTransfer transfer(store, clock, random, 3600);
-        issued = transfer.issue("AbCdEfGhIjKlMnOp");
+        std::mutex lock;
+        SaveTransfer transfer(store, clock, random, lock, {3600, 20, test::kCodeKey});
+        issued = transfer.issue("AbCdEfGhIjKlMnOp").value();
     }
     std::string file;
     for (const char* suffix : {"", "-wal"}) {

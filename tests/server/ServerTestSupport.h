@@ -84,10 +84,19 @@ inline std::filesystem::path testDir() {
     return dir;
 }
 
+inline constexpr const char* kCodeKey = "the tests' key of the code hashes";
+
 // A core over an in-memory store with a fixed clock and the real random source.
 struct CoreFixture {
     explicit CoreFixture(ServerSettings settings = {}, const std::string& dbPath = ":memory:")
-        : store(dbPath), core(store, clock, random, std::move(settings)) {}
+        : store(dbPath), core(store, clock, random, withKey(std::move(settings))) {}
+
+    static ServerSettings withKey(ServerSettings settings) {
+        if (settings.codeKey.empty()) settings.codeKey = kCodeKey;
+        return settings;
+    }
+    // The name the core stores a transfer under.
+    static std::string codeHash(const std::string& code) { return SaveTransfer::hashCode(kCodeKey, code); }
 
     FixedClock clock;
     OpenSslRandomBytes random;

@@ -20,11 +20,13 @@ constexpr std::string_view SEND_DEBUG_DATA_PATH = "/api_v1/send_debug_data.php";
 
 // The ids the server assigns: 16 letters and digits. Anything else is not kept, so a
 // broken or hostile answer cannot plant text in the save or in later requests.
+// The server's id is kept whatever its format, within bounds that keep it one printable word of
+// the save: 1 to 64 printable ASCII characters. It is percent-encoded wherever it is sent.
 bool isValidUserId(std::string_view id) {
-    if (id.size() != 16) return false;
+    constexpr std::size_t MAX_USER_ID_LENGTH = 64;
+    if (id.empty() || id.size() > MAX_USER_ID_LENGTH) return false;
     for (char c : id) {
-        bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!alnum) return false;
+        if (c < 0x20 || c > 0x7e) return false;
     }
     return true;
 }

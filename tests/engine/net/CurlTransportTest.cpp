@@ -23,6 +23,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/URLLoader.h"
+#include "engine/net/URLVariables.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {
@@ -82,7 +83,7 @@ struct Received {
 
 // An HTTP or HTTPS server on 127.0.0.1 with the routes the tests use.
 class LoopbackServer {
-public:
+  public:
     explicit LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
         auto record = [this](const httplib::Request& req) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -125,6 +126,9 @@ public:
         });
         server_->Get("/redirect",
                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_->Get("/goto", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(req.get_param_value("to"));
+        });
         server_->Get("/loop",
                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
 
@@ -157,7 +161,7 @@ public:
         return count_;
     }
 
-private:
+  private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
@@ -205,7 +209,7 @@ struct WatchedLoader {
 };
 
 class CurlTransportTest : public ::testing::Test {
-protected:
+  protected:
     rt::Headless h;
     std::shared_ptr<rt::CurlTransport> transport;
 
@@ -388,6 +392,29 @@ TEST_F(CurlTransportTest, TrustedCertificateForAnotherHostIsRejected) {
     useCurlTrusting(cert.certFile);
     EXPECT_EQ(fetch(server.url("https", "/hello")), (Lines{"httpStatus:-1", "securityError:3"}));
     EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(CurlTransportTest, ARedirectNeverLeavesHttps) {
+    TestCertificate cert(tempDir("redirects"), "IP:127.0.0.1");
+    LoopbackServer secure(std::make_unique<httplib::SSLServer>(cert.certFile.c_str(), cert.keyFile.c_str()));
+    LoopbackServer plain(std::make_unique<httplib::Server>());
+    useCurlTrusting(cert.certFile);
+    struct Case {
+        std::string from;
+        std::string to;
+        Lines expected;
+        int plainHits;
+    };
+    const std::vector<Case> cases = {
+        {secure.url("https", "/goto"), secure.url("https", "/hello"), {"httpStatus:200", "complete"}, 0},
+        {secure.url("https", "/goto"), plain.url("http", "/hello"), {"httpStatus:302", "ioError:4"}, 0},
+        {plain.url("http", "/goto"), plain.url("http", "/hello"), {"httpStatus:200", "complete"}, 1},
+    };
+    for (const auto& c : cases) {
+        int before = plain.count();
+        EXPECT_EQ(fetch(c.from + "?to=" + rt::percentEncode(c.to)), c.expected) << c.from << " -> " << c.to;
+        EXPECT_EQ(plain.count() - before, c.plainHits) << c.from << " -> " << c.to;
+    }
 }
 
 TEST_F(CurlTransportTest, CancelledRequestDeliversNothing) {

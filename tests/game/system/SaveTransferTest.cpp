@@ -3,6 +3,7 @@
 // as it was and still writable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -120,10 +121,11 @@ struct Device {
     }
     fs::path savePath() const { return dir.path() / "storage" / "vemoDB.db"; }
     // The save file's rows as (key -> value), as a fresh start would read them.
-    std::map<std::string, std::string> rows() const {
+    std::map<std::string, std::string> rows() const { return rowsAt(savePath()); }
+    static std::map<std::string, std::string> rowsAt(const fs::path& file) {
         std::map<std::string, std::string> out;
         rt::SqlConnection c;
-        if (!c.open(savePath(), rt::SqlConnection::Mode::ReadOnly)) return out;
+        if (!c.open(file, rt::SqlConnection::Mode::ReadOnly)) return out;
         auto r = c.execute("SELECT key, value FROM etc_data_vemo");
         if (r)
             for (const auto& row : *r) out[row.text("key")] = row.text("value");
@@ -241,10 +243,29 @@ TEST_F(SaveTransferTest, SendGivesTheIssuedCodeAndPinAndUploadsABackupHoldingThe
     send();
     EXPECT_EQ(sender.store->data.get("qm_user_id").toText(), id);
 
-    // What went up is the backup, and it already holds the code the receiver checks.
+    // What went up is the backup with the PIN blanked; it still holds the code the receiver
+    // checks, and no trace of the PIN's row is left in its pages.
     auto bytes = SaveTransfer::base64Decode(*service.transfers[CODE].upload);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, fileBytes(sender.dir.path() / "storage" / "vemoDB_BACKUP.db"));
+    const fs::path backup = sender.dir.path() / "storage" / "vemoDB_BACKUP.db";
+    const fs::path uploaded = sender.dir.path() / "uploaded.db";
+    storage_test::writeFile(uploaded, std::string(bytes->begin(), bytes->end()));
+    auto expected = Device::rowsAt(backup);
+    ASSERT_EQ(expected.at("rand_id"), PIN);
+    expected["rand_id"] = "";
+    EXPECT_EQ(Device::rowsAt(uploaded), expected);
+    EXPECT_EQ(Device::rowsAt(uploaded).at("savekey"), CODE);
+    const std::string pinCell = std::string("rand_id") + PIN + "P";
+    auto holds = [&](const std::vector<std::uint8_t>& file) {
+        return std::search(file.begin(), file.end(), pinCell.begin(), pinCell.end()) != file.end();
+    };
+    EXPECT_TRUE(holds(fileBytes(backup))) << "the cell looked for is not the row's layout";
+    EXPECT_FALSE(holds(*bytes));
+    EXPECT_EQ(sender.rows().at("rand_id"), PIN);
+    // The copy made for the upload does not stay behind.
+    for (const char* tail : {"", "-journal", "-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(sender.dir.path() / "storage" / (std::string("vemoDB.dbsend") + tail)))
+            << tail;
 }
 
 TEST_F(SaveTransferTest, ReceiveWithTheRightPinReplacesTheSaveAndWaitsForTheRestart) {

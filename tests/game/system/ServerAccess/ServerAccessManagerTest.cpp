@@ -7,6 +7,7 @@
 
 #include "ServerAccessTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/net/URLVariables.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/ApiResult.h"
 #include "system/ServerAccess/ServerAccessEvent.h"
@@ -256,8 +257,53 @@ TEST_F(ServerAccessManagerTest, LaunchWithoutTimeKeepsTheTimeAndAnUnreadableTime
     EXPECT_EQ(timeEvents.size(), 2u);
 }
 
-TEST_F(ServerAccessManagerTest, MalformedUserIdIsNeitherKeptNorSaved) {
-    for (std::string bad : {"short", "AbCdEfGh1234567%26", "AbCdEfGh123456789", "AbCdEfGh1234567-"}) {
+TEST_F(ServerAccessManagerTest, AnyPrintableUserIdUpTo64IsKeptSentEncodedAndNeverLogged) {
+    struct Case {
+        std::string answered;  // as it stands in the reply, form-encoded
+        std::string id;        // as the game keeps it
+    };
+    const std::vector<Case> cases = {
+        {"short", "short"},
+        {"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
+         "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
+        {"user%2D42.x_y~", "user-42.x_y~"},
+        {"AbCdEfGh1234567%26os%3D1", "AbCdEfGh1234567&os=1"},
+        {"id%20with%20spaces%2B%23%25", "id with spaces+#%"},
+    };
+    for (const auto& c : cases) {
+        save.data.clear();
+        save.flushed.clear();
+        make();
+        rt::LogCapture log;
+        server->answer(LAUNCH, Answer::ok("result=OK1&qm_user_id=" + c.answered));
+        launch();
+        runFor(h, 100);
+        EXPECT_EQ(sam->userId(), c.id) << c.answered;
+        EXPECT_EQ(save.flushed["System.QMUserId"], c.id) << c.answered;
+
+        server->clearRequests();
+        launch();
+        runFor(h, 100);
+        ASSERT_EQ(server->requests().size(), 1u);
+        const auto& url = server->requests()[0].url;
+        EXPECT_NE(url.find("qm_user_id=" + rt::percentEncode(c.id) + "&"), std::string::npos) << url;
+        EXPECT_EQ(server->requests()[0].queryVariables().get("qm_user_id"), c.id);
+        EXPECT_EQ(server->requests()[0].queryVariables().get("os"), "3") << url;
+        for (const auto& line : log.lines()) EXPECT_EQ(line.find(c.id), std::string::npos) << line;
+    }
+}
+
+TEST_F(ServerAccessManagerTest, UserIdOutsideTheRuleIsNeitherKeptNorSaved) {
+    const std::vector<std::string> refused = {
+        "",                                                                   // empty
+        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdefX",  // 65 characters
+        "tab%09inside",                                                       // a control character
+        "line%0Abreak",                                                       //
+        "del%7F",                                                             // DEL
+        "caf%C3%A9",                                                          // not ASCII
+        "nul%00byte",                                                         //
+    };
+    for (const auto& bad : refused) {
         server->answerOnce(LAUNCH, Answer::ok("result=OK1&qm_user_id=" + bad));
         launch();
         runFor(h, 100);
