@@ -70,6 +70,14 @@ void StatusManager::setStoryEvent(int row, int stat, int force) {
 }
 
 void StatusManager::rollbackEvent() {
+    // A staging that dressed the diver in an outfit and a friend of its own: the outfit worn
+    // before it comes back and the staging's outfit and friend are taken away again.
+    const auto undoStagedOutfit = [this](int outfit, int friendNo) {
+        setSoubi(taihoMaeSoubiHead, taihoMaeSoubiBody, BLANK_NO, taihoMaeSoubiFriend);
+        setGetSoubiHead(outfit, 1);
+        setGetSoubiBody(outfit, 1);
+        setGetSoubiFriend(friendNo, 1);
+    };
     for (std::size_t i = 0; i < eventStatusVec.size(); ++i) {
         if (eventStatusVec[i] != EVENT_STAT_KAISHI) continue;
         const int row = static_cast<int>(i);
@@ -82,19 +90,13 @@ void StatusManager::rollbackEvent() {
                 setSoubi(BLANK_NO, BLANK_NO, -1, BLANK_NO);
                 break;
             case ROLLBACK_KEY_TAIHO:
-                setSoubi(taihoMaeSoubiHead, taihoMaeSoubiBody, BLANK_NO, taihoMaeSoubiFriend);
-                setGetSoubiHead(7, 1);
-                setGetSoubiBody(7, 1);
-                setGetSoubiFriend(2, 1);
+                undoStagedOutfit(7, 2);
                 break;
             case ROLLBACK_KEY_SYAKUHOU:
                 setSoubi(7, 7, BLANK_NO, 2);
                 break;
             case ROLLBACK_KEY_RYOURININ:
-                setSoubi(taihoMaeSoubiHead, taihoMaeSoubiBody, BLANK_NO, taihoMaeSoubiFriend);
-                setGetSoubiHead(8, 1);
-                setGetSoubiBody(8, 1);
-                setGetSoubiFriend(3, 1);
+                undoStagedOutfit(8, 3);
                 break;
             case ROLLBACK_KEY_NOROI:
                 setSoubi(BLANK_NO, BLANK_NO, 1, BLANK_NO);
