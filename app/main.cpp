@@ -3,15 +3,15 @@
 #include <iostream>
 
 #include "Main.h"
+#include "content/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/App.h"
-#include "lib/ContentValidator.h"
 
 int main(int argc, char** argv) {
     try {
         rt::AppOptions options = rt::parseAppOptions(argc, argv);
-        if (options.checkContent) return validateContent(std::cout) ? 0 : 1;
+        if (options.checkContent) return runContentCheck(options.contentDir, std::cout);
         MainSettings settings;
         if (!options.server.empty()) settings.domain = options.server;
         settings.titleSceneClass = Main::gameTitleScene();

@@ -74,19 +74,12 @@ void ButtonManager::addEventListenerDownUp(rt::DisplayObjectContainer* _buttonMC
     hitArea->addChild(bmp);
     _buttonMC->addChild(hitArea);
 
-    std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<rt::DisplayObject> weakHit = hitArea;
-    clicks_.addEventListenerDownUp(
-        hitArea.get(),
-        [this, alive, weakHit](rt::MouseEvent&) {
-            if (alive.lock()) onDown(weakHit);
-        },
-        [this, alive, weakHit](rt::MouseEvent& e) {
-            if (alive.lock()) onUp(weakHit, e);
-        });
-    clicks_.addEventListenerOut(hitArea.get(), [this, alive, weakHit](rt::MouseEvent&) {
-        if (alive.lock()) onOut(weakHit);
-    });
+    clicks_.addEventListenerDownUp(hitArea.get(),
+                                   alive_.wrap([this, weakHit](rt::MouseEvent&) { onDown(weakHit); }),
+                                   alive_.wrap([this, weakHit](rt::MouseEvent& e) { onUp(weakHit, e); }));
+    clicks_.addEventListenerOut(hitArea.get(),
+                                alive_.wrap([this, weakHit](rt::MouseEvent&) { onOut(weakHit); }));
 
     HitRecord r;
     r.button = std::static_pointer_cast<rt::DisplayObjectContainer>(_buttonMC->sharedSelf());

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Weak.h"
 #include "system/MyClickManager.h"
 
 namespace rt {
@@ -63,7 +64,8 @@ class ButtonManager {
     void onOut(const std::weak_ptr<rt::DisplayObject>& hitArea);
     // The hit area's record when its button is alive and its release is not cancelled
     // (a cancelled release clears the cancel and gives none).
-    HitRecord* releasable(const std::shared_ptr<rt::DisplayObject>& hit, std::shared_ptr<rt::DisplayObjectContainer>& button);
+    HitRecord* releasable(const std::shared_ptr<rt::DisplayObject>& hit,
+                          std::shared_ptr<rt::DisplayObjectContainer>& button);
     void restore(rt::DisplayObject& hitArea, const HitRecord& r);
     void forgetDead();
     static Key keyOf(const rt::DisplayObject* o);
@@ -73,5 +75,5 @@ class ButtonManager {
     PlaySE playSE_;
     std::map<Key, HitRecord, std::owner_less<Key>> hitAreas_;
     std::map<Key, ButtonRecord, std::owner_less<Key>> buttons_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Liveness alive_;  // the touch registry may outlive the manager
 };

@@ -50,7 +50,7 @@ Main::Main(MainSettings settings)
       mainSceneClass(std::move(settings.mainSceneClass)) {
     scheme = "qm-" + appPrefix;
     push_app_id = scheme;
-    // Step 0: these exist before the root registers itself.
+    // The start-up worker and the install and activity report exist before the root registers itself.
     mainShori = std::make_unique<MainShori>();
     myDB = MyDB::create(rt::Runtime::current(), MyDB::Settings{domain, appPrefix, appID});
 }
@@ -107,7 +107,7 @@ SaveKeyAccess Main::saveKeys() {
 
 void Main::startUp() {
     rt::Runtime& rt = rt::Runtime::current();
-    // Step 1.
+    // The root registers itself, then the device facts and the save store it opens.
     theRoot = this;
     corvane::Device::setSource([&rt] { return rt::DeviceServices::of(rt).os(); },
                                [&rt] { return rt::DeviceServices::of(rt).manufacturer(); });
@@ -123,11 +123,11 @@ void Main::startUp() {
             [this] { return SaveErrorDisplay::DisplaySize{displayWidth, displayHeight}; });
         so = MySqlLite::getLocal(appPrefix, env);
     }
-    // Step 2.
+    // Start-up work: save migration, stage scaling, versions, the platform services.
     mainShori->init();
-    // Step 3.
+    // Key presses (the back key) reach the root.
     KeyDownEventEnable();
-    // Step 4.
+    // Adverts: the house full-screen advert and wall, interstitials, the time-away and resume adverts.
     if (adManager) {
         adManager->useJishaZengamen();
         adManager->useJishaWall();
@@ -136,7 +136,7 @@ void Main::startUp() {
         adManager->setHouchiOn(true);
         adManager->setChudanFukkiOn(true);
     }
-    // Step 5.
+    // The server access, which sends the player back to the title when it asks to.
     std::weak_ptr<rt::DisplayObjectContainer> self =
         std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
     serverAccess = ServerAccessManager::create(
@@ -147,7 +147,7 @@ void Main::startUp() {
         self);
     serverAccess->addEventListener(ServerAccessEvent::ServerTimeUpdated,
                                    [this](rt::Event& e) { serverTimeUpdatedCallback(e); });
-    // Step 6.
+    // The scene switcher, with the title and main scenes registered.
     SceneController::Hooks hooks;
     hooks.chudanFlg = [this] { return chudanFlg; };
     hooks.fps = [this] { return fps; };
@@ -179,7 +179,7 @@ void Main::startUp() {
     sceneController->set_fps_ok_sec(1);
     if (!titleSceneClass.empty()) sceneController->registScence(titleSceneClass);
     if (!mainSceneClass.empty()) sceneController->registScence(mainSceneClass);
-    // Step 7.
+    // The touch registry and the tap effects.
     myClickManager = std::make_unique<MyClickManager>([this](const rt::DisplayObject& o) {
         return &o == this || dynamic_cast<const IFScene*>(&o) != nullptr;
     });
@@ -191,9 +191,9 @@ void Main::startUp() {
     covers.isPlayingVideoAd = [this] { return adManager && adManager->isPlayingVideoAd(); };
     tapEffectManager = std::make_unique<TapEffectManager>(*this, std::move(covers));
     tapEffectManager->effectDisable();
-    // Step 8.
+    // The game-state hub: tables and the player's progress.
     pro = std::make_unique<Pro>(*so);
-    // Step 9.
+    // The sound master, and the progress's sound switches wired to it.
     MySoundManager::Host host;
     host.chudanFlg = [this] { return chudanFlg; };
     host.readNumber = [this](const std::string& key) {
@@ -209,12 +209,12 @@ void Main::startUp() {
     soundMaster->initMasterVolume();
     pro->statusManager.bgmVolumeSwitch = [this](bool on) { on ? soundMaster->volOnBGM() : soundMaster->volOffBGM(); };
     pro->statusManager.seVolumeSwitch = [this](bool on) { on ? soundMaster->volOnSE() : soundMaster->volOffSE(); };
-    // Step 10.
+    // The bitmap cache and the button manager.
     bitmapDataMaster = std::make_unique<BitmapDataMaster>(rt::Library::of(rt));
     buttonManager = std::make_unique<ButtonManager>(*myClickManager, [this](const std::string& n) {
         if (soundMaster) soundMaster->playSE(n);
     });
-    // Step 11: first-run defaults.
+    // First-run defaults of the save.
     if (so && so->data.get("ini").toInt() == 0) {
         so->data.set("ini", 1);
         so->data.set("op", 0);
@@ -238,9 +238,9 @@ void Main::startUp() {
         d.openContact = [] { SysUtil::openContact(); };
         DataIkouPop::setup(std::move(d));
     }
-    // Step 12.
+    // The install or daily-activity report.
     if (myDB) myDB->_install(saveKeys());
-    // Step 13.
+    // The title scene, with a lenient frame-rate check for its first moment.
     sceneController->onetime_set_fps_ok_per(60);
     sceneController->onetime_set_fps_ok_sec(0.1);
     if (!titleSceneClass.empty()) sceneController->toScene(titleSceneClass);

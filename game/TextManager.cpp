@@ -47,16 +47,22 @@ const std::array<std::string_view, 39> TextManager::DATA_FILES = {
 };
 
 TextLoader::Reader TextManager::installationDirectoryReader() {
-    // The installation directory is the content folder of the build. This is the one place that
-    // touches the disk for the tables; the engine's storage layer is to take it over.
-    return [](const std::string& relativePath) -> std::optional<std::string> {
-        std::ifstream in(std::string(VELMORA_CONTENT_DIR) + "/" + relativePath, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) return std::nullopt;
-        return std::move(text).str();
-    };
+    // The installation directory is the content folder of the build.
+    return directoryReader(VELMORA_CONTENT_DIR);
+}
+
+TextLoader::Reader TextManager::directoryReader(std::string contentDir) {
+    // This is the one place that touches the disk for the tables; the engine's storage layer is
+    // to take it over.
+    return
+        [contentDir = std::move(contentDir)](const std::string& relativePath) -> std::optional<std::string> {
+            std::ifstream in(contentDir + "/" + relativePath, std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (in.bad()) return std::nullopt;
+            return std::move(text).str();
+        };
 }
 
 TextManager::TextManager(TextLoader::Reader reader) : reader_(std::move(reader)) {}

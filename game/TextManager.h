@@ -15,6 +15,8 @@ class TextManager {
 
     // Reads from the application's installation directory.
     static TextLoader::Reader installationDirectoryReader();
+    // Reads from another copy of the content (paths relative to contentDir, as in the installation).
+    static TextLoader::Reader directoryReader(std::string contentDir);
 
     explicit TextManager(TextLoader::Reader reader = installationDirectoryReader());
 

@@ -34,7 +34,9 @@ bool TimerQueue::cancel(TimerId id) {
     return true;
 }
 
-bool TimerQueue::isActive(TimerId id) const { return byId_.count(id) != 0; }
+bool TimerQueue::isActive(TimerId id) const {
+    return byId_.count(id) != 0;
+}
 
 void TimerQueue::runDue(int64_t nowMs) {
     now_ = nowMs;
@@ -75,18 +77,14 @@ Timer::Timer(TimerQueue& queue, int64_t delayMs, int repeatCount)
 Timer::Timer(int64_t delayMs, int repeatCount) : Timer(Runtime::current().timers(), delayMs, repeatCount) {}
 
 Timer::~Timer() {
-    *alive_ = false;
+    alive_.end();
     stop();
 }
 
 void Timer::start() {
     if (id_ != 0) return;
     if (repeat_ > 0 && count_ >= repeat_) return;
-    std::weak_ptr<bool> alive = alive_;
-    id_ = queue_.setInterval(delay_, [this, alive] {
-        auto a = alive.lock();
-        if (a && *a) fire();
-    });
+    id_ = queue_.setInterval(delay_, alive_.wrap([this] { fire(); }));
 }
 
 void Timer::stop() {
@@ -109,14 +107,14 @@ void Timer::setDelay(int64_t ms) {
 
 void Timer::fire() {
     ++count_;
-    std::shared_ptr<bool> alive = alive_;  // the callbacks may destroy this timer
+    const std::weak_ptr<const void> alive = alive_.watch();  // the callbacks may destroy this timer
     bool last = repeat_ > 0 && count_ >= repeat_;
     if (last) stop();
     if (onTimer_) {
         auto fn = onTimer_;
         fn();
     }
-    if (!*alive) return;
+    if (alive.expired()) return;
     if (last && onComplete_) {
         auto fn = onComplete_;
         fn();

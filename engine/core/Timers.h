@@ -8,17 +8,20 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Weak.h"
+
 namespace rt {
 
 using TimerId = uint64_t;
 
 class TimerQueue {
-public:
+  public:
     TimerId setTimeout(int64_t delayMs, std::function<void()> fn);
     TimerId setInterval(int64_t intervalMs, std::function<void()> fn);
     template <class T>
     TimerId setTimeout(int64_t delayMs, const std::shared_ptr<T>& owner, std::function<void()> fn) {
-        return add(delayMs, 0, std::move(fn), std::weak_ptr<const void>(std::shared_ptr<const T>(owner)), true);
+        return add(delayMs, 0, std::move(fn), std::weak_ptr<const void>(std::shared_ptr<const T>(owner)),
+                   true);
     }
     template <class T>
     TimerId setInterval(int64_t intervalMs, const std::shared_ptr<T>& owner, std::function<void()> fn) {
@@ -38,7 +41,7 @@ public:
     void setNow(int64_t nowMs) { now_ = nowMs; }
     int64_t now() const { return now_; }
 
-private:
+  private:
     struct Entry {
         std::function<void()> fn;
         int64_t interval;
@@ -64,7 +67,7 @@ class Runtime;
 // start, stop, reset and a tick count. It cancels itself when destroyed, and it may be
 // destroyed from inside its own callbacks.
 class Timer {
-public:
+  public:
     Timer(TimerQueue& queue, int64_t delayMs, int repeatCount = 0);
     explicit Timer(int64_t delayMs, int repeatCount = 0);  // on the current runtime
     ~Timer();
@@ -85,7 +88,7 @@ public:
     void setDelay(int64_t ms);
     void setRepeatCount(int n) { repeat_ = n; }
 
-private:
+  private:
     void fire();
 
     TimerQueue& queue_;
@@ -95,7 +98,7 @@ private:
     TimerId id_ = 0;
     std::function<void()> onTimer_;
     std::function<void()> onComplete_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Liveness alive_;
 };
 
 }  // namespace rt

@@ -34,7 +34,7 @@ MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(s
 }
 
 MovieClip::~MovieClip() {
-    *alive_ = false;
+    alive_.end();
     if (Runtime* rt = Runtime::currentOrNull()) rt->unregisterAdvancer(this);
 }
 
@@ -92,11 +92,19 @@ void MovieClip::gotoAndPlay(int frame) {
     if (frame != currentFrame_) enterFrame(frame, true);
 }
 
-void MovieClip::gotoAndStop(std::string_view label) { gotoAndStop(resolve(label)); }
-void MovieClip::gotoAndPlay(std::string_view label) { gotoAndPlay(resolve(label)); }
+void MovieClip::gotoAndStop(std::string_view label) {
+    gotoAndStop(resolve(label));
+}
+void MovieClip::gotoAndPlay(std::string_view label) {
+    gotoAndPlay(resolve(label));
+}
 
-void MovieClip::nextFrame() { gotoAndStop(std::min(currentFrame_ + 1, totalFrames_)); }
-void MovieClip::prevFrame() { gotoAndStop(std::max(currentFrame_ - 1, 1)); }
+void MovieClip::nextFrame() {
+    gotoAndStop(std::min(currentFrame_ + 1, totalFrames_));
+}
+void MovieClip::prevFrame() {
+    gotoAndStop(std::max(currentFrame_ - 1, 1));
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames_) throw std::out_of_range("addFrameScript: no such frame");
@@ -105,18 +113,16 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     // before that frame is drawn.
     Runtime& rt = Runtime::current();
     if (frame == currentFrame_ && createdFrame_ == rt.currentFrameIndex() && codeScripts_[frame - 1]) {
-        std::weak_ptr<bool> alive = alive_;
         uint64_t created = createdFrame_;
-        rt.deferToEndOfFrame([this, alive, frame, created] {
-            auto a = alive.lock();
-            if (!a || !*a || currentFrame_ != frame || created != createdFrame_) return;
+        rt.deferToEndOfFrame(alive_.wrap([this, frame, created] {
+            if (currentFrame_ != frame || created != createdFrame_) return;
             if (Runtime::current().frameIndex() != created) return;
             auto keep = weak_from_this().lock();
             if (auto& s = codeScripts_[frame - 1]) {
                 auto fn = s;
                 fn();
             }
-        });
+        }));
     }
 }
 
@@ -197,7 +203,8 @@ void MovieClip::applyTimeline(int frame, bool) {
             addChildAt(placed_[i], index);
         }
         int k = -1;
-        for (std::size_t n = 0; n < spec.keys.size() && spec.keys[n].frame <= frame; ++n) k = static_cast<int>(n);
+        for (std::size_t n = 0; n < spec.keys.size() && spec.keys[n].frame <= frame; ++n)
+            k = static_cast<int>(n);
         if (k < 0) continue;
         const KeyFrame& key = spec.keys[k];
         const bool tweening = key.tween && k + 1 < static_cast<int>(spec.keys.size()) && frame > key.frame;
@@ -207,8 +214,10 @@ void MovieClip::applyTimeline(int frame, bool) {
             const KeyFrame& to = spec.keys[k + 1];
             double t = double(frame - key.frame) / double(to.frame - key.frame);
             auto lerp = [&](const std::optional<double>& a, const std::optional<double>& b, auto set) {
-                if (a && b) set(*a + (*b - *a) * t);
-                else if (a) set(*a);
+                if (a && b)
+                    set(*a + (*b - *a) * t);
+                else if (a)
+                    set(*a);
             };
             lerp(key.x, to.x, [&](double v) { inst->setX(v); });
             lerp(key.y, to.y, [&](double v) { inst->setY(v); });
@@ -243,22 +252,39 @@ void MovieClip::runContentScripts(int frame) {
         const std::vector<FrameAction> actions = symbol_->scripts[frame - 1];
         for (const FrameAction& a : actions) {
             switch (a.kind) {
-                case FrameAction::Kind::Stop: stop(); break;
-                case FrameAction::Kind::Play: play(); break;
-                case FrameAction::Kind::Hide: setVisible(false); break;
-                case FrameAction::Kind::Show: setVisible(true); break;
-                case FrameAction::Kind::Alpha: setAlpha(a.value); break;
+                case FrameAction::Kind::Stop:
+                    stop();
+                    break;
+                case FrameAction::Kind::Play:
+                    play();
+                    break;
+                case FrameAction::Kind::Hide:
+                    setVisible(false);
+                    break;
+                case FrameAction::Kind::Show:
+                    setVisible(true);
+                    break;
+                case FrameAction::Kind::Alpha:
+                    setAlpha(a.value);
+                    break;
                 case FrameAction::Kind::GotoAndStop:
-                    if (a.label.empty()) gotoAndStop(a.frame); else gotoAndStop(a.label);
+                    if (a.label.empty())
+                        gotoAndStop(a.frame);
+                    else
+                        gotoAndStop(a.label);
                     break;
                 case FrameAction::Kind::GotoAndPlay:
-                    if (a.label.empty()) gotoAndPlay(a.frame); else gotoAndPlay(a.label);
+                    if (a.label.empty())
+                        gotoAndPlay(a.frame);
+                    else
+                        gotoAndPlay(a.label);
                     break;
                 case FrameAction::Kind::PlayChild:
                 case FrameAction::Kind::StopChild: {
                     auto* clip = dynamic_cast<MovieClip*>(timelineChild(a.child));
                     if (!clip) {
-                        Log::warning("[MovieClip] frame script @ no child clip \"" + a.child + "\" in " + symbol_->name);
+                        Log::warning("[MovieClip] frame script @ no child clip \"" + a.child + "\" in " +
+                                     symbol_->name);
                         break;
                     }
                     if (a.kind == FrameAction::Kind::PlayChild) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Weak.h"
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace rt {
@@ -22,7 +23,7 @@ namespace rt {
 struct Symbol;
 
 class MovieClip : public Sprite, public FrameAdvancer {
-public:
+  public:
     // An empty clip of one frame.
     MovieClip();
     // A clip built from a library symbol of the current runtime (fails when absent).
@@ -60,7 +61,7 @@ public:
     // Runs the content scripts of the current (first) frame; called once a placed child is placed.
     void runCreationScripts();
 
-protected:
+  protected:
     void build();
     void enterFrame(int frame, bool jumped);
     void applyTimeline(int frame, bool jumped);
@@ -68,7 +69,7 @@ protected:
     void runContentScripts(int frame);
     int resolve(std::string_view label) const;
 
-private:
+  private:
     std::shared_ptr<const Symbol> symbol_;
     int currentFrame_ = 1;
     int totalFrames_ = 1;
@@ -78,9 +79,9 @@ private:
     std::vector<std::function<void()>> codeScripts_;
     std::vector<std::shared_ptr<DisplayObject>> placed_;  // one per timeline child
     std::vector<int> appliedKey_;                         // keyframe index applied per child
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Liveness alive_;
     int entering_ = 0;
-    uint64_t entrySerial_ = 0;    // counts frame entries
+    uint64_t entrySerial_ = 0;     // counts frame entries
     uint64_t pendingScripts_ = 0;  // entry whose scripts wait for the script pass, or 0
 };
 

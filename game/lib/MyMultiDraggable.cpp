@@ -36,7 +36,7 @@ MyMultiDraggable::~MyMultiDraggable() {
 void MyMultiDraggable::attach(const Element& node, std::string_view type, rt::EventDispatcher::Listener fn,
                               bool capture, int priority) {
     rt::ListenerOptions o;
-    o.lifetime(alive_);
+    o.lifetime(alive_.watch());
     o.capture = capture;
     o.priority = priority;
     const rt::ListenerId id = node->addEventListener(type, std::move(fn), o);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "engine/geom/Geom.h"
 
 namespace rt {
@@ -151,5 +152,5 @@ class MyMultiDraggable {
     std::vector<Attached> attached_;
     std::optional<std::size_t> moveListener_;
     std::optional<std::size_t> releaseListener_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::Liveness alive_;  // the listeners attached die with the object
 };

@@ -6,6 +6,17 @@
 //
 // Fields are public and read by name everywhere; the rules that change them mark the model with
 // `onFlush`. A vector counted from 1 has element k for thing k and element 0 for nothing.
+//
+// The rules live in one source file per family, each named in its section below:
+//   StatusManager.cpp            the saved fields, construction, new game, load and save
+//   StatusManagerStoryEvent.cpp  story events, bosses, key doors, the start place
+//   StatusManagerClock.cpp       countdowns, the play clock and time away
+//   StatusManagerCurrency.cpp    money, pearls, tickets, items, equipment, gacha state, level, life
+//   StatusManagerIkesu.cpp       the fish preserve, the encyclopedia and collections
+//   StatusManagerQuest.cpp       order quests, their rewards and the roulette
+//   StatusManagerZisseki.cpp     achievements and usage logs
+//   StatusManagerWorld.cpp       world progress, settings and story flags
+// StatusManagerShared.h holds the few helpers the families share.
 #include <array>
 #include <functional>
 #include <string>
@@ -679,6 +690,7 @@ class StatusManager {
     std::function<void(bool on)> seVolumeSwitch;
 
     // ====================================================================================
+    // ---- Construction, new game, load and save (StatusManager.cpp) ----
 
     // Loads the saved game from `so` when it holds one (`loadOK` 1), else makes a new game;
     // then a boss caught in battle by the last stop is put to revenge stand-by. `pro` is the
@@ -707,29 +719,13 @@ class StatusManager {
     void saveOrderQuestVec();
     void loadOrderQuestVec();
 
+    // ---- Story events, bosses, key doors and the start place (StatusManagerStoryEvent.cpp) ----
+
     // The row of the EventData row with that event key; row 1 when no row has it.
     int getEventNoIndex(int eventKey) const;
     // Stores the state at the boss number and marks dirty; numbers outside the records are
     // ignored with a log line.
     void setBossStat(int bossNo, int stat);
-    // Adds to an achievement's count whatever its state, and marks dirty.
-    void addZissekiCntFirst(int no, int n);
-    void addLogCntInsute(int n);
-    // The diver's title from PLAYER_SYOUGOU_VEC; marks dirty. An index outside 0 to 6 is
-    // ignored with a log line.
-    void setSyougou(int index);
-    // Level 200 with the life maximum of level 200 from the level table; the hub's
-    // regeneration rate follows. Marks dirty.
-    void FixTheLevel();
-    void setGuideRestart();
-    void checkKiyakuDoui();
-    // Stores the switch; 1 turns the volume on and 0 off (other values change no volume);
-    // marks dirty when flush is 1.
-    void changeSoundModeBGM(int mode, int flush = 1);
-    void changeSoundModeSE(int mode, int flush = 1);
-
-    // ---- Story events, bosses, key doors and the start place ----
-
     // The lowest EventData row waiting for its trigger (state 1), or BLANK_NO when none is.
     int getCurrentEventHassei() const;
     // The lowest EventData row whose event is running (state 2), or BLANK_NO.
@@ -749,7 +745,7 @@ class StatusManager {
     void setTobiraKagiKaizyo(int doorNo);
     void nextStartPos(int fieldNo, int areaNo);
 
-    // ---- Clock, countdowns and time away (whole seconds) ----
+    // ---- Clock, countdowns and time away, in whole seconds (StatusManagerClock.cpp) ----
 
     // The clamped countdowns rest at 0 (the wait is over); none of them marks dirty.
     void addTeikiBonusMoneyInterval(int index, int seconds, int set = 0);
@@ -780,7 +776,7 @@ class StatusManager {
     // Marks nothing: the changes go with the next save of the model.
     void houchiSyori();
 
-    // ---- Currencies, items, gacha state, level ----
+    // ---- Currencies, items, gacha state, level (StatusManagerCurrency.cpp) ----
 
     // A gain feeds the money-gained log, a loss the money-spent log; money stays in 0..MONEY_MAX.
     void addMoney(int n);
@@ -811,11 +807,14 @@ class StatusManager {
     void levelUp(int n = 1);
     // Experience back to what reaching the current level took, dropping the surplus.
     void setLevelUpMaxStoper();
+    // Level 200 with the life maximum of level 200 from the level table; the hub's
+    // regeneration rate follows. Marks dirty.
+    void FixTheLevel();
     // KAIHUKU_SYUBETU_PER heals n percent of the maximum (fraction cut off), KAIHUKU_SYUBETU_NUM
     // n points; other kinds do nothing. Marks nothing, like addPlayerDamage.
     void kaihukuSyori(int kind, int n);
 
-    // ---- Equipment, life (the rest of the currency rules follow) ----
+    // ---- Equipment and life (StatusManagerCurrency.cpp) ----
 
     // Every argument other than BLANK_NO replaces the worn item of its slot; harpoon -1 is none.
     void setSoubi(int head = BLANK_NO, int body = BLANK_NO, int mori = BLANK_NO, int friendNo = BLANK_NO);
@@ -831,7 +830,7 @@ class StatusManager {
     // Damage (negative) or healing, kept within 0..playerLifeMax; marks nothing.
     void addPlayerDamage(int delta);
 
-    // ---- Preserve, encyclopedia and collections ----
+    // ---- Preserve, encyclopedia and collections (StatusManagerIkesu.cpp) ----
 
     // Puts the fish in the first empty slot and returns true; a full preserve keeps no fish and
     // returns false, so that the battle result can tell the player the fish could not be kept
@@ -867,7 +866,7 @@ class StatusManager {
     void setWinMidBoss4();
     void setWinMidBoss5();
 
-    // ---- Order quests ----
+    // ---- Order quests (StatusManagerQuest.cpp) ----
 
     // Draw weights of the reward kinds 1 to 15 (total 214; a draw of 0..214 picks the first
     // kind whose running sum reaches it, so kind 1 takes 71 of the 215 outcomes).
@@ -900,7 +899,7 @@ class StatusManager {
     // The draws of the quest rules; the runtime's random source when null.
     rt::Random* randomSource = nullptr;
 
-    // ---- World progress, settings and story flags ----
+    // ---- World progress, settings and story flags (StatusManagerWorld.cpp) ----
 
     // By FieldAreaData row, not area number (they differ from area 11 on).
     void setAreaToutatsuVec(int index);
@@ -921,14 +920,25 @@ class StatusManager {
     void setSubRusubanEndFlg();
     void changekameRidatsuFlg(int value);
     void setgetKaihukuItem(int index);
+    // The diver's title from PLAYER_SYOUGOU_VEC; marks dirty. An index outside 0 to 6 is
+    // ignored with a log line.
+    void setSyougou(int index);
+    void setGuideRestart();
+    void checkKiyakuDoui();
+    // Stores the switch; 1 turns the volume on and 0 off (other values change no volume);
+    // marks dirty when flush is 1.
+    void changeSoundModeBGM(int mode, int flush = 1);
+    void changeSoundModeSE(int mode, int flush = 1);
 
-    // ---- Achievements ----
+    // ---- Achievements (StatusManagerZisseki.cpp) ----
 
     // Counts only while the achievement is not earned; reaching its target earns it (state 1).
     // On an earned achievement nothing happens, not even the dirty mark.
     void addZissekiCnt(int no, int n);
     // Lowers the count whatever the state, without a floor; the state stays.
     void minusZissekiCnt(int no, int n);
+    // Adds to an achievement's count whatever its state, and marks dirty.
+    void addZissekiCntFirst(int no, int n);
     void setZissekiStats(int no, int stat);
     void checkZissekiSoubiMori(int minus = 0);
     void checkZissekiSoubiAtama(int minus = 0);
@@ -946,7 +956,7 @@ class StatusManager {
     // The first arrival at a single place counts achievement 52.
     void checkZissekiTotatsuAreaTanpatsu(int totatsuNo);
 
-    // ---- Usage logs: each adds n and marks dirty ----
+    // ---- Usage logs, each adding n and marking dirty (StatusManagerZisseki.cpp) ----
     void addLogHuntNum(int n);
     void addLogGetAllMoney(int n);
     void addLogUseAllMoney(int n);
@@ -960,6 +970,7 @@ class StatusManager {
     void addLogGachaKisekae(int n);
     void addLogCntRetry(int n);
     void addLogCntReward(int n);
+    void addLogCntInsute(int n);
 
   private:
     BaseSharedObject& so_;

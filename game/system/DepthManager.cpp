@@ -52,7 +52,7 @@ DepthManager::~DepthManager() {
 void DepthManager::attach(const std::shared_ptr<rt::DisplayObject>& node, std::string_view type,
                           rt::EventDispatcher::Listener fn) {
     rt::ListenerOptions o;
-    o.lifetime(alive_);
+    o.lifetime(alive_.watch());
     attached_.push_back({node, node->addEventListener(type, std::move(fn), o)});
 }
 

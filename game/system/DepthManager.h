@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "engine/display/DisplayObjectContainer.h"
 
 class MyScroll;
@@ -48,5 +49,5 @@ class DepthManager {
     double pressX_ = 0;
     double pressY_ = 0;
     std::vector<Attached> attached_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::Liveness alive_;  // the listeners attached die with the object
 };

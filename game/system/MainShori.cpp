@@ -14,7 +14,7 @@
 #include "system/MyClickManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/Loading.h"
-#include "system/SaveData/Migration.h"
+#include "system/SaveMigration/Migration.h"
 #include "system/SceneController.h"
 #include "system/ServerAccess/ServerAccessManager.h"
 #include "system/Utils/MyAnalytics.h"

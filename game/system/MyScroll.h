@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace rt {
@@ -97,5 +98,5 @@ class MyScroll {
     std::unique_ptr<DepthManager> depthManager_;
     std::vector<Attached> attached_;
     // Listeners expire with this token, so none can reach a destroyed scroll.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::Liveness alive_;  // the listeners attached die with the object
 };

@@ -27,13 +27,12 @@ void TapEffectManager::effectEnable() {
     _isEffectEnabled = true;
     auto root = root_.lock();
     if (!root) return;
-    std::weak_ptr<bool> alive = alive_;
     auto tapOpts = rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &TapEffectManager::onTap));
-    tapOpts.lifetime(alive_);
+    tapOpts.lifetime(alive_.watch());
     root->addEventListener(
         rt::MouseEvent::CLICK, [this](rt::Event& e) { onTap(e); }, std::move(tapOpts));
     auto frameOpts = rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &TapEffectManager::playLoop));
-    frameOpts.lifetime(alive_);
+    frameOpts.lifetime(alive_.watch());
     rt::Runtime::current().frameEvents().addEventListener(
         rt::EventType::ENTER_FRAME, [this](rt::Event& e) { playLoop(e); }, std::move(frameOpts));
 }

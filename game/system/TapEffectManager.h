@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Weak.h"
 #include "engine/geom/Geom.h"
 #include "system/EffectMC.h"
 
@@ -53,5 +54,5 @@ class TapEffectManager {
     int _tapFlg = 0;
     bool _isEffectEnabled = true;
     rt::Point tapPos;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Liveness alive_;
 };

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "Tables.h"
 #include "TextManager.h"
+#include "content/ContentValidator.h"
 #include "engine/core/Log.h"
-#include "lib/ContentValidator.h"
+#include "engine/storage/TempDir.h"
 
 namespace {
 
@@ -76,4 +78,53 @@ TEST(Content, CheckCatchesBrokenFacts) {
         EXPECT_FALSE(validateContent(report, editedContent(c.file, c.edit))) << c.file;
         EXPECT_NE(report.str().find(c.report), std::string::npos) << c.file << "\n" << report.str();
     }
+}
+
+// An author checks an edited copy of the content: the check reads the tables of the directory it
+// is given (`velmora --check-content --content DIR`), and the installation's when given none.
+TEST(Content, CheckOfAContentCopyReadsTheCopy) {
+    namespace fs = std::filesystem;
+    const auto copyOfContent = [](const storage_test::TempDir& dir) {
+        fs::copy(fs::path(VELMORA_CONTENT_DIR) / "textfile", dir / "textfile", fs::copy_options::recursive);
+        return (dir / "textfile").string();
+    };
+    {
+        storage_test::TempDir good;
+        copyOfContent(good);
+        std::ostringstream report;
+        EXPECT_EQ(runContentCheck(good.path().string(), report), 0) << report.str();
+        EXPECT_NE(report.str().find("0 broken"), std::string::npos) << report.str();
+    }
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& textfile)> breakIt;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"a price changed",
+         [](const fs::path& textfile) {
+             const fs::path lock = textfile / "LockData.txt";
+             auto edited = replaceOnce("壊れた土管\t50\t", "壊れた土管\t60\t")(storage_test::readFile(lock));
+             storage_test::writeFile(lock, *edited);
+         },
+         "NG LockData.txt: field 1 gate 1 column 2 is not 50"},
+        {"a table removed", [](const fs::path& textfile) { fs::remove(textfile / "QuestData.txt"); },
+         "NG QuestData.txt"},
+    };
+    rt::LogCapture quiet;
+    for (const auto& c : cases) {
+        storage_test::TempDir broken;
+        c.breakIt(copyOfContent(broken));
+        std::ostringstream report;
+        EXPECT_EQ(runContentCheck(broken.path().string(), report), 1) << c.what;
+        EXPECT_NE(report.str().find(c.report), std::string::npos) << c.what << "\n" << report.str();
+    }
+    {
+        std::ostringstream report;
+        EXPECT_EQ(runContentCheck((fs::path(VELMORA_TEST_TMP) / "no-such-content").string(), report), 1);
+        EXPECT_NE(report.str().find("39 data files missing"), std::string::npos) << report.str();
+    }
+    // The installation itself was never touched and is what an empty directory means.
+    std::ostringstream report;
+    EXPECT_EQ(runContentCheck("", report), 0) << report.str();
 }

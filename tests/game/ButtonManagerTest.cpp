@@ -216,6 +216,30 @@ TEST_F(Buttons, TouchRegistrySweepDetachesButtonsAndRecordsDieWithTheirButton) {
     EXPECT_EQ(bm.buttonCount(), 1u) << "the destroyed button's records went";
 }
 
+// The touch registry outlives the button manager (the application root drops the manager first):
+// the presses, releases and roll-outs it still holds for the manager's buttons reach nothing.
+TEST_F(Buttons, TouchesAfterTheManagerIsGoneReachNothing) {
+    auto other = makeButton("other", 400, 400);
+    auto manager = std::make_unique<ButtonManager>(
+        mcm, [this](const std::string& se) { journal.push_back("se:" + se); });
+    manager->addEventListenerDownUp(other.get(), handler("other"), 0.9);
+    h.stepWithMs(1, 150);
+    pressAfter(400, 400, 2);
+    release(400, 400);
+    ASSERT_EQ(take(), (std::vector<std::string>{"other", "se:SE_BUTTON"}));
+
+    manager.reset();
+    h.stepWithMs(1, 150);
+    pressAfter(400, 400, 2);
+    EXPECT_DOUBLE_EQ(other->scaleX(), 1) << "no press effect";
+    h.pointerMove(900, 900);
+    h.stepWithMs(2, 1);
+    release(400, 400);
+    pressAfter(400, 400, 2);
+    release(400, 400);
+    EXPECT_TRUE(take().empty());
+}
+
 }  // namespace
 
 #include "engine/media/SoundChannel.h"

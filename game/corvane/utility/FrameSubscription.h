@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 
 namespace rt {
 class Runtime;
@@ -15,7 +16,7 @@ namespace corvane {
 
 class FrameSubscription {
   public:
-    FrameSubscription() = default;
+    FrameSubscription() { alive_.end(); }  // nothing is subscribed before start()
     ~FrameSubscription() { end(); }
     FrameSubscription(const FrameSubscription&) = delete;
     FrameSubscription& operator=(const FrameSubscription&) = delete;
@@ -23,12 +24,12 @@ class FrameSubscription {
     // Subscribes on the current runtime; a second start while subscribed changes nothing.
     void start(std::function<void()> onFrame);
     void end();
-    bool active() const { return alive_ != nullptr; }
+    bool active() const { return alive_.alive(); }
 
   private:
     rt::Runtime* runtime_ = nullptr;
     rt::ListenerId id_ = 0;
-    std::shared_ptr<bool> alive_;
+    rt::Liveness alive_;
 };
 
 }  // namespace corvane

@@ -231,6 +231,21 @@ TEST_F(MyMultiDraggableTest, RemovedObjectIgnoresTouches) {
     EXPECT_EQ(map->x(), -120);
 }
 
+TEST_F(MyMultiDraggableTest, DestroyedInTheMiddleOfADragLeavesTheMapWhereItWas) {
+    input(Kind::Down, 300, 500);
+    input(Kind::Move, 250, 450);
+    frames(3);
+    const double x = map->x(), y = map->y();
+    drag.reset();
+    input(Kind::Move, 200, 400);
+    input(Kind::Up, 200, 400);
+    input(Kind::Down, 300, 500);
+    input(Kind::Move, 100, 300);
+    frames(12);
+    EXPECT_EQ(map->x(), x);
+    EXPECT_EQ(map->y(), y);
+}
+
 TEST(MyMultiDraggableEase, CircOutFractionsEndExactlyAtOne) {
     EXPECT_NEAR(MyMultiDraggable::easeCircOut(1, 0, 1, 10), 0.43589, 1e-5);
     EXPECT_NEAR(MyMultiDraggable::easeCircOut(4, 0, 1, 10), 0.8, 1e-12);

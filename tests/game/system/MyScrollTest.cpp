@@ -340,6 +340,24 @@ TEST_F(MyScrollTest, DestroyedScrollIsNotReachedByLaterTouches) {
     EXPECT_EQ(container->y(), 100);
 }
 
+TEST_F(DepthBarTest, DestroyedBarIsNotReachedByItsTrackOrButtons) {
+    build(20);
+    buildBar();
+    {
+        MyScroll scroll(container);
+        scroll.toUseDepthMeter(marker, track, up, down);
+        scroll._start();
+        scroll.OrderDepth(1);
+    }
+    const double markerY = marker->y();
+    click(*down);
+    input(rt::PointerInput::Kind::Down, 630, 200);
+    input(rt::PointerInput::Kind::Move, 630, 300);
+    input(rt::PointerInput::Kind::Up, 630, 300);
+    EXPECT_EQ(container->y(), 100);
+    EXPECT_EQ(marker->y(), markerY);
+}
+
 TEST(DummySpriteTest, BecomesAndStopsBeingItsParentsHiddenHitArea) {
     auto user = std::make_shared<rt::Sprite>();
     user->addChild(std::make_shared<rt::Sprite>());

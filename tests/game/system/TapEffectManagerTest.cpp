@@ -108,4 +108,13 @@ TEST_F(TapEffects, SwitchingOffHidesRunningEffects) {
     EXPECT_EQ(shown(m), 0);
 }
 
+// The effects stay in the root after their manager is gone; taps and frames then start none.
+TEST_F(TapEffects, TapsAfterTheManagerIsGoneStartNoEffect) {
+    { TapEffectManager m(*root, covers()); }
+    h.tap(100, 100);
+    h.step(3);
+    ASSERT_EQ(root->numChildren(), TapEffectManager::TAP_EFFECT_MAX);
+    for (int i = 0; i < root->numChildren(); ++i) EXPECT_FALSE(root->getChildAt(i)->visible()) << i;
+}
+
 }  // namespace

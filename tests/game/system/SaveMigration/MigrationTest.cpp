@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/system/SaveStoreFixture.h"
-#include "system/SaveData/Migration.h"
+#include "system/SaveMigration/Migration.h"
 
 namespace {
 

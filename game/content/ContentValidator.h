@@ -2,8 +2,10 @@
 // Checks the shipped data tables against every fact the game's code relies on: row counts and
 // capacities, column counts, numbers equal to their rows, the keys, rows and numbers the code names,
 // the lists inside cells, and how the tables point at one another. Each broken fact is one line
-// "NG <file>: <what>" in the report, followed by a summary line.
+// "NG <file>: <what>" in the report, followed by a summary line. The facts are checked by table
+// family, one source file each (see ContentChecker.h).
 #include <ostream>
+#include <string>
 
 #include "TextLoader.h"
 
@@ -12,3 +14,8 @@ bool validateContent(std::ostream& report);
 
 // Reads the tables through the given reader (paths "textfile/<name>").
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader);
+
+// The program's content check: the tables of contentDir (an author's copy of the content), or
+// of the installation directory when it is empty. Gives the program's exit code: 0 when every
+// fact holds, 1 when any is broken or a table is missing.
+int runContentCheck(const std::string& contentDir, std::ostream& report);

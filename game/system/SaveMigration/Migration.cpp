@@ -1,4 +1,4 @@
-#include "system/SaveData/Migration.h"
+#include "system/SaveMigration/Migration.h"
 
 #include <string>
 

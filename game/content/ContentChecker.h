@@ -1,0 +1,99 @@
+#pragma once
+// What the content check's table families share: the checker that counts facts and reports each
+// broken one, cell readers, and the families themselves, one source file each.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Tables.h"
+#include "TextManager.h"
+
+namespace contentCheck {
+
+using Table = Tables::Table;
+
+// The fields of the five seabed layers.
+inline constexpr int LAYERS[] = {1, 8, 16, 26, 35};
+
+class Checker {
+  public:
+    Checker(Tables& tables, std::ostream& report) : t_(tables), out_(report) {}
+
+    void expect(bool ok, Table tb, const std::string& what) {
+        ++facts_;
+        if (!ok) {
+            ++failed_;
+            out_ << "NG " << Tables::fileName(tb) << ": " << what << "\n";
+        }
+    }
+
+    int facts() const { return facts_; }
+    int failed() const { return failed_; }
+
+    const std::vector<Tables::Row>& rows(Table tb) { return t_.rows(tb); }
+    int last(Table tb) { return static_cast<int>(rows(tb).size()) - 1; }
+    std::string s(Table tb, int r, int c) {
+        const auto& rs = rows(tb);
+        if (r < 0 || r >= static_cast<int>(rs.size()) || c < 0 || c >= static_cast<int>(rs[r].size()))
+            return {};
+        return rs[r][c];
+    }
+    int i(Table tb, int r, int c) { return Tables::cellToInt(s(tb, r, c)); }
+    double d(Table tb, int r, int c) { return Tables::cellToReal(s(tb, r, c)); }
+
+    // The first data row whose two integer columns hold the values, or 0.
+    int find(Table tb, int colA, int a, int colB, int b) {
+        for (int r = 1; r <= last(tb); ++r)
+            if (i(tb, r, colA) == a && i(tb, r, colB) == b) return r;
+        return 0;
+    }
+    int find(Table tb, int col, int v) {
+        for (int r = 1; r <= last(tb); ++r)
+            if (i(tb, r, col) == v) return r;
+        return 0;
+    }
+
+    Tables& t_;
+
+  private:
+    std::ostream& out_;
+    int facts_ = 0;
+    int failed_ = 0;
+};
+
+inline std::string str(int v) {
+    return std::to_string(v);
+}
+
+// A comma list of whole numbers; nothing when a piece is not one.
+std::optional<std::vector<int>> numberList(std::string_view cell);
+// An event key from 1 to 9999 that a row names must have its EventData row; other values name
+// no event.
+void checkEventKey(Checker& c, Table tb, int key, const std::string& where);
+
+// ContentCheckShapes.cpp
+void checkShapes(Checker& c, const TextManager& tm);
+// ContentCheckWorld.cpp
+void checkFields(Checker& c);
+void checkAreas(Checker& c);
+void checkLocks(Checker& c);
+void checkCharacters(Checker& c);
+void checkBuildings(Checker& c);
+void checkObjects(Checker& c);
+void checkPoints(Checker& c);
+// ContentCheckGoods.cpp
+void checkGoods(Checker& c);
+// ContentCheckBattle.cpp
+void checkRanks(Checker& c);
+void checkFish(Checker& c);
+void checkEncounters(Checker& c);
+void checkBattles(Checker& c);
+// ContentCheckStory.cpp
+void checkEvents(Checker& c);
+void checkQuests(Checker& c);
+void checkConversations(Checker& c);
+void checkNotices(Checker& c);
+
+}  // namespace contentCheck

@@ -1,0 +1,58 @@
+#include "content/ContentValidator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Tables.h"
+#include "TextManager.h"
+#include "content/ContentChecker.h"
+
+bool validateContent(std::ostream& report) {
+    return validateContent(report, TextManager::installationDirectoryReader());
+}
+
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
+    TextManager textManager(reader);
+    int missing = 0;
+    for (std::string_view name : TextManager::DATA_FILES) {
+        try {
+            textManager.addFile(std::string(name));
+        } catch (const std::runtime_error& e) {
+            report << "NG " << name << ": " << e.what() << "\n";
+            ++missing;
+        }
+    }
+    if (missing > 0) {
+        report << "content check: " << missing << " data files missing\n";
+        return false;
+    }
+    // Field and chapter only matter to keyed reads, which the checks make through their own searches.
+    Tables tables(
+        textManager, [] { return 1; }, [] { return 1; });
+    contentCheck::Checker c(tables, report);
+    contentCheck::checkShapes(c, textManager);
+    contentCheck::checkFields(c);
+    contentCheck::checkAreas(c);
+    contentCheck::checkLocks(c);
+    contentCheck::checkRanks(c);
+    contentCheck::checkCharacters(c);
+    contentCheck::checkBuildings(c);
+    contentCheck::checkObjects(c);
+    contentCheck::checkGoods(c);
+    contentCheck::checkFish(c);
+    contentCheck::checkEncounters(c);
+    contentCheck::checkEvents(c);
+    contentCheck::checkBattles(c);
+    contentCheck::checkQuests(c);
+    contentCheck::checkConversations(c);
+    contentCheck::checkPoints(c);
+    contentCheck::checkNotices(c);
+    report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
+    return c.failed() == 0;
+}
+
+int runContentCheck(const std::string& contentDir, std::ostream& report) {
+    const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
+                                                         : TextManager::directoryReader(contentDir);
+    return validateContent(report, reader) ? 0 : 1;
+}
