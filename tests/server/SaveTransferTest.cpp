@@ -272,9 +272,9 @@ TEST_F(SaveTransferFlow, TheRightPinClearsTheCountOfWrongOnes) {
     EXPECT_EQ(stateOf(t.savekey), TransferState::Downloaded);
 }
 
-// The median time of `calls` runs of `what`; when `what` gives a duration, that is its time.
+// The times of `calls` runs of `what`, sorted; when `what` gives a duration, that is its time.
 template <class F>
-std::chrono::microseconds medianTime(int calls, F&& what) {
+std::vector<std::chrono::microseconds> sortedTimes(int calls, F&& what) {
     std::vector<std::chrono::microseconds> took;
     for (int i = 0; i < calls; ++i) {
         auto started = std::chrono::steady_clock::now();
@@ -287,7 +287,21 @@ std::chrono::microseconds medianTime(int calls, F&& what) {
         }
     }
     std::sort(took.begin(), took.end());
+    return took;
+}
+
+template <class F>
+std::chrono::microseconds medianTime(int calls, F&& what) {
+    auto took = sortedTimes(calls, std::forward<F>(what));
     return took[took.size() / 2];
+}
+
+// The fastest of `calls` runs of `what`; when `what` gives a duration, that is its time. Other
+// work on the machine only ever adds to a run's time, so the fastest run is the one that shows
+// the work itself.
+template <class F>
+std::chrono::microseconds fastestTime(int calls, F&& what) {
+    return sortedTimes(calls, std::forward<F>(what)).front();
 }
 
 TEST_F(SaveTransferFlow, AnUnknownCodeCostsAsMuchAsAWrongPin) {
@@ -300,12 +314,12 @@ TEST_F(SaveTransferFlow, AnUnknownCodeCostsAsMuchAsAWrongPin) {
         std::string pin;
     };
     auto wrongPinTime =
-        medianTime(9, [&] { EXPECT_FALSE(ok("save_can", keyFields(t.savekey, wrongPin(t.randId)))); });
+        fastestTime(15, [&] { EXPECT_FALSE(ok("save_can", keyFields(t.savekey, wrongPin(t.randId)))); });
     // The wrong PINs above lock the transfer; the time of a locked one counts as well.
     for (const auto& c : std::vector<Case>{{"save_get", unknown, t.randId},
                                            {"save_comp", unknown, "0000"},
                                            {"save_get", t.savekey, t.randId}}) {
-        auto time = medianTime(9, [&] { EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))); });
+        auto time = fastestTime(15, [&] { EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))); });
         EXPECT_GT(time * 2, wrongPinTime) << c.endpoint << " " << c.code;
         EXPECT_LT(time, wrongPinTime * 2) << c.endpoint << " " << c.code;
     }
