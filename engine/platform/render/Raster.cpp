@@ -1,164 +1,129 @@
 #include "engine/platform/render/Raster.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace rt {
 
 namespace {
 
-constexpr int kSubsamples = 4;  // sub-scanlines per pixel row
+// Largest distance, in pixels, between cairo's flattened curves and the true curves.
+constexpr double CURVE_TOLERANCE = 0.02;
 
-struct Edge {
-    double x0, y0, x1, y1;
-    int dir;  // +1 downwards, -1 upwards
+// A solid colour as cairo takes it, chosen so that the pixels it fills wholly come out as
+// premultiply() gives them: cairo keeps a colour in 16 bits a channel and writes its top 8
+// bits, so each channel is asked for in the middle of the 8-bit step wanted.
+struct CairoColour {
+    double r = 0, g = 0, b = 0, a = 0;
 };
 
-inline uint32_t blendOver(uint32_t dst, uint32_t rgb, double a) {
-    if (a <= 0) return dst;
-    double da = ((dst >> 24) & 0xff) / 255.0;
-    double oa = a + da * (1 - a);
-    if (oa <= 0) return 0;
-    auto ch = [&](int shift) {
-        double s = ((rgb >> shift) & 0xff);
-        double d = ((dst >> shift) & 0xff);
-        double v = (s * a + d * da * (1 - a)) / oa;
-        return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0));
+CairoColour cairoColour(uint32_t rgb, double alpha) {
+    const int a8 = static_cast<int>(std::clamp(alpha * 255.0 + 0.5, 0.0, 255.0));
+    if (a8 == 0) return {};
+    auto channel = [&](int shift) {
+        const int c = static_cast<int>((rgb >> shift) & 0xff);
+        const int premultiplied = (c * a8 + 127) / 255;  // round(c × a / 255), as premultiply()
+        return std::min(1.0, (premultiplied + 0.5) / (a8 + 0.5));
     };
-    uint32_t outA = static_cast<uint32_t>(std::clamp(oa * 255.0 + 0.5, 0.0, 255.0));
-    return (outA << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    return {channel(16), channel(8), channel(0), (a8 + 0.5) / 256.0};
 }
 
-void rasterEdges(Raster& r, std::vector<Edge>& edges, uint32_t rgb, double alpha, FillRule rule) {
-    if (edges.empty() || r.width <= 0 || r.height <= 0) return;
-    double minY = 1e300, maxY = -1e300;
-    for (const auto& e : edges) {
-        minY = std::min({minY, e.y0, e.y1});
-        maxY = std::max({maxY, e.y0, e.y1});
-    }
-    int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
-    int rowEnd = std::min(r.height - 1, static_cast<int>(std::ceil(maxY)));
-    std::vector<float> cov(r.width + 2, 0.f);
-    std::vector<std::pair<double, int>> xs;
-    for (int row = rowStart; row <= rowEnd; ++row) {
-        int lo = r.width, hi = -1;
-        for (int s = 0; s < kSubsamples; ++s) {
-            double sy = row + (s + 0.5) / kSubsamples;
-            xs.clear();
-            for (const auto& e : edges) {
-                double ya = std::min(e.y0, e.y1), yb = std::max(e.y0, e.y1);
-                if (sy < ya || sy >= yb) continue;
-                double t = (sy - e.y0) / (e.y1 - e.y0);
-                xs.emplace_back(e.x0 + t * (e.x1 - e.x0), e.dir);
-            }
-            if (xs.size() < 2) continue;
-            std::sort(xs.begin(), xs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            int wind = 0;
-            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-                wind += rule == FillRule::EvenOdd ? 1 : xs[i].second;
-                bool inside = rule == FillRule::EvenOdd ? (wind & 1) : wind != 0;
-                if (!inside) continue;
-                double xa = std::clamp(xs[i].first, 0.0, double(r.width));
-                double xb = std::clamp(xs[i + 1].first, 0.0, double(r.width));
-                if (xb <= xa) continue;
-                int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
-                const float w = 1.f / kSubsamples;
-                if (ia == ib) {
-                    cov[ia] += float(xb - xa) * w;
-                } else {
-                    cov[ia] += float(ia + 1 - xa) * w;
-                    for (int x = ia + 1; x < ib; ++x) cov[x] += w;
-                    if (ib < r.width) cov[ib] += float(xb - ib) * w;
-                }
-                lo = std::min(lo, ia);
-                hi = std::max(hi, std::min(ib, r.width - 1));
-            }
+void addContour(cairo_t* cr, const PathContour& c) {
+    cairo_move_to(cr, c.start.x, c.start.y);
+    Point pen = c.start;
+    for (const PathSegment& s : c.segments) {
+        if (s.curve) {
+            // The quadratic's cubic twin: the same curve exactly.
+            const Point& k = s.control;
+            cairo_curve_to(cr, pen.x + 2.0 / 3 * (k.x - pen.x), pen.y + 2.0 / 3 * (k.y - pen.y),
+                           s.anchor.x + 2.0 / 3 * (k.x - s.anchor.x),
+                           s.anchor.y + 2.0 / 3 * (k.y - s.anchor.y), s.anchor.x, s.anchor.y);
+        } else {
+            cairo_line_to(cr, s.anchor.x, s.anchor.y);
         }
-        uint32_t* line = &r.pixels[std::size_t(row) * r.width];
-        for (int x = lo; x <= hi; ++x) {
-            float c = std::min(cov[x], 1.f);
-            if (c > 0) line[x] = blendOver(line[x], rgb, alpha * c);
-            cov[x] = 0;
-        }
-        if (hi + 1 <= r.width) cov[std::min(hi + 1, r.width)] = 0;
+        pen = s.anchor;
     }
-}
-
-void addContour(std::vector<Edge>& edges, const std::vector<Point>& c) {
-    if (c.size() < 2) return;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Point& a = c[i];
-        const Point& b = c[(i + 1) % c.size()];
-        if (a.y == b.y) continue;
-        edges.push_back({a.x, a.y, b.x, b.y, b.y > a.y ? 1 : -1});
-    }
-}
-
-double signedArea(const std::vector<Point>& c) {
-    double s = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Point& a = c[i];
-        const Point& b = c[(i + 1) % c.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2;
-}
-
-// Every piece of a stroke in one orientation, so that non-zero filling unites them.
-void addOriented(std::vector<Edge>& edges, std::vector<Point> c) {
-    if (signedArea(c) < 0) std::reverse(c.begin(), c.end());
-    addContour(edges, c);
-}
-
-std::vector<Point> disc(const Point& p, double radius) {
-    int n = std::clamp(static_cast<int>(radius * 2.5), 8, 48);
-    std::vector<Point> c;
-    c.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        double t = 2 * std::numbers::pi * i / n;
-        c.push_back({p.x + radius * std::cos(t), p.y + radius * std::sin(t)});
-    }
-    return c;
 }
 
 }  // namespace
 
-void fillContours(Raster& r, const std::vector<std::vector<Point>>& contours, uint32_t rgb, double alpha,
-                  FillRule rule) {
-    std::vector<Edge> edges;
-    for (const auto& c : contours) addContour(edges, c);
-    rasterEdges(r, edges, rgb, alpha, rule);
+struct VectorCanvas::Cairo {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+
+    ~Cairo() {
+        if (cr) cairo_destroy(cr);
+        if (surface) {
+            cairo_surface_flush(surface);
+            cairo_surface_destroy(surface);
+        }
+    }
+    bool setColour(uint32_t rgb, double alpha) {
+        const CairoColour c = cairoColour(rgb, alpha);
+        if (c.a <= 0) return false;
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        return true;
+    }
+};
+
+VectorCanvas::VectorCanvas(Raster& target) : cairo_(std::make_unique<Cairo>()) {
+    if (target.width <= 0 || target.height <= 0) return;
+    const int stride = target.width * 4;
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, target.width) != stride)
+        throw std::logic_error("VectorCanvas: cairo wants another row stride");
+    if (target.pixels.size() != std::size_t(target.width) * target.height)
+        throw std::logic_error("VectorCanvas: the raster's pixels do not match its size");
+    cairo_->surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, target.width, target.height, stride);
+    cairo_->cr = cairo_create(cairo_->surface);
+    if (cairo_status(cairo_->cr) != CAIRO_STATUS_SUCCESS) {
+        Log::error(std::string("[Raster] cairo: ") + cairo_status_to_string(cairo_status(cairo_->cr)));
+        return;
+    }
+    cairo_set_tolerance(cairo_->cr, CURVE_TOLERANCE);
+    cairo_set_antialias(cairo_->cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_line_join(cairo_->cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cairo_->cr, CAIRO_LINE_CAP_ROUND);
 }
 
-void strokePolyline(Raster& r, const std::vector<Point>& pts, bool closed, double width, uint32_t rgb,
-                    double alpha) {
-    if (pts.empty()) return;
-    const double h = std::max(width, 1.0) / 2;
-    std::vector<Edge> edges;
-    const std::size_t n = pts.size();
-    const std::size_t segments = closed ? n : n - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        const Point& a = pts[i];
-        const Point& b = pts[(i + 1) % n];
-        double dx = b.x - a.x, dy = b.y - a.y;
-        double len = std::hypot(dx, dy);
-        if (len == 0) continue;
-        double nx = -dy / len * h, ny = dx / len * h;
-        addOriented(edges, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+VectorCanvas::~VectorCanvas() = default;
+
+void VectorCanvas::fill(const std::vector<PathContour>& contours, uint32_t rgb, double alpha, FillRule rule) {
+    cairo_t* cr = cairo_->cr;
+    if (!cr || contours.empty() || !cairo_->setColour(rgb, alpha)) return;
+    cairo_new_path(cr);
+    for (const PathContour& c : contours) {
+        if (c.segments.empty()) continue;
+        addContour(cr, c);
+        cairo_close_path(cr);
     }
-    // Round joins and caps; thin lines need none.
-    if (h > 1)
-        for (const auto& p : pts) addOriented(edges, disc(p, h));
-    if (n == 1) addOriented(edges, disc(pts[0], h));
-    rasterEdges(r, edges, rgb, alpha, FillRule::NonZero);
+    cairo_set_fill_rule(cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
+void VectorCanvas::stroke(const PathContour& run, bool closed, double width, uint32_t rgb, double alpha) {
+    cairo_t* cr = cairo_->cr;
+    if (!cr || run.segments.empty() || !(width > 0) || !cairo_->setColour(rgb, alpha)) return;
+    cairo_new_path(cr);
+    addContour(cr, run);
+    if (closed) cairo_close_path(cr);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }
 
 RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int maxSide) {
     RasterisedDrawing out;
     Rectangle b = g.bounds();
     if (b.width <= 0 && b.height <= 0) return out;
-    double fit = std::min({1.0, maxSide / std::max(1.0, (b.width + 2) * sx), maxSide / std::max(1.0, (b.height + 2) * sy)});
+    double fit = std::min(
+        {1.0, maxSide / std::max(1.0, (b.width + 2) * sx), maxSide / std::max(1.0, (b.height + 2) * sy)});
     sx *= fit;
     sy *= fit;
     double ox = std::floor(b.x * sx) - 1;
@@ -171,6 +136,14 @@ RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int
     out.scaleX = sx;
     out.scaleY = sy;
     auto toPx = [&](const Point& p) { return Point{p.x * sx - ox, p.y * sy - oy}; };
+    auto contourToPx = [&](const PathContour& c) {
+        PathContour pc{toPx(c.start), {}};
+        pc.segments.reserve(c.segments.size());
+        for (const PathSegment& s : c.segments)
+            pc.segments.push_back({toPx(s.control), toPx(s.anchor), s.curve});
+        return pc;
+    };
+    VectorCanvas canvas(out.raster);
     // Fills and strokes in paint order.
     std::size_t fi = 0, si = 0;
     const auto& fills = g.fills();
@@ -179,22 +152,14 @@ RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int
         bool takeFill = si >= strokes.size() || (fi < fills.size() && fills[fi].order <= strokes[si].order);
         if (takeFill) {
             const auto& f = fills[fi++];
-            std::vector<std::vector<Point>> cs;
-            cs.reserve(f.contours.size());
-            for (const auto& c : f.contours) {
-                std::vector<Point> pc;
-                pc.reserve(c.size());
-                for (const auto& p : c) pc.push_back(toPx(p));
-                cs.push_back(std::move(pc));
-            }
-            fillContours(out.raster, cs, f.rgb, f.alpha, FillRule::EvenOdd);
+            std::vector<PathContour> cs;
+            cs.reserve(f.outlines.size());
+            for (const auto& c : f.outlines) cs.push_back(contourToPx(c));
+            canvas.fill(cs, f.rgb, f.alpha, FillRule::EvenOdd);
         } else {
             const auto& s = strokes[si++];
-            std::vector<Point> pc;
-            pc.reserve(s.points.size());
-            for (const auto& p : s.points) pc.push_back(toPx(p));
             double width = s.thickness <= 0 ? 1.0 : s.thickness * (sx + sy) / 2;
-            strokePolyline(out.raster, pc, s.closed, width, s.rgb, s.alpha);
+            canvas.stroke(contourToPx(s.outline), s.closed, std::max(width, 1.0), s.rgb, s.alpha);
         }
     }
     return out;
