@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/render/Compositor.h"
 
 namespace rt {
 
@@ -51,28 +52,102 @@ void addContour(cairo_t* cr, const PathContour& c) {
     }
 }
 
+// The straight-alpha blend of a colour at opacity a over a pixel (in straight colours),
+// as the game has always blended a drawing's layers.
+uint32_t blendStraight(uint32_t dst, uint32_t rgb, double a) {
+    const double da = ((dst >> 24) & 0xff) / 255.0;
+    const double oa = a + da * (1 - a);
+    if (oa <= 0) return 0;
+    auto ch = [&](int shift) {
+        const double v = (((rgb >> shift) & 0xff) * a + ((dst >> shift) & 0xff) * da * (1 - a)) / oa;
+        return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0));
+    };
+    const auto outA = static_cast<uint32_t>(std::clamp(oa * 255.0 + 0.5, 0.0, 255.0));
+    return (outA << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
 }  // namespace
 
 struct VectorCanvas::Cairo {
+    Raster& target;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // Coverage of the shape being drawn, for translucent layers over earlier ones.
+    cairo_surface_t* mask = nullptr;
+    cairo_t* maskCr = nullptr;
+    bool painted = false;
 
+    explicit Cairo(Raster& t) : target(t) {}
     ~Cairo() {
+        if (maskCr) cairo_destroy(maskCr);
+        if (mask) cairo_surface_destroy(mask);
         if (cr) cairo_destroy(cr);
         if (surface) {
             cairo_surface_flush(surface);
             cairo_surface_destroy(surface);
         }
     }
-    bool setColour(uint32_t rgb, double alpha) {
+
+    // Draws the path `build` makes, filled or stroked. cairo blends a layer onto empty
+    // pixels, or an opaque one, exactly as the compositor would; a translucent layer over
+    // earlier ones takes its coverage from cairo and is blended here in straight colours,
+    // so that the colours where layers overlap stay those the game has always shown.
+    template <class Build>
+    void paint(uint32_t rgb, double alpha, bool stroke, const Build& build) {
         const CairoColour c = cairoColour(rgb, alpha);
-        if (c.a <= 0) return false;
-        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-        return true;
+        if (!cr || c.a <= 0) return;
+        const bool opaque = alpha * 255.0 + 0.5 >= 255.0;
+        if (opaque || !painted) {
+            cairo_new_path(cr);
+            build(cr);
+            cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+            stroke ? cairo_stroke(cr) : cairo_fill(cr);
+            painted = true;
+            return;
+        }
+        if (!mask) {
+            mask = cairo_image_surface_create(CAIRO_FORMAT_A8, target.width, target.height);
+            maskCr = cairo_create(mask);
+            cairo_set_tolerance(maskCr, CURVE_TOLERANCE);
+            cairo_set_line_join(maskCr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(maskCr, CAIRO_LINE_CAP_ROUND);
+            if (cairo_status(maskCr) != CAIRO_STATUS_SUCCESS) return;
+        }
+        cairo_new_path(maskCr);
+        build(maskCr);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stroke ? cairo_stroke_extents(maskCr, &x0, &y0, &x1, &y1)
+               : cairo_fill_extents(maskCr, &x0, &y0, &x1, &y1);
+        const int bx0 = std::clamp(static_cast<int>(std::floor(x0)) - 1, 0, target.width);
+        const int by0 = std::clamp(static_cast<int>(std::floor(y0)) - 1, 0, target.height);
+        const int bx1 = std::clamp(static_cast<int>(std::ceil(x1)) + 1, 0, target.width);
+        const int by1 = std::clamp(static_cast<int>(std::ceil(y1)) + 1, 0, target.height);
+        if (bx1 <= bx0 || by1 <= by0) return;
+        cairo_surface_flush(mask);
+        unsigned char* m = cairo_image_surface_get_data(mask);
+        const int mStride = cairo_image_surface_get_stride(mask);
+        for (int y = by0; y < by1; ++y)
+            std::fill(m + std::ptrdiff_t(y) * mStride + bx0, m + std::ptrdiff_t(y) * mStride + bx1, 0);
+        cairo_surface_mark_dirty_rectangle(mask, bx0, by0, bx1 - bx0, by1 - by0);
+        cairo_set_source_rgba(maskCr, 0, 0, 0, 1);
+        stroke ? cairo_stroke(maskCr) : cairo_fill(maskCr);
+        cairo_surface_flush(mask);
+        cairo_surface_flush(surface);
+        for (int y = by0; y < by1; ++y) {
+            const unsigned char* cov = m + std::ptrdiff_t(y) * mStride;
+            uint32_t* px = target.pixels.data() + std::ptrdiff_t(y) * target.width;
+            for (int x = bx0; x < bx1; ++x) {
+                if (cov[x] == 0) continue;
+                uint32_t straight = px[x];
+                unpremultiplyInPlace({&straight, 1});
+                px[x] = premultiply(blendStraight(straight, rgb, alpha * (cov[x] / 255.0)));
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(surface, bx0, by0, bx1 - bx0, by1 - by0);
     }
 };
 
-VectorCanvas::VectorCanvas(Raster& target) : cairo_(std::make_unique<Cairo>()) {
+VectorCanvas::VectorCanvas(Raster& target, bool blank) : cairo_(std::make_unique<Cairo>(target)) {
     if (target.width <= 0 || target.height <= 0) return;
     const int stride = target.width * 4;
     if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, target.width) != stride)
@@ -91,31 +166,31 @@ VectorCanvas::VectorCanvas(Raster& target) : cairo_(std::make_unique<Cairo>()) {
     cairo_set_antialias(cairo_->cr, CAIRO_ANTIALIAS_DEFAULT);
     cairo_set_line_join(cairo_->cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cairo_->cr, CAIRO_LINE_CAP_ROUND);
+    cairo_->painted = !blank;
 }
 
 VectorCanvas::~VectorCanvas() = default;
 
 void VectorCanvas::fill(const std::vector<PathContour>& contours, uint32_t rgb, double alpha, FillRule rule) {
-    cairo_t* cr = cairo_->cr;
-    if (!cr || contours.empty() || !cairo_->setColour(rgb, alpha)) return;
-    cairo_new_path(cr);
-    for (const PathContour& c : contours) {
-        if (c.segments.empty()) continue;
-        addContour(cr, c);
-        cairo_close_path(cr);
-    }
-    cairo_set_fill_rule(cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
+    if (contours.empty()) return;
+    cairo_->paint(rgb, alpha, false, [&](cairo_t* cr) {
+        for (const PathContour& c : contours) {
+            if (c.segments.empty()) continue;
+            addContour(cr, c);
+            cairo_close_path(cr);
+        }
+        cairo_set_fill_rule(cr,
+                            rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    });
 }
 
 void VectorCanvas::stroke(const PathContour& run, bool closed, double width, uint32_t rgb, double alpha) {
-    cairo_t* cr = cairo_->cr;
-    if (!cr || run.segments.empty() || !(width > 0) || !cairo_->setColour(rgb, alpha)) return;
-    cairo_new_path(cr);
-    addContour(cr, run);
-    if (closed) cairo_close_path(cr);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    if (run.segments.empty() || !(width > 0)) return;
+    cairo_->paint(rgb, alpha, true, [&](cairo_t* cr) {
+        addContour(cr, run);
+        if (closed) cairo_close_path(cr);
+        cairo_set_line_width(cr, width);
+    });
 }
 
 RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int maxSide) {
@@ -143,7 +218,7 @@ RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int
             pc.segments.push_back({toPx(s.control), toPx(s.anchor), s.curve});
         return pc;
     };
-    VectorCanvas canvas(out.raster);
+    VectorCanvas canvas(out.raster, true);
     // Fills and strokes in paint order.
     std::size_t fi = 0, si = 0;
     const auto& fills = g.fills();

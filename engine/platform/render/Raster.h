@@ -27,10 +27,12 @@ enum class FillRule { EvenOdd, NonZero };
 // Draws source-over into a raster; coordinates are in pixels of the raster (the corner of
 // pixel (0, 0) at the origin). A colour is 0xRRGGBB at an opacity; where a shape covers a
 // pixel wholly, the pixel gets that colour at alpha round(opacity × 255), premultiplied
-// as premultiply() does, exactly as the compositor draws bitmaps of that colour.
+// as premultiply() does, exactly as the compositor draws bitmaps of that colour; a
+// translucent layer over an opaque one blends as straight colours, rounded once.
 class VectorCanvas {
   public:
-    explicit VectorCanvas(Raster& target);
+    // `blank`: the target is wholly transparent (nothing to blend the first layer with).
+    explicit VectorCanvas(Raster& target, bool blank = false);
     ~VectorCanvas();
     VectorCanvas(const VectorCanvas&) = delete;
     VectorCanvas& operator=(const VectorCanvas&) = delete;

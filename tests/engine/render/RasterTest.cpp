@@ -78,6 +78,34 @@ TEST(Raster, WhollyCoveredPixelsGetTheColourPremultipliedAsBitmapsAre) {
     }
 }
 
+TEST(Raster, TranslucentLayersOverOpaqueOnesBlendAsStraightColoursRoundedOnce) {
+    struct Case {
+        uint32_t under, over;
+        double alpha;
+    };
+    const Case cases[] = {{0x3ba7d9, 0xffffff, 0.06},
+                          {0x0b2247, 0xffffff, 0.03},
+                          {0xf28c28, 0xffffff, 0.9},
+                          {0x123456, 0xfedcba, 0.5},
+                          {0x000000, 0xff0000, 0.3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.over << " over " << c.under << " at " << c.alpha);
+        rt::Raster r(8, 8);
+        rt::VectorCanvas canvas(r, true);
+        canvas.fill({square(0, 0, 8, 8)}, c.under, 1, rt::FillRule::EvenOdd);
+        canvas.fill({square(2, 2, 6, 6)}, c.over, c.alpha, rt::FillRule::EvenOdd);
+        EXPECT_EQ(r.pixels[0], 0xff000000u | c.under);
+        uint32_t want = 0xff000000u;
+        for (int shift : {16, 8, 0}) {
+            const double v =
+                ((c.over >> shift) & 0xff) * c.alpha + ((c.under >> shift) & 0xff) * (1 - c.alpha);
+            want |= static_cast<uint32_t>(v + 0.5) << shift;
+        }
+        EXPECT_EQ(r.pixels[4 * 8 + 4], want);
+        EXPECT_GT(r.pixels[2 * 8 + 2] >> 24, 0u);
+    }
+}
+
 TEST(Raster, HalfTransparentFillOverOpaqueBlendsColours) {
     rt::Raster r(4, 4, 0xff000000);
     rt::VectorCanvas(r).fill({square(0, 0, 4, 4)}, 0xffffff, 0.5, rt::FillRule::EvenOdd);
