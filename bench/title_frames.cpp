@@ -4,7 +4,8 @@
 // Goal: no frame over 15 ms (the frame budget at 24 fps is 41.7 ms).
 //
 // Counters f01 … f24 are each frame's mean time in milliseconds over the iterations;
-// worst is the slowest single frame seen.
+// worst is the slowest single frame seen. BM_TitleFirstFrames times whole frames,
+// BM_TitleFirstFramesDrawing only their drawing (the renderer's part of each step).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +30,21 @@ namespace {
 
 constexpr int FRAMES = 24;
 
+// Times each frame's drawing.
+class TimedRenderer : public rt::FrameRenderer {
+  public:
+    explicit TimedRenderer(rt::FrameRenderer& inner) : inner_(inner) {}
+    void renderFrame() override {
+        const auto t0 = std::chrono::steady_clock::now();
+        inner_.renderFrame();
+        lastMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    double lastMs = 0;
+
+  private:
+    rt::FrameRenderer& inner_;
+};
+
 // The game's root on a headless runtime with a private storage folder, the shipped
 // content, sounds on the virtual backend and no server.
 class TitleWorld {
@@ -48,7 +64,8 @@ class TitleWorld {
         MainShori::chudanSystemFlg = false;
         MainShori::kuroobiFlg = false;
         renderer = std::make_unique<rt::SdlRenderer>(h.runtime(), 640, 1120);
-        h.runtime().setRenderer(renderer.get());
+        timed = std::make_unique<TimedRenderer>(*renderer);
+        h.runtime().setRenderer(timed.get());
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
         s.mainSceneClass = Main::gameMainScene();
@@ -66,13 +83,14 @@ class TitleWorld {
 
     rt::Headless h;
     std::unique_ptr<rt::SdlRenderer> renderer;
+    std::unique_ptr<TimedRenderer> timed;
     std::shared_ptr<Main> root;
 
   private:
     std::filesystem::path dir_;
 };
 
-void BM_TitleFirstFrames(benchmark::State& state) {
+void runTitleFrames(benchmark::State& state, bool drawingOnly) {
     using Clock = std::chrono::steady_clock;
     std::array<double, FRAMES> sum{};
     double worst = 0;
@@ -84,7 +102,9 @@ void BM_TitleFirstFrames(benchmark::State& state) {
         for (int f = 0; f < FRAMES; ++f) {
             const auto t0 = Clock::now();
             world->h.step();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            const double ms = drawingOnly
+                                  ? world->timed->lastMs
+                                  : std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             sum[f] += ms;
             worst = std::max(worst, ms);
         }
@@ -100,7 +120,15 @@ void BM_TitleFirstFrames(benchmark::State& state) {
     }
     state.counters["worst"] = worst;
 }
+void BM_TitleFirstFrames(benchmark::State& state) {
+    runTitleFrames(state, false);
+}
 BENCHMARK(BM_TitleFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TitleFirstFramesDrawing(benchmark::State& state) {
+    runTitleFrames(state, true);
+}
+BENCHMARK(BM_TitleFirstFramesDrawing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -133,12 +133,26 @@ struct VectorCanvas::Cairo {
         stroke ? cairo_stroke(maskCr) : cairo_fill(maskCr);
         cairo_surface_flush(mask);
         cairo_surface_flush(surface);
+        // Wholly covered opaque pixels, the bulk of a layer, blend each channel by table.
+        uint8_t over[3][256];
+        for (int d = 0; d < 256; ++d) {
+            const uint32_t b = blendStraight(0xff000000u | uint32_t(d) * 0x010101u, rgb, alpha);
+            over[0][d] = (b >> 16) & 0xff;
+            over[1][d] = (b >> 8) & 0xff;
+            over[2][d] = b & 0xff;
+        }
         for (int y = by0; y < by1; ++y) {
             const unsigned char* cov = m + std::ptrdiff_t(y) * mStride;
             uint32_t* px = target.pixels.data() + std::ptrdiff_t(y) * target.width;
             for (int x = bx0; x < bx1; ++x) {
+                const uint32_t p = px[x];
                 if (cov[x] == 0) continue;
-                uint32_t straight = px[x];
+                if (cov[x] == 255 && (p >> 24) == 255) {
+                    px[x] = 0xff000000u | uint32_t(over[0][(p >> 16) & 0xff]) << 16 |
+                            uint32_t(over[1][(p >> 8) & 0xff]) << 8 | over[2][p & 0xff];
+                    continue;
+                }
+                uint32_t straight = p;
                 unpremultiplyInPlace({&straight, 1});
                 px[x] = premultiply(blendStraight(straight, rgb, alpha * (cov[x] / 255.0)));
             }
