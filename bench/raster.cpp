@@ -7,8 +7,8 @@
 // and reports their ratio (scanline time / cairo time) and each one's error on edge pixels
 // against the exact coverage (the area of the true curved shape inside each pixel, curves
 // flattened to 1e-4 pixel): edge pixels are those the exact coverage, or either
-// rasteriser, leaves neither empty nor full; errors are in alpha levels of 255 (the fills
-// are opaque).
+// rasteriser, leaves neither empty nor full; errors are in alpha levels (of 255 for the
+// opaque scene, of 204 for the scene at 0.8).
 #include "engine/platform/render/Raster.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +26,23 @@ namespace {
 
 constexpr int SHAPES = 300;
 
-std::vector<rt::Graphics> buildScene() {
+// Arg 0: varied shapes at fractional sizes and places, opaque. Arg 1: the frame
+// benchmark's (bench/render.cpp) 300 shapes: circles of radius 20 and 60×40 rounded
+// rectangles at 0.8 opacity, each drawn at its own origin.
+std::vector<rt::Graphics> buildScene(int kind) {
     std::vector<rt::Graphics> scene(SHAPES);
+    if (kind == 1) {
+        for (int i = 0; i < SHAPES; ++i) {
+            rt::Graphics& g = scene[i];
+            g.beginFill(0x204060 + i * 97, 0.8);
+            if (i % 2)
+                g.drawRoundRect(0, 0, 60, 40, 12);
+            else
+                g.drawCircle(20, 20, 20);
+            g.endFill();
+        }
+        return scene;
+    }
     for (int i = 0; i < SHAPES; ++i) {
         rt::Graphics& g = scene[i];
         const double x = (i * 37) % 600 + (i % 7) * 0.13, y = (i * 53) % 1080 + (i % 11) * 0.09;
@@ -79,10 +94,11 @@ void measure(const rt::Graphics& g, Error& cairoErr, Error& scanErr) {
             px.push_back(pc);
         }
     const std::vector<double> exact = reference::exactCoverage(px, c.raster.width, c.raster.height);
+    const double full = std::round(g.fills().at(0).alpha * 255);
     for (std::size_t i = 0; i < exact.size(); ++i) {
-        const double want = exact[i] * 255;
+        const double want = exact[i] * full;
         const double ca = c.raster.pixels[i] >> 24, sa = s.raster.pixels[i] >> 24;
-        auto partial = [](double v) { return v > 1e-6 && v < 255 - 1e-6; };
+        auto partial = [&](double v) { return v > 1e-6 && v < full - 1e-6; };
         if (!partial(want) && !partial(ca) && !partial(sa) && ca == want && sa == want) continue;
         for (auto [err, got] : {std::pair{&cairoErr, ca}, {&scanErr, sa}}) {
             const double e = std::abs(got - want);
@@ -94,24 +110,24 @@ void measure(const rt::Graphics& g, Error& cairoErr, Error& scanErr) {
 }
 
 void BM_SceneCairo(benchmark::State& state) {
-    const auto scene = buildScene();
+    const auto scene = buildScene(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (const auto& g : scene)
             benchmark::DoNotOptimize(rt::rasteriseGraphics(g, 1, 1).raster.pixels.data());
 }
-BENCHMARK(BM_SceneCairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneCairo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SceneScanline(benchmark::State& state) {
-    const auto scene = buildScene();
+    const auto scene = buildScene(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (const auto& g : scene)
             benchmark::DoNotOptimize(scanline::rasteriseGraphics(g, 1, 1).raster.pixels.data());
 }
-BENCHMARK(BM_SceneScanline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneScanline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SceneCompare(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const auto scene = buildScene();
+    const auto scene = buildScene(static_cast<int>(state.range(0)));
     for (const auto& g : scene) g.fills();  // flattened before timing, as the renderer finds them
     double cairoMs = 0, scanMs = 0;
     for (auto _ : state) {
@@ -137,7 +153,7 @@ void BM_SceneCompare(benchmark::State& state) {
     state.counters["scanline_mean_err"] = scanErr.sum / std::max(1L, scanErr.pixels);
     state.counters["scanline_max_err"] = scanErr.max;
 }
-BENCHMARK(BM_SceneCompare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneCompare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
