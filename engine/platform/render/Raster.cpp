@@ -88,6 +88,19 @@ struct VectorCanvas::Cairo {
         }
     }
 
+    // The coverage surface, made on first need; false when it cannot be had (cairo then
+    // blends the layer itself).
+    bool ensureMask() {
+        if (!mask) {
+            mask = cairo_image_surface_create(CAIRO_FORMAT_A8, target.width, target.height);
+            maskCr = cairo_create(mask);
+            cairo_set_tolerance(maskCr, CURVE_TOLERANCE);
+            cairo_set_line_join(maskCr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(maskCr, CAIRO_LINE_CAP_ROUND);
+        }
+        return cairo_status(maskCr) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_data(mask);
+    }
+
     // Draws the path `build` makes, filled or stroked. cairo blends a layer onto empty
     // pixels, or an opaque one, exactly as the compositor would; a translucent layer over
     // earlier ones takes its coverage from cairo and is blended here in straight colours,
@@ -97,21 +110,13 @@ struct VectorCanvas::Cairo {
         const CairoColour c = cairoColour(rgb, alpha);
         if (!cr || c.a <= 0) return;
         const bool opaque = alpha * 255.0 + 0.5 >= 255.0;
-        if (opaque || !painted) {
+        if (opaque || !painted || !ensureMask()) {
             cairo_new_path(cr);
             build(cr);
             cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
             stroke ? cairo_stroke(cr) : cairo_fill(cr);
             painted = true;
             return;
-        }
-        if (!mask) {
-            mask = cairo_image_surface_create(CAIRO_FORMAT_A8, target.width, target.height);
-            maskCr = cairo_create(mask);
-            cairo_set_tolerance(maskCr, CURVE_TOLERANCE);
-            cairo_set_line_join(maskCr, CAIRO_LINE_JOIN_ROUND);
-            cairo_set_line_cap(maskCr, CAIRO_LINE_CAP_ROUND);
-            if (cairo_status(maskCr) != CAIRO_STATUS_SUCCESS) return;
         }
         cairo_new_path(maskCr);
         build(maskCr);
