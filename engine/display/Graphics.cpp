@@ -20,59 +20,94 @@ void appendQuad(std::vector<Point>& out, const Point& p0, const Point& c, const 
     n = std::clamp(n, 1, MAX_CURVE_SEGMENTS);
     for (int i = 1; i < n; ++i) {
         double t = static_cast<double>(i) / n, u = 1 - t;
-        out.push_back({u * u * p0.x + 2 * u * t * c.x + t * t * p2.x, u * u * p0.y + 2 * u * t * c.y + t * t * p2.y});
+        out.push_back(
+            {u * u * p0.x + 2 * u * t * c.x + t * t * p2.x, u * u * p0.y + 2 * u * t * c.y + t * t * p2.y});
     }
     out.push_back(p2);
 }
 
 // An elliptic arc from angle a0 to a1 (radians, y down), as the script runtime draws
-// arcs: quadratic pieces of at most 45 degrees. The start point is already in `out`.
-void appendArc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double a0, double a1) {
+// arcs: quadratic pieces of at most 45 degrees. The contour already ends at the start.
+void appendArc(PathContour& out, double cx, double cy, double rx, double ry, double a0, double a1) {
     int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(a1 - a0) / (std::numbers::pi / 4) - 1e-9)));
     double step = (a1 - a0) / pieces;
     double k = 1 / std::cos(step / 2);
     for (int i = 0; i < pieces; ++i) {
         double s = a0 + step * i, e = s + step, m = s + step / 2;
-        Point from = out.back();
         Point ctrl{cx + rx * std::cos(m) * k, cy + ry * std::sin(m) * k};
         Point to{cx + rx * std::cos(e), cy + ry * std::sin(e)};
-        appendQuad(out, from, ctrl, to);
+        out.segments.push_back({ctrl, to, true});
     }
 }
 
-std::vector<Point> ellipseContour(double cx, double cy, double rx, double ry) {
-    std::vector<Point> pts{{cx + rx, cy}};
-    appendArc(pts, cx, cy, rx, ry, 0, 2 * std::numbers::pi);
-    pts.pop_back();  // the end repeats the start
+void appendLine(PathContour& out, const Point& to) {
+    out.segments.push_back({to, to, false});
+}
+
+// The contour's points, curves flattened.
+std::vector<Point> flattenContour(const PathContour& c) {
+    std::vector<Point> pts{c.start};
+    for (const PathSegment& s : c.segments) {
+        const Point from = pts.back();  // a copy: appending may move the points
+        if (s.curve)
+            appendQuad(pts, from, s.control, s.anchor);
+        else
+            pts.push_back(s.anchor);
+    }
     return pts;
 }
 
-std::vector<Point> rectContour(double x, double y, double w, double h) {
-    return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+// A closed figure: its outline and its flattened points (the end, back at the start, not repeated).
+struct Figure {
+    PathContour outline;
+    std::vector<Point> points;
+};
+
+Figure ellipseFigure(double cx, double cy, double rx, double ry) {
+    Figure f;
+    f.outline.start = {cx + rx, cy};
+    appendArc(f.outline, cx, cy, rx, ry, 0, 2 * std::numbers::pi);
+    f.points = flattenContour(f.outline);
+    f.points.pop_back();
+    return f;
 }
 
-std::vector<Point> roundRectContour(double x, double y, double w, double h, double ew, double eh) {
+Figure rectFigure(double x, double y, double w, double h) {
+    Figure f;
+    f.points = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    f.outline.start = f.points[0];
+    for (std::size_t i = 1; i < f.points.size(); ++i) appendLine(f.outline, f.points[i]);
+    return f;
+}
+
+Figure roundRectFigure(double x, double y, double w, double h, double ew, double eh) {
     double x0 = std::min(x, x + w), x1 = std::max(x, x + w);
     double y0 = std::min(y, y + h), y1 = std::max(y, y + h);
     double rx = std::min(std::abs(ew) / 2, (x1 - x0) / 2);
     double ry = std::min(std::abs(eh) / 2, (y1 - y0) / 2);
-    if (!(rx > 0) || !(ry > 0)) return rectContour(x0, y0, x1 - x0, y1 - y0);
+    if (!(rx > 0) || !(ry > 0)) return rectFigure(x0, y0, x1 - x0, y1 - y0);
     const double pi = std::numbers::pi;
-    std::vector<Point> pts{{x0 + rx, y0}};
-    pts.push_back({x1 - rx, y0});
-    appendArc(pts, x1 - rx, y0 + ry, rx, ry, -pi / 2, 0);
-    pts.push_back({x1, y1 - ry});
-    appendArc(pts, x1 - rx, y1 - ry, rx, ry, 0, pi / 2);
-    pts.push_back({x0 + rx, y1});
-    appendArc(pts, x0 + rx, y1 - ry, rx, ry, pi / 2, pi);
-    pts.push_back({x0, y0 + ry});
-    appendArc(pts, x0 + rx, y0 + ry, rx, ry, pi, 1.5 * pi);
+    Figure f;
+    PathContour& o = f.outline;
+    o.start = {x0 + rx, y0};
+    // Straight sides of zero length (a circle-like pill) are left out.
+    auto side = [&](const Point& to) {
+        const Point& from = o.segments.empty() ? o.start : o.segments.back().anchor;
+        if (!(from == to)) appendLine(o, to);
+    };
+    side({x1 - rx, y0});
+    appendArc(o, x1 - rx, y0 + ry, rx, ry, -pi / 2, 0);
+    side({x1, y1 - ry});
+    appendArc(o, x1 - rx, y1 - ry, rx, ry, 0, pi / 2);
+    side({x0 + rx, y1});
+    appendArc(o, x0 + rx, y1 - ry, rx, ry, pi / 2, pi);
+    side({x0, y0 + ry});
+    appendArc(o, x0 + rx, y0 + ry, rx, ry, pi, 1.5 * pi);
+    std::vector<Point> pts = flattenContour(o);
     pts.pop_back();
-    // Straight sides of zero length (a circle-like pill) would only repeat points.
-    std::vector<Point> out;
     for (const Point& p : pts)
-        if (out.empty() || !(out.back() == p)) out.push_back(p);
-    return out;
+        if (f.points.empty() || !(f.points.back() == p)) f.points.push_back(p);
+    return f;
 }
 
 Rectangle pointsBounds(const std::vector<Point>& pts, double grow) {
@@ -135,7 +170,7 @@ struct LineStyle {
 
 // Replays the recorded calls as the script runtime interprets them.
 class Builder {
-public:
+  public:
     std::vector<FillPolygon> fills;
     std::vector<StrokePolyline> strokes;
 
@@ -148,7 +183,7 @@ public:
         flushStroke();
         fill_ = f;
         fillOrder_ = order_++;
-        contour_ = {pen_};
+        startContour(pen_);
     }
     void endFill() {
         finishFill();
@@ -158,52 +193,75 @@ public:
         flushStroke();
         if (fill_) {
             closeContour();
-            contour_ = {p};
+            startContour(p);
         }
         pen_ = p;
     }
-    void lineTo(Point p) { segmentTo({p}); }
+    void lineTo(Point p) { segmentTo({p}, {p, p, false}); }
     void curveTo(Point c, Point a) {
         std::vector<Point> pts{pen_};
         appendQuad(pts, pen_, c, a);
         pts.erase(pts.begin());
-        segmentTo(pts);
+        segmentTo(pts, {c, a, true});
     }
     // A closed figure (rectangle, ellipse): its own contour and its own closed stroke.
-    void figure(std::vector<Point> pts) {
-        if (pts.size() < 2) return;
+    void figure(Figure f) {
+        if (f.points.size() < 2) return;
         if (fill_) {
             closeContour();
-            if (pts.size() >= 3) contours_.push_back(pts);
+            if (f.points.size() >= 3) {
+                contours_.push_back(f.points);
+                outlines_.push_back(f.outline);
+            }
             contour_.clear();
         }
         if (line_) {
             flushStroke();
-            StrokePolyline s{line_->thickness, line_->rgb, line_->alpha, pts, true, order_++};
+            StrokePolyline s;
+            s.thickness = line_->thickness;
+            s.rgb = line_->rgb;
+            s.alpha = line_->alpha;
+            s.points = f.points;
+            s.outline = f.outline;
+            s.closed = true;
+            s.order = order_++;
             strokes.push_back(std::move(s));
         }
-        pen_ = pts.front();
-        if (fill_) contour_ = {pen_};
+        pen_ = f.points.front();
+        if (fill_) startContour(pen_);
     }
     void finish() {
         finishFill();
         flushStroke();
     }
 
-private:
-    void segmentTo(const std::vector<Point>& pts) {
+  private:
+    // One drawn segment: its flattened points and the segment itself.
+    void segmentTo(const std::vector<Point>& pts, const PathSegment& seg) {
         if (fill_) {
-            if (contour_.empty()) contour_ = {pen_};
+            if (contour_.empty()) startContour(pen_);
             contour_.insert(contour_.end(), pts.begin(), pts.end());
+            outline_.segments.push_back(seg);
         }
         if (line_) {
             if (!stroking_) {
-                stroke_ = StrokePolyline{line_->thickness, line_->rgb, line_->alpha, {pen_}, false, order_++};
+                stroke_ = StrokePolyline{};
+                stroke_.thickness = line_->thickness;
+                stroke_.rgb = line_->rgb;
+                stroke_.alpha = line_->alpha;
+                stroke_.points = {pen_};
+                stroke_.outline.start = pen_;
+                stroke_.order = order_++;
                 stroking_ = true;
             }
             stroke_.points.insert(stroke_.points.end(), pts.begin(), pts.end());
+            stroke_.outline.segments.push_back(seg);
         }
         pen_ = pts.back();
+    }
+    void startContour(const Point& p) {
+        contour_ = {p};
+        outline_ = PathContour{p, {}};
     }
     void flushStroke() {
         if (stroking_ && stroke_.points.size() >= 2) strokes.push_back(std::move(stroke_));
@@ -211,8 +269,12 @@ private:
         stroking_ = false;
     }
     void closeContour() {
-        if (contour_.size() >= 3) contours_.push_back(std::move(contour_));
+        if (contour_.size() >= 3) {
+            contours_.push_back(std::move(contour_));
+            outlines_.push_back(std::move(outline_));
+        }
         contour_.clear();
+        outline_ = {};
     }
     void finishFill() {
         if (!fill_) return;
@@ -222,10 +284,12 @@ private:
             f.rgb = fill_->rgb;
             f.alpha = fill_->alpha;
             f.contours = std::move(contours_);
+            f.outlines = std::move(outlines_);
             f.order = fillOrder_;
             fills.push_back(std::move(f));
         }
         contours_.clear();
+        outlines_.clear();
         fill_.reset();
     }
 
@@ -233,7 +297,9 @@ private:
     std::optional<FillStyle> fill_;
     std::optional<LineStyle> line_;
     std::vector<std::vector<Point>> contours_;
+    std::vector<PathContour> outlines_;  // alongside contours_
     std::vector<Point> contour_;
+    PathContour outline_;  // alongside contour_
     StrokePolyline stroke_;
     bool stroking_ = false;
     int fillOrder_ = 0;
@@ -255,7 +321,9 @@ void Graphics::clear() {
     dirty_ = true;
 }
 
-void Graphics::lineStyle() { record({Op::NoLine}); }
+void Graphics::lineStyle() {
+    record({Op::NoLine});
+}
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
     if (std::isnan(thickness)) return lineStyle();
@@ -266,9 +334,15 @@ void Graphics::beginFill(uint32_t rgb, double alpha) {
     record({Op::BeginFill, rgb & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)});
 }
 
-void Graphics::endFill() { record({Op::EndFill}); }
-void Graphics::moveTo(double x, double y) { record({Op::MoveTo, 0, 1, {x, y}}); }
-void Graphics::lineTo(double x, double y) { record({Op::LineTo, 0, 1, {x, y}}); }
+void Graphics::endFill() {
+    record({Op::EndFill});
+}
+void Graphics::moveTo(double x, double y) {
+    record({Op::MoveTo, 0, 1, {x, y}});
+}
+void Graphics::lineTo(double x, double y) {
+    record({Op::LineTo, 0, 1, {x, y}});
+}
 
 void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY) {
     record({Op::CurveTo, 0, 1, {controlX, controlY, anchorX, anchorY}});
@@ -297,17 +371,36 @@ void Graphics::flatten() const {
     for (const Command& c : commands_) {
         const double* v = c.v;
         switch (c.op) {
-            case Op::LineStyle: b.lineStyle(LineStyle{v[0], c.rgb, c.alpha}); break;
-            case Op::NoLine: b.lineStyle(std::nullopt); break;
-            case Op::BeginFill: b.beginFill({c.rgb, c.alpha}); break;
-            case Op::EndFill: b.endFill(); break;
-            case Op::MoveTo: b.moveTo({v[0], v[1]}); break;
-            case Op::LineTo: b.lineTo({v[0], v[1]}); break;
-            case Op::CurveTo: b.curveTo({v[0], v[1]}, {v[2], v[3]}); break;
-            case Op::Rect: b.figure(rectContour(v[0], v[1], v[2], v[3])); break;
-            case Op::RoundRect: b.figure(roundRectContour(v[0], v[1], v[2], v[3], v[4], v[5])); break;
+            case Op::LineStyle:
+                b.lineStyle(LineStyle{v[0], c.rgb, c.alpha});
+                break;
+            case Op::NoLine:
+                b.lineStyle(std::nullopt);
+                break;
+            case Op::BeginFill:
+                b.beginFill({c.rgb, c.alpha});
+                break;
+            case Op::EndFill:
+                b.endFill();
+                break;
+            case Op::MoveTo:
+                b.moveTo({v[0], v[1]});
+                break;
+            case Op::LineTo:
+                b.lineTo({v[0], v[1]});
+                break;
+            case Op::CurveTo:
+                b.curveTo({v[0], v[1]}, {v[2], v[3]});
+                break;
+            case Op::Rect:
+                b.figure(rectFigure(v[0], v[1], v[2], v[3]));
+                break;
+            case Op::RoundRect:
+                b.figure(roundRectFigure(v[0], v[1], v[2], v[3], v[4], v[5]));
+                break;
             case Op::Ellipse:
-                if (v[2] != 0 || v[3] != 0) b.figure(ellipseContour(v[0], v[1], std::abs(v[2]), std::abs(v[3])));
+                if (v[2] != 0 || v[3] != 0)
+                    b.figure(ellipseFigure(v[0], v[1], std::abs(v[2]), std::abs(v[3])));
                 break;
         }
     }
@@ -335,10 +428,16 @@ const Graphics::Flattened& Graphics::flattened() const {
     return cache_;
 }
 
-Rectangle Graphics::bounds() const { return flattened().any ? cache_.bounds : Rectangle{}; }
+Rectangle Graphics::bounds() const {
+    return flattened().any ? cache_.bounds : Rectangle{};
+}
 
-const std::vector<FillPolygon>& Graphics::fills() const { return flattened().fills; }
-const std::vector<StrokePolyline>& Graphics::strokes() const { return flattened().strokes; }
+const std::vector<FillPolygon>& Graphics::fills() const {
+    return flattened().fills;
+}
+const std::vector<StrokePolyline>& Graphics::strokes() const {
+    return flattened().strokes;
+}
 
 bool Graphics::hitTest(const Point& p) const {
     const Flattened& f = flattened();

@@ -11,6 +11,18 @@
 
 namespace rt {
 
+// A contour as it was drawn: lines and quadratic curves from a start point, for
+// renderers that draw curves themselves (the flattened points serve bounds and hit tests).
+struct PathSegment {
+    Point control;  // a curve's control point (unused by a line)
+    Point anchor;   // where the segment ends
+    bool curve = false;
+};
+struct PathContour {
+    Point start;
+    std::vector<PathSegment> segments;
+};
+
 // One fill. All its contours are filled together by the even-odd rule, as the script
 // runtime fills: a rectangle drawn inside another within one fill leaves a hole, and
 // where two shapes of one fill overlap, the overlap is empty.
@@ -18,6 +30,7 @@ struct FillPolygon {
     uint32_t rgb = 0;
     double alpha = 1;
     std::vector<std::vector<Point>> contours;  // each implicitly closed
+    std::vector<PathContour> outlines;         // the same contours with their curves
     Rectangle bounds;
     int order = 0;  // paint order among fills and strokes, lowest first
 };
@@ -28,12 +41,13 @@ struct StrokePolyline {
     uint32_t rgb = 0;
     double alpha = 1;
     std::vector<Point> points;
+    PathContour outline;  // the same run with its curves
     bool closed = false;  // the last point joins the first (rectangles, circles)
     int order = 0;
 };
 
 class Graphics {
-public:
+  public:
     Graphics() = default;
     Graphics(const Graphics&) = default;
     Graphics& operator=(const Graphics&) = default;
@@ -70,8 +84,19 @@ public:
     // Changes with every call that changes the drawing (for the renderer's caches).
     uint64_t version() const { return version_; }
 
-private:
-    enum class Op : uint8_t { LineStyle, NoLine, BeginFill, EndFill, MoveTo, LineTo, CurveTo, Ellipse, Rect, RoundRect };
+  private:
+    enum class Op : uint8_t {
+        LineStyle,
+        NoLine,
+        BeginFill,
+        EndFill,
+        MoveTo,
+        LineTo,
+        CurveTo,
+        Ellipse,
+        Rect,
+        RoundRect
+    };
     struct Command {
         Op op;
         uint32_t rgb = 0;

@@ -1,30 +1,31 @@
 // Plays the title headless as a first-time player would: the title behind the curtain, start,
 // the consent dialog, the terms viewer and its tabs, agreeing, a failed launch check, retry,
-// and into the scene of play; and back to the title after a failure. Screens are written as
-// PNGs under the test folder.
+// and into the scene of play; back to the title after a failure; the quit dialog of the back
+// key. Screens are written as PNGs under the test folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "ButtonManager.h"
+#include "Pop/BackKeyMsgPop.h"
+#include "Pop/PopInputBinding.h"
+#include "Pop/RiyouKiyakuKakuninPop.h"
+#include "Pop/RiyouKiyakuPop.h"
+#include "Pop/RiyouKiyakuTextContainerMC.h"
+#include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleScene.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "game/system/ServerAccess/ServerAccessTestSupport.h"
 #include "game/title/FakeTitleGame.h"
-#include "Pop/RiyouKiyakuKakuninPop.h"
-#include "Pop/RiyouKiyakuPop.h"
-#include "Pop/RiyouKiyakuTextContainerMC.h"
-#include "Pop/PopInputBinding.h"
-#include "Pop/TitleMsgErrorRetryPop.h"
-#include "ButtonManager.h"
-#include "system/MyClickManager.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
+#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 #include "system/ServerAccess/ServerAccessManager.h"
-#include "game/system/ServerAccess/ServerAccessTestSupport.h"
 
 namespace {
 
@@ -220,6 +221,18 @@ TEST_F(TitleFlowTest, BackToTheTitleAfterAFailureBuildsANewTitleThatNoLongerAsks
     EXPECT_TRUE(game.se.empty());
 }
 
+TEST_F(TitleFlowTest, BackKeyOnTheTitleAsksWhetherToQuitAndYesEnds) {
+    sc->toScene(titleClass);
+    auto* title = startedScene<TitleScene>();
+    ASSERT_NE(title, nullptr);
+    title->onBackKey();
+    ASSERT_NE(title->backKeyMsgPop, nullptr);
+    h.step(6);
+    shot("quit.png");
+    tapChild(*title->backKeyMsgPop, "yesBtn");
+    EXPECT_EQ(game.exits, 1);
+}
+
 // The launch check through the real server access over a scripted server.
 class TitleServerFlowTest : public TitleFlowTest {
   protected:
@@ -230,7 +243,8 @@ class TitleServerFlowTest : public TitleFlowTest {
         st.appId = 201;
         st.vNo = "1.0.0";
         st.os = 3;
-        sam = ServerAccessManager::create(h.runtime(), st, save.access(), [] {}, pops);
+        sam = ServerAccessManager::create(
+            h.runtime(), st, save.access(), [] {}, pops);
         game.doui = 1;
         serviceHook = [this](TitleSceneServices& s) { bindTitleServerAccess(s, *sam); };
     }
@@ -258,7 +272,8 @@ TEST_F(TitleServerFlowTest, MaintenanceFailsAtOnceAndTheTitlesRetryPlays) {
     EXPECT_EQ(server->requests().size(), 1u);  // no automatic retry for a reply the server gave
     EXPECT_EQ(game.firstMoves, 1);
 
-    server->answer(LAUNCH, satest::Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
+    server->answer(LAUNCH,
+                   satest::Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
     h.step(6);
     tapChild(*title->titleMsgErrorRetryPop, "retryBtn");
     auto* play = startedScene<PlayScene>(400);
@@ -278,7 +293,8 @@ TEST_F(TitleServerFlowTest, UnreachableServerShowsTheLastStatusAndTheServerAcces
     EXPECT_EQ(server->requests().size(), 3u);
     ASSERT_TRUE(pops->dialogKind.has_value());  // the server access's own dialog, above the game
 
-    server->answer(LAUNCH, satest::Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
+    server->answer(LAUNCH,
+                   satest::Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
     pops->press(std::string(ErrorPopKind::BTN_RETRY));
     auto* play = startedScene<PlayScene>(400);
     ASSERT_NE(play, nullptr);

@@ -382,6 +382,17 @@ void premultiplyInPlace(std::span<uint32_t> argb) {
     for (auto& p : argb) p = premultiply(p);
 }
 
+void unpremultiplyInPlace(std::span<uint32_t> px) {
+    for (auto& p : px) {
+        const uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto ch = [&](int shift) {
+            return std::min<uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a);
+        };
+        p = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+}
+
 void clampToAlpha(std::span<uint32_t> px) {
     for (auto& p : px) {
         const uint32_t a = p >> 24;

@@ -48,6 +48,8 @@ struct PixelBox {
 
 uint32_t premultiply(uint32_t argb);
 void premultiplyInPlace(std::span<uint32_t> argb);
+// Back to straight colours (for blitters that blend straight alpha), rounded.
+void unpremultiplyInPlace(std::span<uint32_t> premultiplied);
 // Lowers any channel above its pixel's alpha (images from other blitters).
 void clampToAlpha(std::span<uint32_t> premultiplied);
 // The visible span of each of the `height` rows of `width` pixels.

@@ -1,9 +1,11 @@
 #pragma once
-// A small anti-aliased scanline rasteriser: fills polygons (even-odd or non-zero) and
-// strokes polylines into 32-bit pixels (0xAARRGGBB, straight alpha), blending
-// source-over. Vector drawings are rasterised once at the scale they are shown at and
-// cached by the renderer as textures.
+// Vector drawings into pixels with cairo: fills (even-odd or non-zero), strokes with round
+// joins and caps, quadratic curves drawn as curves. Pixels are premultiplied 0xAARRGGBB
+// words, which is both cairo's native-endian ARGB32 and what the compositor takes.
+// Drawings are rasterised once at the scale they are shown at and cached by the renderer
+// as textures.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/display/Graphics.h"
@@ -14,7 +16,7 @@ namespace rt {
 struct Raster {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // row-major
+    std::vector<uint32_t> pixels;  // row-major, premultiplied
 
     Raster() = default;
     Raster(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
@@ -22,13 +24,29 @@ struct Raster {
 
 enum class FillRule { EvenOdd, NonZero };
 
-// Fills the contours (in pixel coordinates) with colour rgb at opacity alpha.
-void fillContours(Raster& r, const std::vector<std::vector<Point>>& contours, uint32_t rgb, double alpha,
-                  FillRule rule);
+// Draws source-over into a raster; coordinates are in pixels of the raster (the corner of
+// pixel (0, 0) at the origin). A colour is 0xRRGGBB at an opacity; where a shape covers a
+// pixel wholly, the pixel gets that colour at alpha round(opacity × 255), premultiplied
+// as premultiply() does, exactly as the compositor draws bitmaps of that colour; a
+// translucent layer over an opaque one blends as straight colours, rounded once.
+class VectorCanvas {
+  public:
+    // `blank`: the target is wholly transparent (nothing to blend the first layer with).
+    explicit VectorCanvas(Raster& target, bool blank = false);
+    ~VectorCanvas();
+    VectorCanvas(const VectorCanvas&) = delete;
+    VectorCanvas& operator=(const VectorCanvas&) = delete;
 
-// Strokes a polyline of the given width (pixels) with round joins and caps.
-void strokePolyline(Raster& r, const std::vector<Point>& points, bool closed, double width, uint32_t rgb,
-                    double alpha);
+    // Fills the contours (each implicitly closed) together.
+    void fill(const std::vector<PathContour>& contours, uint32_t rgb, double alpha, FillRule rule);
+    // Strokes a run of segments `width` pixels wide with round joins and caps; a closed run
+    // joins its end to its start.
+    void stroke(const PathContour& run, bool closed, double width, uint32_t rgb, double alpha);
+
+  private:
+    struct Cairo;
+    std::unique_ptr<Cairo> cairo_;
+};
 
 // A vector drawing rasterised at a scale: the pixels and where they sit in the drawing's
 // own space (originX, originY are the drawing coordinates of pixel (0, 0)'s corner).
@@ -40,8 +58,9 @@ struct RasterisedDrawing {
     double scaleY = 1;
 };
 
-// Rasterises a drawing at scaleX × scaleY pixels per unit (both positive). Sides are
-// limited to maxSide pixels, the scale lowered to fit.
+// Rasterises a drawing at scaleX × scaleY pixels per unit (both positive), fills by the
+// even-odd rule, strokes at least one pixel wide (a hairline is one pixel at any scale).
+// Sides are limited to maxSide pixels, the scale lowered to fit.
 RasterisedDrawing rasteriseGraphics(const Graphics& g, double scaleX, double scaleY, int maxSide = 4096);
 
 }  // namespace rt

@@ -115,7 +115,8 @@ void SdlRenderer::adoptFonts() {
         rt_.provide<TextMeasurer>(fonts_);
     }
     if (!rt_.findService<DisplayRasteriser>())
-        rt_.provide<DisplayRasteriser>(std::shared_ptr<DisplayRasteriser>(std::shared_ptr<DisplayRasteriser>{}, this));
+        rt_.provide<DisplayRasteriser>(
+            std::shared_ptr<DisplayRasteriser>(std::shared_ptr<DisplayRasteriser>{}, this));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -194,8 +195,10 @@ void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg) {
 
 void SdlRenderer::prune() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second->owner.expired() || frame_ - it->second->lastUsed > kIdleFrames) it = cache_.erase(it);
-        else ++it;
+        if (it->second->owner.expired() || frame_ - it->second->lastUsed > kIdleFrames)
+            it = cache_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -285,11 +288,13 @@ void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matr
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color col{r, g, b, a};
     Point q[4] = {m.transformPoint({local.x, local.y}), m.transformPoint({local.right(), local.y}),
-                  m.transformPoint({local.right(), local.bottom()}), m.transformPoint({local.x, local.bottom()})};
+                  m.transformPoint({local.right(), local.bottom()}),
+                  m.transformPoint({local.x, local.bottom()})};
     SDL_Vertex v[4];
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{{static_cast<float>(q[i].x), static_cast<float>(q[i].y)}, col, {uv[i][0], uv[i][1]}};
+        v[i] =
+            SDL_Vertex{{static_cast<float>(q[i].x), static_cast<float>(q[i].y)}, col, {uv[i][0], uv[i][1]}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -317,9 +322,10 @@ SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const G
     e.local = {d.originX, d.originY, e.w / d.scaleX, e.h / d.scaleY};
     if (surface_) {
         e.pixels = std::move(d.raster.pixels);
-        premultiplyInPlace(e.pixels);
         e.rows = visibleSpans(e.pixels, e.w, e.h);
     } else {
+        // The window's textures blend straight alpha.
+        unpremultiplyInPlace(d.raster.pixels);
         e.tex = uploadArgb(renderer_, d.raster.pixels.data(), e.w, e.h, true);
     }
     return e.ready() ? &e : nullptr;
@@ -379,8 +385,8 @@ SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matri
             if (piece.text.empty()) continue;
             const TextFormat& f = piece.format;
             TTF_Font* font = fonts_->font(static_cast<int>(std::lround(f.size * scale)), f.bold);
-            SDL_Color col{static_cast<Uint8>((f.color >> 16) & 0xff), static_cast<Uint8>((f.color >> 8) & 0xff),
-                          static_cast<Uint8>(f.color & 0xff), 255};
+            SDL_Color col{static_cast<Uint8>((f.color >> 16) & 0xff),
+                          static_cast<Uint8>((f.color >> 8) & 0xff), static_cast<Uint8>(f.color & 0xff), 255};
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), col);
             if (!s) continue;
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
@@ -407,13 +413,9 @@ SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matri
         // The window's textures blend straight alpha: undo the premultiplication, or the
         // glyphs' soft edges would be darkened twice.
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + std::size_t(y) * canvas->pitch);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t p = row[x], a = p >> 24;
-                if (a == 0 || a == 255) continue;
-                auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a); };
-                row[x] = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-            }
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) +
+                                                    std::size_t(y) * canvas->pitch);
+            unpremultiplyInPlace({row, std::size_t(w)});
         }
         e.tex = SDL_CreateTextureFromSurface(renderer_, canvas);
         if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -459,8 +461,8 @@ void SdlRenderer::drawInto(BitmapData& target, const DisplayObject& source, cons
     sub.view_ = View{1, 0, 0, Rectangle(0, 0, target.width(), target.height())};
     SDL_Rect area{0, 0, target.width(), target.height()};
     if (clipRect) {
-        SDL_Rect c{static_cast<int>(clipRect->x), static_cast<int>(clipRect->y), static_cast<int>(clipRect->width),
-                   static_cast<int>(clipRect->height)};
+        SDL_Rect c{static_cast<int>(clipRect->x), static_cast<int>(clipRect->y),
+                   static_cast<int>(clipRect->width), static_cast<int>(clipRect->height)};
         SDL_IntersectRect(&c, &area, &area);
     }
     sub.clip_->stack.assign(1, area);

@@ -1,10 +1,10 @@
-#include "engine/display/Graphics.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Graphics.h"
 #include "engine/display/Shape.h"
 
 namespace {
@@ -25,11 +25,11 @@ TEST(Graphics, RoundRectHitsItsSidesButNotItsCutCorners) {
     g.drawRoundRect(0, 0, 100, 60, 40);  // corner radius 20
     g.endFill();
     expectHits(g, "round rect",
-               {{2, 2, false},       // cut off by the top-left corner
-                {98, 58, false},     // bottom-right corner
-                {6, 6, true},        // inside the corner arc (distance to (20,20) ≈ 19.8)
-                {50, 0.5, true},     // top side is straight
-                {0.5, 30, true},     // left side is straight
+               {{2, 2, false},    // cut off by the top-left corner
+                {98, 58, false},  // bottom-right corner
+                {6, 6, true},     // inside the corner arc (distance to (20,20) ≈ 19.8)
+                {50, 0.5, true},  // top side is straight
+                {0.5, 30, true},  // left side is straight
                 {99.5, 30, true},
                 {50, 30, true},
                 {101, 30, false},
@@ -64,7 +64,8 @@ TEST(Graphics, CircleAndEllipseHitInsideTheirCurveOnly) {
     rt::Graphics e;
     e.beginFill(0);
     e.drawEllipse(0, 0, 200, 50);  // centre (100, 25), radii 100 and 25
-    expectHits(e, "ellipse", {{1, 25, true}, {100, 1, true}, {100, 49, true}, {10, 5, false}, {190, 45, false}});
+    expectHits(e, "ellipse",
+               {{1, 25, true}, {100, 1, true}, {100, 49, true}, {10, 5, false}, {190, 45, false}});
     rt::Rectangle b = e.bounds();
     EXPECT_NEAR(b.x, 0, 1e-6);
     EXPECT_NEAR(b.y, 0, 1e-6);
@@ -155,6 +156,65 @@ TEST(Graphics, ExposesFillsAndStrokesWithColoursInPaintOrder) {
     EXPECT_LT(g.fills()[0].order, g.strokes()[0].order);
     EXPECT_LT(g.strokes()[0].order, g.fills()[1].order);
     EXPECT_LT(g.fills()[1].order, g.strokes()[1].order);
+}
+
+TEST(Graphics, OutlinesKeepTheCurvesOfTheFlattenedContours) {
+    // The renderer draws the outlines, hit tests use the flattened points: they must be one shape.
+    struct Case {
+        const char* name;
+        void (*draw)(rt::Graphics&);
+        int curves;  // quadratic segments expected in the first outline
+    };
+    const Case cases[] = {
+        {"rectangle", [](rt::Graphics& g) { g.drawRect(1, 2, 30, 20); }, 0},
+        {"circle", [](rt::Graphics& g) { g.drawCircle(10, 10, 8); }, 8},
+        {"rounded rectangle", [](rt::Graphics& g) { g.drawRoundRect(0, 0, 60, 40, 12); }, 8},
+        {"pill", [](rt::Graphics& g) { g.drawRoundRect(0, 0, 40, 20, 40, 20); }, 8},
+        {"path",
+         [](rt::Graphics& g) {
+             g.moveTo(0, 30);
+             g.curveTo(10, -10, 30, 20);
+             g.lineTo(40, 30);
+         },
+         1},
+    };
+    // An arc closing a figure ends where it began up to rounding.
+    auto near = [](const rt::Point& a, const rt::Point& b) {
+        return std::hypot(a.x - b.x, a.y - b.y) < 1e-9;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Graphics g;
+        g.lineStyle(2, 0xffffff);
+        g.beginFill(0x336699);
+        c.draw(g);
+        g.endFill();
+        ASSERT_EQ(g.fills().size(), 1u);
+        const rt::FillPolygon& f = g.fills()[0];
+        ASSERT_EQ(f.outlines.size(), f.contours.size());
+        const rt::PathContour& o = f.outlines[0];
+        const std::vector<rt::Point>& pts = f.contours[0];
+        EXPECT_EQ(o.start, pts.front());
+        int curves = 0;
+        std::size_t at = 0;
+        for (const auto& seg : o.segments) {
+            curves += seg.curve;
+            // Every segment ends on a flattened point, in order (the last may close back onto the start).
+            auto it = std::find(pts.begin() + static_cast<std::ptrdiff_t>(at), pts.end(), seg.anchor);
+            if (it == pts.end()) {
+                EXPECT_TRUE(near(seg.anchor, pts.front()));
+                continue;
+            }
+            at = static_cast<std::size_t>(it - pts.begin());
+        }
+        EXPECT_EQ(curves, c.curves);
+        ASSERT_FALSE(g.strokes().empty());
+        const rt::StrokePolyline& s = g.strokes()[0];
+        EXPECT_EQ(s.outline.start, s.points.front());
+        ASSERT_FALSE(s.outline.segments.empty());
+        EXPECT_TRUE(s.outline.segments.back().anchor == s.points.back() ||
+                    (s.closed && near(s.outline.segments.back().anchor, s.points.front())));
+    }
 }
 
 TEST(Graphics, FlattenedGeometryFollowsEveryChange) {

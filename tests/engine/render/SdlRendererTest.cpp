@@ -1,5 +1,3 @@
-#include "engine/platform/render/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,17 +7,19 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
+#include "engine/platform/render/SdlRenderer.h"
 
 namespace {
 
 class SdlRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer = std::make_unique<rt::SdlRenderer>(h.runtime(), 640, 1120);
         stage = &rt::Stage::of(h.runtime());
     }
     void TearDown() override { renderer.reset(); }
-    std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb, double alpha = 1) {
+    std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb,
+                                    double alpha = 1) {
         auto s = std::make_shared<rt::Shape>();
         s->graphics().beginFill(rgb, alpha);
         s->graphics().drawRect(0, 0, w, hgt);
@@ -139,12 +139,36 @@ TEST_F(SdlRendererTest, BitmapDataDrawCapturesASubtree) {
     EXPECT_EQ(bd.getPixel32(40, 40) >> 24, 0u);
 }
 
+TEST_F(SdlRendererTest, TranslucentShapesKeepTheirColourOnScreenAndInBitmapSnapshots) {
+    // Drawings come premultiplied; the snapshot's blitter takes straight colours, the
+    // frame's compositor premultiplied ones: over white, both must show half orange.
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(rect(10, 10, 20, 20, 0xff8000, 0.5));
+    rt::BitmapData bd(50, 50, false, 0xffffffff);
+    bd.draw(*holder);
+    const uint32_t p = bd.getPixel32(20, 20);
+    // (SDL's blitter rounds each blend down by a level or two.)
+    EXPECT_GE(p >> 24, 250u);
+    EXPECT_NEAR(channel(p, 16), 255, 3);
+    EXPECT_NEAR(channel(p, 8), 192, 3);
+    EXPECT_NEAR(channel(p, 0), 128, 3);
+
+    stage->addChild(rect(100, 100, 50, 50, 0xffffff));
+    stage->addChild(rect(100, 100, 50, 50, 0xff8000, 0.5));
+    renderer->renderFrame();
+    const uint32_t q = rgbAt(120, 120);
+    EXPECT_NEAR(channel(q, 16), 255, 1);
+    EXPECT_NEAR(channel(q, 8), 192, 1);
+    EXPECT_NEAR(channel(q, 0), 128, 1);
+}
+
 TEST_F(SdlRendererTest, TurnedBitmapShowsEachTexelWhereItsMatrixTakesIt) {
     struct Case {
         double rotation;
         bool smoothing;
     };
-    const Case cases[] = {{90, false}, {90, true}, {45, false}, {45, true}, {-30, true}, {180, false}, {163, true}};
+    const Case cases[] = {{90, false}, {90, true},   {45, false}, {45, true},
+                          {-30, true}, {180, false}, {163, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << (c.smoothing ? " smoothed" : ""));
         stage->removeChildren();
@@ -158,7 +182,8 @@ TEST_F(SdlRendererTest, TurnedBitmapShowsEachTexelWhereItsMatrixTakesIt) {
         renderer->renderFrame();
         const double rad = c.rotation * std::acos(-1.0) / 180;
         auto at = [&](double u, double v) {
-            return rt::Point{300 + u * std::cos(rad) - v * std::sin(rad), 300 + u * std::sin(rad) + v * std::cos(rad)};
+            return rt::Point{300 + u * std::cos(rad) - v * std::sin(rad),
+                             300 + u * std::sin(rad) + v * std::cos(rad)};
         };
         EXPECT_EQ(rgbAt(at(10, 10)), 0xff0000u);
         EXPECT_EQ(rgbAt(at(4, 4)), 0xff0000u);
@@ -265,8 +290,8 @@ TEST_F(SdlRendererTest, MaskClipsTurnedAndScaledBitmapsToo) {
     holder->setMask(mask);
     renderer->renderFrame();
     EXPECT_EQ(rgbAt(120, 150), 0x00ff00u);
-    EXPECT_EQ(rgbAt(120, 50), 0u);   // above the mask
-    EXPECT_EQ(rgbAt(95, 150), 0u);   // left of the mask
+    EXPECT_EQ(rgbAt(120, 50), 0u);  // above the mask
+    EXPECT_EQ(rgbAt(95, 150), 0u);  // left of the mask
     EXPECT_EQ(rgbAt(180, 110), 0xff0000u);
     EXPECT_EQ(rgbAt(180, 90), 0u);   // above the mask
     EXPECT_EQ(rgbAt(220, 110), 0u);  // right of the mask
