@@ -53,7 +53,7 @@ void App::installServices() {
     if (!options_.storageDir.empty()) {
         storage = options_.storageDir;
     } else {
-        auto dir = Storage::defaultStorageDirectory();
+        auto dir = Storage::defaultStorageDirectory(options_.identity.dataFolder);
         if (!dir) throw std::runtime_error("no storage directory: " + dir.error().message + "; use --storage DIR");
         storage = dir.value();
     }
@@ -143,7 +143,7 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError() + " (use --headless without a display)");
-    SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(options_.identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options_.windowWidth, options_.windowHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());

@@ -25,8 +25,10 @@ std::string languageFromEnvironment(const DeviceFacts::Environment& environment)
     return "en";
 }
 
-DeviceFacts DeviceFacts::desktop(const Environment& environment) {
+DeviceFacts DeviceFacts::desktop(DesktopIdentity identity, const Environment& environment) {
     DeviceFacts f;
+    f.os = std::move(identity.os);
+    f.manufacturer = std::move(identity.manufacturer);
     f.screenResolutionX = f.windowWidth;
     f.screenResolutionY = f.windowHeight;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {

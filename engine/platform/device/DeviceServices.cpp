@@ -26,9 +26,9 @@ private:
 
 }  // namespace
 
-DeviceSettings DeviceSettings::desktop(Runtime& rt) {
+DeviceSettings DeviceSettings::desktop(Runtime& rt, DesktopIdentity identity) {
     DeviceSettings s;
-    s.facts = DeviceFacts::desktop();
+    s.facts = DeviceFacts::desktop(std::move(identity));
     auto* storage = rt.findService<Storage>();
     auto dir = storage ? storage->applicationDirectory() : Storage::defaultApplicationDirectory();
     s.descriptor = ApplicationDescriptor::load(ApplicationDescriptor::pathIn(dir));
@@ -45,9 +45,9 @@ DeviceServices::DeviceServices(Runtime& rt, DeviceSettings settings)
     if (!launcher_) launcher_ = std::make_shared<DesktopUrlLauncher>();
 }
 
-DeviceServices& DeviceServices::of(Runtime& rt) {
+DeviceServices& DeviceServices::of(Runtime& rt, const DesktopIdentity& identity) {
     if (auto* d = rt.findService<DeviceServices>()) return *d;
-    return install(rt, DeviceSettings::desktop(rt));
+    return install(rt, DeviceSettings::desktop(rt, identity));
 }
 
 DeviceServices& DeviceServices::install(Runtime& rt, DeviceSettings settings) {

@@ -4,7 +4,7 @@
 // keeping the device awake and ending the application.
 //
 // Tests install their own facts, descriptor and a RecordingUrlLauncher; the desktop gets
-// DeviceSettings::desktop() on first use of of().
+// DeviceSettings::desktop() on first use of of(), with the identity the program names.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,17 +25,18 @@ struct DeviceSettings {
     // (a windowed run) and otherwise only logs, so headless runs never leave the process.
     std::shared_ptr<UrlLauncher> urlLauncher;
 
-    // Desktop facts, and the descriptor of the runtime's application directory (the
-    // Storage service's, else the build's content folder).
-    static DeviceSettings desktop(Runtime& rt);
+    // Desktop facts with the identity's texts, and the descriptor of the runtime's
+    // application directory (the Storage service's, else the build's content folder).
+    static DeviceSettings desktop(Runtime& rt, DesktopIdentity identity);
 };
 
 class DeviceServices {
 public:
     DeviceServices(Runtime& rt, DeviceSettings settings);
 
-    // The runtime's services, made from DeviceSettings::desktop() on first use.
-    static DeviceServices& of(Runtime& rt);
+    // The runtime's services, made from DeviceSettings::desktop(rt, identity) on first use
+    // (later calls return them as they are, whatever identity they name).
+    static DeviceServices& of(Runtime& rt, const DesktopIdentity& identity = {});
     // Replaces the runtime's services with these settings.
     static DeviceServices& install(Runtime& rt, DeviceSettings settings);
 
