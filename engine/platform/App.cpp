@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/platform/render/Fonts.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/media/SoundLibrary.h"
@@ -60,7 +61,8 @@ void App::installServices() {
     Runtime* rtp = &rt;
     rt.provide(std::make_shared<Storage>(StorageSettings{content, storage},
                                          [rtp](std::function<void()> task) { rtp->post(std::move(task)); }));
-    Stage::of(rt);
+    PointerRouter::install(Stage::of(rt));
+    Library::wire(rt);
     // Text is measured with the game's font in every mode, so layout never depends on
     // whether frames are drawn.
     rt.provide<TextMeasurer>(std::make_shared<Fonts>());

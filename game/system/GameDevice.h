@@ -6,7 +6,7 @@
 // services, on any host system.
 #include <string_view>
 
-#include "engine/platform/device/DeviceServices.h"
+#include "engine/device/DeviceServices.h"
 
 class GameDevice {
   public:

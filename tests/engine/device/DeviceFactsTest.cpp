@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/device/DeviceFacts.h"
+#include "engine/device/DeviceFacts.h"
 
 namespace {
 

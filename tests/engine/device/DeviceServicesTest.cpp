@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TempDir.h"
@@ -123,13 +123,19 @@ TEST(DeviceServices, OpenUrlReportsALauncherFailure) {
     EXPECT_EQ(s.launcher->opened.size(), 1u);
 }
 
-TEST(DeviceServices, WithoutAWindowTheDesktopOpenerOpensNothing) {
-    rt::Headless h;
-    rt::DeviceSettings settings;  // no launcher: the desktop one
-    auto& d = rt::DeviceServices::install(h.runtime(), std::move(settings));
-    rt::LogCapture log;
-    EXPECT_FALSE(d.openUrl("https://example.com/"));
-    EXPECT_TRUE(log.contains("not opened"));
+TEST(DeviceServices, WithoutAWindowNeitherTheDesktopOpenerNorTheDefaultOpensAnything) {
+    struct Case {
+        const char* what;
+        bool desktop;
+    } cases[] = {{"no launcher", false}, {"the desktop's", true}};
+    for (const auto& c : cases) {
+        rt::Headless h;
+        auto settings = c.desktop ? rt::DeviceSettings::desktop(h.runtime(), {}) : rt::DeviceSettings{};
+        auto& d = rt::DeviceServices::install(h.runtime(), std::move(settings));
+        rt::LogCapture log;
+        EXPECT_FALSE(d.openUrl("https://example.com/")) << c.what;
+        EXPECT_TRUE(log.contains("not opened")) << c.what;
+    }
 }
 
 TEST(DeviceServices, ExitRequestsTheRuntimeToEndWithTheCode) {

@@ -1,48 +1,30 @@
-#include "engine/platform/device/DeviceServices.h"
-
-#include <SDL.h>
+#include "engine/device/DeviceServices.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/device/ExternalUrl.h"
-#include "engine/platform/device/SpawnUrlLauncher.h"
-#include "engine/storage/Storage.h"
+#include "engine/device/ExternalUrl.h"
 
 namespace rt {
 
 namespace {
 
-class DesktopUrlLauncher : public UrlLauncher {
+// Headless runs and tests: nothing leaves the process.
+class NoUrlLauncher : public UrlLauncher {
 public:
-    bool open(const std::string& url) override {
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return spawn_.open(url);
+    bool open(const std::string&) override {
         Log::info("[DeviceServices] openUrl() @ no window: the address is not opened.");
         return false;
     }
-
-private:
-    SpawnUrlLauncher spawn_;
 };
 
 }  // namespace
-
-DeviceSettings DeviceSettings::desktop(Runtime& rt, DesktopIdentity identity) {
-    DeviceSettings s;
-    s.facts = DeviceFacts::desktop(std::move(identity));
-    auto* storage = rt.findService<Storage>();
-    auto dir = storage ? storage->applicationDirectory() : Storage::defaultApplicationDirectory();
-    s.descriptor = ApplicationDescriptor::load(ApplicationDescriptor::pathIn(dir));
-    if (!s.descriptor.available())
-        Log::warning("[DeviceServices] The application descriptor could not be read.");
-    return s;
-}
 
 DeviceServices::DeviceServices(Runtime& rt, DeviceSettings settings)
     : rt_(rt),
       facts_(std::move(settings.facts)),
       descriptor_(std::move(settings.descriptor)),
       launcher_(std::move(settings.urlLauncher)) {
-    if (!launcher_) launcher_ = std::make_shared<DesktopUrlLauncher>();
+    if (!launcher_) launcher_ = std::make_shared<NoUrlLauncher>();
 }
 
 DeviceServices& DeviceServices::of(Runtime& rt, const DesktopIdentity& identity) {

@@ -5,14 +5,15 @@
 //
 // Tests install their own facts, descriptor and a RecordingUrlLauncher; the desktop gets
 // DeviceSettings::desktop() on first use of of(), with the identity the program names.
+// The desktop's facts and opener are the platform's (engine/platform/device), behind this face.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/platform/device/ApplicationDescriptor.h"
-#include "engine/platform/device/Clipboard.h"
-#include "engine/platform/device/DeviceFacts.h"
-#include "engine/platform/device/UrlLauncher.h"
+#include "engine/device/ApplicationDescriptor.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/UrlLauncher.h"
 
 namespace rt {
 
@@ -21,12 +22,13 @@ class Runtime;
 struct DeviceSettings {
     DeviceFacts facts;
     ApplicationDescriptor descriptor;
-    // Null: the desktop opener, which starts xdg-open while SDL's video subsystem is up
-    // (a windowed run) and otherwise only logs, so headless runs never leave the process.
+    // Null: an opener that only logs, so nothing leaves the process.
     std::shared_ptr<UrlLauncher> urlLauncher;
 
-    // Desktop facts with the identity's texts, and the descriptor of the runtime's
-    // application directory (the Storage service's, else the build's content folder).
+    // Desktop facts with the identity's texts, the descriptor of the runtime's application
+    // directory (the Storage service's, else the build's content folder), and the desktop
+    // opener, which starts xdg-open while SDL's video subsystem is up (a windowed run) and
+    // otherwise only logs, so headless runs never leave the process.
     static DeviceSettings desktop(Runtime& rt, DesktopIdentity identity);
 };
 

@@ -30,9 +30,9 @@ struct DeviceFacts {
 
     using Environment = std::function<const char*(const char*)>;
 
-    // The desktop's facts: the identity's texts, the first display's mode and DPI when SDL's
-    // video subsystem is up (else the window size and 72), the language from the locale
-    // environment.
+    // The desktop's facts (the platform's): the identity's texts, the first display's mode
+    // and DPI when SDL's video subsystem is up (else the window size and 72), the language
+    // from the locale environment.
     static DeviceFacts desktop(
         DesktopIdentity identity, const Environment& environment = [](const char* n) { return std::getenv(n); });
 };
