@@ -6,19 +6,6 @@
 
 namespace rt {
 
-namespace {
-
-// Headless runs and tests: nothing leaves the process.
-class NoUrlLauncher : public UrlLauncher {
-public:
-    bool open(const std::string&) override {
-        Log::info("[DeviceServices] openUrl() @ no window: the address is not opened.");
-        return false;
-    }
-};
-
-}  // namespace
-
 DeviceServices::DeviceServices(Runtime& rt, DeviceSettings settings)
     : rt_(rt),
       facts_(std::move(settings.facts)),

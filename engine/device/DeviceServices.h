@@ -22,7 +22,7 @@ class Runtime;
 struct DeviceSettings {
     DeviceFacts facts;
     ApplicationDescriptor descriptor;
-    // Null: an opener that only logs, so nothing leaves the process.
+    // Null: a NoUrlLauncher, so nothing leaves the process.
     std::shared_ptr<UrlLauncher> urlLauncher;
 
     // Desktop facts with the identity's texts, the descriptor of the runtime's application

@@ -15,13 +15,12 @@ namespace {
 class DesktopUrlLauncher : public UrlLauncher {
   public:
     bool open(const std::string& url) override {
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return spawn_.open(url);
-        Log::info("[DeviceServices] openUrl() @ no window: the address is not opened.");
-        return false;
+        return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? spawn_.open(url) : none_.open(url);
     }
 
   private:
     SpawnUrlLauncher spawn_;
+    NoUrlLauncher none_;
 };
 
 }  // namespace
