@@ -162,8 +162,8 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
         Log::error(noDisplayMessage(options_.identity, why));
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow(options_.identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options_.windowWidth, options_.windowHeight,
+    SDL_Window* window = SDL_CreateWindow(options_.identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
     openSoundDevice();

@@ -27,8 +27,10 @@ std::string appUsage(const AppIdentity& identity, std::span<const AppSwitch> ext
                       "[--window WxH] [--seed N] [--time-zone ZONE]\n";
     if (!extra.empty()) {
         std::string line;
-        for (const AppSwitch& s : extra)
-            line += (line.empty() ? "[" : " [") + s.name + (s.valueName.empty() ? "" : " " + s.valueName) + "]";
+        for (const AppSwitch& s : extra) {
+            line += (line.empty() ? "[" : " [") + s.name;
+            line += (s.valueName.empty() ? "" : " " + s.valueName) + "]";
+        }
         out += indent + line + "\n";
     }
     return out;
@@ -69,7 +71,8 @@ AppOptions parseAppOptions(int argc, const char* const* argv, AppIdentity identi
             o.windowHeight = toInt(a, v.substr(x + 1), 100, 8000);
         } else if (a == "--help" || a == "-h") {
             throw std::invalid_argument(usage());
-        } else if (auto s = std::find_if(extra.begin(), extra.end(), [&](const AppSwitch& s) { return s.name == a; });
+        } else if (auto s = std::find_if(extra.begin(), extra.end(),
+                                         [&](const AppSwitch& candidate) { return candidate.name == a; });
                    s != extra.end()) {
             s->apply(s->valueName.empty() ? std::string_view() : value(i, a));
         } else {

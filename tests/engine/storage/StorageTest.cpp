@@ -133,7 +133,9 @@ TEST(StorageDirectory, DefaultFollowsXdgThenHome) {
 }
 
 TEST(StorageDirectory, TheProgramsFolderMustBeAPlainName) {
-    auto env = [](const char* n) -> const char* { return std::string_view(n) == "HOME" ? "/home/u" : nullptr; };
+    auto env = [](const char* n) -> const char* {
+        return std::string_view(n) == "HOME" ? "/home/u" : nullptr;
+    };
     for (const char* folder : {"", "..", "a/b", "/abs"})
         EXPECT_THROW(rt::Storage::defaultStorageDirectory(folder, env), std::invalid_argument) << folder;
 }
