@@ -1,6 +1,10 @@
 // The game program: parses the command line, builds the runtime and starts the game's root.
+#include <array>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "Main.h"
 #include "content/ContentValidator.h"
@@ -8,12 +12,32 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/App.h"
 
+namespace {
+
+rt::AppIdentity gameIdentity() {
+    rt::AppIdentity id;
+    id.programName = "velmora";
+    id.windowTitle = "Velmora";
+    id.dataFolder = "velmora";
+    return id;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     try {
-        rt::AppOptions options = rt::parseAppOptions(argc, argv);
-        if (options.checkContent) return runContentCheck(options.contentDir, std::cout);
+        bool checkContent = false;
         MainSettings settings;
-        if (!options.server.empty()) settings.domain = options.server;
+        const std::array<rt::AppSwitch, 2> switches{{
+            {"--server", "HOST:PORT",
+             [&](std::string_view v) {
+                 if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
+                 settings.domain = std::string(v);
+             }},
+            {"--check-content", "", [&](std::string_view) { checkContent = true; }},
+        }};
+        rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
+        if (checkContent) return runContentCheck(options.contentDir, std::cout);
         settings.titleSceneClass = Main::gameTitleScene();
         settings.mainSceneClass = Main::gameMainScene();
         rt::App app(std::move(options));

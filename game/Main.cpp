@@ -6,7 +6,7 @@
 #include "corvane/utility/Device.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "system/GameDevice.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/NumberText.h"
 #include "ButtonManager.h"
@@ -109,8 +109,8 @@ void Main::startUp() {
     rt::Runtime& rt = rt::Runtime::current();
     // The root registers itself, then the device facts and the save store it opens.
     theRoot = this;
-    corvane::Device::setSource([&rt] { return rt::DeviceServices::of(rt).os(); },
-                               [&rt] { return rt::DeviceServices::of(rt).manufacturer(); });
+    corvane::Device::setSource([&rt] { return GameDevice::of(rt).os(); },
+                               [&rt] { return GameDevice::of(rt).manufacturer(); });
     {
         OneSQL::Environment env;
         env.storage = rt.findService<rt::Storage>();
@@ -233,8 +233,8 @@ void Main::startUp() {
         d.clicks = myClickManager.get();
         d.displayWidth = [this] { return static_cast<double>(displayWidth); };
         d.displayHeight = [this] { return static_cast<double>(displayHeight); };
-        d.setClipboardText = [&rt](const std::string& t) { rt::DeviceServices::of(rt).clipboard().setText(t); };
-        d.clipboardText = [&rt] { return rt::DeviceServices::of(rt).clipboard().text(); };
+        d.setClipboardText = [&rt](const std::string& t) { GameDevice::of(rt).clipboard().setText(t); };
+        d.clipboardText = [&rt] { return GameDevice::of(rt).clipboard().text(); };
         d.openContact = [] { SysUtil::openContact(); };
         DataIkouPop::setup(std::move(d));
     }

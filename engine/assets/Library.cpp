@@ -13,16 +13,9 @@
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/SymbolSource.h"
 
 namespace rt {
-
-namespace detail {
-namespace {
-thread_local bool deferNext = false;
-}
-bool takeDeferCreationScripts() { return std::exchange(deferNext, false); }
-void deferNextCreationScripts() { deferNext = true; }
-}  // namespace detail
 
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry registry;
@@ -263,6 +256,30 @@ Library& Library::of(Runtime& rt) {
 }
 
 Library& Library::current() { return of(Runtime::current()); }
+
+namespace {
+
+// The runtime's library as clips see it; the library itself loads on first use.
+class RuntimeLibrary final : public SymbolSource {
+public:
+    explicit RuntimeLibrary(Runtime& rt) : rt_(rt) {}
+    std::shared_ptr<const Symbol> symbol(std::string_view name) const override {
+        return Library::of(rt_).symbol(name);
+    }
+    std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const override {
+        return Library::of(rt_).buildChild(spec);
+    }
+    void draw(Graphics& g, const nlohmann::json& commands, std::string_view source) const override {
+        drawCommands(g, commands, source);
+    }
+
+private:
+    Runtime& rt_;
+};
+
+}  // namespace
+
+void Library::wire(Runtime& rt) { rt.provide<SymbolSource>(std::make_shared<RuntimeLibrary>(rt)); }
 
 void Library::setDefaultDirectory(std::string dir) { defaultDir() = std::move(dir); }
 const std::string& Library::defaultDirectory() { return defaultDir(); }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Symbol.h"
+#include "engine/display/Symbol.h"
 
 namespace rt {
 
@@ -64,6 +64,9 @@ public:
     // The runtime's library: content/library/*.json, loaded on first use.
     static Library& of(Runtime& rt);
     static Library& current();
+    // Makes the runtime's library the symbol source of its clips (the platform does; the
+    // library still loads on first use).
+    static void wire(Runtime& rt);
     // Where of() loads from (before first use); default: the content folder's library/.
     static void setDefaultDirectory(std::string dir);
     static const std::string& defaultDirectory();
@@ -105,12 +108,5 @@ private:
 class Graphics;
 // Draws a list of content drawing commands (see content/library/README.md).
 void drawCommands(Graphics& g, const nlohmann::json& commands, std::string_view source);
-
-// Set by a builder right before it constructs a placed child clip: that clip's
-// creation scripts wait until it is placed.
-namespace detail {
-bool takeDeferCreationScripts();
-void deferNextCreationScripts();
-}  // namespace detail
 
 }  // namespace rt

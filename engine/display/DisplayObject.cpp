@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
-#include "engine/input/HitTest.h"
+#include "engine/display/HitTest.h"
 
 namespace rt {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Library.h"
-#include "engine/assets/Symbol.h"
 #include "engine/core/Log.h"
+#include "engine/display/Symbol.h"
+#include "engine/display/SymbolSource.h"
 
 namespace rt {
 
@@ -16,7 +16,7 @@ const std::string kNoLabel;
 
 MovieClip::MovieClip() : MovieClip(std::shared_ptr<const Symbol>()) {}
 
-MovieClip::MovieClip(std::string_view symbolName) : MovieClip(Library::current().symbol(symbolName)) {}
+MovieClip::MovieClip(std::string_view symbolName) : MovieClip(SymbolSource::current().symbol(symbolName)) {}
 
 MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
     const bool deferred = detail::takeDeferCreationScripts();
@@ -39,8 +39,8 @@ MovieClip::~MovieClip() {
 }
 
 void MovieClip::build() {
-    const Library& lib = Library::current();
-    if (!symbol_->graphics.is_null()) drawCommands(graphics(), symbol_->graphics, symbol_->name);
+    const SymbolSource& lib = SymbolSource::current();
+    if (!symbol_->graphics.is_null()) lib.draw(graphics(), symbol_->graphics, symbol_->name);
     placed_.reserve(symbol_->children.size());
     appliedKey_.assign(symbol_->children.size(), -1);
     for (const ChildSpec& spec : symbol_->children) placed_.push_back(lib.buildChild(spec));

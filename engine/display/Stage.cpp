@@ -1,11 +1,10 @@
 #include "engine/display/Stage.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/PointerRouter.h"
 
 namespace rt {
 
-Stage::Stage(Runtime& rt) : rt_(rt), pointers_(std::make_unique<PointerRouter>(*this)) { rt_.setInputRouter(this); }
+Stage::Stage(Runtime& rt) : rt_(rt) { rt_.setInputRouter(this); }
 
 Stage::~Stage() { rt_.setInputRouter(nullptr); }
 
@@ -19,8 +18,10 @@ Stage& Stage::current() { return of(Runtime::current()); }
 double Stage::frameRate() const { return rt_.frameRate(); }
 void Stage::setFrameRate(double fps) { rt_.setFrameRate(fps); }
 
-Point Stage::pointerPosition() const { return pointers_->pointerPosition(); }
-void Stage::routePointer(const PointerInput& p) { pointers_->route(p); }
+Point Stage::pointerPosition() const { return pointers_ ? pointers_->pointerPosition() : Point{}; }
+void Stage::routePointer(const PointerInput& p) {
+    if (pointers_) pointers_->route(p);
+}
 
 }  // namespace rt
 

@@ -1,7 +1,8 @@
 #pragma once
 // The root of the display tree, one per runtime (a runtime service). Its size is the
-// stage's design size; the frame rate is the runtime's. The stage routes the runtime's
-// pointer input: hit testing, mouse and touch events (engine/input).
+// stage's design size; the frame rate is the runtime's. The stage takes the runtime's
+// pointer input and hands it to its pointer input handler (hit testing, mouse and touch
+// events: engine/input's PointerRouter, which the platform installs).
 #include <memory>
 
 #include "engine/core/Input.h"
@@ -10,7 +11,15 @@
 namespace rt {
 
 class Runtime;
-class PointerRouter;
+
+// What the stage hands pointer input to.
+class StagePointerInput {
+public:
+    virtual ~StagePointerInput() = default;
+    virtual void route(const PointerInput& p) = 0;
+    // The last stage position of the primary touch (the mouse).
+    virtual Point pointerPosition() const = 0;
+};
 
 // Whether touch points send touch events (TouchPoint) or only the primary touch's
 // mouse events (Gesture, the default: gestures themselves are not recognised).
@@ -41,6 +50,8 @@ public:
     // Input.
     MultitouchInputMode multitouchInputMode() const { return multitouchInputMode_; }
     void setMultitouchInputMode(MultitouchInputMode m) { multitouchInputMode_ = m; }
+    // Without a handler pointer input is dropped.
+    void setPointerInput(std::unique_ptr<StagePointerInput> input) { pointers_ = std::move(input); }
     // The last stage position of the primary touch (the mouse), readable at any time.
     Point pointerPosition() const;
     void routePointer(const PointerInput& p) override;
@@ -56,7 +67,7 @@ private:
     double stageHeight_ = 1120;
     uint32_t color_ = 0x000000;
     MultitouchInputMode multitouchInputMode_ = MultitouchInputMode::Gesture;
-    std::unique_ptr<PointerRouter> pointers_;
+    std::unique_ptr<StagePointerInput> pointers_;
     std::weak_ptr<DisplayObject> focus_;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Stage.h"
-#include "engine/input/HitTest.h"
+#include "engine/display/HitTest.h"
 #include "engine/input/MouseEvent.h"
 #include "engine/input/TouchEvent.h"
 
@@ -25,6 +25,8 @@ bool holds(const std::vector<std::shared_ptr<DisplayObject>>& v, const DisplayOb
 }
 
 }  // namespace
+
+void PointerRouter::install(Stage& stage) { stage.setPointerInput(std::make_unique<PointerRouter>(stage)); }
 
 PointerRouter::Node PointerRouter::targetAt(const Point& stagePoint) {
     DisplayObject* t = findTapTarget(stage_, stagePoint);

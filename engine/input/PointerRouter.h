@@ -14,19 +14,21 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/display/Stage.h"
 #include "engine/geom/Geom.h"
 
 namespace rt {
 
 class DisplayObject;
-class Stage;
 
-class PointerRouter {
+class PointerRouter : public StagePointerInput {
 public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
+    // Gives the stage a router of its own (the platform does, for the runtime's stage).
+    static void install(Stage& stage);
 
-    void route(const PointerInput& p);
-    Point pointerPosition() const { return pointer_; }
+    void route(const PointerInput& p) override;
+    Point pointerPosition() const override { return pointer_; }
 
 private:
     using Node = std::shared_ptr<DisplayObject>;

@@ -44,7 +44,7 @@ public:
     bool isInstalled() const { return impl_ != nullptr; }
     bool isDisposed() const { return disposed_; }
 
-    // call("jp.quillmaren.Max.UpdateMRecPosition", unitId, 0.5, 320, 900): each argument
+    // call("com.example.Ads.UpdateMRecPosition", unitId, 0.5, 320, 900): each argument
     // becomes an ExtensionValue (bool, number, text, array, object or null).
     template <class... A>
     ExtensionValue call(std::string_view name, A&&... args) {

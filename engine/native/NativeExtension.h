@@ -24,7 +24,7 @@ public:
     virtual ~NativeExtension() = default;
 
     // One function of the extension by the name the game calls (e.g.
-    // "jp.quillmaren.Max.InitializeSdk"), with its arguments in order; one value back
+    // "com.example.Ads.InitializeSdk"), with its arguments in order; one value back
     // (null for "no result"). Runs on the game thread. An exception thrown here reaches
     // the game as a null answer and a logged error.
     virtual ExtensionValue call(std::string_view name, const ExtensionArgs& args) = 0;

@@ -4,9 +4,9 @@
 // call, at a chosen frame, or now). Reports go through the same status channel as a real
 // extension's, so they arrive in step 3 of a later frame.
 //
-//   auto max = rt::ScriptedExtension::install(runtime, "jp.quillmaren.Max");
-//   max->answer("jp.quillmaren.Max.IsReadyRewardedAd", true);
-//   max->emitOnCall("jp.quillmaren.Max.LoadRewardedAd", "didLoad", "AdUnitID:rv");
+//   auto max = rt::ScriptedExtension::install(runtime, "com.example.Ads");
+//   max->answer("com.example.Ads.IsReadyRewardedAd", true);
+//   max->emitOnCall("com.example.Ads.LoadRewardedAd", "didLoad", "AdUnitID:rv");
 //   max->emitAtFrame(30, "didHide", "AdUnitID:rv");
 #include <cstdint>
 #include <functional>

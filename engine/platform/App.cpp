@@ -14,16 +14,20 @@
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/platform/render/Fonts.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/platform/QuietAudioDriver.h"
 #include "engine/storage/Storage.h"
 
 namespace rt {
 
-App::App(AppOptions options) : options_(std::move(options)) {
+App::App(AppOptions options, EnvironmentLookup environment)
+    : options_(std::move(options)), environment_(std::move(environment)) {
+    if (!options_.headless) display_ = chooseDisplay(environment_);
     std::unique_ptr<Clock> clock;
     if (options_.headless) {
         auto vc = std::make_unique<VirtualClock>(SystemClock().unixMs());
@@ -53,26 +57,33 @@ void App::installServices() {
     if (!options_.storageDir.empty()) {
         storage = options_.storageDir;
     } else {
-        auto dir = Storage::defaultStorageDirectory();
+        auto dir = Storage::defaultStorageDirectory(options_.identity.dataFolder);
         if (!dir) throw std::runtime_error("no storage directory: " + dir.error().message + "; use --storage DIR");
         storage = dir.value();
     }
     Runtime* rtp = &rt;
     rt.provide(std::make_shared<Storage>(StorageSettings{content, storage},
                                          [rtp](std::function<void()> task) { rtp->post(std::move(task)); }));
-    Stage::of(rt);
+    PointerRouter::install(Stage::of(rt));
+    Library::wire(rt);
     // Text is measured with the game's font in every mode, so layout never depends on
     // whether frames are drawn.
     rt.provide<TextMeasurer>(std::make_shared<Fonts>());
     rt.setBackKeyDefault([rtp] { rtp->requestExit(0); });
-    // Sound: the audio device in a window, the virtual backend (positions on the clock) headless.
-    auto sounds = std::make_shared<SoundLibrary>(SoundLibrary::loadDirectory(content / "sounds"));
-    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        Log::warning(std::string("[App] no audio: ") + SDL_GetError());
-    SoundMixer::install(rt, sounds, options_.headless ? SoundBackendKind::Virtual : SoundBackendKind::Sdl);
+    // Sound: the virtual backend (positions on the clock) headless; a window opens the audio
+    // device once it is up (openSoundDevice).
+    sounds_ = std::make_shared<SoundLibrary>(SoundLibrary::loadDirectory(content / "sounds"));
+    SoundMixer::install(rt, sounds_, SoundBackendKind::Virtual);
     CurlOptions web;
     web.caFile = options_.caFile;
     CurlTransport::install(rt, web);
+}
+
+void App::openSoundDevice() {
+    // Without a device the mixer says in one line that sounds are silent; the driver
+    // library's own messages are kept off the terminal.
+    quietAudioDriverMessages();
+    SoundMixer::install(*runtime_, sounds_, SoundBackendKind::Sdl);
 }
 
 int App::run(const std::function<void(Runtime&)>& start) {
@@ -141,12 +152,21 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
     Runtime& rt = *runtime_;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError() + " (use --headless without a display)");
-    SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options_.windowWidth, options_.windowHeight,
+    if (display_.missing) {
+        Log::error(noDisplayMessage(options_.identity, *display_.missing));
+        return 1;
+    }
+    if (!display_.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, display_.drivers.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string why = unreachableDisplayReason(environment_, SDL_GetError());
+        Log::error(noDisplayMessage(options_.identity, why));
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(options_.identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    openSoundDevice();
     renderer_ = std::make_unique<SdlRenderer>(rt, window);
     rt.setRenderer(renderer_.get());
     SDL_StartTextInput();
@@ -167,7 +187,7 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
     };
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    while (!rt.exitRequested()) {
+    for (int frame = 1; !rt.exitRequested() && (options_.frames < 0 || frame <= options_.frames); ++frame) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             switch (ev.type) {

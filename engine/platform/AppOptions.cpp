@@ -1,5 +1,6 @@
 #include "engine/platform/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -17,15 +18,29 @@ int toInt(std::string_view flag, std::string_view v, int min, int max) {
 }
 }  // namespace
 
-std::string appUsage() {
-    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png]\n"
-           "               [--screenshot-at F1,F2,... --screenshot-dir DIR]\n"
-           "               [--storage DIR] [--content DIR] [--server HOST:PORT] [--ca FILE]\n"
-           "               [--window WxH] [--seed N] [--time-zone ZONE] [--check-content]\n";
+std::string appUsage(const AppIdentity& identity, std::span<const AppSwitch> extra) {
+    const std::string lead = "usage: " + identity.programName + " ";
+    const std::string indent(lead.size(), ' ');
+    std::string out = lead + "[--headless] [--frames N] [--screenshot FILE.png]\n" + indent +
+                      "[--screenshot-at F1,F2,... --screenshot-dir DIR]\n" + indent +
+                      "[--storage DIR] [--content DIR] [--ca FILE]\n" + indent +
+                      "[--window WxH] [--seed N] [--time-zone ZONE]\n";
+    if (!extra.empty()) {
+        std::string line;
+        for (const AppSwitch& s : extra) {
+            line += (line.empty() ? "[" : " [") + s.name;
+            line += (s.valueName.empty() ? "" : " " + s.valueName) + "]";
+        }
+        out += indent + line + "\n";
+    }
+    return out;
 }
 
-AppOptions parseAppOptions(int argc, const char* const* argv) {
+AppOptions parseAppOptions(int argc, const char* const* argv, AppIdentity identity,
+                           std::span<const AppSwitch> extra) {
     AppOptions o;
+    o.identity = std::move(identity);
+    auto usage = [&] { return appUsage(o.identity, extra); };
     auto value = [&](int& i, std::string_view flag) -> std::string_view {
         if (i + 1 >= argc) throw std::invalid_argument(std::string(flag) + ": missing value");
         return argv[++i];
@@ -45,9 +60,7 @@ AppOptions parseAppOptions(int argc, const char* const* argv) {
             }
         } else if (a == "--storage") o.storageDir = value(i, a);
         else if (a == "--content") o.contentDir = value(i, a);
-        else if (a == "--server") o.server = value(i, a);
         else if (a == "--ca") o.caFile = value(i, a);
-        else if (a == "--check-content") o.checkContent = true;
         else if (a == "--seed") o.seed = static_cast<uint64_t>(toInt(a, value(i, a), 0, 2147483647));
         else if (a == "--time-zone") o.timeZone = value(i, a);
         else if (a == "--window") {
@@ -57,9 +70,13 @@ AppOptions parseAppOptions(int argc, const char* const* argv) {
             o.windowWidth = toInt(a, v.substr(0, x), 100, 8000);
             o.windowHeight = toInt(a, v.substr(x + 1), 100, 8000);
         } else if (a == "--help" || a == "-h") {
-            throw std::invalid_argument(appUsage());
+            throw std::invalid_argument(usage());
+        } else if (auto s = std::find_if(extra.begin(), extra.end(),
+                                         [&](const AppSwitch& candidate) { return candidate.name == a; });
+                   s != extra.end()) {
+            s->apply(s->valueName.empty() ? std::string_view() : value(i, a));
         } else {
-            throw std::invalid_argument("unknown option \"" + std::string(a) + "\"\n" + appUsage());
+            throw std::invalid_argument("unknown option \"" + std::string(a) + "\"\n" + usage());
         }
     }
     if (o.headless && o.frames < 0) o.frames = 48;

@@ -12,7 +12,7 @@ struct SqlError {
     int code = 0;          // the primary result code (extendedCode & 0xff)
     int extendedCode = 0;  // SQLite's extended result code
     std::string message;   // SQLite's message
-    std::string context;   // what failed: "open vemoDB.db", or the statement's SQL
+    std::string context;   // what failed: "open save.db", or the statement's SQL
 
     // "context: message (code extendedCode)"
     std::string text() const;

@@ -52,12 +52,14 @@ fs::path Storage::defaultApplicationDirectory() {
 }
 
 FileResult<fs::path> Storage::defaultStorageDirectory(
-    const std::function<const char*(const char*)>& environment) {
+    std::string_view folder, const std::function<const char*(const char*)>& environment) {
+    if (auto name = checkName(folder); !name)
+        throw std::invalid_argument("data folder: " + name.error().message);
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = environment("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "velmora";
+        return fs::path(xdg) / folder;
     if (const char* home = environment("HOME"); home && *home && fs::path(home).is_absolute())
-        return fs::path(home) / ".local" / "share" / "velmora";
+        return fs::path(home) / ".local" / "share" / folder;
     return fail(FileError{"no per-user data directory: neither XDG_DATA_HOME nor HOME is set"});
 }
 

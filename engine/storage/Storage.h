@@ -61,9 +61,10 @@ public:
 
     // The content folder the build points at.
     static std::filesystem::path defaultApplicationDirectory();
-    // The per-user data directory: $XDG_DATA_HOME/velmora, else ~/.local/share/velmora.
+    // The per-user data directory of a program: $XDG_DATA_HOME/<folder>, else
+    // ~/.local/share/<folder>. The folder is a plain name (checkName), else invalid_argument.
     static FileResult<std::filesystem::path> defaultStorageDirectory(
-        const std::function<const char*(const char*)>& environment = [](const char* n) {
+        std::string_view folder, const std::function<const char*(const char*)>& environment = [](const char* n) {
             return std::getenv(n);
         });
 

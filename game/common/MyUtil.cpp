@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "corvane/utility/Str.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "system/GameDevice.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
 #include "engine/core/Clock.h"
@@ -223,5 +223,5 @@ void MyUtil::setShare(rt::TextField& textFiled, std::string_view str, std::strin
 }
 
 void MyUtil::copyShare(const rt::TextField& textField) {
-    rt::DeviceServices::of(rt::Runtime::current()).clipboard().setText(replaceFirst(textField.text(), '\r', '\n'));
+    GameDevice::of(rt::Runtime::current()).clipboard().setText(replaceFirst(textField.text(), '\r', '\n'));
 }

@@ -11,7 +11,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
-#include "engine/platform/render/PngCodec.h"
+#include "engine/display/PngCodec.h"
 #include "Main.h"
 #include "common/MyFile.h"
 #include "engine/core/Runtime.h"

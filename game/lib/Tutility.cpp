@@ -13,7 +13,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
-#include "engine/platform/render/PngCodec.h"
+#include "engine/display/PngCodec.h"
 #include "system/BaseSharedObject.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundMixer.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "system/GameDevice.h"
 #include "lib/SoundMaster.h"
 #include "system/Ad/AdManager.h"
 #include "system/MyClickManager.h"
@@ -92,11 +92,11 @@ void MainShori::init(const std::string& language, bool debugLog) {
     if (getFromDB("install", 0).toInt() == 0) setForDB("System.EventUserKubun", 1, true);
     airVer = getAirVerFromManifest();
     vNo = getAppVerFromManifest();
-    if (corvane::Device::isIos()) rt::DeviceServices::of(rt).setKeepAwake(true);
+    if (corvane::Device::isIos()) GameDevice::of(rt).setKeepAwake(true);
 
     // Stage scaling: the 640 × 1120 design area shown whole, centred, with what lies
     // around it drawn (the renderer's show-all view).
-    auto& device = rt::DeviceServices::of(rt);
+    auto& device = GameDevice::of(rt);
     STAGE_WIDTH = device.windowWidth();
     STAGE_HEIGHT = device.windowHeight();
     if (main) main->fps = static_cast<int>(stage.frameRate());
@@ -153,13 +153,13 @@ void MainShori::initAfterOptIn() {
 
 std::string MainShori::getAppVerFromManifest() {
     if (auto* rt = rt::Runtime::currentOrNull())
-        if (auto v = rt::DeviceServices::of(*rt).descriptor().versionNumber()) return *v;
+        if (auto v = GameDevice::of(*rt).descriptor().versionNumber()) return *v;
     return "";
 }
 
 std::string MainShori::getAirVerFromManifest() {
     if (auto* rt = rt::Runtime::currentOrNull())
-        if (auto v = rt::DeviceServices::of(*rt).descriptor().namespaceVersion()) return *v;
+        if (auto v = GameDevice::of(*rt).descriptor().namespaceVersion()) return *v;
     return "0";
 }
 
@@ -177,7 +177,7 @@ void MainShori::deactivate(bool fromSystem) {
     if (!root || root->chudanFlg == 1) return;
     root->chudanFlg = 1;
     rt::Runtime& rt = rt::Runtime::current();
-    if (corvane::Device::isIos()) rt::DeviceServices::of(rt).setKeepAwake(false);
+    if (corvane::Device::isIos()) GameDevice::of(rt).setKeepAwake(false);
     if (root->so) {
         addPlayTime();
         setForDB("System.LastLaunch", static_cast<double>(nowMs() / 1000));
@@ -211,7 +211,7 @@ void MainShori::activate(bool fromSystem) {
     if (!root || root->chudanFlg == 0) return;
     root->chudanFlg = 0;
     rt::Runtime& rt = rt::Runtime::current();
-    if (corvane::Device::isIos()) rt::DeviceServices::of(rt).setKeepAwake(true);
+    if (corvane::Device::isIos()) GameDevice::of(rt).setKeepAwake(true);
     rt.frameEvents().removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &MainShori::soundStop));
     rt::Stage::of(rt).setFrameRate(root->fps);
     activatedDate = nowMs();
@@ -277,5 +277,5 @@ void MainShori::exit() {
     if (notification) notification->dispose();
     SystemBaseClass::exit();
     if (root) root->exitCallback();
-    rt::DeviceServices::of(rt::Runtime::current()).exit(0);
+    GameDevice::of(rt::Runtime::current()).exit(0);
 }

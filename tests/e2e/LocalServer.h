@@ -1,6 +1,7 @@
 #pragma once
-// A running velmora-server on a free loopback port, for end-to-end tests: started from the
-// folder of the test program, read for its address and CA file, stopped with SIGTERM.
+// A running velmora-server on a free loopback port, for end-to-end tests: the program the
+// build made for them (a build dependency of the suite), read for its address and CA file,
+// stopped with SIGTERM.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@
 namespace e2e {
 
 inline std::filesystem::path serverBinary() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora-server";
+    return VELMORA_SERVER_BINARY;
 }
 
 class LocalServer {

@@ -80,7 +80,8 @@ class SaveTransferE2E : public ::testing::Test {
     std::unique_ptr<TransferStandIn> server;
 
     void SetUp() override {
-        if (!fs::exists(e2e::serverBinary())) GTEST_SKIP() << "velmora-server is not built";
+        // The stand-in is part of the build of these tests: without it they fail.
+        ASSERT_TRUE(fs::exists(e2e::serverBinary())) << e2e::serverBinary() << " is missing";
         fs::remove_all(root);
         fs::create_directories(root / "server");
         server = std::make_unique<TransferStandIn>(root / "server");

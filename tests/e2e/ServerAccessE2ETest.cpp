@@ -94,6 +94,9 @@ class ServerAccessE2E : public ::testing::Test {
     std::shared_ptr<ServerAccessManager> sam;
     std::vector<std::string> outcomes;
 
+    // The stand-in is part of the build of these tests: without it they fail.
+    void SetUp() override { ASSERT_TRUE(fs::exists(serverBinary())) << serverBinary() << " is missing"; }
+
     // The web client's kept-alive connections go first, so the stand-in stops at once.
     void TearDown() override {
         sam.reset();
@@ -102,7 +105,6 @@ class ServerAccessE2E : public ::testing::Test {
     }
 
     void start(const std::vector<std::string>& extra = {}) {
-        if (!fs::exists(serverBinary())) GTEST_SKIP() << "velmora-server is not built";
         server = std::make_unique<StandIn>(extra);
         ASSERT_TRUE(server->ready());
         rt::CurlOptions o;

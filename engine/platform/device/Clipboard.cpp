@@ -1,4 +1,4 @@
-#include "engine/platform/device/Clipboard.h"
+#include "engine/device/Clipboard.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 // is interpreted. The child is reaped in the background.
 #include <string>
 
-#include "engine/platform/device/UrlLauncher.h"
+#include "engine/device/UrlLauncher.h"
 
 namespace rt {
 

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/assets/Library.h"
+#include "engine/display/Stage.h"
+#include "engine/input/PointerRouter.h"
+
 namespace rt {
 
 Headless::Headless(uint64_t seed, std::string timeZone) {
@@ -9,6 +13,8 @@ Headless::Headless(uint64_t seed, std::string timeZone) {
     clock_ = clock.get();
     runtime_ = std::make_unique<Runtime>(std::move(clock), std::make_unique<SeededRandom>(seed),
                                          Calendar(std::move(timeZone)));
+    PointerRouter::install(Stage::of(*runtime_));
+    Library::wire(*runtime_);
 }
 
 void Headless::step(int n) {

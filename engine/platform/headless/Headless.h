@@ -1,6 +1,7 @@
 #pragma once
 // A runtime for tests and headless runs: a virtual clock that moves one frame's time per
-// step, a seeded random source, and helpers to inject input and lifecycle events.
+// step, a seeded random source, the stage with its pointer router and the asset library
+// wired in, and helpers to inject input and lifecycle events.
 #include <memory>
 
 #include "engine/core/Runtime.h"

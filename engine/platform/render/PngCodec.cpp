@@ -1,4 +1,4 @@
-#include "engine/platform/render/PngCodec.h"
+#include "engine/display/PngCodec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -179,7 +179,7 @@ void ServerAccessManager::getTimeApiRequest() {
                   false, false, 0, 10, 10);
 }
 
-void ServerAccessManager::sendDebugData(std::string_view event, const nlohmann::json& postData) {
+void ServerAccessManager::sendDebugData(std::string_view event, const JsonValue& postData) {
     if (!enableSendDebug_) return;
     logWarning("sendDebugData() @ デバッグデータ送信 => Event: " + std::string(event));
     simpleRequest(Api::SEND_DEBUG_DATA, rt::URLRequestMethod::POST,
@@ -188,7 +188,7 @@ void ServerAccessManager::sendDebugData(std::string_view event, const nlohmann::
 }
 
 void ServerAccessManager::simpleRequest(std::string_view api, std::string_view method, std::string url,
-                                        const std::optional<nlohmann::json>& postData,
+                                        const std::optional<JsonValue>& postData,
                                         SuccessCallback successCallback, FailureCallback failureCallback,
                                         bool useConnecting, bool useErrorPop, int autoRetryLimit,
                                         int timeoutSec, double retryDelaySec) {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/net/URLRequest.h"
+#include "system/ServerAccess/JsonValue.h"
 #include "system/ServerAccess/ServerAccessRequest.h"
 #include "system/ServerAccess/ServerAccessSettings.h"
 
@@ -57,7 +57,7 @@ class ServerAccessManager : public corvane::BaseClass,
     void appLaunchApiRequest(SuccessCallback successCallback = {}, FailureCallback failureCallback = {},
                              bool useConnecting = true, bool useErrorPop = true);
     void getTimeApiRequest();
-    void sendDebugData(std::string_view event, const nlohmann::json& postData);
+    void sendDebugData(std::string_view event, const JsonValue& postData);
 
     // The server's time now, in Unix ms; none before any time was received. It follows the
     // runtime's monotonic clock from the receipt, so changing the device's clock does not move it.
@@ -66,7 +66,7 @@ class ServerAccessManager : public corvane::BaseClass,
     bool enableSendDebug() const { return enableSendDebug_; }
 
     void simpleRequest(std::string_view api, std::string_view method, std::string url,
-                       const std::optional<nlohmann::json>& postData = std::nullopt,
+                       const std::optional<JsonValue>& postData = std::nullopt,
                        SuccessCallback successCallback = {}, FailureCallback failureCallback = {},
                        bool useConnecting = true, bool useErrorPop = true, int autoRetryLimit = 0,
                        int timeoutSec = 10, double retryDelaySec = 10);

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/URLVariables.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "system/GameDevice.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
 
@@ -11,7 +11,7 @@ void SysUtil::openUrl(const std::string& url) {
     rt::Runtime* rt = rt::Runtime::currentOrNull();
     if (!rt) return;
     try {
-        rt::DeviceServices::of(*rt).openUrl(url);
+        GameDevice::of(*rt).openUrl(url);
     } catch (...) {
         // Opening a page never stops the game.
     }

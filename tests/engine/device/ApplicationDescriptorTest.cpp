@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/device/ApplicationDescriptor.h"
+#include "engine/device/ApplicationDescriptor.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/device/Clipboard.h"
+#include "engine/device/Clipboard.h"
 
 // The test suite is not given SDL's include path; the engine links SDL for it.
 #include <SDL2/SDL.h>

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/device/DeviceFacts.h"
+#include "engine/device/DeviceFacts.h"
 
 namespace {
 
@@ -34,13 +34,10 @@ TEST(DeviceFacts, LcAllThenLcMessagesThenLangDecideTheLanguage) {
     EXPECT_EQ(rt::languageFromEnvironment(env({})), "en");
 }
 
-TEST(DeviceFacts, TheDesktopReportsTheDevelopmentPlatformAndItsWindowWithoutADisplay) {
-    auto f = rt::DeviceFacts::desktop(env({{"LANG", "ja_JP.UTF-8"}}));
-    EXPECT_EQ(f.os, rt::DeviceFacts::DESKTOP_OS);
-    EXPECT_EQ(f.manufacturer, rt::DeviceFacts::DESKTOP_MANUFACTURER);
-    EXPECT_NE(f.os.find("Windows"), std::string::npos);
-    EXPECT_EQ(f.manufacturer.find("iOS"), std::string::npos);
-    EXPECT_EQ(f.manufacturer.find("Android"), std::string::npos);
+TEST(DeviceFacts, TheDesktopReportsTheGivenIdentityAndItsWindowWithoutADisplay) {
+    auto f = rt::DeviceFacts::desktop({"Plan9 Desktop", "Tidepool Desktop"}, env({{"LANG", "ja_JP.UTF-8"}}));
+    EXPECT_EQ(f.os, "Plan9 Desktop");
+    EXPECT_EQ(f.manufacturer, "Tidepool Desktop");
     EXPECT_EQ(f.language, "ja");
     // No video subsystem in this test: the screen is taken to be the window.
     EXPECT_EQ(f.screenResolutionX, 640);

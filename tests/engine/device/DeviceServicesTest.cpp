@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TempDir.h"
@@ -33,7 +33,7 @@ struct Services {
 TEST(DeviceServices, InjectedFactsAreWhatTheServiceReports) {
     rt::DeviceFacts f;
     f.os = "iPhone OS 17.1 iPhone15,2";
-    f.manufacturer = "Velmora iOS";
+    f.manufacturer = "Tidepool iOS";
     f.screenResolutionX = 1179;
     f.screenResolutionY = 2556;
     f.screenDPI = 460;
@@ -45,7 +45,7 @@ TEST(DeviceServices, InjectedFactsAreWhatTheServiceReports) {
     auto& d = rt::DeviceServices::of(s.h.runtime());
     EXPECT_EQ(&d, &s.device) << "of() finds the installed services";
     EXPECT_EQ(d.os(), "iPhone OS 17.1 iPhone15,2");
-    EXPECT_EQ(d.manufacturer(), "Velmora iOS");
+    EXPECT_EQ(d.manufacturer(), "Tidepool iOS");
     EXPECT_EQ(d.screenResolutionX(), 1179);
     EXPECT_EQ(d.screenResolutionY(), 2556);
     EXPECT_EQ(d.screenDPI(), 460);
@@ -58,14 +58,13 @@ TEST(DeviceServices, InjectedFactsAreWhatTheServiceReports) {
     EXPECT_EQ(d.screenResolutionX(), 1179) << "the window does not change the screen";
 }
 
-TEST(DeviceServices, DesktopDefaultsSelectTheDevelopmentPlatformAndReadTheShippedDescriptor) {
+TEST(DeviceServices, DesktopDefaultsReportTheProgramsIdentityAndReadTheShippedDescriptor) {
     rt::Headless h;
-    auto& d = rt::DeviceServices::of(h.runtime());
-    // The game's platform test: "iOS" or "Android" in the manufacturer text, else "Windows"
-    // in the OS text.
-    EXPECT_EQ(d.manufacturer().find("iOS"), std::string::npos);
-    EXPECT_EQ(d.manufacturer().find("Android"), std::string::npos);
-    EXPECT_NE(d.os().find("Windows"), std::string::npos);
+    auto& d = rt::DeviceServices::of(h.runtime(), rt::DesktopIdentity{"Plan9 Desktop", "Tidepool Desktop"});
+    EXPECT_EQ(d.os(), "Plan9 Desktop");
+    EXPECT_EQ(d.manufacturer(), "Tidepool Desktop");
+    EXPECT_EQ(&rt::DeviceServices::of(h.runtime(), rt::DesktopIdentity{"Other", "Other"}), &d);
+    EXPECT_EQ(d.os(), "Plan9 Desktop") << "made once: a later identity changes nothing";
     EXPECT_FALSE(d.language().empty());
     EXPECT_GT(d.screenDPI(), 0);
     EXPECT_EQ(d.windowWidth(), 640);
@@ -124,13 +123,19 @@ TEST(DeviceServices, OpenUrlReportsALauncherFailure) {
     EXPECT_EQ(s.launcher->opened.size(), 1u);
 }
 
-TEST(DeviceServices, WithoutAWindowTheDesktopOpenerOpensNothing) {
-    rt::Headless h;
-    rt::DeviceSettings settings;  // no launcher: the desktop one
-    auto& d = rt::DeviceServices::install(h.runtime(), std::move(settings));
-    rt::LogCapture log;
-    EXPECT_FALSE(d.openUrl("https://example.com/"));
-    EXPECT_TRUE(log.contains("not opened"));
+TEST(DeviceServices, WithoutAWindowNeitherTheDesktopOpenerNorTheDefaultOpensAnything) {
+    struct Case {
+        const char* what;
+        bool desktop;
+    } cases[] = {{"no launcher", false}, {"the desktop's", true}};
+    for (const auto& c : cases) {
+        rt::Headless h;
+        auto settings = c.desktop ? rt::DeviceSettings::desktop(h.runtime(), {}) : rt::DeviceSettings{};
+        auto& d = rt::DeviceServices::install(h.runtime(), std::move(settings));
+        rt::LogCapture log;
+        EXPECT_FALSE(d.openUrl("https://example.com/")) << c.what;
+        EXPECT_TRUE(log.contains("not opened")) << c.what;
+    }
 }
 
 TEST(DeviceServices, ExitRequestsTheRuntimeToEndWithTheCode) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/device/ExternalUrl.h"
+#include "engine/device/ExternalUrl.h"
 
 namespace {
 

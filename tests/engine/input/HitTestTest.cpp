@@ -1,4 +1,4 @@
-#include "engine/input/HitTest.h"
+#include "engine/display/HitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -42,9 +42,9 @@ TEST(EchoStub, AFunctionOutsideTheTableAnswersNullAndIsLoggedOncePerName) {
     rt::EchoStub::install(rt::ExtensionRegistry::of(h.runtime()));
     auto ctx = rt::ExtensionContext::create(rt::EchoStub::ID);
     rt::LogCapture log;
-    EXPECT_TRUE(ctx->call("velmora.desktop.Echo.Shout", "x").isNull());
-    EXPECT_TRUE(ctx->call("velmora.desktop.Echo.Shout", "y").isNull());
-    EXPECT_TRUE(ctx->call("velmora.desktop.Echo.Whisper").isNull());
+    EXPECT_TRUE(ctx->call("rt.desktop.Echo.Shout", "x").isNull());
+    EXPECT_TRUE(ctx->call("rt.desktop.Echo.Shout", "y").isNull());
+    EXPECT_TRUE(ctx->call("rt.desktop.Echo.Whisper").isNull());
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_NE(log.lines()[0].find("Shout"), std::string::npos);
     EXPECT_NE(log.lines()[1].find("Whisper"), std::string::npos);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/native/ExtensionIds.h"
 #include "engine/native/ExtensionRegistry.h"
 #include "engine/native/ScriptedExtension.h"
 #include "engine/platform/headless/Headless.h"
@@ -19,7 +18,10 @@ namespace {
 
 using rt::ExtensionValue;
 
-const std::string LOAD = "jp.quillmaren.Max.LoadRewardedAd";
+// An advert extension the tests install, and an attribution one they never do.
+const std::string ADS = "com.example.Ads";
+const std::string ATTRIBUTION = "com.example.Attribution";
+const std::string LOAD = ADS + ".LoadRewardedAd";
 
 struct Heard {
     uint64_t frame;
@@ -36,11 +38,11 @@ struct Heard {
 // for the frame's timer step so tests can see status events come in step 3.
 class ExtensionContextTest : public ::testing::Test {
 protected:
-    void SetUp() override { max = rt::ScriptedExtension::install(rt(), std::string(rt::ExtensionIds::MAX)); }
+    void SetUp() override { max = rt::ScriptedExtension::install(rt(), ADS); }
 
     rt::Runtime& rt() { return h.runtime(); }
 
-    std::shared_ptr<rt::ExtensionContext> listenedContext(std::string_view id = rt::ExtensionIds::MAX) {
+    std::shared_ptr<rt::ExtensionContext> listenedContext(std::string_view id = ADS) {
         auto ctx = rt::ExtensionContext::create(id);
         ctx->addEventListener(rt::EventType::STATUS, [this](rt::Event& e) {
             auto& s = static_cast<rt::StatusEvent&>(e);
@@ -128,23 +130,23 @@ TEST_F(ExtensionContextTest, StatusEventsStillArriveWhileTheFrameRateIsZero) {
 }
 
 TEST_F(ExtensionContextTest, CallsReachTheImplementationWithTheirArgumentsInOrderAndGetItsAnswer) {
-    max->answer("jp.quillmaren.Max.IsReadyRewardedAd", true);
-    max->answer("jp.quillmaren.Max.GetConsentStatus", [](const rt::ExtensionArgs& args) {
+    max->answer("com.example.Ads.IsReadyRewardedAd", true);
+    max->answer("com.example.Ads.GetConsentStatus", [](const rt::ExtensionArgs& args) {
         return ExtensionValue(static_cast<double>(args.size()));
     });
-    auto ctx = rt::ExtensionContext::create(rt::ExtensionIds::MAX);
+    auto ctx = rt::ExtensionContext::create(ADS);
     EXPECT_TRUE(ctx->isInstalled());
-    EXPECT_EQ(ctx->call("jp.quillmaren.Max.IsReadyRewardedAd"), ExtensionValue(true));
-    EXPECT_EQ(ctx->call("jp.quillmaren.Max.GetConsentStatus", 1, 2), ExtensionValue(2));
-    EXPECT_TRUE(ctx->call("jp.quillmaren.Max.ShowMRec", "mrec").isNull()) << "an unanswered function gives null";
-    ctx->call("jp.quillmaren.Max.UpdateMRecPosition", "mrec", 0.46875, 320, -12);
-    ctx->call("jp.quillmaren.Max.SetConsentFlowSettings", false, "https://example.com/app_p/privacy.html", "");
+    EXPECT_EQ(ctx->call("com.example.Ads.IsReadyRewardedAd"), ExtensionValue(true));
+    EXPECT_EQ(ctx->call("com.example.Ads.GetConsentStatus", 1, 2), ExtensionValue(2));
+    EXPECT_TRUE(ctx->call("com.example.Ads.ShowMRec", "mrec").isNull()) << "an unanswered function gives null";
+    ctx->call("com.example.Ads.UpdateMRecPosition", "mrec", 0.46875, 320, -12);
+    ctx->call("com.example.Ads.SetConsentFlowSettings", false, "https://example.com/app_p/privacy.html", "");
     ctx->call("Firebase.LogEvent", ExtensionValue::Object{{"value", 0.5}, {"currency", "USD"}},
               ExtensionValue::Array{"a", nullptr});
 
     const auto& calls = max->calls();
     ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(calls[3].name, "jp.quillmaren.Max.UpdateMRecPosition");
+    EXPECT_EQ(calls[3].name, "com.example.Ads.UpdateMRecPosition");
     EXPECT_EQ(calls[3].args, (rt::ExtensionArgs{"mrec", 0.46875, 320, -12}));
     EXPECT_EQ(calls[4].args, (rt::ExtensionArgs{false, "https://example.com/app_p/privacy.html", ""}));
     EXPECT_TRUE(calls[4].args[0].isBool()) << "a flag must not arrive as a number";
@@ -154,7 +156,7 @@ TEST_F(ExtensionContextTest, CallsReachTheImplementationWithTheirArgumentsInOrde
 
 TEST_F(ExtensionContextTest, AnUninstalledIdAnswersNullAndLogsOneLine) {
     rt::LogCapture log;
-    auto ctx = listenedContext(rt::ExtensionIds::TENJIN);
+    auto ctx = listenedContext(ATTRIBUTION);
     EXPECT_FALSE(ctx->isInstalled());
     EXPECT_TRUE(ctx->call("QMNTenjinSetup", "KEY").isNull());
     EXPECT_TRUE(ctx->call("QMNTenjinOptInOutUsingCMP").isNull());
@@ -162,7 +164,7 @@ TEST_F(ExtensionContextTest, AnUninstalledIdAnswersNullAndLogsOneLine) {
     h.step(3);
     EXPECT_TRUE(heard.empty());
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("jp.quillmaren.Tenjin"), std::string::npos);
+    EXPECT_NE(log.lines()[0].find("com.example.Attribution"), std::string::npos);
     EXPECT_EQ(log.lines()[0].find("KEY"), std::string::npos) << "arguments are never logged";
     EXPECT_TRUE(max->calls().empty());
 }
@@ -229,7 +231,7 @@ TEST_F(ExtensionContextTest, ScheduledReportsArriveInStepThreeOfTheirFrame) {
 TEST_F(ExtensionContextTest, EachContextHearsItsOwnCallsAndBothHearTheExtension) {
     max->emitOnCall(LOAD, "didLoad");
     auto first = listenedContext();
-    auto second = rt::ExtensionContext::create(rt(), rt::ExtensionIds::MAX, "secondary");
+    auto second = rt::ExtensionContext::create(rt(), ADS, "secondary");
     int secondHeard = 0;
     second->addEventListener(rt::EventType::STATUS, [&](rt::Event&) { ++secondHeard; });
     second->call(LOAD);
@@ -245,32 +247,32 @@ TEST_F(ExtensionContextTest, EachContextHearsItsOwnCallsAndBothHearTheExtension)
 }
 
 TEST_F(ExtensionContextTest, AnImplementationThatThrowsAnswersNullAndIsLogged) {
-    max->answer("jp.quillmaren.Max.ShowRewardedAd",
+    max->answer("com.example.Ads.ShowRewardedAd",
                 [](const rt::ExtensionArgs&) -> ExtensionValue { throw std::runtime_error("no activity"); });
-    auto ctx = rt::ExtensionContext::create(rt::ExtensionIds::MAX);
+    auto ctx = rt::ExtensionContext::create(ADS);
     rt::LogCapture log;
-    EXPECT_TRUE(ctx->call("jp.quillmaren.Max.ShowRewardedAd").isNull());
+    EXPECT_TRUE(ctx->call("com.example.Ads.ShowRewardedAd").isNull());
     EXPECT_TRUE(log.contains("ShowRewardedAd failed: no activity"));
 }
 
 TEST_F(ExtensionContextTest, AnExtensionThatCannotStartFailsTheCreation) {
     max->failCreation("SDK missing");
-    EXPECT_THROW(rt::ExtensionContext::create(rt::ExtensionIds::MAX), std::runtime_error);
+    EXPECT_THROW(rt::ExtensionContext::create(ADS), std::runtime_error);
     max->failCreation(std::nullopt);
-    EXPECT_TRUE(rt::ExtensionContext::create(rt::ExtensionIds::MAX)->isInstalled());
+    EXPECT_TRUE(rt::ExtensionContext::create(ADS)->isInstalled());
 }
 
 TEST_F(ExtensionContextTest, ReinstallingAnIdLeavesContextsWithTheImplementationTheyWereMadeWith) {
-    auto old = rt::ExtensionContext::create(rt::ExtensionIds::MAX);
-    auto replacement = rt::ScriptedExtension::install(rt(), std::string(rt::ExtensionIds::MAX));
-    auto fresh = rt::ExtensionContext::create(rt::ExtensionIds::MAX);
+    auto old = rt::ExtensionContext::create(ADS);
+    auto replacement = rt::ScriptedExtension::install(rt(), ADS);
+    auto fresh = rt::ExtensionContext::create(ADS);
     old->call("A");
     fresh->call("B");
     EXPECT_EQ(max->callNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(replacement->callNames(), std::vector<std::string>{"B"});
-    EXPECT_TRUE(rt::ExtensionRegistry::of(rt()).uninstall(rt::ExtensionIds::MAX));
-    EXPECT_FALSE(rt::ExtensionRegistry::of(rt()).isInstalled(rt::ExtensionIds::MAX));
-    EXPECT_FALSE(rt::ExtensionContext::create(rt::ExtensionIds::MAX)->isInstalled());
+    EXPECT_TRUE(rt::ExtensionRegistry::of(rt()).uninstall(ADS));
+    EXPECT_FALSE(rt::ExtensionRegistry::of(rt()).isInstalled(ADS));
+    EXPECT_FALSE(rt::ExtensionContext::create(ADS)->isInstalled());
     EXPECT_TRUE(old->isInstalled());
 }
 

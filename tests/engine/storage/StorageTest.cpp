@@ -112,14 +112,14 @@ TEST(StorageDirectory, DefaultFollowsXdgThenHome) {
         std::map<std::string, std::string> env;
         std::string expected;  // empty: an error
     } cases[] = {
-        {{{"XDG_DATA_HOME", "/data/u"}, {"HOME", "/home/u"}}, "/data/u/velmora"},
-        {{{"HOME", "/home/u"}}, "/home/u/.local/share/velmora"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.local/share/velmora"},
-        {{{"XDG_DATA_HOME", "relative/dir"}, {"HOME", "/home/u"}}, "/home/u/.local/share/velmora"},
+        {{{"XDG_DATA_HOME", "/data/u"}, {"HOME", "/home/u"}}, "/data/u/tidepool"},
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/tidepool"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.local/share/tidepool"},
+        {{{"XDG_DATA_HOME", "relative/dir"}, {"HOME", "/home/u"}}, "/home/u/.local/share/tidepool"},
         {{}, ""},
     };
     for (const auto& c : cases) {
-        auto r = rt::Storage::defaultStorageDirectory([&](const char* n) -> const char* {
+        auto r = rt::Storage::defaultStorageDirectory("tidepool", [&](const char* n) -> const char* {
             auto it = c.env.find(n);
             return it == c.env.end() ? nullptr : it->second.c_str();
         });
@@ -130,6 +130,14 @@ TEST(StorageDirectory, DefaultFollowsXdgThenHome) {
             EXPECT_EQ(r->string(), c.expected);
         }
     }
+}
+
+TEST(StorageDirectory, TheProgramsFolderMustBeAPlainName) {
+    auto env = [](const char* n) -> const char* {
+        return std::string_view(n) == "HOME" ? "/home/u" : nullptr;
+    };
+    for (const char* folder : {"", "..", "a/b", "/abs"})
+        EXPECT_THROW(rt::Storage::defaultStorageDirectory(folder, env), std::invalid_argument) << folder;
 }
 
 TEST_F(StorageTest, StorageDirectoryIsCreatedOnFirstWrite) {

@@ -5,7 +5,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TextField.h"
-#include "engine/platform/device/DeviceServices.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

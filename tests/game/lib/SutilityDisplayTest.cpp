@@ -4,7 +4,7 @@
 #include "common/MyFile.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
-#include "engine/platform/render/PngCodec.h"
+#include "engine/display/PngCodec.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TempDir.h"
 #include "engine/text/Utf16.h"

@@ -6,7 +6,7 @@
 #include "common/MyFile.h"
 #include "engine/display/BitmapData.h"
 #include "engine/platform/headless/Headless.h"
-#include "engine/platform/render/PngCodec.h"
+#include "engine/display/PngCodec.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/TempDir.h"
 #include "lib/Tutility.h"

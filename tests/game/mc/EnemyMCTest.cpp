@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "engine/assets/Symbol.h"
+#include "engine/display/Symbol.h"
 #include "engine/core/Random.h"
 #include "game/mc/FishWorld.h"
 #include "lib/BitmapDataMaster.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Library.h"
-#include "engine/assets/Symbol.h"
+#include "engine/display/Symbol.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "engine/display/TextField.h"
-#include "engine/assets/Symbol.h"
+#include "engine/display/Symbol.h"
 #include "engine/core/Random.h"
 #include "system/Ad/AdManager.h"
 

@@ -330,7 +330,7 @@ TEST_F(ServerAccessManagerTest, QueryValuesArePercentEncodedAndIdsStayOutOfTheLo
 }
 
 TEST_F(ServerAccessManagerTest, DebugDataGoesOutOnlyAfterTheServerAskedForIt) {
-    sam->sendDebugData("Title-start", nlohmann::json{{"k", 1}});
+    sam->sendDebugData("Title-start", JsonValue::Object{{"k", 1}});
     runFor(h, 100);
     EXPECT_TRUE(server->requestsTo(DEBUG).empty());
 
@@ -342,7 +342,7 @@ TEST_F(ServerAccessManagerTest, DebugDataGoesOutOnlyAfterTheServerAskedForIt) {
     runFor(h, 100);
     EXPECT_TRUE(sam->enableSendDebug());
 
-    sam->sendDebugData("Title-start", nlohmann::json{{"k", 1}});
+    sam->sendDebugData("Title-start", JsonValue::Object{{"k", 1}});
     runFor(h, 200000);
     auto sent = server->requestsTo(DEBUG);
     ASSERT_EQ(sent.size(), 11u);  // refused every time: limit 10

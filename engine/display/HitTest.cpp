@@ -1,4 +1,4 @@
-#include "engine/input/HitTest.h"
+#include "engine/display/HitTest.h"
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"

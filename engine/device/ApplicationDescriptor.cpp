@@ -1,4 +1,4 @@
-#include "engine/platform/device/ApplicationDescriptor.h"
+#include "engine/device/ApplicationDescriptor.h"
 
 #include <fstream>
 #include <iterator>

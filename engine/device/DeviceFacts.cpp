@@ -1,6 +1,4 @@
-#include "engine/platform/device/DeviceFacts.h"
-
-#include <SDL.h>
+#include "engine/device/DeviceFacts.h"
 
 namespace rt {
 
@@ -23,23 +21,6 @@ std::string languageFromEnvironment(const DeviceFacts::Environment& environment)
         if (value && *value) return languageFromLocale(value);
     }
     return "en";
-}
-
-DeviceFacts DeviceFacts::desktop(const Environment& environment) {
-    DeviceFacts f;
-    f.screenResolutionX = f.windowWidth;
-    f.screenResolutionY = f.windowHeight;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        SDL_DisplayMode mode;
-        if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
-            f.screenResolutionX = mode.w;
-            f.screenResolutionY = mode.h;
-        }
-        float ddpi = 0;
-        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) f.screenDPI = ddpi;
-    }
-    f.language = languageFromEnvironment(environment);
-    return f;
 }
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-#include "engine/platform/device/ExternalUrl.h"
+#include "engine/device/ExternalUrl.h"
 
 #include <algorithm>
 

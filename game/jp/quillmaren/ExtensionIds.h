@@ -2,8 +2,8 @@
 // Ids of the native extensions the game connects to.
 #include <string_view>
 
-namespace rt::ExtensionIds {
+namespace quillmaren::ExtensionIds {
 inline constexpr std::string_view MAX = "jp.quillmaren.Max";        // ad mediation
 inline constexpr std::string_view UMP = "jp.quillmaren.UMP";        // consent
 inline constexpr std::string_view TENJIN = "jp.quillmaren.Tenjin";  // attribution
-}  // namespace rt::ExtensionIds
+}  // namespace quillmaren::ExtensionIds

@@ -4,15 +4,16 @@
 // keeping the device awake and ending the application.
 //
 // Tests install their own facts, descriptor and a RecordingUrlLauncher; the desktop gets
-// DeviceSettings::desktop() on first use of of().
+// DeviceSettings::desktop() on first use of of(), with the identity the program names.
+// The desktop's facts and opener are the platform's (engine/platform/device), behind this face.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/platform/device/ApplicationDescriptor.h"
-#include "engine/platform/device/Clipboard.h"
-#include "engine/platform/device/DeviceFacts.h"
-#include "engine/platform/device/UrlLauncher.h"
+#include "engine/device/ApplicationDescriptor.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/UrlLauncher.h"
 
 namespace rt {
 
@@ -21,21 +22,23 @@ class Runtime;
 struct DeviceSettings {
     DeviceFacts facts;
     ApplicationDescriptor descriptor;
-    // Null: the desktop opener, which starts xdg-open while SDL's video subsystem is up
-    // (a windowed run) and otherwise only logs, so headless runs never leave the process.
+    // Null: a NoUrlLauncher, so nothing leaves the process.
     std::shared_ptr<UrlLauncher> urlLauncher;
 
-    // Desktop facts, and the descriptor of the runtime's application directory (the
-    // Storage service's, else the build's content folder).
-    static DeviceSettings desktop(Runtime& rt);
+    // Desktop facts with the identity's texts, the descriptor of the runtime's application
+    // directory (the Storage service's, else the build's content folder), and the desktop
+    // opener, which starts xdg-open while SDL's video subsystem is up (a windowed run) and
+    // otherwise only logs, so headless runs never leave the process.
+    static DeviceSettings desktop(Runtime& rt, DesktopIdentity identity);
 };
 
 class DeviceServices {
 public:
     DeviceServices(Runtime& rt, DeviceSettings settings);
 
-    // The runtime's services, made from DeviceSettings::desktop() on first use.
-    static DeviceServices& of(Runtime& rt);
+    // The runtime's services, made from DeviceSettings::desktop(rt, identity) on first use
+    // (later calls return them as they are, whatever identity they name).
+    static DeviceServices& of(Runtime& rt, const DesktopIdentity& identity = {});
     // Replaces the runtime's services with these settings.
     static DeviceServices& install(Runtime& rt, DeviceSettings settings);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace rt {
 
 class UrlLauncher {
@@ -10,6 +12,15 @@ public:
     virtual ~UrlLauncher() = default;
     // False when the address could not be handed over.
     virtual bool open(const std::string& url) = 0;
+};
+
+// Opens nothing and says so (headless runs): nothing leaves the process.
+class NoUrlLauncher : public UrlLauncher {
+public:
+    bool open(const std::string&) override {
+        Log::info("[DeviceServices] openUrl() @ no window: the address is not opened.");
+        return false;
+    }
 };
 
 // Keeps the addresses instead of opening them (tests, headless runs).

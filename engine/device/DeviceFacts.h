@@ -1,5 +1,5 @@
 #pragma once
-// What the runtime reports about the machine: the two description texts the game tells
+// What the runtime reports about the machine: the two description texts a game tells
 // platforms apart by, the screen, the window and the language.
 #include <cstdlib>
 #include <functional>
@@ -8,16 +8,16 @@
 
 namespace rt {
 
-struct DeviceFacts {
-    // The game takes an OS text containing "Windows" (and a manufacturer text naming
-    // neither "iOS" nor "Android") as its development platform, which selects the desktop
-    // stand-ins of the phone services. The desktop build reports itself that way on any
-    // host system.
-    static constexpr std::string_view DESKTOP_OS = "Windows Desktop";
-    static constexpr std::string_view DESKTOP_MANUFACTURER = "Velmora Desktop";
+// The two description texts a desktop build reports, whatever the host system: the
+// program picks them, so that its own platform test reads them as it should.
+struct DesktopIdentity {
+    std::string os;
+    std::string manufacturer;
+};
 
-    std::string os{DESKTOP_OS};
-    std::string manufacturer{DESKTOP_MANUFACTURER};
+struct DeviceFacts {
+    std::string os;
+    std::string manufacturer;
     // The screen in device pixels and its dots per inch.
     double screenResolutionX = 640;
     double screenResolutionY = 1120;
@@ -30,9 +30,11 @@ struct DeviceFacts {
 
     using Environment = std::function<const char*(const char*)>;
 
-    // The desktop's facts: the first display's mode and DPI when SDL's video subsystem is
-    // up (else the window size and 72), the language from the locale environment.
-    static DeviceFacts desktop(const Environment& environment = [](const char* n) { return std::getenv(n); });
+    // The desktop's facts (the platform's): the identity's texts, the first display's mode
+    // and DPI when SDL's video subsystem is up (else the window size and 72), the language
+    // from the locale environment.
+    static DeviceFacts desktop(
+        DesktopIdentity identity, const Environment& environment = [](const char* n) { return std::getenv(n); });
 };
 
 // The language code of a POSIX locale name ("ja_JP.UTF-8" gives "ja"); "C", "POSIX",
