@@ -11,10 +11,7 @@ BasePop::BasePop(std::string_view symbol, PopInput input) : rt::MovieClip(symbol
 BasePop::~BasePop() = default;
 
 PopInput::Handler BasePop::latch(int bit) {
-    std::weak_ptr<bool> alive = alive_;
-    return [this, alive, bit] {
-        if (alive.lock()) buttonFlg |= bit;
-    };
+    return alive_.wrap([this, bit] { buttonFlg |= bit; });
 }
 
 void BasePop::registButton(std::string_view name, double scale, int bit) {

@@ -7,8 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/display/MovieClip.h"
 #include "Pop/PopScroll.h"
+#include "engine/core/Weak.h"
+#include "engine/display/MovieClip.h"
 #include "lib/Tutility.h"
 
 // How dialogs reach the touch registry, the button manager and the drag scroll. Every hook may
@@ -40,7 +41,6 @@ class BasePop : public rt::MovieClip {
     // Stops every clip, removes the touch registrations under the dialog and empties it.
     virtual void _delete();
 
-
     int stat = 0;
     int buttonFlg = 0;
     std::shared_ptr<rt::MovieClip> _mc;
@@ -61,5 +61,5 @@ class BasePop : public rt::MovieClip {
 
   private:
     // Handlers outlive nothing: a tap queued after the dialog is gone latches nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Liveness alive_;
 };

@@ -88,15 +88,14 @@ DataIkouPop::DataIkouPop(Settings settings)
 
     // Typed keys reach the game as key events (letters as upper case, digits, blank and
     // backspace), so the receive panel edits its fields from them.
-    std::weak_ptr<bool> alive = alive_;
     keys_ = &rt::Runtime::current().application();
-    keyListener_ = keys_->addEventListener(rt::EventType::KEY_DOWN, [this, alive](rt::Event& e) {
-        if (alive.lock()) onKey(static_cast<rt::KeyboardEvent&>(e).keyCode);
-    });
+    keyListener_ = keys_->addEventListener(rt::EventType::KEY_DOWN, alive_.wrap([this](rt::Event& e) {
+        onKey(static_cast<rt::KeyboardEvent&>(e).keyCode);
+    }));
 }
 
 DataIkouPop::~DataIkouPop() {
-    *alive_ = false;
+    alive_.end();
     keys_->removeEventListener(keyListener_);
 }
 
@@ -111,43 +110,35 @@ void DataIkouPop::flush() {
 
 void DataIkouPop::addClickHandlers() {
     auto& c = *settings_.clicks;
-    std::weak_ptr<bool> alive = alive_;
-    auto on = [this, alive](void (DataIkouPop::*fn)()) {
-        return [this, alive, fn](rt::MouseEvent&) {
-            if (alive.lock()) (this->*fn)();
-        };
+    auto on = [this](void (DataIkouPop::*fn)()) {
+        return alive_.wrap([this, fn](rt::MouseEvent&) { (this->*fn)(); });
     };
     for (auto* panel : {top_in, sousin_in, jusin_in})
-        c.addEventListener(part(panel, "closeBtn"), [alive](rt::MouseEvent&) {
-            if (alive.lock()) DataIkouPop::close();
-        });
+        c.addEventListener(part(panel, "closeBtn"),
+                           alive_.wrap([](rt::MouseEvent&) { DataIkouPop::close(); }));
     c.addEventListener(part(top_in, "okuruBtn"), on(&DataIkouPop::onOkuru));
     c.addEventListener(part(top_in, "torikomuBtn"), on(&DataIkouPop::onTorikomu));
     c.addEventListener(sendBtn_, on(&DataIkouPop::onSend));
     c.addEventListener(canBtn_, on(&DataIkouPop::onCancel));
     c.addEventListener(part(jusin_in, "jusinBtn"), on(&DataIkouPop::onJusin));
     auto* sendOk = part<rt::DisplayObjectContainer>(sousin2_in, "send_ok_mc");
-    c.addEventListener(part(sendOk, "copyBtn"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) onCopy("savekey", copyMC_);
-    });
-    c.addEventListener(part(sendOk, "copyBtn2"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) onCopy("rand_id", copyMC2_);
-    });
+    c.addEventListener(part(sendOk, "copyBtn"),
+                       alive_.wrap([this](rt::MouseEvent&) { onCopy("savekey", copyMC_); }));
+    c.addEventListener(part(sendOk, "copyBtn2"),
+                       alive_.wrap([this](rt::MouseEvent&) { onCopy("rand_id", copyMC2_); }));
     auto* input = part<rt::DisplayObjectContainer>(jusin_in, "input_mc");
     // With no text on the clipboard a paste empties the field.
-    c.addEventListener(part(input, "haritukeBtn"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) inputCode_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    });
-    c.addEventListener(part(input, "haritukeBtn2"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) inputPin_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    });
+    c.addEventListener(part(input, "haritukeBtn"), alive_.wrap([this](rt::MouseEvent&) {
+        inputCode_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
+    }));
+    c.addEventListener(part(input, "haritukeBtn2"), alive_.wrap([this](rt::MouseEvent&) {
+        inputPin_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
+    }));
     for (rt::TextField* field : {inputCode_, inputPin_})
-        c.addEventListener(field, [this, alive, field](rt::MouseEvent&) {
-            if (alive.lock()) focused_ = field;
-        });
-    c.addEventListener(part(sousin2_in, "contactButton"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock() && settings_.openContact) settings_.openContact();
-    });
+        c.addEventListener(field, alive_.wrap([this, field](rt::MouseEvent&) { focused_ = field; }));
+    c.addEventListener(part(sousin2_in, "contactButton"), alive_.wrap([this](rt::MouseEvent&) {
+        if (settings_.openContact) settings_.openContact();
+    }));
 }
 
 void DataIkouPop::showInstance() {
@@ -243,10 +234,8 @@ void DataIkouPop::onSend() {
     settings_.so->data.set("savekey", std::string());
     settings_.so->data.set("rand_id", std::string());
     flush();
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->sendSaveData([this, alive](int ok, const std::string& code, const std::string& pin) {
-        if (alive.lock()) onSendResult(ok, code, pin);
-    });
+    settings_.transfer->sendSaveData(alive_.wrap(
+        [this](int ok, const std::string& code, const std::string& pin) { onSendResult(ok, code, pin); }));
 }
 
 void DataIkouPop::onSendResult(int ok, const std::string& code, const std::string& pin) {
@@ -264,10 +253,8 @@ void DataIkouPop::onSendResult(int ok, const std::string& code, const std::strin
 
 void DataIkouPop::onCancel() {
     tushinchu->setVisible(true);
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->sendSaveCan(savedText("savekey"), savedText("rand_id"), [this, alive](int ok) {
-        if (alive.lock()) onCancelResult(ok);
-    });
+    settings_.transfer->sendSaveCan(savedText("savekey"), savedText("rand_id"),
+                                    alive_.wrap([this](int ok) { onCancelResult(ok); }));
 }
 
 void DataIkouPop::onCancelResult(int ok) {
@@ -305,10 +292,7 @@ void DataIkouPop::onJusin() {
     if (bad) return;
     jusinNg_->setVisible(false);
     tushinchu->setVisible(true);
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->getSaveData(code, pin, [this, alive](int ok) {
-        if (alive.lock()) onReceiveResult(ok);
-    });
+    settings_.transfer->getSaveData(code, pin, alive_.wrap([this](int ok) { onReceiveResult(ok); }));
 }
 
 void DataIkouPop::onReceiveResult(int ok) {

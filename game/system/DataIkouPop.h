@@ -12,6 +12,7 @@
 
 #include "corvane/core/BaseMovieClipClass.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
@@ -101,5 +102,5 @@ class DataIkouPop : public corvane::BaseMovieClipClass {
     rt::TextField* focused_ = nullptr;
     rt::EventDispatcher* keys_ = nullptr;
     rt::ListenerId keyListener_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Liveness alive_;
 };

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "FakeSaveStore.h"
 #include "TextManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/Headless.h"
 #include "lib/Pro.h"
+#include "support/MemorySaveStore.h"
 
 namespace gamestate_test {
 
@@ -89,7 +89,7 @@ class GameStateTest : public ::testing::Test {
   protected:
     rt::LogCapture logs;  // what the game state logged, kept out of the test output
     rt::Headless headless;
-    std::unique_ptr<FakeSaveStore> store = std::make_unique<FakeSaveStore>();
+    std::unique_ptr<testsupport::MemorySaveStore> store = std::make_unique<testsupport::MemorySaveStore>();
 
     std::unique_ptr<Pro> makePro() { return std::make_unique<Pro>(*store, dataFiles()); }
 
@@ -103,7 +103,7 @@ class GameStateTest : public ::testing::Test {
     }
 
   private:
-    std::vector<std::unique_ptr<FakeSaveStore>> earlierStores;
+    std::vector<std::unique_ptr<testsupport::MemorySaveStore>> earlierStores;
 };
 
 }  // namespace gamestate_test

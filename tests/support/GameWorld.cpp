@@ -1,0 +1,101 @@
+#include "support/GameWorld.h"
+
+#include "TextManager.h"
+#include "engine/display/Stage.h"
+#include "engine/media/SoundLibrary.h"
+#include "engine/media/SoundMixer.h"
+#include "engine/platform/device/DeviceServices.h"
+#include "engine/storage/Storage.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "system/Loading.h"
+#include "system/MainShori.h"
+
+namespace testsupport {
+
+GameWorld::GameWorld() {
+    server = rt::ScriptedTransport::install(h.runtime());
+    server->answer("/api_v1/get_time.php", rt::ScriptedTransport::Answer::ok("result=OK1&time=1767225600"));
+    server->answer("/install/vemo_install.php", rt::ScriptedTransport::Answer::ok("result=OK1"));
+    auto sounds = std::make_shared<rt::SoundLibrary>(
+        rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
+    rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
+    rt::DeviceSettings device = rt::DeviceSettings::desktop(h.runtime());
+    device.urlLauncher = pages;
+    rt::DeviceServices::install(h.runtime(), std::move(device));
+    MainShori::chudanSystemFlg = false;
+    MainShori::kuroobiFlg = false;
+}
+
+GameWorld::~GameWorld() {
+    if (root && root->parent()) root->parent()->removeChild(root.get());
+    root.reset();
+}
+
+Main& GameWorld::start(MainSettings settings) {
+    auto own = std::make_shared<std::map<std::string, std::string>>(tables);
+    TextLoader::Reader shipped = TextManager::installationDirectoryReader();
+    settings.tables = [own, shipped](const std::string& path) -> std::optional<std::string> {
+        auto it = own->find(path.substr(path.find('/') + 1));
+        return it == own->end() ? shipped(path) : std::optional<std::string>(it->second);
+    };
+    settings.saveStore = save;
+    root = Main::create(std::move(settings));
+    rt::Stage::of(h.runtime()).addChild(root);
+    root->soundMaster->sm.traceEnable();
+    return *root;
+}
+
+int GameWorld::soundsPlayed(std::string_view name) const {
+    const std::string line = "MySound: play " + std::string(name) + " at ";
+    int n = 0;
+    for (const auto& l : logs.lines())
+        if (l.find(line) != std::string::npos) ++n;
+    return n;
+}
+
+Pro& GameWorld::pro() {
+    return *root->pro;
+}
+StatusManager& GameWorld::sm() {
+    return root->pro->statusManager;
+}
+
+std::vector<std::vector<std::string>> shippedRows(const std::string& file) {
+    const auto text = TextManager::installationDirectoryReader()("textfile/" + file);
+    if (!text) throw std::logic_error("shippedRows: no data file " + file);
+    std::vector<std::vector<std::string>> rows;
+    std::size_t at = 0;
+    while (at <= text->size()) {
+        std::size_t end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;
+        std::vector<std::string> cells;
+        std::size_t c = 0;
+        while (true) {
+            std::size_t tab = line.find('\t', c);
+            cells.push_back(line.substr(c, tab == std::string::npos ? std::string::npos : tab - c));
+            if (tab == std::string::npos) break;
+            c = tab + 1;
+        }
+        rows.push_back(std::move(cells));
+        at = end + 1;
+    }
+    return rows;
+}
+
+std::string joinTable(const std::vector<std::vector<std::string>>& rows) {
+    std::string out;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r) out += '\n';
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            if (c) out += '\t';
+            out += rows[r][c];
+        }
+    }
+    return out;
+}
+
+}  // namespace testsupport
