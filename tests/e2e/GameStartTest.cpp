@@ -11,13 +11,15 @@
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
-#include "game/Pop/PopTestSupport.h"
 #include "lib/Pro.h"
 #include "support/ShellWorld.h"
+#include "support/Taps.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
 
 namespace {
+
+using testsupport::tapOn;
 
 class GameStart : public ::testing::Test {
   protected:

@@ -43,7 +43,7 @@ inline std::string titleEventData() {
     int r = 1;
     for (int key : {1, 3, 10, 16, 18, 72, 93, 101, 102, 103, 104, 105, 106})
         rows.push_back({std::to_string(r++), std::to_string(key)});
-    return testsupport::joinTable(rows);
+    return testsupport::joinRows(rows);
 }
 
 // The first area of the shipped area table on the layer field; the title's fish live there.
@@ -65,7 +65,7 @@ inline std::string titleFishData(const std::map<int, TitleFish>& fish) {
         row[11] = it == fish.end() ? "9999" : std::to_string(areaOfField(it->second.field));
         row[19] = std::to_string(it == fish.end() ? 1 : it->second.houkou);
     }
-    return testsupport::joinTable(rows);
+    return testsupport::joinRows(rows);
 }
 
 class TitleTest : public ::testing::Test {

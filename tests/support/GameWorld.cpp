@@ -61,41 +61,10 @@ StatusManager& GameWorld::sm() {
     return root->pro->statusManager;
 }
 
-std::vector<std::vector<std::string>> shippedRows(const std::string& file) {
+Rows shippedRows(const std::string& file) {
     const auto text = TextManager::installationDirectoryReader()("textfile/" + file);
     if (!text) throw std::logic_error("shippedRows: no data file " + file);
-    std::vector<std::vector<std::string>> rows;
-    std::size_t at = 0;
-    while (at <= text->size()) {
-        std::size_t end = text->find('\n', at);
-        if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) break;
-        std::vector<std::string> cells;
-        std::size_t c = 0;
-        while (true) {
-            std::size_t tab = line.find('\t', c);
-            cells.push_back(line.substr(c, tab == std::string::npos ? std::string::npos : tab - c));
-            if (tab == std::string::npos) break;
-            c = tab + 1;
-        }
-        rows.push_back(std::move(cells));
-        at = end + 1;
-    }
-    return rows;
-}
-
-std::string joinTable(const std::vector<std::vector<std::string>>& rows) {
-    std::string out;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r) out += '\n';
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            if (c) out += '\t';
-            out += rows[r][c];
-        }
-    }
-    return out;
+    return splitRows(*text);
 }
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "engine/platform/device/UrlLauncher.h"
 #include "engine/platform/headless/Headless.h"
 #include "support/MemorySaveStore.h"
+#include "support/TableText.h"
 #include "system/Loading.h"
 #include "system/SceneController.h"
 
@@ -63,9 +64,7 @@ class GameWorld {
     std::shared_ptr<Main> root;
 };
 
-// The rows of a shipped data file, cells split at tabs.
-std::vector<std::vector<std::string>> shippedRows(const std::string& file);
-// Rows joined back into a data file.
-std::string joinTable(const std::vector<std::vector<std::string>>& rows);
+// The rows of a shipped data file.
+Rows shippedRows(const std::string& file);
 
 }  // namespace testsupport

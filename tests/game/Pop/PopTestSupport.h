@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Pop/BasePop.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/input/MouseEvent.h"
 #include "engine/platform/headless/Headless.h"
-#include "Pop/BasePop.h"
+#include "support/Taps.h"
 
 struct FakeScroll : PopScroll {
     struct Log {
@@ -63,8 +64,4 @@ struct FakeInput {
     }
 };
 
-// Taps the middle of a node on the stage.
-inline void tapOn(rt::Headless& h, const rt::DisplayObject& node) {
-    auto b = node.getBounds(&rt::Stage::of(h.runtime()));
-    h.tap(b.x + b.width / 2, b.y + b.height / 2);
-}
+using testsupport::tapOn;

@@ -15,20 +15,11 @@
 #include "engine/platform/headless/Headless.h"
 #include "lib/Pro.h"
 #include "support/MemorySaveStore.h"
+#include "support/TableText.h"
 
 namespace gamestate_test {
 
-inline std::string joinRows(const std::vector<std::vector<std::string>>& rows) {
-    std::string out;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r) out += '\n';
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            if (c) out += '\t';
-            out += rows[r][c];
-        }
-    }
-    return out;
-}
+using testsupport::joinRows;
 
 // FieldAreaData: row k is area k except that row 3 holds area 11; each row's arrival point is
 // made of its row number so a test can tell rows apart.

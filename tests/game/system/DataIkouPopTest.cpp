@@ -16,6 +16,8 @@
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/FormBody.h"
+#include "support/Taps.h"
 #include "system/DataIkouPop.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
@@ -28,11 +30,7 @@ using Answer = rt::ScriptedTransport::Answer;
 constexpr const char* CODE = "K7MQ2XPA";
 constexpr const char* PIN = "0583";
 
-std::string form(std::initializer_list<std::pair<std::string, std::string>> pairs) {
-    rt::URLVariables v;
-    for (const auto& [k, value] : pairs) v.append(k, value);
-    return v.toString();
-}
+using testsupport::formBody;
 
 class DataIkouPopTest : public ::testing::Test {
   protected:
@@ -68,14 +66,14 @@ class DataIkouPopTest : public ::testing::Test {
             if (auto it = overrides.find(p); it != overrides.end()) return it->second;
             auto f = r.formVariables();
             const bool mine = f.get("savekey") == CODE && f.get("rand_id") == PIN;
-            const std::string issued = form({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}});
+            const std::string issued = formBody({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}});
             if (p == "/ikou_ver2/get_savekey.php") return Answer::ok(issued);
             if (p == "/ikou_ver2/save_json.php" && mine) {
                 upload = f.get("jsonStr");
                 return Answer::ok(issued);
             }
             if (p == "/ikou_ver2/save_get.php" && mine && upload)
-                return Answer::ok(issued + "&" + form({{"jsonStr", *upload}}));
+                return Answer::ok(issued + "&" + formBody({{"jsonStr", *upload}}));
             if ((p == "/ikou_ver2/save_can.php" || p == "/ikou_ver2/save_check.php" ||
                  p == "/ikou_ver2/save_comp.php") &&
                 mine)
@@ -109,8 +107,7 @@ class DataIkouPopTest : public ::testing::Test {
         return at(in, path)->visible();
     }
     void tap(rt::DisplayObjectContainer* in, std::initializer_list<const char*> path) {
-        auto b = at(in, path)->getBounds(&rt::Stage::of(h.runtime()));
-        h.tap(b.x + b.width / 2, b.y + b.height / 2);
+        testsupport::tapOn(h, *at(in, path));
         h.step(2);
     }
     void settle() {

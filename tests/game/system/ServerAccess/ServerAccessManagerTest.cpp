@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ServerAccessTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/ApiResult.h"
 #include "system/ServerAccess/ServerAccessEvent.h"
