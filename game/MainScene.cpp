@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
-#include "Pop/PopInputBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Shape.h"
 #include "lib/Pro.h"
@@ -100,9 +99,6 @@ void MainScene::_active() {
 }
 
 void MainScene::onBackKey() {
-    Main& root = Main::root();
-    if (auto* pop = pops_.open(backKeyMsgPop, [&root] {
-            return std::make_shared<BackKeyMsgPop>(bindPopInput(*root.myClickManager, *root.buttonManager));
-        }))
+    if (auto* pop = pops_.open(backKeyMsgPop, [] { return std::make_shared<BackKeyMsgPop>(); }))
         pop->startPop();
 }

@@ -5,7 +5,6 @@
 #include "ButtonManager.h"
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
-#include "Pop/PopInputBinding.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
@@ -49,11 +48,6 @@ int eventStatOfRow(const StatusManager& sm, int row) {
 
 bool eventEnded(const StatusManager& sm, int key) {
     return eventStatOfRow(sm, sm.getEventNoIndex(key)) == EVENT_STAT_END;
-}
-
-PopInput rootPopInput() {
-    Main& root = Main::root();
-    return bindPopInput(*root.myClickManager, *root.buttonManager);
 }
 
 }  // namespace
@@ -250,27 +244,25 @@ void TitleScene::placeFish() {
 }
 
 void TitleScene::onBackKey() {
-    if (auto* pop = pops_.open(backKeyMsgPop, [] { return std::make_shared<BackKeyMsgPop>(rootPopInput()); }))
+    if (auto* pop = pops_.open(backKeyMsgPop, [] { return std::make_shared<BackKeyMsgPop>(); }))
         pop->startPop();
 }
 
 void TitleScene::kiyakuDouiStart() {
-    auto* pop = pops_.open(riyouKiyakuKakuninPop,
-                           [] { return std::make_shared<RiyouKiyakuKakuninPop>(rootPopInput()); });
+    auto* pop = pops_.open(riyouKiyakuKakuninPop, [] { return std::make_shared<RiyouKiyakuKakuninPop>(); });
     if (!pop) return;
     pop->startPop();
     Main::root().soundMaster->playSE("SE_BUTTON");
 }
 
 void TitleScene::kiyakuStart(int kind) {
-    if (auto* pop =
-            pops_.open(riyouKiyakuPop, [] { return std::make_shared<RiyouKiyakuPop>(rootPopInput()); }))
+    if (auto* pop = pops_.open(riyouKiyakuPop, [] { return std::make_shared<RiyouKiyakuPop>(); }))
         pop->startPop(kind);
 }
 
 void TitleScene::startTitleMsgError(int code) {
-    if (auto* pop = pops_.open(titleMsgErrorRetryPop,
-                               [] { return std::make_shared<TitleMsgErrorRetryPop>(rootPopInput()); }))
+    if (auto* pop =
+            pops_.open(titleMsgErrorRetryPop, [] { return std::make_shared<TitleMsgErrorRetryPop>(); }))
         pop->startPop(code);
 }
 

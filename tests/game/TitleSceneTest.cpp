@@ -22,11 +22,11 @@ struct TitleWithInvitations : TitleScene {
     int lineAtMade = 0, shareMade = 0;
     std::shared_ptr<BasePop> createLineAtPop() override {
         ++lineAtMade;
-        return std::make_shared<BasePop>("BackKeyMsgPop", PopInput{});
+        return std::make_shared<BasePop>("BackKeyMsgPop");
     }
     std::shared_ptr<BasePop> createSharePop() override {
         ++shareMade;
-        return std::make_shared<BasePop>("BackKeyMsgPop", PopInput{});
+        return std::make_shared<BasePop>("BackKeyMsgPop");
     }
 };
 
