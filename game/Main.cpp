@@ -61,8 +61,8 @@ Main::Main(MainSettings settings)
 Main::~Main() {
     if (keyListener_) rt::Runtime::current().application().removeEventListener(keyListener_);
     if (soundMaster) SoundDG::unregist(soundMaster.get());
-    // The dialog's settings hold the store; the store must close with this root.
-    if (saveTransfer) DataIkouPop::setup({});
+    // The dialog holds parts of this root's display; it goes with the root.
+    DataIkouPop::reset();
     saveTransfer.reset();
     buttonManager.reset();
     bitmapDataMaster.reset();
@@ -240,24 +240,11 @@ void Main::startUp() {
         so->data.set("soundNg", 0);
         so->flush();
     }
-    // The save-transfer dialog, which the scene switcher shows at openings.
-    if (auto sql = std::dynamic_pointer_cast<MySqlLite>(so)) {
+    // The save-transfer dialog, which the scene switcher shows at openings, sends and receives
+    // the save in the database.
+    if (auto sql = std::dynamic_pointer_cast<MySqlLite>(so))
         saveTransfer = SaveTransfer::create(
             rt, sql, SaveTransfer::Settings{domain, appID, rt.findService<rt::Storage>()});
-        DataIkouPop::Settings d;
-        d.main = self;
-        d.so = so;
-        d.transfer = saveTransfer;
-        d.clicks = myClickManager.get();
-        d.displayWidth = [this] { return static_cast<double>(displayWidth); };
-        d.displayHeight = [this] { return static_cast<double>(displayHeight); };
-        d.setClipboardText = [&rt](const std::string& t) {
-            rt::DeviceServices::of(rt).clipboard().setText(t);
-        };
-        d.clipboardText = [&rt] { return rt::DeviceServices::of(rt).clipboard().text(); };
-        d.openContact = [] { SysUtil::openContact(); };
-        DataIkouPop::setup(std::move(d));
-    }
     // Step 12.
     if (myDB) myDB->_install(saveKeys());
     // Step 13.

@@ -3,17 +3,24 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Main.h"
 #include "corvane/utility/Str.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/device/DeviceServices.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 
 struct Registry {
-    DataIkouPop::Settings settings;
     std::shared_ptr<DataIkouPop> instance;
 };
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+rt::Clipboard& clipboard() {
+    return rt::DeviceServices::of(rt::Runtime::current()).clipboard();
 }
 
 std::size_t characters(std::string_view utf8) {
@@ -25,11 +32,10 @@ std::size_t characters(std::string_view utf8) {
 
 }  // namespace
 
-void DataIkouPop::setup(Settings settings) {
+void DataIkouPop::reset() {
     auto& r = registry();
     if (r.instance) r.instance->closeInstance();
     r.instance.reset();
-    r.settings = std::move(settings);
 }
 
 DataIkouPop* DataIkouPop::instance() {
@@ -38,7 +44,9 @@ DataIkouPop* DataIkouPop::instance() {
 
 void DataIkouPop::show() {
     auto& r = registry();
-    if (!r.instance) r.instance = std::make_shared<DataIkouPop>(r.settings);
+    // Only a save in the database can be sent or received.
+    if (!Main::running() || !Main::root().saveTransfer) return;
+    if (!r.instance) r.instance = std::make_shared<DataIkouPop>();
     r.instance->showInstance();
 }
 
@@ -53,10 +61,8 @@ T* DataIkouPop::part(rt::DisplayObjectContainer* in, std::string_view name) cons
     return p;
 }
 
-DataIkouPop::DataIkouPop(Settings settings)
-    : BaseMovieClipClass("DataIkouPop"), settings_(std::move(settings)) {
-    if (!settings_.so || !settings_.transfer || !settings_.clicks)
-        throw std::invalid_argument("DataIkouPop needs the save store, the transfer and the click registry");
+DataIkouPop::DataIkouPop() : BaseMovieClipClass("DataIkouPop") {
+    const Main& root = Main::root();
     popMc = std::make_shared<rt::MovieClip>(SYMBOL);
     auto* mc = popMc.get();
     top_in = part<rt::DisplayObjectContainer>(mc, "top_in");
@@ -66,8 +72,8 @@ DataIkouPop::DataIkouPop(Settings settings)
     jusin2_in = part<rt::DisplayObjectContainer>(mc, "jusin2_in");
     tushinchu = part(mc, "tushinchu");
     part(mc, "embeddedFonts")->setVisible(false);
-    tushinchu->setX(std::trunc(settings_.displayWidth() / 2));
-    tushinchu->setY(std::trunc(settings_.displayHeight() / 2));
+    tushinchu->setX(std::trunc(root.displayWidth / 2.0));
+    tushinchu->setY(std::trunc(root.displayHeight / 2.0));
 
     sousinNg_ = part(sousin_in, "ng_mc");
     sendBtn_ = part(sousin_in, "sendBtn");
@@ -100,16 +106,16 @@ DataIkouPop::~DataIkouPop() {
 }
 
 std::string DataIkouPop::savedText(std::string_view key) const {
-    const SaveValue& v = settings_.so->data.get(key);
+    const SaveValue& v = Main::root().so->data.get(key);
     return v.isNullish() ? std::string() : v.toText();
 }
 
 void DataIkouPop::flush() {
-    settings_.so->flush();
+    Main::root().so->flush();
 }
 
 void DataIkouPop::addClickHandlers() {
-    auto& c = *settings_.clicks;
+    auto& c = *Main::root().myClickManager;
     auto on = [this](void (DataIkouPop::*fn)()) {
         return alive_.wrap([this, fn](rt::MouseEvent&) { (this->*fn)(); });
     };
@@ -128,23 +134,19 @@ void DataIkouPop::addClickHandlers() {
                        alive_.wrap([this](rt::MouseEvent&) { onCopy("rand_id", copyMC2_); }));
     auto* input = part<rt::DisplayObjectContainer>(jusin_in, "input_mc");
     // With no text on the clipboard a paste empties the field.
-    c.addEventListener(part(input, "haritukeBtn"), alive_.wrap([this](rt::MouseEvent&) {
-        inputCode_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    }));
-    c.addEventListener(part(input, "haritukeBtn2"), alive_.wrap([this](rt::MouseEvent&) {
-        inputPin_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    }));
+    c.addEventListener(part(input, "haritukeBtn"),
+                       alive_.wrap([this](rt::MouseEvent&) { inputCode_->setText(clipboard().text()); }));
+    c.addEventListener(part(input, "haritukeBtn2"),
+                       alive_.wrap([this](rt::MouseEvent&) { inputPin_->setText(clipboard().text()); }));
     for (rt::TextField* field : {inputCode_, inputPin_})
         c.addEventListener(field, alive_.wrap([this, field](rt::MouseEvent&) { focused_ = field; }));
-    c.addEventListener(part(sousin2_in, "contactButton"), alive_.wrap([this](rt::MouseEvent&) {
-        if (settings_.openContact) settings_.openContact();
-    }));
+    c.addEventListener(part(sousin2_in, "contactButton"),
+                       alive_.wrap([](rt::MouseEvent&) { SysUtil::openContact(); }));
 }
 
 void DataIkouPop::showInstance() {
-    auto main = settings_.main.lock();
-    if (!main) return;
-    if (popMc->parent() == main.get()) {
+    Main* main = &Main::root();
+    if (popMc->parent() == main) {
         main->removeChild(popMc.get());
     } else {
         addClickHandlers();
@@ -152,9 +154,9 @@ void DataIkouPop::showInstance() {
     showFlg = true;
     main->addChild(popMc);
     // After an import the panel shown last stays until the restart.
-    if (settings_.so->torikomiSaikidou) return;
+    if (Main::root().so->torikomiSaikidou) return;
     hidePanels();
-    if (settings_.so->data.get("dataikou").toInt() == 1) {
+    if (Main::root().so->data.get("dataikou").toInt() == 1) {
         logInfo("show() @ 発行済みの引き継ぎコードを表示");
         showIssued(savedText("savekey"), savedText("rand_id"));
         canBtn_->setVisible(true);
@@ -164,11 +166,11 @@ void DataIkouPop::showInstance() {
 }
 
 void DataIkouPop::closeInstance() {
-    auto main = settings_.main.lock();
-    if (!main || popMc->parent() != main.get()) return;
+    if (!Main::running() || popMc->parent() != &Main::root()) return;
+    Main* main = &Main::root();
     main->removeChild(popMc.get());
     showFlg = false;
-    settings_.clicks->removeEventListenerAll(popMc.get());
+    Main::root().myClickManager->removeEventListenerAll(popMc.get());
 }
 
 void DataIkouPop::hidePanels() {
@@ -180,8 +182,9 @@ void DataIkouPop::hidePanels() {
 }
 
 void DataIkouPop::centre(rt::DisplayObject* panel) {
-    panel->setX(std::trunc(settings_.displayWidth() / 2 - panel->width() / 2));
-    panel->setY(std::trunc(settings_.displayHeight() / 2 - panel->height() / 2));
+    const Main& root = Main::root();
+    panel->setX(std::trunc(root.displayWidth / 2.0 - panel->width() / 2));
+    panel->setY(std::trunc(root.displayHeight / 2.0 - panel->height() / 2));
     panel->setVisible(true);
 }
 
@@ -230,11 +233,11 @@ void DataIkouPop::onSend() {
     tushinchu->setVisible(true);
     sousinNg_->setVisible(false);
     logInfo("データ送信します");
-    settings_.so->data.set("dataikou", 0);
-    settings_.so->data.set("savekey", std::string());
-    settings_.so->data.set("rand_id", std::string());
+    Main::root().so->data.set("dataikou", 0);
+    Main::root().so->data.set("savekey", std::string());
+    Main::root().so->data.set("rand_id", std::string());
     flush();
-    settings_.transfer->sendSaveData(alive_.wrap(
+    Main::root().saveTransfer->sendSaveData(alive_.wrap(
         [this](int ok, const std::string& code, const std::string& pin) { onSendResult(ok, code, pin); }));
 }
 
@@ -247,14 +250,14 @@ void DataIkouPop::onSendResult(int ok, const std::string& code, const std::strin
     }
     hidePanels();
     showIssued(code, pin);
-    settings_.so->data.set("dataikou", 1);
+    Main::root().so->data.set("dataikou", 1);
     flush();
 }
 
 void DataIkouPop::onCancel() {
     tushinchu->setVisible(true);
-    settings_.transfer->sendSaveCan(savedText("savekey"), savedText("rand_id"),
-                                    alive_.wrap([this](int ok) { onCancelResult(ok); }));
+    Main::root().saveTransfer->sendSaveCan(savedText("savekey"), savedText("rand_id"),
+                                           alive_.wrap([this](int ok) { onCancelResult(ok); }));
 }
 
 void DataIkouPop::onCancelResult(int ok) {
@@ -264,8 +267,8 @@ void DataIkouPop::onCancelResult(int ok) {
         return;
     }
     logInfo("データ送信キャンセル");
-    settings_.so->data.set("dataikou", 0);
-    settings_.so->data.set("savekey", std::string());
+    Main::root().so->data.set("dataikou", 0);
+    Main::root().so->data.set("savekey", std::string());
     flush();
     hidePanels();
     centre(sousin_in);
@@ -273,7 +276,7 @@ void DataIkouPop::onCancelResult(int ok) {
 }
 
 void DataIkouPop::onCopy(std::string_view key, rt::MovieClip* notice) {
-    if (settings_.setClipboardText) settings_.setClipboardText(savedText(key));
+    clipboard().setText(savedText(key));
     notice->setVisible(true);
     notice->gotoAndPlay(2);
 }
@@ -292,7 +295,7 @@ void DataIkouPop::onJusin() {
     if (bad) return;
     jusinNg_->setVisible(false);
     tushinchu->setVisible(true);
-    settings_.transfer->getSaveData(code, pin, alive_.wrap([this](int ok) { onReceiveResult(ok); }));
+    Main::root().saveTransfer->getSaveData(code, pin, alive_.wrap([this](int ok) { onReceiveResult(ok); }));
 }
 
 void DataIkouPop::onReceiveResult(int ok) {
