@@ -9,6 +9,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/BackKeyMsgPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/RiyouKiyakuTextContainerMC.h"
@@ -193,6 +194,16 @@ TEST_F(TitleFlowTest, BackToTheTitleAfterAFailureBuildsANewTitleThatNoLongerAsks
     auto* title = startedScene<TitleScene>();
     ASSERT_NE(title, nullptr);
     if (root->adManager->isShownJishaZengamen()) root->adManager->closeJishaZengamen();
+    // The back key asks before quitting; no closes the question.
+    w.h.backKey();
+    w.h.step(8);
+    ASSERT_NE(title->backKeyMsgPop, nullptr);
+    shot("quit.png");
+    tapChild(*title->backKeyMsgPop, "closeBtn");
+    w.h.step(9);
+    EXPECT_EQ(title->backKeyMsgPop, nullptr);
+    EXPECT_FALSE(w.h.runtime().exitRequested());
+
     tapOn(w.h, *title->startButton);
     w.h.step(7);
     server->answer(LAUNCH, Answer::ok("result=NG5", 400));
