@@ -7,9 +7,9 @@
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/PngCodec.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
 #include "lib/Tutility.h"
 #include "support/MemorySaveStore.h"
+#include "support/TempDir.h"
 
 namespace {
 

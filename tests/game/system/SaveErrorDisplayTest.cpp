@@ -11,9 +11,9 @@
 #include "engine/input/MouseEvent.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
-#include "engine/storage/TempDir.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 #include "support/Taps.h"
+#include "support/TempDir.h"
 #include "system/SaveErrorDisplay.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/storage/TempDir.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
 #include "support/FormBody.h"
+#include "support/TempDir.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
 

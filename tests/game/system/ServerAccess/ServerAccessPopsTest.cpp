@@ -5,7 +5,7 @@
 #include "corvane/pop/ErrorPop.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/input/MouseEvent.h"
-#include "game/corvane/pop/PopFixture.h"
+#include "support/PopFixture.h"
 #include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/ServerAccessManager.h"
