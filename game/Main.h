@@ -54,8 +54,11 @@ class Main : public rt::Sprite {
     //     Tables& tables = root.pro->dataTables;         // data tables
     //     root.soundMaster->playSE("SE_BUTTON");         // sound catalogue
     //     root.sceneController->toScene(root.mainSceneClass);
-    // also buttonManager, myClickManager, adManager and serverAccess. A class built with no root
-    // running is a programmer error: root() throws std::logic_error.
+    // also buttonManager, myClickManager, adManager and serverAccess. Keep std::function for real
+    // callbacks only (a request's answer, wrapped in an rt::Liveness of the caller). A dialog
+    // derives from BasePop, which binds its buttons through the root; its owner polls it with
+    // a PopHost. A class built with no root running is a programmer error: root() throws
+    // std::logic_error.
     static Main& root();
     // Whether a root runs; only for helpers that also serve outside the game.
     static bool running();
