@@ -40,6 +40,18 @@ class TitleSceneTest : public TitleTest {
         for (int i = 0; i < limit && !t.titleMsgErrorRetryPop; ++i) world.h.step();
         return t.titleMsgErrorRetryPop.get();
     }
+    // A player who agreed earlier starts; the server refuses the check with `body` (final at
+    // once: the dialog shows the status of that reply) and the error dialog has opened.
+    std::shared_ptr<TitleScene> refusedAtStart(const std::string& body) {
+        sm().kiyakuDouiFlg = 1;
+        world.server->answer(LAUNCH, ScriptedTransport::Answer::withStatus(200, body));
+        auto t = startTitle();
+        t->buttonFlg = TitleScene::BTN_START;
+        world.h.step();
+        EXPECT_NE(errorPop(*t), nullptr);
+        settle();
+        return t;
+    }
 };
 
 TEST_F(TitleSceneTest, BuildingPlaysTheTitleMusicRollsBackAndArmsTheCatchUp) {
@@ -341,17 +353,10 @@ TEST_F(TitleSceneTest, StartAfterConsentSetsTheFirstMoveAndChecksWithoutASound) 
 
 TEST_F(TitleSceneTest, FailedCheckOffersRetryWhichClosesAndAsksAgainWithoutMovingAgain) {
     begin();
-    sm().kiyakuDouiFlg = 1;
-    // A refusal the server gives is final at once; the dialog shows the status of that reply.
-    world.server->answer(LAUNCH, ScriptedTransport::Answer::withStatus(200, "result=NG1"));
-    auto t = startTitle();
-    t->buttonFlg = TitleScene::BTN_START;
-    world.h.step();
-    auto* shown = errorPop(*t);
-    ASSERT_NE(shown, nullptr);
+    auto t = refusedAtStart("result=NG1");
     auto pop = t->titleMsgErrorRetryPop;
+    ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->errorCodeText->text(), "エラーコード: 200");
-    settle();
     setField(8);  // moved away: a retry must not make the first move again
     world.server->answer(LAUNCH, ScriptedTransport::Answer::fail(rt::WebError::Refused));
     tapOn(world.h, *pop->_mc->getChildByName("retryBtn"));
@@ -369,13 +374,8 @@ TEST_F(TitleSceneTest, FailedCheckOffersRetryWhichClosesAndAsksAgainWithoutMovin
 
 TEST_F(TitleSceneTest, BackToTheTitleLeavesTheErrorDialogOpenForTheNewTitle) {
     begin();
-    sm().kiyakuDouiFlg = 1;
-    world.server->answer(LAUNCH, ScriptedTransport::Answer::withStatus(200, "result=NG5"));
-    auto t = startTitle();
-    t->buttonFlg = TitleScene::BTN_START;
-    world.h.step();
-    ASSERT_NE(errorPop(*t), nullptr);
-    settle();
+    auto t = refusedAtStart("result=NG5");
+    ASSERT_NE(t->titleMsgErrorRetryPop, nullptr);
     tapOn(world.h, *t->titleMsgErrorRetryPop->_mc->getChildByName("closeBtn"));
     world.h.step();
     EXPECT_TRUE(root().sceneController->changing());
