@@ -401,7 +401,7 @@ TEST_F(TitleSceneTest, ReadingTheTermsOpensTheViewerAboveTheConsentAndTabsPlayTh
     tapOn(world.h, *viewer->tokusyouBtn);
     world.h.step();
     EXPECT_EQ(viewer->kiyakuStat, TitleScene::KIYAKU_KOSU);
-    EXPECT_GE(world.soundsPlayed("SE_BUTTON"), sounds + 1);
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), sounds + 1);
     t->kiyakuStart(TitleScene::KIYAKU_KIYAKU);  // open already: nothing
     EXPECT_EQ(viewer->kiyakuStat, TitleScene::KIYAKU_KOSU);
     tapOn(world.h, *viewer->_mc->getChildByName("tojiruBtn"));
