@@ -1,45 +1,46 @@
 #include "Main.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "ButtonManager.h"
+#include "MainScene.h"
+#include "SoundDG.h"
+#include "TitleScene.h"
 #include "corvane/core/Log.h"
 #include "corvane/utility/Device.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
 #include "system/GameDevice.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/NumberText.h"
-#include "ButtonManager.h"
-#include "SoundDG.h"
-#include "engine/assets/Library.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
-#include "mc/EnemyMC.h"
-#include "MainScene.h"
-#include "Pop/PopInputBinding.h"
-#include "TitleScene.h"
 #include "system/Ad/AdManager.h"
 #include "system/DataIkouPop.h"
+#include "system/Loading.h"
+#include "system/MainShori.h"
+#include "system/MyClickManager.h"
+#include "system/MySqlLite.h"
 #include "system/SaveErrorDisplay.h"
 #include "system/SaveTransfer.h"
-#include "system/Utils/SysUtil.h"
-#include "system/Loading.h"
-#include "system/MyClickManager.h"
-#include "system/TapEffectManager.h"
-#include "system/Utils/MyOptIn.h"
-#include "system/MainShori.h"
-#include "system/MySqlLite.h"
 #include "system/SceneController.h"
 #include "system/ServerAccess/MyDB.h"
 #include "system/ServerAccess/ServerAccessEvent.h"
 #include "system/ServerAccess/ServerAccessManager.h"
+#include "system/TapEffectManager.h"
+#include "system/Utils/MyOptIn.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 Main* theRoot = nullptr;
 
-void logMain(std::string_view text) { corvane::Log::logInfo("Main", text); }
+void logMain(std::string_view text) {
+    corvane::Log::logInfo("Main", text);
+}
 }  // namespace
 
 Main::Main(MainSettings settings)
@@ -47,7 +48,9 @@ Main::Main(MainSettings settings)
       push_domain(std::move(settings.push_domain)),
       web_domain(std::move(settings.web_domain)),
       titleSceneClass(std::move(settings.titleSceneClass)),
-      mainSceneClass(std::move(settings.mainSceneClass)) {
+      mainSceneClass(std::move(settings.mainSceneClass)),
+      tables_(std::move(settings.tables)),
+      saveStore_(std::move(settings.saveStore)) {
     scheme = "qm-" + appPrefix;
     push_app_id = scheme;
     // The start-up worker and the install and activity report exist before the root registers itself.
@@ -58,8 +61,8 @@ Main::Main(MainSettings settings)
 Main::~Main() {
     if (keyListener_) rt::Runtime::current().application().removeEventListener(keyListener_);
     if (soundMaster) SoundDG::unregist(soundMaster.get());
-    // The dialog's settings hold the store; the store must close with this root.
-    if (saveTransfer) DataIkouPop::setup({});
+    // The dialog holds parts of this root's display; it goes with the root.
+    DataIkouPop::reset();
     saveTransfer.reset();
     buttonManager.reset();
     bitmapDataMaster.reset();
@@ -73,7 +76,14 @@ Main::~Main() {
     if (theRoot == this) theRoot = nullptr;
 }
 
-Main* Main::getInstance() { return theRoot; }
+Main& Main::root() {
+    if (!theRoot) throw std::logic_error("Main::root() @ no application root runs");
+    return *theRoot;
+}
+
+bool Main::running() {
+    return theRoot != nullptr;
+}
 
 std::shared_ptr<Main> Main::create(MainSettings settings) {
     if (theRoot) {
@@ -120,8 +130,10 @@ void Main::startUp() {
             std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
         env.errorView = std::make_shared<SaveErrorDisplay>(
             rootNode, [this] { return chudanFlg == 1; },
-            [this] { return SaveErrorDisplay::DisplaySize{displayWidth, displayHeight}; });
-        so = MySqlLite::getLocal(appPrefix, env);
+            [this] {
+                return SaveErrorDisplay::DisplaySize{displayWidth, displayHeight};
+            });
+        so = saveStore_ ? saveStore_ : MySqlLite::getLocal(appPrefix, env);
     }
     // Start-up work: save migration, stage scaling, versions, the platform services.
     mainShori->init();
@@ -173,7 +185,8 @@ void Main::startUp() {
     hooks.displayHeight = [this] { return displayHeight; };
     hooks.titleSceneClass = titleSceneClass;
     sceneController = std::make_unique<SceneController>(
-        *this, adManager.get(), [this](const SceneClass& a, const SceneClass& b) { return interAdCheckCallback(a, b); },
+        *this, adManager.get(),
+        [this](const SceneClass& a, const SceneClass& b) { return interAdCheckCallback(a, b); },
         std::move(hooks));
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
@@ -192,7 +205,7 @@ void Main::startUp() {
     tapEffectManager = std::make_unique<TapEffectManager>(*this, std::move(covers));
     tapEffectManager->effectDisable();
     // The game-state hub: tables and the player's progress.
-    pro = std::make_unique<Pro>(*so);
+    pro = tables_ ? std::make_unique<Pro>(*so, tables_) : std::make_unique<Pro>(*so);
     // The sound master, and the progress's sound switches wired to it.
     MySoundManager::Host host;
     host.chudanFlg = [this] { return chudanFlg; };
@@ -207,8 +220,12 @@ void Main::startUp() {
     SoundDG::regist(soundMaster.get());
     soundMaster->muteSet();
     soundMaster->initMasterVolume();
-    pro->statusManager.bgmVolumeSwitch = [this](bool on) { on ? soundMaster->volOnBGM() : soundMaster->volOffBGM(); };
-    pro->statusManager.seVolumeSwitch = [this](bool on) { on ? soundMaster->volOnSE() : soundMaster->volOffSE(); };
+    pro->statusManager.bgmVolumeSwitch = [this](bool on) {
+        on ? soundMaster->volOnBGM() : soundMaster->volOffBGM();
+    };
+    pro->statusManager.seVolumeSwitch = [this](bool on) {
+        on ? soundMaster->volOnSE() : soundMaster->volOffSE();
+    };
     // The bitmap cache and the button manager.
     bitmapDataMaster = std::make_unique<BitmapDataMaster>(rt::Library::of(rt));
     buttonManager = std::make_unique<ButtonManager>(*myClickManager, [this](const std::string& n) {
@@ -223,21 +240,11 @@ void Main::startUp() {
         so->data.set("soundNg", 0);
         so->flush();
     }
-    // The save-transfer dialog, which the scene switcher shows at openings.
-    if (auto sql = std::dynamic_pointer_cast<MySqlLite>(so)) {
-        saveTransfer = SaveTransfer::create(rt, sql, SaveTransfer::Settings{domain, appID, rt.findService<rt::Storage>()});
-        DataIkouPop::Settings d;
-        d.main = self;
-        d.so = so;
-        d.transfer = saveTransfer;
-        d.clicks = myClickManager.get();
-        d.displayWidth = [this] { return static_cast<double>(displayWidth); };
-        d.displayHeight = [this] { return static_cast<double>(displayHeight); };
-        d.setClipboardText = [&rt](const std::string& t) { GameDevice::of(rt).clipboard().setText(t); };
-        d.clipboardText = [&rt] { return GameDevice::of(rt).clipboard().text(); };
-        d.openContact = [] { SysUtil::openContact(); };
-        DataIkouPop::setup(std::move(d));
-    }
+    // The save-transfer dialog, which the scene switcher shows at openings, sends and receives
+    // the save in the database.
+    if (auto sql = std::dynamic_pointer_cast<MySqlLite>(so))
+        saveTransfer = SaveTransfer::create(
+            rt, sql, SaveTransfer::Settings{domain, appID, rt.findService<rt::Storage>()});
     // The install or daily-activity report.
     if (myDB) myDB->_install(saveKeys());
     // The title scene, with a lenient frame-rate check for its first moment.
@@ -259,9 +266,11 @@ bool Main::interAdCheckCallback(const SceneClass& before, const SceneClass& next
     logMain("前のシーン: " + (before.empty() ? std::string("null") : before.name));
     logMain("次のシーン: " + next.name);
     if (adManager) {
-        logMain("前回インステ表示してからのシーンチェンジ数: " + std::to_string(adManager->getLastInterChangeCnt()));
+        logMain("前回インステ表示してからのシーンチェンジ数: " +
+                std::to_string(adManager->getLastInterChangeCnt()));
         logMain("前回インステ表示してから経過した秒数: " + std::to_string(adManager->getLastInterSec()));
-        logMain("前回リワード表示してから経過した秒数: " + std::to_string(adManager->getLastRewardVideoSec()));
+        logMain("前回リワード表示してから経過した秒数: " +
+                std::to_string(adManager->getLastRewardVideoSec()));
     }
     // The one-shot permission is read and cleared on every call, whatever the answer.
     const bool flag = pro && pro->interFlg;
@@ -285,8 +294,8 @@ bool Main::interAdCheckCallback(const SceneClass& before, const SceneClass& next
 
 void Main::KeyDownEventEnable() {
     if (keyListener_) return;
-    keyListener_ = rt::Runtime::current().application().addEventListener(rt::EventType::KEY_DOWN,
-                                                                          [this](rt::Event& e) { keyDown(e); });
+    keyListener_ = rt::Runtime::current().application().addEventListener(
+        rt::EventType::KEY_DOWN, [this](rt::Event& e) { keyDown(e); });
 }
 
 void Main::KeyDownEventDisable() {
@@ -308,23 +317,33 @@ void Main::keyDown(rt::Event& e) {
     if (IFScene* scene = sceneController->getStartScene()) scene->onBackKey();
 }
 
-void Main::appStartCallback() { logMain("appStartCallback() @ アプリ起動。"); }
+void Main::appStartCallback() {
+    logMain("appStartCallback() @ アプリ起動。");
+}
 
 void Main::activateCallback() {
     logMain("activateCallback() @ アプリ復帰。");
     if (serverAccess) serverAccess->getTimeApiRequest();
 }
 
-void Main::deactivateCallback() { logMain("deactivateCallback() @ アプリ中断。"); }
-void Main::exitCallback() { logMain("exitCallback() @ アプリ終了。"); }
-void Main::rebootCallback() { logMain("rebootCallback() @ ゲーム再起動。"); }
+void Main::deactivateCallback() {
+    logMain("deactivateCallback() @ アプリ中断。");
+}
+void Main::exitCallback() {
+    logMain("exitCallback() @ アプリ終了。");
+}
+void Main::rebootCallback() {
+    logMain("rebootCallback() @ ゲーム再起動。");
+}
 
 void Main::interAdStartCallback(bool isVideoAd, const std::string& kind) {
-    logMain(std::string("interAdStartCallback() @ ") + (isVideoAd ? "動画" : "静止") + "インステ開始。 区分: " + kind);
+    logMain(std::string("interAdStartCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+            "インステ開始。 区分: " + kind);
 }
 
 void Main::interAdEndCallback(bool isVideoAd, const std::string& kind) {
-    logMain(std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") + "インステ終了。 区分: " + kind);
+    logMain(std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+            "インステ終了。 区分: " + kind);
 }
 
 void Main::serverTimeUpdatedCallback(rt::Event& e) {
@@ -334,47 +353,9 @@ void Main::serverTimeUpdatedCallback(rt::Event& e) {
 }
 
 SceneClass Main::gameTitleScene() {
-    return TitleScene::sceneClass([] {
-        Main* root = Main::getInstance();
-        return root ? root->titleServices() : TitleSceneServices{};
-    });
+    return SceneClass::of<TitleScene>("TitleScene");
 }
 
-SceneClass Main::gameMainScene() { return SceneClass::of<MainScene>("MainScene"); }
-
-TitleSceneServices Main::titleServices() {
-    TitleSceneServices s;
-    if (myClickManager && buttonManager) s.input = bindPopInput(*myClickManager, *buttonManager);
-    s.adManager = adManager.get();
-    s.playBGM = [this](const std::string& n) {
-        if (soundMaster) soundMaster->playBGM(n);
-    };
-    s.playSE = [this](const std::string& n) {
-        if (soundMaster) soundMaster->playSE(n);
-    };
-    s.reloadCMHaikei = [this] {
-        if (sceneController) sceneController->loading().reloadCMHaikei();
-    };
-    s.fps = [this] { return fps; };
-    s.adjY = [this] { return static_cast<double>(adjY); };
-    s.exitApp = [](int code) { rt::Runtime::current().requestExit(code); };
-    if (pro) bindTitleGameState(s, *pro);
-    if (serverAccess) bindTitleServerAccess(s, *serverAccess);
-    s.toMainScene = [this] {
-        if (sceneController) sceneController->toScene(mainSceneClass);
-    };
-    s.toTitleScene = [this] {
-        if (sceneController) sceneController->toScene(titleSceneClass);
-    };
-    s.createFish = [](int fishNo) -> std::shared_ptr<rt::DisplayObject> {
-        auto fish = std::make_shared<EnemyMC>();
-        fish->setElement(fishNo, 1);
-        return fish;
-    };
-    s.stepFish = [](rt::DisplayObject& fish) {
-        if (auto* e = dynamic_cast<EnemyMC*>(&fish)) e->play_loop();
-    };
-    s.openPrivacyPolicy = [] { SysUtil::openPrivacyPolicy(); };
-    s.openLineFriend = [] { SysUtil::openLineFriend(); };
-    return s;
+SceneClass Main::gameMainScene() {
+    return SceneClass::of<MainScene>("MainScene");
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TextManager.h"
 #include "engine/core/Event.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "system/IFScene.h"
@@ -24,26 +25,43 @@ class SaveTransfer;
 class SceneController;
 class ServerAccessManager;
 struct SaveKeyAccess;
-struct TitleSceneServices;
 
 // Settings of the build that the root takes at start.
 struct MainSettings {
-    std::string domain = "127.0.0.1:8443";   // the maker's API server host
-    std::string push_domain = "127.0.0.1";   // the push-token server host
-    std::string web_domain = "127.0.0.1";    // the maker's web site (privacy policy)
-    SceneClass titleSceneClass;              // the scene the game starts on and reboots to
-    SceneClass mainSceneClass;               // the scene of play
+    std::string domain = "127.0.0.1:8443";  // the maker's API server host
+    std::string push_domain = "127.0.0.1";  // the push-token server host
+    std::string web_domain = "127.0.0.1";   // the maker's web site (privacy policy)
+    SceneClass titleSceneClass;             // the scene the game starts on and reboots to
+    SceneClass mainSceneClass;              // the scene of play
+    // Where the data tables are read; the installation's textfile folder when empty.
+    TextLoader::Reader tables;
+    // The save store; the database in the storage directory when null.
+    std::shared_ptr<BaseSharedObject> saveStore;
 };
 
 class Main : public rt::Sprite {
-public:
+  public:
     // Creates the root and runs the start-up sequence; a second root is refused (the
     // first stays the only one).
     static std::shared_ptr<Main> create(MainSettings settings);
     explicit Main(MainSettings settings);
     ~Main() override;
 
-    static Main* getInstance();
+    // How every scene, dialog and figure reaches the game: the running root and the hub it owns.
+    // Start-up builds every manager below before the first scene, so none is tested for null:
+    //     Main& root = Main::root();
+    //     StatusManager& sm = root.pro->statusManager;   // rules and saved state
+    //     Tables& tables = root.pro->dataTables;         // data tables
+    //     root.soundMaster->playSE("SE_BUTTON");         // sound catalogue
+    //     root.sceneController->toScene(root.mainSceneClass);
+    // also buttonManager, myClickManager, adManager and serverAccess. Keep std::function for real
+    // callbacks only (a request's answer, wrapped in an rt::Liveness of the caller). A dialog
+    // derives from BasePop, which binds its buttons through the root; its owner polls it with
+    // a PopHost. A class built with no root running is a programmer error: root() throws
+    // std::logic_error.
+    static Main& root();
+    // Whether a root runs; only for helpers that also serve outside the game.
+    static bool running();
     static void playSE(const std::string& name);
     static void playBGM(const std::string& name);
 
@@ -64,8 +82,6 @@ public:
 
     // The save store as the services take it.
     SaveKeyAccess saveKeys();
-    // What each new title scene is given.
-    TitleSceneServices titleServices();
     // The game's two scene classes, wired to this root.
     static SceneClass gameTitleScene();
     static SceneClass gameMainScene();
@@ -107,8 +123,10 @@ public:
     std::unique_ptr<ButtonManager> buttonManager;
     std::shared_ptr<SaveTransfer> saveTransfer;
 
-private:
+  private:
     void startUp();
 
     rt::ListenerId keyListener_ = 0;
+    TextLoader::Reader tables_;
+    std::shared_ptr<BaseSharedObject> saveStore_;
 };

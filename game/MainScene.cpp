@@ -1,9 +1,7 @@
-#include "lib/Tutility.h"
 #include "MainScene.h"
 
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
-#include "Pop/PopInputBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Shape.h"
 #include "lib/Pro.h"
@@ -12,13 +10,13 @@
 #include "system/BaseSharedObject.h"
 #include "system/MyClickManager.h"
 
-MainScene::MainScene() {
+MainScene::MainScene() : pops_([this](const std::shared_ptr<rt::DisplayObject>& pop) { addChild(pop); }) {
     setName("MainScene");
-    Main* root = Main::getInstance();
-    if (root && root->pro && root->pro->titleToMainSceneFlg) {
+    Main& root = Main::root();
+    if (root.pro->titleToMainSceneFlg) {
         // The first scene of play after the title applies the time spent away once.
-        root->pro->titleToMainSceneFlg = false;
-        root->pro->statusManager.houchiSyori();
+        root.pro->titleToMainSceneFlg = false;
+        root.pro->statusManager.houchiSyori();
     }
     // The seabed behind the field.
     auto sea = std::make_shared<rt::Shape>();
@@ -32,86 +30,75 @@ MainScene::MainScene() {
     g.drawEllipse(-200, 1000, 1040, 300);
     g.endFill();
     addChild(sea);
+
+    pops_.add(backKeyMsgPop, {.act = [this](BackKeyMsgPop& p) {
+                  if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
+                      p.closePop();
+                  } else if (p.buttonFlg & BackKeyMsgPop::BTN_YES) {
+                      // Quitting from play keeps everything: record the suspension, write, flush, end.
+                      _chudan();
+                      rt::Runtime::current().requestExit(0);
+                  }
+              }});
 }
 
-MainScene::~MainScene() { listen(false); }
+MainScene::~MainScene() {
+    listen(false);
+}
 
 void MainScene::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    if (on) addFrameListener(this, &MainScene::play_loop);
-    else removeFrameListener(this, &MainScene::play_loop);
+    if (on)
+        addFrameListener(this, &MainScene::play_loop);
+    else
+        removeFrameListener(this, &MainScene::play_loop);
 }
 
 void MainScene::_start() {
     listen(true);
-    if (Main* root = Main::getInstance(); root && root->adManager) {
-        root->adManager->setHouchiOn(true);
-        root->adManager->setChudanFukkiOn(true);
-    }
+    AdManager& ad = *Main::root().adManager;
+    ad.setHouchiOn(true);
+    ad.setChudanFukkiOn(true);
 }
 
 void MainScene::play_loop(rt::Event&) {
-    Main* root = Main::getInstance();
-    if (!root || root->chudanFlg == 1) return;
+    Main& root = Main::root();
+    if (root.chudanFlg == 1) return;
     ++frames_;
     // The deferred save: the whole game state, once in a frame in which it changed.
-    if (root->pro) root->pro->statusManager.play_loop();
-    pollBackKeyMsgPop();
-}
-
-void MainScene::pollBackKeyMsgPop() {
-    if (!backKeyMsgPop) return;
-    std::shared_ptr<BackKeyMsgPop> pop = backKeyMsgPop;
-    if (pop->stat > 0) {
-        pop->play_loop();
-        if (pop->buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
-            pop->closePop();
-        } else if (pop->buttonFlg & BackKeyMsgPop::BTN_YES) {
-            // Quitting from play keeps everything: record the suspension, write, flush, end.
-            _chudan();
-            rt::Runtime::current().requestExit(0);
-        }
-        pop->buttonFlg = 0;
-        return;
-    }
-    Tutility::_stopAllMovieClips(*pop);
-    pop->setVisible(false);
-    pop->_delete();
-    if (pop->parent()) pop->parent()->removeChild(pop.get());
-    backKeyMsgPop.reset();
+    root.pro->statusManager.play_loop();
+    pops_.poll();
 }
 
 void MainScene::_remove() {
     listen(false);
-    if (Main* root = Main::getInstance(); root && root->myClickManager) root->myClickManager->removeEventListenerAll(this);
+    Main::root().myClickManager->removeEventListenerAll(this);
 }
 
 void MainScene::_delete() {
-    if (Main* root = Main::getInstance(); root && root->myClickManager) root->myClickManager->removeEventListenerAll(this);
+    Main::root().myClickManager->removeEventListenerAll(this);
 }
 
-void MainScene::_taiki() { listen(false); }
-void MainScene::_fukki() { listen(true); }
+void MainScene::_taiki() {
+    listen(false);
+}
+void MainScene::_fukki() {
+    listen(true);
+}
 
 void MainScene::_chudan() {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro) return;
-    root->pro->statusManager.chudanSyori();
-    root->pro->statusManager.dataSave();
-    if (root->so) root->so->flush();
+    Main& root = Main::root();
+    root.pro->statusManager.chudanSyori();
+    root.pro->statusManager.dataSave();
+    root.so->flush();
 }
 
 void MainScene::_active() {
-    if (Main* root = Main::getInstance(); root && root->pro) root->pro->statusManager.houchiSyori();
+    Main::root().pro->statusManager.houchiSyori();
 }
 
 void MainScene::onBackKey() {
-    if (backKeyMsgPop) return;
-    Main* root = Main::getInstance();
-    PopInput input;
-    if (root && root->myClickManager && root->buttonManager) input = bindPopInput(*root->myClickManager, *root->buttonManager);
-    backKeyMsgPop = std::make_shared<BackKeyMsgPop>(input);
-    addChild(backKeyMsgPop);
-    backKeyMsgPop->startPop();
+    if (auto* pop = pops_.open(backKeyMsgPop, [] { return std::make_shared<BackKeyMsgPop>(); }))
+        pop->startPop();
 }

@@ -4,12 +4,13 @@
 // step while it is dirty, saves on suspension and applies the time away on resume.
 #include <memory>
 
+#include "Pop/PopHost.h"
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
 
 class MainScene : public IFScene {
-public:
+  public:
     MainScene();
     ~MainScene() override;
 
@@ -26,10 +27,10 @@ public:
     int frameCount() const { return frames_; }
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
-private:
-    void pollBackKeyMsgPop();
-
+  private:
     void listen(bool on);
+
+    PopHost pops_;
 
     bool listening_ = false;
     int frames_ = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ButtonManager.h"
+#include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
@@ -9,10 +11,16 @@
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
+#include "mc/EnemyMC.h"
 #include "system/Ad/AdManager.h"
+#include "system/Loading.h"
+#include "system/MyClickManager.h"
+#include "system/SceneController.h"
 #include "system/ServerAccess/ApiRequestInfo.h"
 #include "system/ServerAccess/ServerAccessManager.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 
@@ -33,13 +41,28 @@ std::shared_ptr<T> child(rt::DisplayObjectContainer& parent, std::string_view na
     return c;
 }
 
+// The state of the story event in `row` of the event table; 0 for a row outside it.
+int eventStatOfRow(const StatusManager& sm, int row) {
+    return row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
+}
+
+bool eventEnded(const StatusManager& sm, int key) {
+    return eventStatOfRow(sm, sm.getEventNoIndex(key)) == EVENT_STAT_END;
+}
+
 }  // namespace
 
-TitleScene::TitleScene(TitleSceneServices services) : sv_(std::move(services)) {
-    if (sv_.playBGM) sv_.playBGM("BGM_title");
-    if (sv_.reloadCMHaikei) sv_.reloadCMHaikei();
-    if (sv_.rollbackEvent) sv_.rollbackEvent();
-    if (sv_.setSubRusubanEndFlg) sv_.setSubRusubanEndFlg(0);
+TitleScene::TitleScene()
+    : pops_([this](const std::shared_ptr<rt::DisplayObject>& pop) {
+          titleMC->addChildAt(pop, titleMC->getChildIndex(popDummy.get()));
+      }) {
+    Main& root = Main::root();
+    StatusManager& sm = root.pro->statusManager;
+    root.soundMaster->playBGM("BGM_title");
+    root.sceneController->loading().reloadCMHaikei();
+    sm.rollbackEvent();
+    sm.subRusubanEndFlg = 0;
+    sm.onFlush();
 
     titleMC = rt::Library::current().createAs<rt::MovieClip>("TitleMC");
     addChild(titleMC);
@@ -55,32 +78,30 @@ TitleScene::TitleScene(TitleSceneServices services) : sv_(std::move(services)) {
     shareBtn = child<rt::DisplayObjectContainer>(*titleMC, "shareBtn");
 
     enemyPointMC->setVisible(false);
-    if (sv_.setTitleToMainSceneFlg) sv_.setTitleToMainSceneFlg(true);
-    if (sv_.applySoundModes) sv_.applySoundModes();
+    root.pro->titleToMainSceneFlg = true;
+    sm.changeSoundModeBGM(sm.soundBgmFlg, 0);
+    sm.changeSoundModeSE(sm.soundSeFlg, 0);
     repairs();
+    addPopSlots();
 }
 
-TitleScene::~TitleScene() { listenFrame(false); }
-
-SceneClass TitleScene::sceneClass(std::function<TitleSceneServices()> services) {
-    return {"TitleScene", [services = std::move(services)] {
-                return std::static_pointer_cast<IFScene>(std::make_shared<TitleScene>(services ? services() : TitleSceneServices{}));
-            }};
+TitleScene::~TitleScene() {
+    listenFrame(false);
 }
 
 void TitleScene::repairs() {
-    auto ended = [this](int key) { return sv_.eventStat && sv_.eventStat(key) == EVENT_STAT_END; };
-    auto gold = [this] { return sv_.playerSyougou && sv_.playerSyougou() == StatusManager::PLAYER_SYOUGOU_VEC[SYOUGOU_GOLD]; };
-    if (sv_.setSyougou) {
-        if (ended(103) && gold()) sv_.setSyougou(SYOUGOU_LEGEND);
-        if (ended(93) && gold()) sv_.setSyougou(SYOUGOU_PLATINUM);
-    }
-    if (stateOf(sv_.playerLevel) > StatusManager::LEVEL_MAX && sv_.FixTheLevel) sv_.FixTheLevel();
-    if (stateOf(sv_.guideEnd) == 1 && !ended(18) && sv_.setGuideRestart) sv_.setGuideRestart();
+    StatusManager& sm = Main::root().pro->statusManager;
+    const bool gold = sm.playerSyougou == StatusManager::PLAYER_SYOUGOU_VEC[SYOUGOU_GOLD];
+    if (eventEnded(sm, 103) && gold) sm.setSyougou(SYOUGOU_LEGEND);
+    // The legend title is no longer gold, so at most one repair applies.
+    if (eventEnded(sm, 93) && sm.playerSyougou == StatusManager::PLAYER_SYOUGOU_VEC[SYOUGOU_GOLD])
+        sm.setSyougou(SYOUGOU_PLATINUM);
+    if (sm.playerLevel > StatusManager::LEVEL_MAX) sm.FixTheLevel();
+    if (sm.guideEnd == 1 && !eventEnded(sm, 18)) sm.setGuideRestart();
 }
 
 int TitleScene::random(int min, int max) {
-    rt::Random& r = sv_.random ? *sv_.random : rt::Runtime::current().random();
+    rt::Random& r = randomSource ? *randomSource : rt::Runtime::current().random();
     return Tutility::getRandom(r, min, max);
 }
 
@@ -88,13 +109,8 @@ void TitleScene::listenFrame(bool on) {
     if (on == listening_) return;
     auto& fe = rt::Runtime::current().frameEvents();
     if (on) {
-        std::weak_ptr<bool> alive = alive_;
-        fe.addEventListener(
-            rt::EventType::ENTER_FRAME,
-            [this, alive](rt::Event& e) {
-                if (alive.lock()) play_loop(e);
-            },
-            rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &TitleScene::play_loop)));
+        fe.addEventListener(rt::EventType::ENTER_FRAME, alive_.wrap([this](rt::Event& e) { play_loop(e); }),
+                            rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &TitleScene::play_loop)));
     } else {
         fe.removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &TitleScene::play_loop));
     }
@@ -103,40 +119,29 @@ void TitleScene::listenFrame(bool on) {
 
 void TitleScene::_start() {
     listenFrame(true);
-    std::weak_ptr<bool> alive = alive_;
-    auto latch = [this, alive](int bit) {
-        return [this, alive, bit] {
-            if (alive.lock()) buttonFlg |= bit;
-        };
-    };
-    if (sv_.input.addClick) {
-        sv_.input.addClick(*privacyPolicyButton, [this, alive] {
-            if (alive.lock() && sv_.openPrivacyPolicy) sv_.openPrivacyPolicy();
-        });
-        sv_.input.addClick(*startButton, latch(BTN_START));
-    }
-    if (sv_.input.addButton) {
-        sv_.input.addButton(*lineAtBtn, 1, latch(BTN_LINE_AT));
-        sv_.input.addButton(*shareBtn, 1, latch(BTN_SHARE));
-    }
+    Main& root = Main::root();
+    StatusManager& sm = root.pro->statusManager;
+    auto latch = [this](int bit) { return alive_.wrap([this, bit](rt::MouseEvent&) { buttonFlg |= bit; }); };
+    root.myClickManager->addEventListener(privacyPolicyButton.get(),
+                                          alive_.wrap([](rt::MouseEvent&) { SysUtil::openPrivacyPolicy(); }));
+    root.myClickManager->addEventListener(startButton.get(), latch(BTN_START));
+    root.buttonManager->addEventListenerDownUp(lineAtBtn.get(), latch(BTN_LINE_AT), 1);
+    root.buttonManager->addEventListenerDownUp(shareBtn.get(), latch(BTN_SHARE), 1);
     // The development row and its guide are drawn but have no use in the game.
     for (const char* name : {"devBtn1", "devBtn2", "guideText"})
         if (auto* o = titleMC->getChildByName(name)) o->setVisible(false);
 
-    if (sv_.setFigurePose) {
-        sv_.setFigurePose(*playerMC, TitleFigurePose::Ue);
-        sv_.setFigurePose(*kameMC, TitleFigurePose::Ue);
-    }
-    if (stateOf(sv_.firstEventStat) != EVENT_STAT_END) {
+    setPoses(TitleFigurePose::Ue, TitleFigurePose::Ue);
+    if (eventStatOfRow(sm, 1) != EVENT_STAT_END) {
         playerMC->setVisible(false);
-        if (sv_.playBGM) sv_.playBGM("BGM_bukubuku");
+        root.soundMaster->playBGM("BGM_bukubuku");
     }
-    if (stateOf(sv_.haveFriend) != 1 || stateOf(sv_.kameRidatsuFlg) == StatusManager::KAME_RIDATSU) kameMC->setVisible(false);
+    if (sm.haveFriend != 1 || sm.kameRidatsuFlg == StatusManager::KAME_RIDATSU) kameMC->setVisible(false);
 
     titlePosStat = random(1, 5);
     applyPose();
 
-    currentFieldNo = stateOf(sv_.getSelectFieldNo);
+    currentFieldNo = root.pro->getSelectFieldNo();
     FieldChoice choice = fieldChoice(currentFieldNo);
     if (choice.particle) {
         effectParticle3MC->setVisible(true);
@@ -152,22 +157,25 @@ void TitleScene::_start() {
 
     placeFish();
 
-    if (sv_.adjY) privacyPolicyButton->setY(privacyPolicyButton->y() - sv_.adjY());
-    if (sv_.adManager) {
-        sv_.adManager->setHouchiOn(false);
-        sv_.adManager->setChudanFukkiOn(false);
-        if (sv_.adManager->zengamenCnt == 0) sv_.adManager->_start_jishaZengamen();
-    }
+    privacyPolicyButton->setY(privacyPolicyButton->y() - root.adjY);
+    AdManager& ad = *root.adManager;
+    ad.setHouchiOn(false);
+    ad.setChudanFukkiOn(false);
+    if (ad.zengamenCnt == 0) ad._start_jishaZengamen();
 }
-
 TitleScene::FieldChoice TitleScene::fieldChoice(int fieldNo) {
     switch (fieldNo) {
-        case StatusManager::FIELD_KAITEI_02: return {"title_field_2", false, StatusManager::FIELD_KAITEI_02};
-        case StatusManager::FIELD_KAITEI_03: return {"title_field_3", true, StatusManager::FIELD_KAITEI_03};
-        case StatusManager::FIELD_KAITEI_04: return {"title_field_4", false, StatusManager::FIELD_KAITEI_04};
-        case StatusManager::FIELD_KAITEI_05: return {"title_field_5", false, StatusManager::FIELD_KAITEI_05};
+        case StatusManager::FIELD_KAITEI_02:
+            return {"title_field_2", false, StatusManager::FIELD_KAITEI_02};
+        case StatusManager::FIELD_KAITEI_03:
+            return {"title_field_3", true, StatusManager::FIELD_KAITEI_03};
+        case StatusManager::FIELD_KAITEI_04:
+            return {"title_field_4", false, StatusManager::FIELD_KAITEI_04};
+        case StatusManager::FIELD_KAITEI_05:
+            return {"title_field_5", false, StatusManager::FIELD_KAITEI_05};
         // the first layer, and rooms, caves and the like
-        default: return {"title_field_1", false, StatusManager::FIELD_KAITEI};
+        default:
+            return {"title_field_1", false, StatusManager::FIELD_KAITEI};
     }
 }
 
@@ -190,41 +198,43 @@ void TitleScene::applyPose() {
     playerMC->setY(p.py);
     kameMC->setX(p.kx);
     kameMC->setY(p.ky);
-    if (sv_.setFigurePose) {
-        sv_.setFigurePose(*playerMC, p.player);
-        sv_.setFigurePose(*kameMC, p.kame);
-    }
+    setPoses(p.player, p.kame);
+}
+
+void TitleScene::setPoses(TitleFigurePose player, TitleFigurePose kame) {
+    // The figures of the diver and the turtle take these once they are drawn as posing figures.
+    playerPose = player;
+    kamePose = kame;
 }
 
 void TitleScene::collectFish(int field) {
     taisyouFishNoVec.clear();
-    if (!sv_.getFishDataOsusumeAreaNo || !sv_.getFieldAreaDataFieldNo || !sv_.getFieldAreaDataAreaNoMatchIndex ||
-        !sv_.getFishDataAnimMoveHoukou)
-        return;
+    Tables& t = Main::root().pro->dataTables;
     for (int i = 1; i < FISH_DATA_ROW; ++i) {
-        int area = sv_.getFishDataOsusumeAreaNo(i);
+        int area = t.getFishDataOsusumeAreaNo(i);
         if (area == OSUSUME_NONE) continue;
-        if (sv_.getFieldAreaDataFieldNo(sv_.getFieldAreaDataAreaNoMatchIndex(area)) != field) continue;
-        if (sv_.getFishDataAnimMoveHoukou(i) == HOUKOU_SEA_FLOOR) continue;
+        if (t.getFieldAreaDataFieldNo(t.getFieldAreaDataAreaNoMatchIndex(area)) != field) continue;
+        if (t.getFishDataAnimMoveHoukou(i) == HOUKOU_SEA_FLOOR) continue;
         taisyouFishNoVec.push_back(i);
     }
 }
 
 void TitleScene::placeFish() {
     // A layer without a single candidate shows an empty sea rather than reading before the list.
-    if (taisyouFishNoVec.empty() || !sv_.createFish) return;
+    if (taisyouFishNoVec.empty()) return;
+    Tables& t = Main::root().pro->dataTables;
     double w = enemyPointMC->width();
     double h = enemyPointMC->height();
     auto cut = [](double v) { return static_cast<int>(std::trunc(v)); };
     for (int i = 0; i < DISP_FISH_MAX; ++i) {
         int fishNo = taisyouFishNoVec[random(0, static_cast<int>(taisyouFishNoVec.size()) - 1)];
-        auto fish = sv_.createFish(fishNo);
-        if (!fish) continue;
+        auto fish = std::make_shared<EnemyMC>();
+        fish->setElement(fishNo, 1);
         int quadrant = i % 4 + 1;
         bool left = quadrant == 1 || quadrant == 3;
         bool upper = quadrant <= 2;
         int ox = left ? random(cut(-w / 2), 0) : random(0, cut(w / 2));
-        bool tate = sv_.getFishDataAnimMoveHoukou && sv_.getFishDataAnimMoveHoukou(fishNo) == HOUKOU_TATE;
+        bool tate = t.getFishDataAnimMoveHoukou(fishNo) == HOUKOU_TATE;
         int oy = upper ? random(cut(tate ? -h / 3 : -h / 2), 0) : random(0, cut(h / 2));
         fish->setX(enemyPointMC->x() + ox);
         fish->setY(enemyPointMC->y() + oy);
@@ -233,200 +243,134 @@ void TitleScene::placeFish() {
     }
 }
 
-template <class P>
-bool TitleScene::insertPop(std::shared_ptr<P>& ref, const std::function<std::shared_ptr<P>()>& make) {
-    if (ref) return false;
-    auto pop = make ? make() : nullptr;
-    if (!pop) return false;
-    ref = pop;
-    // Directly below the marker, so a dialog opened later lies above one opened earlier.
-    titleMC->addChildAt(pop, titleMC->getChildIndex(popDummy.get()));
-    return true;
-}
-
 void TitleScene::onBackKey() {
-    if (insertPop<BackKeyMsgPop>(backKeyMsgPop, [this] { return std::make_shared<BackKeyMsgPop>(sv_.input); }))
-        backKeyMsgPop->startPop();
+    if (auto* pop = pops_.open(backKeyMsgPop, [] { return std::make_shared<BackKeyMsgPop>(); }))
+        pop->startPop();
 }
 
 void TitleScene::kiyakuDouiStart() {
-    if (!insertPop<RiyouKiyakuKakuninPop>(riyouKiyakuKakuninPop,
-                                          [this] { return std::make_shared<RiyouKiyakuKakuninPop>(sv_.input); }))
-        return;
-    riyouKiyakuKakuninPop->startPop();
-    if (sv_.playSE) sv_.playSE("SE_BUTTON");
+    auto* pop = pops_.open(riyouKiyakuKakuninPop, [] { return std::make_shared<RiyouKiyakuKakuninPop>(); });
+    if (!pop) return;
+    pop->startPop();
+    Main::root().soundMaster->playSE("SE_BUTTON");
 }
 
 void TitleScene::kiyakuStart(int kind) {
-    if (insertPop<RiyouKiyakuPop>(riyouKiyakuPop, [this] { return std::make_shared<RiyouKiyakuPop>(sv_.input); }))
-        riyouKiyakuPop->startPop(kind);
+    if (auto* pop = pops_.open(riyouKiyakuPop, [] { return std::make_shared<RiyouKiyakuPop>(); }))
+        pop->startPop(kind);
 }
 
 void TitleScene::startTitleMsgError(int code) {
-    if (insertPop<TitleMsgErrorRetryPop>(titleMsgErrorRetryPop,
-                                         [this] { return std::make_shared<TitleMsgErrorRetryPop>(sv_.input); }))
-        titleMsgErrorRetryPop->startPop(code);
+    if (auto* pop =
+            pops_.open(titleMsgErrorRetryPop, [] { return std::make_shared<TitleMsgErrorRetryPop>(); }))
+        pop->startPop(code);
 }
 
 void TitleScene::launchCheck() {
-    if (!sv_.appLaunchApiRequest) return;
-    std::weak_ptr<bool> alive = alive_;
-    sv_.appLaunchApiRequest(
-        [this, alive](const std::string&) {
-            if (alive.lock() && sv_.toMainScene) sv_.toMainScene();
-        },
-        [this, alive](const std::string&, int responseCode) {
-            if (alive.lock()) startTitleMsgError(responseCode);
-        });
+    Main::root().serverAccess->appLaunchApiRequest(
+        alive_.wrap([](const std::string&) {
+            Main& root = Main::root();
+            root.sceneController->toScene(root.mainSceneClass);
+        }),
+        // The failure hands on the HTTP status of the last attempt (-1 when none arrived).
+        alive_.wrap([this](const std::string&, const ApiRequestInfo& info) {
+            startTitleMsgError(info.responseCode);
+        }));
 }
 
-template <class P, class Act>
-void TitleScene::pollPop(std::shared_ptr<P>& ref, Act act) {
-    if (!ref) return;
-    std::shared_ptr<P> pop = ref;  // an action may reach the scene switcher; keep the dialog alive meanwhile
-    if (pop->stat > 0) {
-        pop->play_loop();
-        act(*pop);
-        pop->buttonFlg = 0;
-        return;
-    }
-    Tutility::_stopAllMovieClips(*pop);
-    pop->setVisible(false);
-    pop->_delete();
-    if (pop->parent()) pop->parent()->removeChild(pop.get());
-    ref.reset();
+void TitleScene::addPopSlots() {
+    pops_.add(lineAtPop, {.act = [](BasePop& p) {
+                  if (p.buttonFlg & 1) p.closePop();
+                  if (p.buttonFlg & 2) SysUtil::openLineFriend();
+              }});
+    pops_.add(sharePop, {.act = [](BasePop& p) {
+                  // Bit 2 starts the sharing inside the share dialog itself.
+                  if (p.buttonFlg & 1) p.closePop();
+              }});
+    pops_.add(riyouKiyakuKakuninPop, {.act = [this](RiyouKiyakuKakuninPop& p) {
+                  if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_CLOSE) {
+                      p.closePop();
+                  } else if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_DOUI) {
+                      // The consent dialog stays open under the connecting overlay while the check runs.
+                      Pro& pro = *Main::root().pro;
+                      pro.statusManager.checkKiyakuDoui();
+                      pro.setFirstMove();
+                      launchCheck();
+                  } else if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_KIYAKU) {
+                      kiyakuStart(KIYAKU_KIYAKU);
+                  }
+              }});
+    pops_.add(riyouKiyakuPop, {.act = [](RiyouKiyakuPop& p) {
+                  if (p.buttonFlg & RiyouKiyakuPop::BTN_TOJIRU) {
+                      p.closePop();
+                  } else if (p.buttonFlg & RiyouKiyakuPop::BTN_KIYAKU) {
+                      Main::root().soundMaster->playSE("SE_BUTTON");
+                      p.reloadPop(KIYAKU_KIYAKU);
+                  } else if (p.buttonFlg & RiyouKiyakuPop::BTN_TOKUSYOU) {
+                      Main::root().soundMaster->playSE("SE_BUTTON");
+                      p.reloadPop(KIYAKU_KOSU);
+                  }
+              }});
+    pops_.add(backKeyMsgPop, {.act = [](BackKeyMsgPop& p) {
+                  if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) p.closePop();
+                  // Nothing is written first.
+                  else if (p.buttonFlg & BackKeyMsgPop::BTN_YES)
+                      rt::Runtime::current().requestExit(0);
+              }});
+    pops_.add(titleMsgErrorRetryPop, {.act = [this](TitleMsgErrorRetryPop& p) {
+                  if (p.buttonFlg & TitleMsgErrorRetryPop::BTN_CLOSE) {
+                      // Not closed: the new title replaces the whole scene.
+                      Main& root = Main::root();
+                      root.sceneController->toScene(root.titleSceneClass);
+                  } else if (p.buttonFlg & TitleMsgErrorRetryPop::BTN_RETRY) {
+                      p.closePop();
+                      launchCheck();
+                  }
+              }});
 }
 
 void TitleScene::play_loop(rt::Event&) {
-    if (++playTimeCnt > (sv_.fps ? sv_.fps() : 24)) {
+    Main& root = Main::root();
+    if (++playTimeCnt > root.fps) {
         playTimeCnt = 0;
-        if (sv_.timeUpdate) sv_.timeUpdate();
+        root.pro->statusManager.timeUpdate();
     }
 
     for (int i = 0; i < DISP_FISH_MAX; ++i)
-        if (fishVec[i] && sv_.stepFish) sv_.stepFish(*fishVec[i]);
-    if (sv_.stepFigure) {
-        sv_.stepFigure(*playerMC);
-        sv_.stepFigure(*kameMC);
-    }
+        if (fishVec[i]) fishVec[i]->play_loop();
 
     if (buttonFlg & BTN_LINE_AT) {
-        if (insertPop<BasePop>(lineAtPop, sv_.createLineAtPop)) lineAtPop->startPop();
+        if (auto* pop = pops_.open(lineAtPop, [this] { return createLineAtPop(); })) pop->startPop();
     } else if (buttonFlg & BTN_SHARE) {
-        if (insertPop<BasePop>(sharePop, sv_.createSharePop)) {
-            if (sv_.startSharePop) sv_.startSharePop(*sharePop);
-            else sharePop->startPop();
-        }
+        if (auto* pop = pops_.open(sharePop, [this] { return createSharePop(); })) pop->startPop();
     } else if (buttonFlg & BTN_START) {
-        if (stateOf(sv_.kiyakuDouiFlg) == 0) {
+        if (root.pro->statusManager.kiyakuDouiFlg == 0) {
             kiyakuDouiStart();
         } else {
-            if (sv_.setFirstMove) sv_.setFirstMove();
+            root.pro->setFirstMove();
             launchCheck();
         }
     }
     buttonFlg = 0;
 
-    pollPop(lineAtPop, [this](BasePop& p) {
-        if (p.buttonFlg & 1) p.closePop();
-        if ((p.buttonFlg & 2) && sv_.openLineFriend) sv_.openLineFriend();
-    });
-    pollPop(sharePop, [this](BasePop& p) {
-        if (p.buttonFlg & 1) p.closePop();
-        if ((p.buttonFlg & 2) && sv_.shareStart) sv_.shareStart(p);
-    });
-    pollPop(riyouKiyakuKakuninPop, [this](RiyouKiyakuKakuninPop& p) {
-        if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_CLOSE) {
-            p.closePop();
-        } else if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_DOUI) {
-            // The consent dialog stays open under the connecting overlay while the check runs.
-            if (sv_.checkKiyakuDoui) sv_.checkKiyakuDoui();
-            if (sv_.setFirstMove) sv_.setFirstMove();
-            launchCheck();
-        } else if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_KIYAKU) {
-            kiyakuStart(KIYAKU_KIYAKU);
-        }
-    });
-    pollPop(riyouKiyakuPop, [this](RiyouKiyakuPop& p) {
-        if (p.buttonFlg & RiyouKiyakuPop::BTN_TOJIRU) {
-            p.closePop();
-        } else if (p.buttonFlg & RiyouKiyakuPop::BTN_KIYAKU) {
-            if (sv_.playSE) sv_.playSE("SE_BUTTON");
-            p.reloadPop(KIYAKU_KIYAKU);
-        } else if (p.buttonFlg & RiyouKiyakuPop::BTN_TOKUSYOU) {
-            if (sv_.playSE) sv_.playSE("SE_BUTTON");
-            p.reloadPop(KIYAKU_KOSU);
-        }
-    });
-    pollPop(backKeyMsgPop, [this](BackKeyMsgPop& p) {
-        if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) p.closePop();
-        else if ((p.buttonFlg & BackKeyMsgPop::BTN_YES) && sv_.exitApp) sv_.exitApp(0);  // nothing is written first
-    });
-    pollPop(titleMsgErrorRetryPop, [this](TitleMsgErrorRetryPop& p) {
-        if (p.buttonFlg & TitleMsgErrorRetryPop::BTN_CLOSE) {
-            // Not closed: the new title replaces the whole scene.
-            if (sv_.toTitleScene) sv_.toTitleScene();
-        } else if (p.buttonFlg & TitleMsgErrorRetryPop::BTN_RETRY) {
-            p.closePop();
-            launchCheck();
-        }
-    });
+    pops_.poll();
 }
 
 void TitleScene::_remove() {
     listenFrame(false);
-    if (sv_.input.removeAll) sv_.input.removeAll(*this);
+    // The manager's sweep goes through the touch registry too.
+    Main::root().buttonManager->removeEventListenerAll(this);
 }
 
 void TitleScene::_delete() {
-    // The root's services go with the scene; a late server answer finds nothing to call.
-    sv_ = TitleSceneServices{};
+    // A late server answer or tap finds nothing to call.
+    alive_.end();
 }
 
-void TitleScene::_taiki() { listenFrame(false); }
-
-void TitleScene::_fukki() { listenFrame(true); }
-
-void bindTitleGameState(TitleSceneServices& s, Pro& pro) {
-    StatusManager& sm = pro.statusManager;
-    auto stat = [&sm](int row) {
-        return row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-    };
-    s.setSubRusubanEndFlg = [&sm](int v) {
-        sm.subRusubanEndFlg = v;
-        sm.onFlush();
-    };
-    s.setTitleToMainSceneFlg = [&pro](bool v) { pro.titleToMainSceneFlg = v; };
-    s.rollbackEvent = [&sm] { sm.rollbackEvent(); };
-    s.timeUpdate = [&sm] { sm.timeUpdate(); };
-    s.applySoundModes = [&sm] {
-        sm.changeSoundModeBGM(sm.soundBgmFlg, 0);
-        sm.changeSoundModeSE(sm.soundSeFlg, 0);
-    };
-    s.eventStat = [&sm, stat](int key) { return stat(sm.getEventNoIndex(key)); };
-    s.firstEventStat = [stat] { return stat(1); };
-    s.playerSyougou = [&sm] { return sm.playerSyougou; };
-    s.setSyougou = [&sm](int i) { sm.setSyougou(i); };
-    s.playerLevel = [&sm] { return sm.playerLevel; };
-    s.FixTheLevel = [&sm] { sm.FixTheLevel(); };
-    s.guideEnd = [&sm] { return sm.guideEnd; };
-    s.setGuideRestart = [&sm] { sm.setGuideRestart(); };
-    s.haveFriend = [&sm] { return sm.haveFriend; };
-    s.kameRidatsuFlg = [&sm] { return sm.kameRidatsuFlg; };
-    s.kiyakuDouiFlg = [&sm] { return sm.kiyakuDouiFlg; };
-    s.checkKiyakuDoui = [&sm] { sm.checkKiyakuDoui(); };
-    s.getSelectFieldNo = [&pro] { return pro.getSelectFieldNo(); };
-    s.setFirstMove = [&pro] { pro.setFirstMove(); };
-    s.getFishDataOsusumeAreaNo = [&pro](int no) { return pro.dataTables.getFishDataOsusumeAreaNo(no); };
-    s.getFishDataAnimMoveHoukou = [&pro](int no) { return pro.dataTables.getFishDataAnimMoveHoukou(no); };
-    s.getFieldAreaDataAreaNoMatchIndex = [&pro](int area) { return pro.dataTables.getFieldAreaDataAreaNoMatchIndex(area); };
-    s.getFieldAreaDataFieldNo = [&pro](int row) { return pro.dataTables.getFieldAreaDataFieldNo(row); };
+void TitleScene::_taiki() {
+    listenFrame(false);
 }
 
-void bindTitleServerAccess(TitleSceneServices& s, ServerAccessManager& serverAccess) {
-    s.appLaunchApiRequest = [&serverAccess](TitleSceneServices::LaunchSuccess ok, TitleSceneServices::LaunchFailure ng) {
-        serverAccess.appLaunchApiRequest(std::move(ok), [ng = std::move(ng)](const std::string& result, const ApiRequestInfo& info) {
-            if (ng) ng(result, info.responseCode);
-        });
-    };
+void TitleScene::_fukki() {
+    listenFrame(true);
 }

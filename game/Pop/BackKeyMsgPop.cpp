@@ -1,6 +1,6 @@
 #include "Pop/BackKeyMsgPop.h"
 
-BackKeyMsgPop::BackKeyMsgPop(PopInput input) : BasePop("BackKeyMsgPop", std::move(input)) {
+BackKeyMsgPop::BackKeyMsgPop() : BasePop("BackKeyMsgPop") {
     registButton("closeBtn", 0.9, BTN_CLOSE);
     registButton("yesBtn", 0.9, BTN_YES);
 }

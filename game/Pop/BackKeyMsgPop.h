@@ -8,5 +8,5 @@ class BackKeyMsgPop : public BasePop {
     static constexpr int BTN_CLOSE = 1;
     static constexpr int BTN_YES = 2;
 
-    explicit BackKeyMsgPop(PopInput input = {});
+    BackKeyMsgPop();
 };

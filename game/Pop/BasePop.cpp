@@ -3,32 +3,33 @@
 #include <stdexcept>
 #include <string>
 
-BasePop::BasePop(std::string_view symbol, PopInput input) : rt::MovieClip(symbol), input_(std::move(input)) {
+#include "ButtonManager.h"
+#include "Main.h"
+#include "system/MyClickManager.h"
+
+BasePop::BasePop(std::string_view symbol) : rt::MovieClip(symbol) {
     _mc = std::dynamic_pointer_cast<rt::MovieClip>(childByName("_mc"));
     if (!_mc) throw std::logic_error("BasePop: \"" + std::string(symbol) + "\" has no clip _mc");
 }
 
 BasePop::~BasePop() = default;
 
-PopInput::Handler BasePop::latch(int bit) {
-    std::weak_ptr<bool> alive = alive_;
-    return [this, alive, bit] {
-        if (alive.lock()) buttonFlg |= bit;
-    };
+std::function<void(rt::MouseEvent&)> BasePop::latch(int bit) {
+    return alive_.wrap([this, bit](rt::MouseEvent&) { buttonFlg |= bit; });
 }
 
 void BasePop::registButton(std::string_view name, double scale, int bit) {
     auto button = mcChild<rt::DisplayObjectContainer>(name);
     if (!button) throw std::logic_error("BasePop: no button " + std::string(name));
     buttons_.push_back(button);
-    if (input_.addButton) input_.addButton(*button, scale, latch(bit));
+    Main::root().buttonManager->addEventListenerDownUp(button.get(), latch(bit), scale);
 }
 
 void BasePop::registClick(std::string_view name, int bit) {
     auto button = mcChild<rt::DisplayObjectContainer>(name);
     if (!button) throw std::logic_error("BasePop: no button " + std::string(name));
     buttons_.push_back(button);
-    if (input_.addClick) input_.addClick(*button, latch(bit));
+    Main::root().myClickManager->addEventListener(button.get(), latch(bit));
 }
 
 void BasePop::startPop() {
@@ -54,7 +55,8 @@ void BasePop::play_loop() {
 
 void BasePop::_delete() {
     Tutility::_stopAllMovieClips(*this);
-    if (input_.removeAll) input_.removeAll(*this);
+    // The manager's sweep goes through the touch registry too.
+    Main::root().buttonManager->removeEventListenerAll(this);
     for (auto& b : buttons_) b->removeChildren();
     buttons_.clear();
     if (_mc) _mc->removeChildren();

@@ -1,6 +1,6 @@
 #include "Pop/RiyouKiyakuKakuninPop.h"
 
-RiyouKiyakuKakuninPop::RiyouKiyakuKakuninPop(PopInput input) : BasePop("RiyouKiyakuKakuninPop", std::move(input)) {
+RiyouKiyakuKakuninPop::RiyouKiyakuKakuninPop() : BasePop("RiyouKiyakuKakuninPop") {
     registButton("closeBtn", 0.9, BTN_CLOSE);
     registButton("douiBtn", 0.9, BTN_DOUI);
     // The read button does not shrink.

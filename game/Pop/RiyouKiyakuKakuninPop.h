@@ -9,5 +9,5 @@ class RiyouKiyakuKakuninPop : public BasePop {
     static constexpr int BTN_DOUI = 2;
     static constexpr int BTN_KIYAKU = 4;
 
-    explicit RiyouKiyakuKakuninPop(PopInput input = {});
+    RiyouKiyakuKakuninPop();
 };

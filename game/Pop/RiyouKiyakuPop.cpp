@@ -1,11 +1,11 @@
-#include "lib/Tutility.h"
 #include "Pop/RiyouKiyakuPop.h"
 
 #include <stdexcept>
 
 #include "Pop/RiyouKiyakuTextContainerMC.h"
+#include "lib/Tutility.h"
 
-RiyouKiyakuPop::RiyouKiyakuPop(PopInput input) : BasePop("RiyouKiyakuPop", std::move(input)) {
+RiyouKiyakuPop::RiyouKiyakuPop() : BasePop("RiyouKiyakuPop") {
     registButton("tojiruBtn", 0.9, BTN_TOJIRU);
     registClick("kiyakuBtn", BTN_KIYAKU);
     registClick("tokusyouBtn", BTN_TOKUSYOU);
@@ -16,7 +16,6 @@ RiyouKiyakuPop::RiyouKiyakuPop(PopInput input) : BasePop("RiyouKiyakuPop", std::
     riyouKiyakuTextContainerMC = mcChild<RiyouKiyakuTextContainerMC>("riyouKiyakuTextContainerMC");
     if (!riyouKiyakuTextContainerMC || !kiyakuTabMC || !tokusyouTabMC)
         throw std::logic_error("RiyouKiyakuPop: the drawn viewer lacks its tabs or its text");
-    riyouKiyakuTextContainerMC->setInput(input_);
 }
 
 RiyouKiyakuPop::~RiyouKiyakuPop() = default;

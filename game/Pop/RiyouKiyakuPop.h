@@ -14,7 +14,7 @@ class RiyouKiyakuPop : public BasePop {
     static constexpr int KIYAKU_KIYAKU = StatusManager::KIYAKU_KIYAKU;
     static constexpr int KIYAKU_KOSU = StatusManager::KIYAKU_KOSU;
 
-    explicit RiyouKiyakuPop(PopInput input = {});
+    RiyouKiyakuPop();
     ~RiyouKiyakuPop() override;
 
     void startPop(int kind);

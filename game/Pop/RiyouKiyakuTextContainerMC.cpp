@@ -1,8 +1,10 @@
-#include "lib/Tutility.h"
 #include "Pop/RiyouKiyakuTextContainerMC.h"
 
+#include "ButtonManager.h"
+#include "Main.h"
 #include "engine/assets/Library.h"
 #include "lib/StatusManager.h"
+#include "lib/Tutility.h"
 
 RT_BIND_CLASS(RiyouKiyakuTextContainerMC, "RiyouKiyakuTextContainerMC");
 
@@ -36,10 +38,9 @@ void RiyouKiyakuTextContainerMC::reLoadScroll(int kind) {
     container->setVisible(true);
     container->setY(CONTAINER_DEF_Y);
     container->setMask(scrollMask);
-    if (input_.createScroll) {
-        myScroll = input_.createScroll(container);
-        if (myScroll) myScroll->_start();
-    }
+    // Measured against the container's mask.
+    myScroll = std::make_unique<MyScroll>(container);
+    myScroll->_start();
     container->setVisible(true);
 }
 
@@ -49,7 +50,7 @@ void RiyouKiyakuTextContainerMC::play_loop() {
 
 void RiyouKiyakuTextContainerMC::_delete() {
     Tutility::_stopAllMovieClips(*this);
-    if (input_.removeAll) input_.removeAll(*this);
+    Main::root().buttonManager->removeEventListenerAll(this);
     if (containerRiyouKiyakuMC) containerRiyouKiyakuMC->removeChildren();
     if (containerTokusyouMC) containerTokusyouMC->removeChildren();
     if (scrollMask) scrollMask->removeChildren();

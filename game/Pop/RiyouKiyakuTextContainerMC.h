@@ -4,15 +4,12 @@
 #include <memory>
 
 #include "engine/display/MovieClip.h"
-#include "Pop/BasePop.h"
+#include "system/MyScroll.h"
 
 class RiyouKiyakuTextContainerMC : public rt::MovieClip {
   public:
     RiyouKiyakuTextContainerMC();
     ~RiyouKiyakuTextContainerMC() override;
-
-    // The viewer hands down its input before the first reload.
-    void setInput(PopInput input) { input_ = std::move(input); }
 
     // kind: 1 the terms of use, 2 the commercial-transactions notice.
     void reLoadScroll(int kind);
@@ -23,11 +20,8 @@ class RiyouKiyakuTextContainerMC : public rt::MovieClip {
     std::shared_ptr<rt::MovieClip> containerTokusyouMC;
     std::shared_ptr<rt::MovieClip> scrollMask;
     std::shared_ptr<rt::MovieClip> container;  // the one shown
-    std::unique_ptr<PopScroll> myScroll;
+    std::unique_ptr<MyScroll> myScroll;
     int kiyakuStat = 0;
     double CONTAINER_DEF_X = 0;
     double CONTAINER_DEF_Y = 0;
-
-  private:
-    PopInput input_;
 };

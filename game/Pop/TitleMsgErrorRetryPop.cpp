@@ -1,11 +1,11 @@
-#include "lib/Tutility.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 
 #include <string>
 
 #include "engine/display/TextField.h"
+#include "lib/Tutility.h"
 
-TitleMsgErrorRetryPop::TitleMsgErrorRetryPop(PopInput input) : BasePop("TitleMsgErrorRetryPop", std::move(input)) {
+TitleMsgErrorRetryPop::TitleMsgErrorRetryPop() : BasePop("TitleMsgErrorRetryPop") {
     registButton("closeBtn", 0.9, BTN_CLOSE);
     registButton("retryBtn", 0.9, BTN_RETRY);
     errorCodeText = mcChild<rt::TextField>("errorCodeText");

@@ -12,7 +12,7 @@ class TitleMsgErrorRetryPop : public BasePop {
     static constexpr int BTN_CLOSE = 1;
     static constexpr int BTN_RETRY = 2;
 
-    explicit TitleMsgErrorRetryPop(PopInput input = {});
+    TitleMsgErrorRetryPop();
 
     // errorCode: the status of the last attempt, -1 when none arrived.
     void startPop(int errorCode);

@@ -11,9 +11,13 @@
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
 
 std::string MyUtil::numberFormat(double n) {
@@ -169,8 +173,8 @@ int wholePixels(double v) {
 
 }  // namespace
 
-std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(const std::shared_ptr<rt::BitmapData>& bitmapData,
-                                                               double scale) {
+std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(
+    const std::shared_ptr<rt::BitmapData>& bitmapData, double scale) {
     auto bmd = std::make_shared<rt::BitmapData>(wholePixels(bitmapData->width() * scale),
                                                 wholePixels(bitmapData->height() * scale), true, 0x00FFFFFF);
     const rt::Bitmap source(bitmapData);
@@ -183,8 +187,8 @@ std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(const std::shared
 std::shared_ptr<rt::BitmapData> MyUtil::movieClipToBitmapData(const rt::DisplayObject& mc, double posX,
                                                               double posY, double width, double height,
                                                               double scale) {
-    auto bmd = std::make_shared<rt::BitmapData>(wholePixels(width * scale), wholePixels(height * scale), false,
-                                                0xFF000000);
+    auto bmd = std::make_shared<rt::BitmapData>(wholePixels(width * scale), wholePixels(height * scale),
+                                                false, 0xFF000000);
     rt::Matrix m;
     m.translate(-posX, -posY);
     m.scale(scale, scale);
@@ -203,9 +207,8 @@ std::string replaceFirst(std::string text, char from, char to) {
 }  // namespace
 
 void MyUtil::setShare(rt::TextField& textFiled, std::string_view str) {
-    Main* root = Main::getInstance();
-    if (!root) throw std::logic_error("setShare() @ no application root");
-    setShare(textFiled, str, root->appName, "https://" + root->domain + "/" + root->scheme);
+    Main& root = Main::root();
+    setShare(textFiled, str, root.appName, "https://" + root.domain + "/" + root.scheme);
 }
 
 void MyUtil::setShare(rt::TextField& textFiled, std::string_view str, std::string_view appName,

@@ -48,8 +48,7 @@ EnemyMC::EnemyMC() : rt::MovieClip("EnemyMC") {
 }
 
 int EnemyMC::fps() const {
-    Main* root = Main::getInstance();
-    return root ? root->fps : 24;
+    return Main::root().fps;
 }
 
 void EnemyMC::removeLights() {
@@ -60,10 +59,9 @@ void EnemyMC::removeLights() {
 }
 
 void EnemyMC::setElement(int enemyNoTemp, int syozokuEnemyPointNoTemp) {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro || !fishElementMC) return;
-    Tables& tables = root->pro->dataTables;
-    StatusManager& sm = root->pro->statusManager;
+    if (!fishElementMC) return;
+    Tables& tables = Main::root().pro->dataTables;
+    StatusManager& sm = Main::root().pro->statusManager;
     auto& library = rt::Library::current();
 
     syozokuEnemyPointNo = syozokuEnemyPointNoTemp;
@@ -131,9 +129,8 @@ void EnemyMC::setElement(int enemyNoTemp, int syozokuEnemyPointNoTemp) {
 }
 
 void EnemyMC::placeEye(int koma) {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro || !fishEyeMC) return;
-    Tables& tables = root->pro->dataTables;
+    if (!fishEyeMC) return;
+    Tables& tables = Main::root().pro->dataTables;
     // The table's positions are for the mirrored picture, which is how the field shows it.
     fishEyeMC->setX(tables.getFishEyeDataEyeX(enemyNo, koma));
     fishEyeMC->setY(tables.getFishEyeDataEyeY(enemyNo, koma));

@@ -27,9 +27,8 @@ FishElementMC::FishElementMC() : rt::MovieClip("FishElementMC") {
 }
 
 void FishElementMC::setElement(int fishNoTemp, int /*gyoeiFlg*/, int uogamiYamiFlg, int oneFlgTemp) {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro || !root->bitmapDataMaster) return;
-    Tables& tables = root->pro->dataTables;
+    Main& root = Main::root();
+    Tables& tables = root.pro->dataTables;
 
     fishNo = fishNoTemp;
     fishKey = uogamiYamiFlg == 1 ? UOGAMI_YAMI_FISH_KEY : tables.getFishDataFishKey(fishNo);
@@ -51,7 +50,7 @@ void FishElementMC::setElement(int fishNoTemp, int /*gyoeiFlg*/, int uogamiYamiF
 
     fishBmdVec.clear();
     for (int k = 1;; ++k) {
-        auto bmp = root->bitmapDataMaster->getFishBitMap(fishKey, k);
+        auto bmp = root.bitmapDataMaster->getFishBitMap(fishKey, k);
         if (!bmp) break;
         fishBmdVec.push_back(std::move(bmp));
         if (oneFlg == 1) break;
@@ -112,15 +111,12 @@ void FishElementMC::stepScope() {
 }
 
 void FishElementMC::dispModeChangeShadow() {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro || !fishMC) return;
-    root->pro->changeShadow(*fishMC);
+    if (!fishMC) return;
+    Main::root().pro->changeShadow(*fishMC);
 }
 
 void FishElementMC::setEye() {
-    Main* root = Main::getInstance();
-    if (!root || !root->pro) return;
-    Tables& tables = root->pro->dataTables;
+    Tables& tables = Main::root().pro->dataTables;
     if (tables.getFishEyeDataBlankEye(fishNo) == 1 || fishBmdVec.empty()) return;
     const std::string name = EYE_SYMBOL_HEAD + std::to_string(tables.getFishEyeDataSyurui(fishNo));
     auto& library = rt::Library::current();

@@ -3,17 +3,25 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Main.h"
 #include "corvane/utility/Str.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/DeviceServices.h"
+#include "system/GameDevice.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 
 struct Registry {
-    DataIkouPop::Settings settings;
     std::shared_ptr<DataIkouPop> instance;
 };
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+rt::Clipboard& clipboard() {
+    return GameDevice::of(rt::Runtime::current()).clipboard();
 }
 
 std::size_t characters(std::string_view utf8) {
@@ -25,11 +33,10 @@ std::size_t characters(std::string_view utf8) {
 
 }  // namespace
 
-void DataIkouPop::setup(Settings settings) {
+void DataIkouPop::reset() {
     auto& r = registry();
     if (r.instance) r.instance->closeInstance();
     r.instance.reset();
-    r.settings = std::move(settings);
 }
 
 DataIkouPop* DataIkouPop::instance() {
@@ -38,7 +45,9 @@ DataIkouPop* DataIkouPop::instance() {
 
 void DataIkouPop::show() {
     auto& r = registry();
-    if (!r.instance) r.instance = std::make_shared<DataIkouPop>(r.settings);
+    // Only a save in the database can be sent or received.
+    if (!Main::running() || !Main::root().saveTransfer) return;
+    if (!r.instance) r.instance = std::make_shared<DataIkouPop>();
     r.instance->showInstance();
 }
 
@@ -53,10 +62,8 @@ T* DataIkouPop::part(rt::DisplayObjectContainer* in, std::string_view name) cons
     return p;
 }
 
-DataIkouPop::DataIkouPop(Settings settings)
-    : BaseMovieClipClass("DataIkouPop"), settings_(std::move(settings)) {
-    if (!settings_.so || !settings_.transfer || !settings_.clicks)
-        throw std::invalid_argument("DataIkouPop needs the save store, the transfer and the click registry");
+DataIkouPop::DataIkouPop() : BaseMovieClipClass("DataIkouPop") {
+    const Main& root = Main::root();
     popMc = std::make_shared<rt::MovieClip>(SYMBOL);
     auto* mc = popMc.get();
     top_in = part<rt::DisplayObjectContainer>(mc, "top_in");
@@ -66,8 +73,8 @@ DataIkouPop::DataIkouPop(Settings settings)
     jusin2_in = part<rt::DisplayObjectContainer>(mc, "jusin2_in");
     tushinchu = part(mc, "tushinchu");
     part(mc, "embeddedFonts")->setVisible(false);
-    tushinchu->setX(std::trunc(settings_.displayWidth() / 2));
-    tushinchu->setY(std::trunc(settings_.displayHeight() / 2));
+    tushinchu->setX(std::trunc(root.displayWidth / 2.0));
+    tushinchu->setY(std::trunc(root.displayHeight / 2.0));
 
     sousinNg_ = part(sousin_in, "ng_mc");
     sendBtn_ = part(sousin_in, "sendBtn");
@@ -88,72 +95,59 @@ DataIkouPop::DataIkouPop(Settings settings)
 
     // Typed keys reach the game as key events (letters as upper case, digits, blank and
     // backspace), so the receive panel edits its fields from them.
-    std::weak_ptr<bool> alive = alive_;
     keys_ = &rt::Runtime::current().application();
-    keyListener_ = keys_->addEventListener(rt::EventType::KEY_DOWN, [this, alive](rt::Event& e) {
-        if (alive.lock()) onKey(static_cast<rt::KeyboardEvent&>(e).keyCode);
-    });
+    keyListener_ = keys_->addEventListener(rt::EventType::KEY_DOWN, alive_.wrap([this](rt::Event& e) {
+        onKey(static_cast<rt::KeyboardEvent&>(e).keyCode);
+    }));
 }
 
 DataIkouPop::~DataIkouPop() {
-    *alive_ = false;
+    alive_.end();
     keys_->removeEventListener(keyListener_);
 }
 
 std::string DataIkouPop::savedText(std::string_view key) const {
-    const SaveValue& v = settings_.so->data.get(key);
+    const SaveValue& v = Main::root().so->data.get(key);
     return v.isNullish() ? std::string() : v.toText();
 }
 
 void DataIkouPop::flush() {
-    settings_.so->flush();
+    Main::root().so->flush();
 }
 
 void DataIkouPop::addClickHandlers() {
-    auto& c = *settings_.clicks;
-    std::weak_ptr<bool> alive = alive_;
-    auto on = [this, alive](void (DataIkouPop::*fn)()) {
-        return [this, alive, fn](rt::MouseEvent&) {
-            if (alive.lock()) (this->*fn)();
-        };
+    auto& c = *Main::root().myClickManager;
+    auto on = [this](void (DataIkouPop::*fn)()) {
+        return alive_.wrap([this, fn](rt::MouseEvent&) { (this->*fn)(); });
     };
     for (auto* panel : {top_in, sousin_in, jusin_in})
-        c.addEventListener(part(panel, "closeBtn"), [alive](rt::MouseEvent&) {
-            if (alive.lock()) DataIkouPop::close();
-        });
+        c.addEventListener(part(panel, "closeBtn"),
+                           alive_.wrap([](rt::MouseEvent&) { DataIkouPop::close(); }));
     c.addEventListener(part(top_in, "okuruBtn"), on(&DataIkouPop::onOkuru));
     c.addEventListener(part(top_in, "torikomuBtn"), on(&DataIkouPop::onTorikomu));
     c.addEventListener(sendBtn_, on(&DataIkouPop::onSend));
     c.addEventListener(canBtn_, on(&DataIkouPop::onCancel));
     c.addEventListener(part(jusin_in, "jusinBtn"), on(&DataIkouPop::onJusin));
     auto* sendOk = part<rt::DisplayObjectContainer>(sousin2_in, "send_ok_mc");
-    c.addEventListener(part(sendOk, "copyBtn"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) onCopy("savekey", copyMC_);
-    });
-    c.addEventListener(part(sendOk, "copyBtn2"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) onCopy("rand_id", copyMC2_);
-    });
+    c.addEventListener(part(sendOk, "copyBtn"),
+                       alive_.wrap([this](rt::MouseEvent&) { onCopy("savekey", copyMC_); }));
+    c.addEventListener(part(sendOk, "copyBtn2"),
+                       alive_.wrap([this](rt::MouseEvent&) { onCopy("rand_id", copyMC2_); }));
     auto* input = part<rt::DisplayObjectContainer>(jusin_in, "input_mc");
     // With no text on the clipboard a paste empties the field.
-    c.addEventListener(part(input, "haritukeBtn"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) inputCode_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    });
-    c.addEventListener(part(input, "haritukeBtn2"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock()) inputPin_->setText(settings_.clipboardText ? settings_.clipboardText() : "");
-    });
+    c.addEventListener(part(input, "haritukeBtn"),
+                       alive_.wrap([this](rt::MouseEvent&) { inputCode_->setText(clipboard().text()); }));
+    c.addEventListener(part(input, "haritukeBtn2"),
+                       alive_.wrap([this](rt::MouseEvent&) { inputPin_->setText(clipboard().text()); }));
     for (rt::TextField* field : {inputCode_, inputPin_})
-        c.addEventListener(field, [this, alive, field](rt::MouseEvent&) {
-            if (alive.lock()) focused_ = field;
-        });
-    c.addEventListener(part(sousin2_in, "contactButton"), [this, alive](rt::MouseEvent&) {
-        if (alive.lock() && settings_.openContact) settings_.openContact();
-    });
+        c.addEventListener(field, alive_.wrap([this, field](rt::MouseEvent&) { focused_ = field; }));
+    c.addEventListener(part(sousin2_in, "contactButton"),
+                       alive_.wrap([](rt::MouseEvent&) { SysUtil::openContact(); }));
 }
 
 void DataIkouPop::showInstance() {
-    auto main = settings_.main.lock();
-    if (!main) return;
-    if (popMc->parent() == main.get()) {
+    Main* main = &Main::root();
+    if (popMc->parent() == main) {
         main->removeChild(popMc.get());
     } else {
         addClickHandlers();
@@ -161,9 +155,9 @@ void DataIkouPop::showInstance() {
     showFlg = true;
     main->addChild(popMc);
     // After an import the panel shown last stays until the restart.
-    if (settings_.so->torikomiSaikidou) return;
+    if (Main::root().so->torikomiSaikidou) return;
     hidePanels();
-    if (settings_.so->data.get("dataikou").toInt() == 1) {
+    if (Main::root().so->data.get("dataikou").toInt() == 1) {
         logInfo("show() @ 発行済みの引き継ぎコードを表示");
         showIssued(savedText("savekey"), savedText("rand_id"));
         canBtn_->setVisible(true);
@@ -173,11 +167,11 @@ void DataIkouPop::showInstance() {
 }
 
 void DataIkouPop::closeInstance() {
-    auto main = settings_.main.lock();
-    if (!main || popMc->parent() != main.get()) return;
+    if (!Main::running() || popMc->parent() != &Main::root()) return;
+    Main* main = &Main::root();
     main->removeChild(popMc.get());
     showFlg = false;
-    settings_.clicks->removeEventListenerAll(popMc.get());
+    Main::root().myClickManager->removeEventListenerAll(popMc.get());
 }
 
 void DataIkouPop::hidePanels() {
@@ -189,8 +183,9 @@ void DataIkouPop::hidePanels() {
 }
 
 void DataIkouPop::centre(rt::DisplayObject* panel) {
-    panel->setX(std::trunc(settings_.displayWidth() / 2 - panel->width() / 2));
-    panel->setY(std::trunc(settings_.displayHeight() / 2 - panel->height() / 2));
+    const Main& root = Main::root();
+    panel->setX(std::trunc(root.displayWidth / 2.0 - panel->width() / 2));
+    panel->setY(std::trunc(root.displayHeight / 2.0 - panel->height() / 2));
     panel->setVisible(true);
 }
 
@@ -239,14 +234,12 @@ void DataIkouPop::onSend() {
     tushinchu->setVisible(true);
     sousinNg_->setVisible(false);
     logInfo("データ送信します");
-    settings_.so->data.set("dataikou", 0);
-    settings_.so->data.set("savekey", std::string());
-    settings_.so->data.set("rand_id", std::string());
+    Main::root().so->data.set("dataikou", 0);
+    Main::root().so->data.set("savekey", std::string());
+    Main::root().so->data.set("rand_id", std::string());
     flush();
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->sendSaveData([this, alive](int ok, const std::string& code, const std::string& pin) {
-        if (alive.lock()) onSendResult(ok, code, pin);
-    });
+    Main::root().saveTransfer->sendSaveData(alive_.wrap(
+        [this](int ok, const std::string& code, const std::string& pin) { onSendResult(ok, code, pin); }));
 }
 
 void DataIkouPop::onSendResult(int ok, const std::string& code, const std::string& pin) {
@@ -258,16 +251,14 @@ void DataIkouPop::onSendResult(int ok, const std::string& code, const std::strin
     }
     hidePanels();
     showIssued(code, pin);
-    settings_.so->data.set("dataikou", 1);
+    Main::root().so->data.set("dataikou", 1);
     flush();
 }
 
 void DataIkouPop::onCancel() {
     tushinchu->setVisible(true);
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->sendSaveCan(savedText("savekey"), savedText("rand_id"), [this, alive](int ok) {
-        if (alive.lock()) onCancelResult(ok);
-    });
+    Main::root().saveTransfer->sendSaveCan(savedText("savekey"), savedText("rand_id"),
+                                           alive_.wrap([this](int ok) { onCancelResult(ok); }));
 }
 
 void DataIkouPop::onCancelResult(int ok) {
@@ -277,8 +268,8 @@ void DataIkouPop::onCancelResult(int ok) {
         return;
     }
     logInfo("データ送信キャンセル");
-    settings_.so->data.set("dataikou", 0);
-    settings_.so->data.set("savekey", std::string());
+    Main::root().so->data.set("dataikou", 0);
+    Main::root().so->data.set("savekey", std::string());
     flush();
     hidePanels();
     centre(sousin_in);
@@ -286,7 +277,7 @@ void DataIkouPop::onCancelResult(int ok) {
 }
 
 void DataIkouPop::onCopy(std::string_view key, rt::MovieClip* notice) {
-    if (settings_.setClipboardText) settings_.setClipboardText(savedText(key));
+    clipboard().setText(savedText(key));
     notice->setVisible(true);
     notice->gotoAndPlay(2);
 }
@@ -305,10 +296,7 @@ void DataIkouPop::onJusin() {
     if (bad) return;
     jusinNg_->setVisible(false);
     tushinchu->setVisible(true);
-    std::weak_ptr<bool> alive = alive_;
-    settings_.transfer->getSaveData(code, pin, [this, alive](int ok) {
-        if (alive.lock()) onReceiveResult(ok);
-    });
+    Main::root().saveTransfer->getSaveData(code, pin, alive_.wrap([this](int ok) { onReceiveResult(ok); }));
 }
 
 void DataIkouPop::onReceiveResult(int ok) {

@@ -12,6 +12,7 @@
 
 #include "corvane/core/BaseMovieClipClass.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
@@ -24,25 +25,14 @@ class DataIkouPop : public corvane::BaseMovieClipClass {
     static constexpr std::string_view SYMBOL = "DataIkouPopMc";
 
     // What the dialog takes from the application root, given once at start-up.
-    struct Settings {
-        std::weak_ptr<rt::DisplayObjectContainer> main;
-        std::shared_ptr<BaseSharedObject> so;
-        std::shared_ptr<SaveTransfer> transfer;
-        MyClickManager* clicks = nullptr;
-        std::function<double()> displayWidth = [] { return 640.0; };
-        std::function<double()> displayHeight = [] { return 1120.0; };
-        std::function<void(const std::string&)> setClipboardText;
-        std::function<std::string()> clipboardText;
-        std::function<void()> openContact;
-    };
-
-    // Forgets the instance of an earlier setup (a new run or a test).
-    static void setup(Settings settings);
+    // Forgets the instance of an earlier run; the root's save store, transfer and touch
+    // registry are reached through Main::root() when the dialog is next shown.
+    static void reset();
     static void show();
     static void close();
     static DataIkouPop* instance();
 
-    explicit DataIkouPop(Settings settings);
+    DataIkouPop();
     ~DataIkouPop() override;
 
     std::shared_ptr<rt::MovieClip> popMc;
@@ -84,7 +74,6 @@ class DataIkouPop : public corvane::BaseMovieClipClass {
     template <class T = rt::DisplayObject>
     T* part(rt::DisplayObjectContainer* in, std::string_view name) const;
 
-    Settings settings_;
     rt::DisplayObject* sousinNg_ = nullptr;
     rt::DisplayObject* sendBtn_ = nullptr;
     rt::DisplayObject* sousin2Ng_ = nullptr;
@@ -101,5 +90,5 @@ class DataIkouPop : public corvane::BaseMovieClipClass {
     rt::TextField* focused_ = nullptr;
     rt::EventDispatcher* keys_ = nullptr;
     rt::ListenerId keyListener_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::Liveness alive_;
 };

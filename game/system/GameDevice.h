@@ -14,4 +14,7 @@ class GameDevice {
     static constexpr std::string_view DESKTOP_MANUFACTURER = "Velmora Desktop";
 
     static rt::DeviceServices& of(rt::Runtime& rt);
+    // The desktop's settings with the game's texts, for callers that replace a part of them
+    // (a test's page opener) before installing them.
+    static rt::DeviceSettings desktopSettings(rt::Runtime& rt);
 };

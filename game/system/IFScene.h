@@ -1,6 +1,7 @@
 #pragma once
 // The scene protocol driven by the scene switcher. A scene is a container the switcher
-// adds to the root; it runs its own per-frame step between _start and _remove.
+// adds to the root; it runs its own per-frame step between _start and _remove. Every step
+// does nothing unless the scene has something to do in it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,16 +10,16 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 class IFScene : public rt::Sprite {
-public:
+  public:
     ~IFScene() override = default;
-    virtual void _start() = 0;
-    virtual void play_loop(rt::Event& e) = 0;
-    virtual void _remove() = 0;
-    virtual void _delete() = 0;
-    virtual void _taiki() = 0;
-    virtual void _fukki() = 0;
-    virtual void _chudan() = 0;
-    virtual void _active() = 0;
+    virtual void _start() {}
+    virtual void play_loop(rt::Event&) {}
+    virtual void _remove() {}
+    virtual void _delete() {}
+    virtual void _taiki() {}
+    virtual void _fukki() {}
+    virtual void _chudan() {}
+    virtual void _active() {}
     // The device's back key, while the scene is the started one.
     virtual void onBackKey() {}
 };

@@ -11,10 +11,10 @@
 #include "system/GameDevice.h"
 #include "lib/SoundMaster.h"
 #include "system/Ad/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/Loading.h"
 #include "system/SaveMigration/Migration.h"
+#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 #include "system/ServerAccess/ServerAccessManager.h"
 #include "system/Utils/MyAnalytics.h"
@@ -48,19 +48,24 @@ MainShori::~MainShori() {
         rt->application().removeEventListener(rt::EventType::ACTIVATE, rt::ListenerKey::of(this, 1));
         rt->application().removeEventListener(rt::EventType::DEACTIVATE, rt::ListenerKey::of(this, 2));
         rt->application().removeEventListener(rt::EventType::EXITING, rt::ListenerKey::of(this, 3));
-        rt->frameEvents().removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &MainShori::soundStop));
+        rt->frameEvents().removeEventListener(rt::EventType::ENTER_FRAME,
+                                              rt::ListenerKey::of(this, &MainShori::soundStop));
     }
     if (instance == this) instance = nullptr;
 }
 
-int64_t MainShori::nowMs() const { return rt::Runtime::current().clock().unixMs(); }
+int64_t MainShori::nowMs() const {
+    return rt::Runtime::current().clock().unixMs();
+}
 
-MainShori::Geometry MainShori::computeGeometry(double W, double H, bool desktop, bool dynamicIsland, int stageHeight,
-                                               bool useFillBlack) {
+MainShori::Geometry MainShori::computeGeometry(double W, double H, bool desktop, bool dynamicIsland,
+                                               int stageHeight, bool useFillBlack) {
     Geometry g;
     if (H / W != 1120.0 / 640.0) {
-        if (H / W < 1120.0 / 640.0) g.displayWidth = static_cast<int>(1120 * W / H);
-        else g.displayHeight = static_cast<int>(640 * H / W);
+        if (H / W < 1120.0 / 640.0)
+            g.displayWidth = static_cast<int>(1120 * W / H);
+        else
+            g.displayHeight = static_cast<int>(640 * H / W);
     }
     g.originalDisplayWidth = g.displayWidth;
     g.originalDisplayHeight = g.displayHeight;
@@ -78,7 +83,7 @@ MainShori::Geometry MainShori::computeGeometry(double W, double H, bool desktop,
 }
 
 void MainShori::init(const std::string& language, bool debugLog) {
-    main = Main::getInstance();
+    main = Main::running() ? &Main::root() : nullptr;
     if (debugLog) setDebugLogEnabled();
     rt::Runtime& rt = rt::Runtime::current();
     // Save migration.
@@ -133,12 +138,15 @@ void MainShori::init(const std::string& language, bool debugLog) {
     optIn = std::make_unique<MyOptIn>([this] { initAfterOptIn(); });
 
     auto& app = rt.application();
-    app.addEventListener(rt::EventType::ACTIVATE, [this](rt::Event&) { activate(false); },
-                         rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 1)));
-    app.addEventListener(rt::EventType::DEACTIVATE, [this](rt::Event&) { deactivate(false); },
-                         rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 2)));
-    app.addEventListener(rt::EventType::EXITING, [this](rt::Event&) { exit(); },
-                         rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 3)));
+    app.addEventListener(
+        rt::EventType::ACTIVATE, [this](rt::Event&) { activate(false); },
+        rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 1)));
+    app.addEventListener(
+        rt::EventType::DEACTIVATE, [this](rt::Event&) { deactivate(false); },
+        rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 2)));
+    app.addEventListener(
+        rt::EventType::EXITING, [this](rt::Event&) { exit(); },
+        rt::ListenerOptions::keyed(rt::ListenerKey::of(this, 3)));
 }
 
 void MainShori::initAfterOptIn() {
@@ -147,8 +155,9 @@ void MainShori::initAfterOptIn() {
     logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
     if (firebase) firebase->initialize();
     if (tenjin && ump) tenjin->setOptInOut(ump->isConsentObtained);
-    Main* root = main ? main : Main::getInstance();
-    if (root && root->adManager) root->adManager->setup(idfa && idfa->idfa ? *idfa->idfa : "", ump && ump->canRequestAds);
+    Main* root = main ? main : (Main::running() ? &Main::root() : nullptr);
+    if (root && root->adManager)
+        root->adManager->setup(idfa && idfa->idfa ? *idfa->idfa : "", ump && ump->canRequestAds);
 }
 
 std::string MainShori::getAppVerFromManifest() {
@@ -195,14 +204,18 @@ void MainShori::deactivate(bool fromSystem) {
     if (tenjin) tenjin->onDeactivate();
     root->deactivateCallback();
     rt::SoundMixer::stopAll();
-    rt.frameEvents().removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &MainShori::soundStop));
-    rt.frameEvents().addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event& e) { soundStop(e); },
-                                      rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &MainShori::soundStop)));
+    rt.frameEvents().removeEventListener(rt::EventType::ENTER_FRAME,
+                                         rt::ListenerKey::of(this, &MainShori::soundStop));
+    rt.frameEvents().addEventListener(
+        rt::EventType::ENTER_FRAME, [this](rt::Event& e) { soundStop(e); },
+        rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &MainShori::soundStop)));
     root->fps = static_cast<int>(rt::Stage::of(rt).frameRate());
     rt::Stage::of(rt).setFrameRate(0);
 }
 
-void MainShori::soundStop(rt::Event&) { rt::SoundMixer::stopAll(); }
+void MainShori::soundStop(rt::Event&) {
+    rt::SoundMixer::stopAll();
+}
 
 void MainShori::activate(bool fromSystem) {
     onActivate();
@@ -259,7 +272,8 @@ void MainShori::reboot(Main& root) {
         root.soundMaster->stopBGM();
         root.soundMaster->stopSEAll();
     }
-    if (root.sceneController && !root.titleSceneClass.empty()) root.sceneController->toScene(root.titleSceneClass);
+    if (root.sceneController && !root.titleSceneClass.empty())
+        root.sceneController->toScene(root.titleSceneClass);
 }
 
 void MainShori::resumeInterstitial() {

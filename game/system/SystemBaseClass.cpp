@@ -4,7 +4,7 @@
 #include "system/BaseSharedObject.h"
 
 SystemBaseClass::SystemBaseClass(std::string name, bool debugLog, corvane::IFLogger* logger)
-    : BaseClass(std::move(name), debugLog, logger), main(Main::getInstance()) {}
+    : BaseClass(std::move(name), debugLog, logger), main(Main::running() ? &Main::root() : nullptr) {}
 
 void SystemBaseClass::dispose() {
     main = nullptr;

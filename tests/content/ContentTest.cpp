@@ -8,7 +8,7 @@
 #include "TextManager.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -7,25 +7,29 @@
 #include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
-#include "lib/Pro.h"
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
-#include "game/Pop/PopTestSupport.h"
-#include "game/shell/ShellFixture.h"
+#include "lib/Pro.h"
+#include "support/ShellWorld.h"
+#include "support/Taps.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
 
 namespace {
 
+using testsupport::tapOn;
+
 class GameStart : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server = rt::ScriptedTransport::install(w.h.runtime());
         server->answer("/api_v1/app_launch.php",
-                       rt::ScriptedTransport::Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", rt::ScriptedTransport::Answer::ok("result=OK1&time=1767225600"));
+                       rt::ScriptedTransport::Answer::ok(
+                           "result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
+        server->answer("/api_v1/get_time.php",
+                       rt::ScriptedTransport::Answer::ok("result=OK1&time=1767225600"));
         server->answer("/install/vemo_install.php", rt::ScriptedTransport::Answer::ok("result=OK1"));
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
@@ -42,7 +46,7 @@ protected:
         return nullptr;
     }
 
-    shelltest::ShellWorld w;
+    testsupport::ShellWorld w;
     std::shared_ptr<rt::ScriptedTransport> server;
     std::shared_ptr<Main> root;
 };

@@ -2,8 +2,6 @@
 // over TLS with the stand-in's own certificate authority. The stand-in is started on an
 // ephemeral loopback port; the tests are skipped when it has not been built.
 #include <gtest/gtest.h>
-
-#include "e2e/LocalServer.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/LocalServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/MyDB.h"
 #include "system/ServerAccess/ServerAccessEvent.h"
@@ -58,38 +58,14 @@ class StandIn {
     e2e::LocalServer server_;
 };
 
-struct MemorySave {
-    std::map<std::string, std::string> data;
-
-    SaveKeyAccess access() {
-        SaveKeyAccess a;
-        a.get = [this](std::string_view k) -> std::optional<std::string> {
-            auto it = data.find(std::string(k));
-            if (it == data.end()) return std::nullopt;
-            return it->second;
-        };
-        a.setText = [this](std::string_view k, std::string_view v) { data[std::string(k)] = std::string(v); };
-        a.setInt = [this](std::string_view k, int64_t v) { data[std::string(k)] = std::to_string(v); };
-        a.flush = [] {};
-        return a;
-    }
-};
-
-struct Pops : ServerAccessPops {
-    std::optional<std::string> dialog;
-    void showConnectingPop() override {}
-    void closeConnectingPop() override {}
-    void showErrorPop(std::string_view kind, std::function<void(const std::string&)>) override {
-        dialog = std::string(kind);
-    }
-    void playLoop() override {}
-};
+using satest::FakePops;
+using satest::MemorySave;
 
 class ServerAccessE2E : public ::testing::Test {
   protected:
     rt::Headless h;
     MemorySave save;
-    std::shared_ptr<Pops> pops = std::make_shared<Pops>();
+    std::shared_ptr<FakePops> pops = std::make_shared<FakePops>();
     std::unique_ptr<StandIn> server;
     std::shared_ptr<ServerAccessManager> sam;
     std::vector<std::string> outcomes;
@@ -185,7 +161,7 @@ TEST_F(ServerAccessE2E, MaintenanceAnswerReachesTheFailureCallbackWithoutDialog)
     launch();
     ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
     EXPECT_EQ(outcomes, std::vector<std::string>{"maintenance"});
-    EXPECT_FALSE(pops->dialog.has_value());
+    EXPECT_FALSE(pops->dialogKind.has_value());
     EXPECT_FALSE(sam->isRequestAlive(Api::APP_LAUNCH));
 }
 
@@ -195,7 +171,7 @@ TEST_F(ServerAccessE2E, ServerDownFailsAfterThreeTriesWithTheRetryDialog) {
     launch();
     ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }, 60));
     EXPECT_EQ(outcomes, std::vector<std::string>{"network_error"});
-    EXPECT_EQ(pops->dialog, "retry_or_title");
+    EXPECT_EQ(pops->dialogKind, "retry_or_title");
     EXPECT_TRUE(sam->isRequestAlive(Api::APP_LAUNCH));
 
     // Nothing reported while the server was down.

@@ -7,22 +7,13 @@
 
 #include "Tables.h"
 #include "TextManager.h"
+#include "support/TableText.h"
 
 namespace tables_test {
 
 // Rows of cells joined by TAB and LF (no line break after the last row).
 inline std::string tsv(std::initializer_list<std::vector<std::string>> rows) {
-    std::string out;
-    bool first = true;
-    for (const auto& row : rows) {
-        if (!first) out += '\n';
-        first = false;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i) out += '\t';
-            out += row[i];
-        }
-    }
-    return out;
+    return testsupport::joinRows(testsupport::Rows(rows));
 }
 
 // A row of `width` empty cells with some cells set.
@@ -33,17 +24,7 @@ inline std::vector<std::string> row(std::size_t width,
     return r;
 }
 
-inline std::string joinRows(const std::vector<std::vector<std::string>>& rows) {
-    std::string out;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (k) out += '\n';
-        for (std::size_t i = 0; i < rows[k].size(); ++i) {
-            if (i) out += '\t';
-            out += rows[k][i];
-        }
-    }
-    return out;
-}
+using testsupport::joinRows;
 
 struct StoreFixture {
     std::map<std::string, std::string> files;

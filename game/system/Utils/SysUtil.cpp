@@ -18,19 +18,20 @@ void SysUtil::openUrl(const std::string& url) {
 }
 
 void SysUtil::openPrivacyPolicy() {
-    if (Main* root = Main::getInstance()) openUrl("https://" + root->web_domain + "/app_p/privacy.html");
+    if (Main::running()) openUrl("https://" + Main::root().web_domain + "/app_p/privacy.html");
 }
 
 void SysUtil::openLineFriend() {
-    if (Main* root = Main::getInstance())
-        openUrl("https://" + root->domain + "/qm-friend?" + std::to_string(root->appID) + "-banner");
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    openUrl("https://" + root.domain + "/qm-friend?" + std::to_string(root.appID) + "-banner");
 }
 
 void SysUtil::openContact() {
-    Main* root = Main::getInstance();
-    if (!root) return;
-    std::string user = root->so ? root->so->data.get("System.QMUserId").toText() : std::string();
-    if (!root->so || root->so->data.get("System.QMUserId").isNullish()) user.clear();
-    openUrl("https://" + root->domain + "/api_v1/toiawase.php?app_name=" + rt::percentEncode(root->appName) +
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    const SaveValue& saved = root.so->data.get("System.QMUserId");
+    const std::string user = saved.isNullish() ? std::string() : saved.toText();
+    openUrl("https://" + root.domain + "/api_v1/toiawase.php?app_name=" + rt::percentEncode(root.appName) +
             "&app_ver=" + rt::percentEncode(MainShori::vNo) + "&qm_user_id=" + rt::percentEncode(user));
 }

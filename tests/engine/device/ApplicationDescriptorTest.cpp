@@ -5,7 +5,7 @@
 
 #include "engine/device/ApplicationDescriptor.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

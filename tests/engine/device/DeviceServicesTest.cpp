@@ -8,7 +8,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/device/SpawnUrlLauncher.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,21 +9,15 @@
 #include "engine/media/SoundMixer.h"
 #include "engine/media/VirtualSoundBackend.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/SilentSound.h"
 
 namespace {
 
-rt::SoundAsset silentAsset(std::string name, double lengthMs) {
-    rt::SoundAsset a;
-    a.name = std::move(name);
-    a.sampleRate = 1000;
-    a.samples.assign(static_cast<std::size_t>(lengthMs), 0);
-    a.lengthMs = lengthMs;
-    return a;
-}
+using testsupport::silentAsset;
 
 // A headless runtime at 24 fps (42 ms frames) with a virtual mixer over a few sounds.
 class VirtualSound : public ::testing::Test {
-protected:
+  protected:
     explicit VirtualSound(int channels = rt::SoundMixer::DEFAULT_CHANNELS) : channels_(channels) {}
 
     void SetUp() override {
@@ -226,7 +220,7 @@ TEST_F(VirtualSound, StopAllStopsEveryChannelWithoutNotifications) {
 }
 
 class VirtualSoundTwoChannels : public VirtualSound {
-protected:
+  protected:
     VirtualSoundTwoChannels() : VirtualSound(2) {}
 };
 

@@ -7,7 +7,7 @@
 #include "engine/media/SoundMixer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DisplayCheck.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

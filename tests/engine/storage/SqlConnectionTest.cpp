@@ -5,7 +5,7 @@
 
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/SqlTransaction.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const char* CREATE_TABLE =
 const char* INSERT_ROW = "INSERT INTO etc_data_vemo (key,value,type) VALUES (:key,:value,:type)";
 
 class SqlConnectionTest : public ::testing::Test {
-protected:
+  protected:
     SqlConnectionTest() {
         auto s = db.open(file, rt::SqlConnection::Mode::ReadWriteCreate);
         EXPECT_TRUE(s.ok()) << (s ? "" : s.error().text());

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string text(const rt::Bytes& b) {
 // Stands in for the runtime's queue of finished work: the reading thread pushes, the test
 // (the game thread) runs what arrived.
 class DeliveryQueue {
-public:
+  public:
     rt::Storage::Deliver deliver() {
         return [this](std::function<void()> f) {
             std::lock_guard lock(mutex_);
@@ -52,14 +52,14 @@ public:
         for (auto& f : ready) f();
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<std::function<void()>> queue_;
 };
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     StorageTest() {
         std::filesystem::create_directories(dir / "content" / "textfile");
         storage = std::make_unique<rt::Storage>(

@@ -9,63 +9,67 @@
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
+#include "PopWorld.h"
 #include "engine/display/TextField.h"
-#include "PopTestSupport.h"
 
 namespace {
 
+using namespace poptest;
+
 struct ButtonCase {
     std::string name;
-    std::string kind;
+    std::string kind;  // "button": the button manager's, with its sound; "click": a plain click
     double scale;
     int bit;
 };
 struct DialogCase {
     std::string symbol;
-    std::function<std::shared_ptr<BasePop>(PopInput)> make;
+    std::function<std::shared_ptr<BasePop>()> make;
     std::function<void(BasePop&)> start;
     std::vector<ButtonCase> buttons;
 };
 
 std::vector<DialogCase> dialogCases() {
     return {
-        {"RiyouKiyakuKakuninPop", [](PopInput in) { return std::make_shared<RiyouKiyakuKakuninPop>(in); },
+        {"RiyouKiyakuKakuninPop",
+         [] { return std::make_shared<RiyouKiyakuKakuninPop>(); },
          [](BasePop& p) { p.startPop(); },
          {{"closeBtn", "button", 0.9, 1}, {"douiBtn", "button", 0.9, 2}, {"kiyakuBtn", "button", 1, 4}}},
-        {"RiyouKiyakuPop", [](PopInput in) { return std::make_shared<RiyouKiyakuPop>(in); },
+        {"RiyouKiyakuPop",
+         [] { return std::make_shared<RiyouKiyakuPop>(); },
          // the notice tab, so that the terms tab button takes taps
          [](BasePop& p) { static_cast<RiyouKiyakuPop&>(p).startPop(RiyouKiyakuPop::KIYAKU_KOSU); },
          {{"tojiruBtn", "button", 0.9, 1}, {"kiyakuBtn", "click", 1, 2}}},
-        {"TitleMsgErrorRetryPop", [](PopInput in) { return std::make_shared<TitleMsgErrorRetryPop>(in); },
+        {"TitleMsgErrorRetryPop",
+         [] { return std::make_shared<TitleMsgErrorRetryPop>(); },
          [](BasePop& p) { static_cast<TitleMsgErrorRetryPop&>(p).startPop(503); },
          {{"closeBtn", "button", 0.9, 1}, {"retryBtn", "button", 0.9, 2}}},
-        {"BackKeyMsgPop", [](PopInput in) { return std::make_shared<BackKeyMsgPop>(in); },
+        {"BackKeyMsgPop",
+         [] { return std::make_shared<BackKeyMsgPop>(); },
          [](BasePop& p) { p.startPop(); },
          {{"closeBtn", "button", 0.9, 1}, {"yesBtn", "button", 0.9, 2}}},
     };
 }
 
-class DialogProtocolTest : public ::testing::Test {
+class DialogProtocolTest : public PopWorldTest {
   protected:
     std::shared_ptr<BasePop> open(const DialogCase& c) {
-        auto pop = c.make(fake.input());
-        rt::Stage::of(h.runtime()).addChild(pop);
+        auto pop = c.make();
+        place(pop);
         c.start(*pop);
-        h.step(6);
+        h().step(6);
         return pop;
     }
-    rt::Headless h;
-    FakeInput fake;
 };
 
 TEST_F(DialogProtocolTest, SharedTimelineRestsOnTwoOpensToSixClosesToThirteen) {
     for (auto& c : dialogCases()) {
         SCOPED_TRACE(c.symbol);
-        auto pop = c.make(fake.input());
+        auto pop = c.make();
         EXPECT_EQ(pop->totalFrames(), 13);
         EXPECT_EQ(pop->currentFrame(), 2);
         EXPECT_EQ(pop->stat, 0);
-        h.step(3);
+        h().step(3);
         EXPECT_EQ(pop->currentFrame(), 2);
 
         pop->setX(50);
@@ -76,7 +80,7 @@ TEST_F(DialogProtocolTest, SharedTimelineRestsOnTwoOpensToSixClosesToThirteen) {
         EXPECT_DOUBLE_EQ(pop->x(), 0);
         EXPECT_DOUBLE_EQ(pop->y(), 0);
         EXPECT_TRUE(pop->_mc->mouseChildren());
-        h.step(10);
+        h().step(10);
         EXPECT_EQ(pop->currentFrame(), 6);
         pop->play_loop();
         EXPECT_EQ(pop->stat, 1);
@@ -85,12 +89,12 @@ TEST_F(DialogProtocolTest, SharedTimelineRestsOnTwoOpensToSixClosesToThirteen) {
         EXPECT_FALSE(pop->_mc->mouseChildren());
         EXPECT_FALSE(pop->_mc->mouseEnabled());
         EXPECT_EQ(pop->currentFrame(), 7);
-        h.step(5);
+        h().step(5);
         EXPECT_EQ(pop->currentFrame(), 12);
         pop->play_loop();
         EXPECT_EQ(pop->stat, 1);
         EXPECT_TRUE(pop->visible());
-        h.step(3);
+        h().step(3);
         EXPECT_EQ(pop->currentFrame(), 13);
         pop->play_loop();
         EXPECT_EQ(pop->stat, 0);
@@ -106,15 +110,19 @@ TEST_F(DialogProtocolTest, EachButtonRegistersWithItsScaleAndATapLatchesItsBit) 
             SCOPED_TRACE(b.name);
             auto* btn = pop->_mc->getChildByName(b.name);
             ASSERT_NE(btn, nullptr);
-            auto* reg = fake.find(btn);
-            ASSERT_NE(reg, nullptr);
-            EXPECT_EQ(reg->kind, b.kind);
-            EXPECT_DOUBLE_EQ(reg->scale, b.scale);
             pop->buttonFlg = 0;
-            tapOn(h, *btn);
+            const int sounds = world.soundsPlayed("SE_BUTTON");
+            const auto at = testsupport::centreOf(*btn);
+            h().pointerDown(at.x, at.y);
+            h().step(2);  // the press handler runs from the registry's 1 ms timer
+            EXPECT_NEAR(btn->scaleX(), b.scale, 1e-9);
+            h().pointerUp(at.x, at.y);
+            h().step(2);
             EXPECT_EQ(pop->buttonFlg, b.bit);
+            EXPECT_NEAR(btn->scaleX(), 1, 1e-9);
+            EXPECT_EQ(world.soundsPlayed("SE_BUTTON") - sounds, b.kind == "button" ? 1 : 0);
         }
-        rt::Stage::of(h.runtime()).removeChild(pop.get());
+        world.root->removeChild(pop.get());
     }
 }
 
@@ -123,25 +131,27 @@ TEST_F(DialogProtocolTest, NoButtonReactsWhileTheCloseSegmentPlays) {
         SCOPED_TRACE(c.symbol);
         auto pop = open(c);
         pop->closePop();
-        h.step();
-        for (auto& b : c.buttons) tapOn(h, *pop->_mc->getChildByName(b.name));
+        h().step();
+        for (auto& b : c.buttons) tapOn(h(), *pop->_mc->getChildByName(b.name));
+        h().step();
         EXPECT_EQ(pop->buttonFlg, 0);
-        rt::Stage::of(h.runtime()).removeChild(pop.get());
+        world.root->removeChild(pop.get());
     }
 }
 
 TEST_F(DialogProtocolTest, DeleteStopsEmptiesAndSweepsTheRegistrationsUnderIt) {
     for (auto& c : dialogCases()) {
         SCOPED_TRACE(c.symbol);
-        auto pop = c.make(fake.input());
+        const std::size_t before = clicks().size();
+        auto pop = c.make();
+        EXPECT_GT(clicks().size(), before);
         c.start(*pop);
-        h.step(2);
+        h().step(2);
         ASSERT_TRUE(pop->isPlaying());
         std::weak_ptr<rt::DisplayObject> button = pop->_mc->childByName(c.buttons[0].name);
-        fake.removedUnder.clear();
         pop->_delete();
         EXPECT_FALSE(pop->isPlaying());
-        EXPECT_NE(std::find(fake.removedUnder.begin(), fake.removedUnder.end(), pop.get()), fake.removedUnder.end());
+        EXPECT_EQ(clicks().size(), before);  // every registration under it went
         EXPECT_EQ(pop->numChildren(), 0);
         EXPECT_EQ(pop->_mc, nullptr);
         if (auto b = button.lock()) {
@@ -156,7 +166,7 @@ TEST_F(DialogProtocolTest, ErrorDialogShowsTheStatusOfTheLastAttempt) {
         std::string text;
     };
     for (auto& k : std::vector<Case>{{503, "エラーコード: 503"}, {-1, "エラーコード: -1"}}) {
-        auto pop = std::make_shared<TitleMsgErrorRetryPop>(fake.input());
+        auto pop = std::make_shared<TitleMsgErrorRetryPop>();
         pop->startPop(k.code);
         EXPECT_EQ(pop->failedErrorCode, k.code);
         ASSERT_NE(pop->errorCodeText, nullptr);

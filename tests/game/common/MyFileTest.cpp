@@ -6,7 +6,7 @@
 #include "common/MyFile.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -10,25 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "FakeSaveStore.h"
 #include "TextManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/Headless.h"
 #include "lib/Pro.h"
+#include "support/MemorySaveStore.h"
+#include "support/TableText.h"
 
 namespace gamestate_test {
 
-inline std::string joinRows(const std::vector<std::vector<std::string>>& rows) {
-    std::string out;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r) out += '\n';
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            if (c) out += '\t';
-            out += rows[r][c];
-        }
-    }
-    return out;
-}
+using testsupport::joinRows;
 
 // FieldAreaData: row k is area k except that row 3 holds area 11; each row's arrival point is
 // made of its row number so a test can tell rows apart.
@@ -89,7 +80,7 @@ class GameStateTest : public ::testing::Test {
   protected:
     rt::LogCapture logs;  // what the game state logged, kept out of the test output
     rt::Headless headless;
-    std::unique_ptr<FakeSaveStore> store = std::make_unique<FakeSaveStore>();
+    std::unique_ptr<testsupport::MemorySaveStore> store = std::make_unique<testsupport::MemorySaveStore>();
 
     std::unique_ptr<Pro> makePro() { return std::make_unique<Pro>(*store, dataFiles()); }
 
@@ -103,7 +94,7 @@ class GameStateTest : public ::testing::Test {
     }
 
   private:
-    std::vector<std::unique_ptr<FakeSaveStore>> earlierStores;
+    std::vector<std::unique_ptr<testsupport::MemorySaveStore>> earlierStores;
 };
 
 }  // namespace gamestate_test

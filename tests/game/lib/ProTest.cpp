@@ -49,7 +49,7 @@ TEST_F(ProTest, FirstMoveResumesAtTheArrivalPointOfTheSavedArea) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
-        store = std::make_unique<FakeSaveStore>();
+        store = std::make_unique<testsupport::MemorySaveStore>();
         savedStart("16", c.area);
         auto pro = makePro();
         pro->moveSelectField(3, Pro::Position{9, 9, 9, 9, 9, 9});

@@ -181,7 +181,7 @@ class RulesTest : public GameStateTest {
     // A new installation: an empty store and a new game.
     StatusManager& fresh() {
         pro.reset();
-        store = std::make_unique<FakeSaveStore>();
+        store = std::make_unique<testsupport::MemorySaveStore>();
         return build();
     }
 

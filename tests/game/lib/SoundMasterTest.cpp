@@ -7,8 +7,8 @@
 
 #include "SoundDG.h"
 #include "engine/media/SoundChannel.h"
-#include "game/system/SoundFixture.h"
 #include "lib/SoundMaster.h"
+#include "support/SoundWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "GameStateFixture.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace gamestate_test {
 namespace {

@@ -11,7 +11,7 @@ namespace gamestate_test {
 namespace {
 
 // The model as its next save would write it.
-SaveData savedForm(StatusManager& sm, FakeSaveStore& store) {
+SaveData savedForm(StatusManager& sm, testsupport::MemorySaveStore& store) {
     sm.dataSave();
     return store.data;
 }
@@ -96,7 +96,7 @@ TEST_F(SaveLoadTest, StoredPlainValuesConvertToTheFieldsType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toText());
-        store = std::make_unique<FakeSaveStore>();
+        store = std::make_unique<testsupport::MemorySaveStore>();
         savedGame({{"playerKeikenRui", c.stored}});
         auto pro = makePro();
         EXPECT_EQ(pro->statusManager.playerKeikenRui, c.expected);
@@ -117,7 +117,7 @@ TEST_F(SaveLoadTest, OlderHarpoonListOf107GainsTheLastHarpoon) {
 
     SaveValue::VI current(108, 0);
     current[107] = 1;
-    store = std::make_unique<FakeSaveStore>();
+    store = std::make_unique<testsupport::MemorySaveStore>();
     savedGame({{"getMoriVec", SaveValue(current)}});
     EXPECT_EQ(makePro()->statusManager.getMoriVec, std::vector<int>(current.begin(), current.end()));
 }
@@ -214,7 +214,7 @@ TEST_F(SaveLoadTest, ValueOutOfRangeTakesItsNewGameValueAndNothingElseIsLost) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored.toText());
         rt::LogCapture log;
-        store = std::make_unique<FakeSaveStore>();
+        store = std::make_unique<testsupport::MemorySaveStore>();
         savedGame({{"money", SaveValue("777")}, {"playerLevel", SaveValue("12")}});
         store->data.set(c.key, c.stored);
         auto pro = makePro();
@@ -302,7 +302,7 @@ TEST_F(SaveLoadTest, QuestSlotWithAValueOutOfRangeStartsEmptyAndTheOthersStay) {
         SCOPED_TRACE(std::to_string(c.element) + " = " + c.value);
         SaveValue::List bad = good;
         bad[static_cast<std::size_t>(c.element)] = SaveValue(c.value);
-        store = std::make_unique<FakeSaveStore>();
+        store = std::make_unique<testsupport::MemorySaveStore>();
         savedGame({{"orderQuestVec", SaveValue(SaveValue::List{SaveValue::List{}, good, bad, good})}});
         auto pro = makePro();
         const auto& q = pro->statusManager.orderQuestVec;
@@ -330,7 +330,7 @@ TEST_F(SaveLoadTest, BossInBattleAtTheLastSaveIsInRevengeStandByAfterTheStart) {
     EXPECT_EQ(sm.bossStatVec[9], StatusManager::BOSS_STAT_VICTORY_MAE);
     EXPECT_EQ(sm.soFlushFlg, 1) << "the start marks the model dirty";
 
-    store = std::make_unique<FakeSaveStore>();
+    store = std::make_unique<testsupport::MemorySaveStore>();
     savedGame({});
     EXPECT_EQ(makePro()->statusManager.soFlushFlg, 0);
 }

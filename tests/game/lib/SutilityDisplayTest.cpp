@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "../corvane/utility/ClipTree.h"
 #include "common/MyFile.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/PngCodec.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
 #include "engine/text/Utf16.h"
 #include "lib/Sutility.h"
+#include "support/ClipTree.h"
+#include "support/TempDir.h"
 
 namespace {
 

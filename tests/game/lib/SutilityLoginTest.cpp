@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FakeSaveStore.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
 #include "lib/Sutility.h"
+#include "support/MemorySaveStore.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ class SutilityLoginTest : public ::testing::Test {
   protected:
     rt::Calendar tokyo{"Asia/Tokyo"};
     rt::VirtualClock clock{tokyo.fromParts(2026, 4, 10, 9, 0)};  // 10 May 2026, 09:00 local
-    gamestate_test::FakeSaveStore so;
+    testsupport::MemorySaveStore so;
 
     bool login() { return Sutility::getLoginBounus(so, clock, tokyo); }
     SaveValue stored(double count, double y, double m, double d) { return SaveValue::List{count, y, m, d}; }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "../corvane/utility/ClipTree.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "lib/Tutility.h"
+#include "support/ClipTree.h"
 
 namespace {
 

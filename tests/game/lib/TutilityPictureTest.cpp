@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "FakeSaveStore.h"
 #include "common/MyFile.h"
 #include "engine/display/BitmapData.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/display/PngCodec.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
 #include "lib/Tutility.h"
+#include "support/MemorySaveStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class TutilityPictureTest : public ::testing::Test {
 
     storage_test::TempDir dir;
     rt::Headless h;
-    gamestate_test::FakeSaveStore so;
+    testsupport::MemorySaveStore so;
 };
 
 TEST_F(TutilityPictureTest, SaveWritesThePngAsOneValueMarksTheNumberAndFlushes) {

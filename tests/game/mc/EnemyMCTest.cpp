@@ -2,11 +2,11 @@
 
 #include "engine/display/Symbol.h"
 #include "engine/core/Random.h"
-#include "game/mc/FishWorld.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/EnemyMC.h"
 #include "mc/FishElementMC.h"
+#include "support/FishWorld.h"
 
 namespace {
 

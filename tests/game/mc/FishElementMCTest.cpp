@@ -1,6 +1,6 @@
-#include "game/mc/FishWorld.h"
 #include "lib/BitmapDataMaster.h"
 #include "mc/FishElementMC.h"
+#include "support/FishWorld.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/display/TextField.h"
 #include "engine/input/MouseEvent.h"
 #include "engine/media/SoundChannel.h"
-#include "game/system/SoundFixture.h"
 #include "lib/SoundMaster.h"
 #include "mc/SoundBgmSlider.h"
 #include "mc/SoundSeSlider.h"
+#include "support/SoundWorld.h"
 
 namespace {
 

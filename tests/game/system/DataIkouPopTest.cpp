@@ -2,6 +2,7 @@
 // writes, the input checks, the copied notice and the paste buttons, over a scripted service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,14 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/storage/TempDir.h"
+#include "Main.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/device/DeviceServices.h"
+#include "system/GameDevice.h"
+#include "engine/device/UrlLauncher.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/FormBody.h"
+#include "support/ShellWorld.h"
+#include "support/Taps.h"
 #include "system/DataIkouPop.h"
+#include "system/MyClickManager.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
+#include "system/SceneController.h"
 
 namespace {
 
@@ -28,76 +37,66 @@ using Answer = rt::ScriptedTransport::Answer;
 constexpr const char* CODE = "K7MQ2XPA";
 constexpr const char* PIN = "0583";
 
-std::string form(std::initializer_list<std::pair<std::string, std::string>> pairs) {
-    rt::URLVariables v;
-    for (const auto& [k, value] : pairs) v.append(k, value);
-    return v.toString();
-}
+using testsupport::formBody;
 
 class DataIkouPopTest : public ::testing::Test {
   protected:
-    rt::Headless h;
+    // The real root with its save in the database, over a scripted transfer service; the
+    // clipboard is the platform's, the contact page goes to a recording launcher.
+    testsupport::ShellWorld w;
+    rt::Headless& h = w.h;
     std::shared_ptr<rt::ScriptedTransport> net = rt::ScriptedTransport::install(h.runtime());
-    storage_test::TempDir dir;
-    std::unique_ptr<rt::Storage> storage;
+    std::shared_ptr<rt::RecordingUrlLauncher> pages = std::make_shared<rt::RecordingUrlLauncher>();
     std::shared_ptr<MySqlLite> store;
-    std::shared_ptr<SaveTransfer> transfer;
-    std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
-    MyClickManager clicks;
-    std::string clipboard;
-    int contacts = 0;
+    Main* root = nullptr;
     // The last upload, handed back by save_get.
     std::optional<std::string> upload;
     std::map<std::string, Answer> overrides;
 
     DataIkouPopTest() {
-        fs::create_directories(dir.path() / "app");
-        storage_test::writeFile(dir.path() / "app" / "vemoDB_Master.db", "");
-        storage =
-            std::make_unique<rt::Storage>(rt::StorageSettings{dir.path() / "app", dir.path() / "storage"},
-                                          [](std::function<void()> f) { f(); });
-        OneSQL::Environment env;
-        env.storage = storage.get();
-        env.calendar = rt::Calendar("Asia/Tokyo");
-        store = std::make_shared<MySqlLite>("vemo", env);
-        store->data.set("gold", 12);
-        store->flush();
-        transfer = SaveTransfer::create(h.runtime(), store, {"ikou.example.test", 201, storage.get()});
         net->setHandler([this](const rt::ScriptedTransport::Recorded& r) -> std::optional<Answer> {
             const std::string p = r.path();
             if (auto it = overrides.find(p); it != overrides.end()) return it->second;
             auto f = r.formVariables();
             const bool mine = f.get("savekey") == CODE && f.get("rand_id") == PIN;
-            const std::string issued = form({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}});
+            const std::string issued = formBody({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}});
             if (p == "/ikou_ver2/get_savekey.php") return Answer::ok(issued);
             if (p == "/ikou_ver2/save_json.php" && mine) {
                 upload = f.get("jsonStr");
                 return Answer::ok(issued);
             }
             if (p == "/ikou_ver2/save_get.php" && mine && upload)
-                return Answer::ok(issued + "&" + form({{"jsonStr", *upload}}));
+                return Answer::ok(issued + "&" + formBody({{"jsonStr", *upload}}));
             if ((p == "/ikou_ver2/save_can.php" || p == "/ikou_ver2/save_check.php" ||
                  p == "/ikou_ver2/save_comp.php") &&
                 mine)
                 return Answer::ok("res_stat=ok");
+            if (p == "/api_v1/get_time.php") return Answer::ok("result=OK1&time=1767225600");
             return Answer::ok("res_stat=ng");
         });
-        rt::Stage::of(h.runtime()).addChild(root);
-        root->addChild(std::make_shared<rt::Sprite>());  // the scene below
-        DataIkouPop::Settings s;
-        s.main = root;
-        s.so = store;
-        s.transfer = transfer;
-        s.clicks = &clicks;
-        s.setClipboardText = [this](const std::string& t) { clipboard = t; };
-        s.clipboardText = [this] { return clipboard; };
-        s.openContact = [this] { ++contacts; };
-        DataIkouPop::setup(s);
+        rt::DeviceSettings device = GameDevice::desktopSettings(h.runtime());
+        device.urlLauncher = pages;
+        rt::DeviceServices::install(h.runtime(), std::move(device));
+        root = w.start().get();
+        rt::Stage::of(h.runtime()).addChild(w.root);
+        for (int i = 0; i < 100 && !root->sceneController->getStartScene(); ++i) h.step();
+        store = std::dynamic_pointer_cast<MySqlLite>(root->so);
+        store->data.set("gold", 12);
+        store->flush();
+        requestsBefore = net->requests().size();
     }
     ~DataIkouPopTest() override {
-        DataIkouPop::setup({});
+        DataIkouPop::reset();
         rt::Stage::of(h.runtime()).removeChildren();
     }
+    std::string clipboard() { return rt::DeviceServices::of(h.runtime()).clipboard().text(); }
+    void setClipboard(const std::string& t) { rt::DeviceServices::of(h.runtime()).clipboard().setText(t); }
+    int contacts() const {
+        return static_cast<int>(std::count_if(
+            pages->opened.begin(), pages->opened.end(),
+            [](const std::string& u) { return u.find("/api_v1/toiawase.php") != std::string::npos; }));
+    }
+    std::size_t requestsBefore = 0;
 
     DataIkouPop& pop() { return *DataIkouPop::instance(); }
     rt::DisplayObject* at(rt::DisplayObjectContainer* in, std::initializer_list<const char*> path) {
@@ -109,8 +108,7 @@ class DataIkouPopTest : public ::testing::Test {
         return at(in, path)->visible();
     }
     void tap(rt::DisplayObjectContainer* in, std::initializer_list<const char*> path) {
-        auto b = at(in, path)->getBounds(&rt::Stage::of(h.runtime()));
-        h.tap(b.x + b.width / 2, b.y + b.height / 2);
+        testsupport::tapOn(h, *at(in, path));
         h.step(2);
     }
     void settle() {
@@ -123,7 +121,9 @@ class DataIkouPopTest : public ::testing::Test {
     }
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
-        for (const auto& r : net->requests()) out.push_back(r.path());
+        const auto all = net->requests();
+        for (std::size_t i = requestsBefore; i < all.size(); ++i)
+            if (all[i].path().rfind("/ikou_ver2/", 0) == 0) out.push_back(all[i].path());
         return out;
     }
     void sendFromTop() {
@@ -153,16 +153,16 @@ TEST_F(DataIkouPopTest, ShowWithNothingPendingShowsTheTopPanelCentredOnTopOfMain
     EXPECT_EQ(pop().tushinchu->y(), 560);
 
     // Shown again: one set of handlers, and on top again.
-    const std::size_t handlers = clicks.size();
+    const std::size_t handlers = root->myClickManager->size();
     root->addChild(std::make_shared<rt::Sprite>());
     DataIkouPop::show();
-    EXPECT_EQ(clicks.size(), handlers);
+    EXPECT_EQ(root->myClickManager->size(), handlers);
     EXPECT_EQ(root->getChildAt(root->numChildren() - 1), pop().popMc.get());
 
     tap(pop().top_in, {"closeBtn"});
     EXPECT_FALSE(pop().showFlg);
     EXPECT_FALSE(root->contains(pop().popMc.get()));
-    EXPECT_EQ(clicks.size(), 0u);
+    EXPECT_EQ(root->myClickManager->size(), 0u);
     DataIkouPop::close();  // nothing more to do
     EXPECT_FALSE(pop().showFlg);
 }
@@ -185,7 +185,7 @@ TEST_F(DataIkouPopTest, ASentSaveShowsItsCodeAndPinUntilCancelled) {
     EXPECT_EQ(static_cast<rt::TextField*>(at(ok, {"send_ok_mc", "rand_id_txt"}))->text(), PIN);
 
     tap(ok, {"contactButton"});
-    EXPECT_EQ(contacts, 1);
+    EXPECT_EQ(contacts(), 1);
 
     tap(ok, {"canBtn"});
     settle();
@@ -222,7 +222,7 @@ TEST_F(DataIkouPopTest, CopyPutsTheCodeOnTheClipboardAndPlaysTheNoticeOnce) {
     auto* notice = static_cast<rt::MovieClip*>(at(pop().sousin2_in, {"send_ok_mc", "copyMC"}));
     EXPECT_FALSE(notice->visible());
     tap(pop().sousin2_in, {"send_ok_mc", "copyBtn"});
-    EXPECT_EQ(clipboard, CODE);
+    EXPECT_EQ(clipboard(), CODE);
     EXPECT_TRUE(notice->visible());
     EXPECT_TRUE(notice->isPlaying());
     h.step(5);
@@ -236,7 +236,7 @@ TEST_F(DataIkouPopTest, CopyPutsTheCodeOnTheClipboardAndPlaysTheNoticeOnce) {
     EXPECT_EQ(notice->currentFrame(), 1);
 
     tap(pop().sousin2_in, {"send_ok_mc", "copyBtn2"});
-    EXPECT_EQ(clipboard, PIN);
+    EXPECT_EQ(clipboard(), PIN);
 }
 
 TEST_F(DataIkouPopTest, ReceiveChecksTheTrimmedLengthsBeforeSending) {
@@ -314,9 +314,9 @@ TEST_F(DataIkouPopTest, PastedCodeAndPinImportTheSaveAndTheDialogStaysUntilResta
     tap(pop().sousin_in, {"closeBtn"});
     DataIkouPop::show();
     tap(pop().top_in, {"torikomuBtn"});
-    clipboard = std::string(" ") + CODE;
+    setClipboard(std::string(" ") + CODE);
     tap(pop().jusin_in, {"input_mc", "haritukeBtn"});
-    clipboard = PIN;
+    setClipboard(PIN);
     tap(pop().jusin_in, {"input_mc", "haritukeBtn2"});
     EXPECT_EQ(pop().codeField()->text(), std::string(" ") + CODE);
     EXPECT_EQ(pop().pinField()->text(), PIN);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/media/SoundChannel.h"
-#include "game/system/SoundFixture.h"
+#include "support/SoundWorld.h"
 #include "system/MySoundManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 
@@ -44,19 +44,21 @@ std::int32_t generationOf(const SaveData& data) {
     const SaveValue text = textOf(g);
     for (int k = 0; k < KEYS; ++k) {
         const std::string n = std::to_string(k);
-        if (data.get("k" + n).toInt() != g || data.get("v" + n) != vector || data.get("t" + n) != text) return -1;
+        if (data.get("k" + n).toInt() != g || data.get("v" + n) != vector || data.get("t" + n) != text)
+            return -1;
     }
     return g;
 }
 
 class SaveKillTest : public save_test::SaveStoreTest {
-protected:
+  protected:
     // The child: reopen the save, then write ever newer states, reporting each committed one
     // on the pipe and backing up every backupEvery-th (never when 0), until it is killed.
     [[noreturn]] void writeUntilKilled(int reportFd, int backupEvery) {
         int code = 0;
         try {
-            rt::Storage childStorage(rt::StorageSettings{appDir(), storageDir()}, [](std::function<void()> f) { f(); });
+            rt::Storage childStorage(rt::StorageSettings{appDir(), storageDir()},
+                                     [](std::function<void()> f) { f(); });
             OneSQL::Environment env;
             env.storage = &childStorage;
             MySqlLite so("vemo", env);
@@ -108,7 +110,8 @@ TEST_F(SaveKillTest, AKilledWriterLeavesAWholeStateAndEveryCommittedFlush) {
         if (round % 2 == 0) {
             ASSERT_TRUE(waitForFirstReport(fds[0]));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 
@@ -75,8 +75,9 @@ TEST_F(SaveStoreTest, TheSaveIsAPlainTableAnyoneCanRead) {
     ASSERT_TRUE(c.open(savePath(), rt::SqlConnection::Mode::ReadOnly).ok());
     auto schema = c.execute("SELECT sql FROM sqlite_master WHERE name = 'etc_data_vemo'");
     ASSERT_TRUE(schema.ok());
-    EXPECT_EQ((*schema)[0].text(std::size_t{0}),
-              "CREATE TABLE etc_data_vemo (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    EXPECT_EQ(
+        (*schema)[0].text(std::size_t{0}),
+        "CREATE TABLE etc_data_vemo (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
 }
 
 TEST_F(SaveStoreTest, AFlushWritesOnlyWhatChanged) {
@@ -95,7 +96,8 @@ TEST_F(SaveStoreTest, AFlushWritesOnlyWhatChanged) {
     ASSERT_TRUE(so->flush());
     EXPECT_EQ(so->lastFlushStats().updated, 2);
     EXPECT_EQ(so->lastFlushStats().statements(), 2);
-    EXPECT_EQ(rowsOf(savePath())["vec"].second.substr(0, 36), "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n5\n");
+    EXPECT_EQ(rowsOf(savePath())["vec"].second.substr(0, 36),
+              "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n5\n");
 
     so->data.set("vec", V::VI(201, 0));
     so->data.find("vec")->as<V::VI>()[17] = 5;
@@ -236,8 +238,9 @@ TEST_F(SaveStoreTest, RowsThisGameNeverWritesAreLeftOutAndTheirKeysTakeTheirDefa
 
 TEST_F(SaveStoreTest, ARowWrittenBehindTheStoresBackIsTakenOverNotRefused) {
     auto so = open();
-    ASSERT_TRUE(so->insertAction("etc_data_vemo", {{"key", std::string("k")}, {"value", std::string("old")},
-                                                   {"type", std::string("P")}}));
+    ASSERT_TRUE(so->insertAction(
+        "etc_data_vemo",
+        {{"key", std::string("k")}, {"value", std::string("old")}, {"type", std::string("P")}}));
     so->data.set("k", "new");
     ASSERT_TRUE(so->flush());
     EXPECT_EQ(rowsOf(savePath())["k"].second, "new");

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 
 class StatementBuilderTest : public save_test::SaveStoreTest {
-protected:
+  protected:
     void SetUp() override {
         so = open();
-        ASSERT_TRUE(so->execute("CREATE TABLE log_vemo (id INTEGER PRIMARY KEY, what TEXT, at TEXT, stamp TEXT)"));
+        ASSERT_TRUE(
+            so->execute("CREATE TABLE log_vemo (id INTEGER PRIMARY KEY, what TEXT, at TEXT, stamp TEXT)"));
     }
     rt::SqlRows rows() {
         rt::SqlConnection c;
@@ -25,7 +26,8 @@ TEST_F(StatementBuilderTest, ValuesAreBoundWhateverTheirTextAndOnlyTheTwoMarkers
         "x'); DELETE FROM log_vemo; --",
     };
     for (const auto& text : hostile)
-        ASSERT_TRUE(so->insertAction("log_vemo", {{"what", text}, {"at", *so->getNow()}, {"stamp", *so->getTime()}}));
+        ASSERT_TRUE(
+            so->insertAction("log_vemo", {{"what", text}, {"at", *so->getNow()}, {"stamp", *so->getTime()}}));
     auto r = rows();
     ASSERT_EQ(r.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -53,13 +55,16 @@ TEST_F(StatementBuilderTest, UpdateAndDeleteBindTheirWhereValuesAfterTheSetValue
 TEST_F(StatementBuilderTest, OnlyPlainIdentifiersAndBoundWhereClausesAreAccepted) {
     EXPECT_THROW(so->insertAction("log_vemo; DROP TABLE etc_data_vemo", {{"what", std::string("x")}}),
                  std::invalid_argument);
-    EXPECT_THROW(so->insertAction("log_vemo", {{"what) VALUES (1); --", std::string("x")}}), std::invalid_argument);
+    EXPECT_THROW(so->insertAction("log_vemo", {{"what) VALUES (1); --", std::string("x")}}),
+                 std::invalid_argument);
     EXPECT_THROW(so->insertAction("log_vemo", {}), std::invalid_argument);
     for (const char* where : {"what = 'a'", "1 = 1", "what = ? OR 1", "what = ?; DROP TABLE log_vemo",
                               "what LIKE ?", "", "what = ? --"})
         EXPECT_THROW(so->deleteAction("log_vemo", where, {std::string("a")}), std::invalid_argument) << where;
-    EXPECT_THROW(so->deleteAction("log_vemo", "what = ? AND id = ?", {std::string("a")}), std::invalid_argument);
-    EXPECT_THROW(so->updateAction("log_vemo", {{"what", std::string("x")}}, "id = ?", {}), std::invalid_argument);
+    EXPECT_THROW(so->deleteAction("log_vemo", "what = ? AND id = ?", {std::string("a")}),
+                 std::invalid_argument);
+    EXPECT_THROW(so->updateAction("log_vemo", {{"what", std::string("x")}}, "id = ?", {}),
+                 std::invalid_argument);
     EXPECT_EQ(rows().size(), 0u);
 }
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* USE_BACKUP = "バックアップデータを使う";
 
 class SaveDatabaseTest : public SaveStoreTest {
-protected:
+  protected:
     // A save with progress in it and a backup taken at a scene change, then one more
     // flush that the backup does not have.
     void saveWithBackup() {
@@ -126,15 +126,18 @@ TEST_F(SaveDatabaseTest, AGarbledSaveNewerThanItsBackupAsksBeforeTakingTheBackup
         EXPECT_EQ(so->oneSQL().openErrFlg(), OneSQL::OPEN_ERR_SCREEN);
         EXPECT_EQ(screen.buttonLabel(), USE_BACKUP);
         // Both save connections failed; the read connection, tried last, gives the code.
-        EXPECT_TRUE(screen.message().starts_with("<br> エラーコード：1\u3000\tセーブデータの読み込みに失敗しました。"));
-        EXPECT_NE(screen.message().find("バックアップは  【" + so->oneSQL().fileDateToString(so->oneSQL().backupFile()) +
+        EXPECT_TRUE(screen.message().starts_with(
+            "<br> エラーコード：1\u3000\tセーブデータの読み込みに失敗しました。"));
+        EXPECT_NE(screen.message().find("バックアップは  【" +
+                                        so->oneSQL().fileDateToString(so->oneSQL().backupFile()) +
                                         "】 までのデータになります。"),
                   std::string::npos);
         EXPECT_TRUE(so->data.empty());
         EXPECT_FALSE(so->flush());
 
         so->oneSQL().errorScreen().pressButton();
-        EXPECT_EQ(screen.message(), "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。");
+        EXPECT_EQ(screen.message(),
+                  "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。");
         EXPECT_FALSE(screen.hasButton());
         // The button works once.
         so->oneSQL().errorScreen().pressButton();
@@ -155,7 +158,8 @@ TEST_F(SaveDatabaseTest, ADamagedSaveThatIsNotNewerIsReplacedByTheBackupSilently
     const Damage damages[] = {
         {"cut short", [](const std::string& w) { return w.substr(0, w.size() / 2); }},
         // The first pages stay sound, so the file opens; only reading it all finds the damage.
-        {"a page overwritten", [](const std::string& w) {
+        {"a page overwritten",
+         [](const std::string& w) {
              std::string d = w;
              d.replace(d.size() - 8192, 4096, std::string(4096, '\xff'));
              return d;
@@ -166,7 +170,8 @@ TEST_F(SaveDatabaseTest, ADamagedSaveThatIsNotNewerIsReplacedByTheBackupSilently
         fs::remove_all(storageDir());
         {
             auto so = open();
-            for (int i = 0; i < 200; ++i) so->data.set("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+            for (int i = 0; i < 200; ++i)
+                so->data.set("key" + std::to_string(i), std::string(200, 'a' + i % 26));
             ASSERT_TRUE(so->flush());
             ASSERT_TRUE(so->backupEXE());
         }
@@ -239,10 +244,14 @@ TEST_F(SaveDatabaseTest, AMissingMasterCopyStopsAPhoneButNotTheDesktopBuild) {
 TEST_F(SaveDatabaseTest, AMasterCopyThatWillNotOpenShowsItsOwnText) {
     writeFile(appDir() / "vemoDB_Master.db", std::string(4096, 'z'));
     auto so = open();
-    EXPECT_EQ(so->oneSQL().errorScreen().message(),
-              "<br> エラーコード：3\u3000マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>"
-              "<br> 【手順その１】<br>アプリを再起動してください。<br>"
-              "<br> 【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>端末の電源を再起動し、アプリを起動してください。<br>");
+    EXPECT_EQ(
+        so->oneSQL().errorScreen().message(),
+        "<br> "
+        "エラーコード：3\u3000マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>"
+        "<br> 【手順その１】<br>アプリを再起動してください。<br>"
+        "<br> "
+        "【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
+        "端末の電源を再起動し、アプリを起動してください。<br>");
     EXPECT_FALSE(so->oneSQL().errorScreen().hasButton());
     EXPECT_EQ(so->oneSQL().autoRekabari(), 0);
 }
@@ -325,7 +334,8 @@ TEST_F(SaveDatabaseTest, AWriteFailureOfAStatementNamesTheFreeSpace) {
     storage->setFaults(rt::StorageFaults{1234567, {}, {}});
     EXPECT_FALSE(so->insertAction("log_vemo", {{"what", std::string("x")}}));
     EXPECT_EQ(so->oneSQL().errorScreen().message(),
-              "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：1,234,567 byte");
+              "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>"
+              "残容量：1,234,567 byte");
 }
 
 TEST_F(SaveDatabaseTest, StatementsRunOnTheirOwnConnectionsAndHandOutRows) {
@@ -360,7 +370,8 @@ TEST_F(SaveDatabaseTest, FileFactsAreReadFromTheStorageDirectory) {
     fs::path f = storageDir() / "dated";
     writeFile(f, "x");
     const auto unixMs = std::chrono::milliseconds(1767290645000);
-    fs::last_write_time(f, fs::file_time_type::clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(unixMs)));
+    fs::last_write_time(
+        f, fs::file_time_type::clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(unixMs)));
     auto ref = storage->file(rt::FileRoot::Storage, "dated").value();
     EXPECT_EQ(so->oneSQL().fileDateToString(ref), "2026年1月2日 3時4分5秒");
 }

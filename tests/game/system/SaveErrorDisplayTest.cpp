@@ -11,8 +11,9 @@
 #include "engine/input/MouseEvent.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
-#include "engine/storage/TempDir.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
+#include "support/Taps.h"
+#include "support/TempDir.h"
 #include "system/SaveErrorDisplay.h"
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 using storage_test::writeFile;
 
 constexpr const char* USE_BACKUP = "バックアップデータを使う";
-constexpr const char* RESTORED = "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。";
+constexpr const char* RESTORED =
+    "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。";
 
 // The lines of a message as a text field holds them.
 std::string fieldText(const SaveErrorScreen& screen) {
@@ -38,13 +40,10 @@ void expectCovers(const rt::Rectangle& actual, const rt::Rectangle& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-3);
 }
 
-rt::Point centreOf(const rt::DisplayObject& node) {
-    const rt::Rectangle b = node.getBounds(&rt::Stage::of(rt::Runtime::current()));
-    return {b.x + b.width / 2, b.y + b.height / 2};
-}
+using testsupport::centreOf;
 
 class SaveErrorDisplayScreenTest : public save_test::SaveStoreTest {
-protected:
+  protected:
     rt::Headless h;
     std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
     bool suspended = false;

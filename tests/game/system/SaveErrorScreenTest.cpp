@@ -2,7 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/platform/headless/Headless.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 #include "system/SaveErrorDisplay.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST(SaveErrorScreen, TheButtonCarriesOnlyTheHandlerOfTheScreenNowShown) {
 }
 
 class SaveErrorDisplayTest : public save_test::SaveStoreTest {
-protected:
+  protected:
     rt::Headless h;
     std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
     bool suspended = false;

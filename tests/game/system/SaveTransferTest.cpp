@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/storage/TempDir.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
+#include "support/FormBody.h"
+#include "support/TempDir.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
 
@@ -28,11 +29,7 @@ using Answer = rt::ScriptedTransport::Answer;
 constexpr const char* CODE = "ABCD2345";
 constexpr const char* PIN = "4821";
 
-std::string form(std::initializer_list<std::pair<std::string, std::string>> pairs) {
-    rt::URLVariables v;
-    for (const auto& [k, value] : pairs) v.append(k, value);
-    return v.toString();
-}
+using testsupport::formBody;
 
 std::vector<std::uint8_t> fileBytes(const fs::path& p) {
     rt::Storage s(rt::StorageSettings{p.parent_path(), p.parent_path()},
@@ -64,7 +61,7 @@ struct FakeService {
         if (path == "/ikou_ver2/get_savekey.php") {
             if (f.get("qm_user_id").size() != 16) return ng;
             transfers[CODE] = Transfer{PIN, std::nullopt, false};
-            return Answer::ok(form({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}));
+            return Answer::ok(formBody({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}));
         }
         auto it = transfers.find(f.get("savekey"));
         if (it == transfers.end() || it->second.pin != f.get("rand_id") || it->second.used) return ng;
@@ -72,7 +69,7 @@ struct FakeService {
         if (path == "/ikou_ver2/save_json.php") {
             if (t.upload) return ng;
             t.upload = f.get("jsonStr");
-            return Answer::ok(form({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}));
+            return Answer::ok(formBody({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}));
         }
         if (path == "/ikou_ver2/save_can.php") {
             transfers.erase(it);
@@ -80,10 +77,10 @@ struct FakeService {
         }
         if (!t.upload) return ng;
         if (path == "/ikou_ver2/save_get.php")
-            return Answer::ok(form({{"res_stat", "ok"},
-                                    {"savekey", CODE},
-                                    {"rand_id", PIN},
-                                    {"jsonStr", servedJson.value_or(*t.upload)}}));
+            return Answer::ok(formBody({{"res_stat", "ok"},
+                                        {"savekey", CODE},
+                                        {"rand_id", PIN},
+                                        {"jsonStr", servedJson.value_or(*t.upload)}}));
         if (path == "/ikou_ver2/save_check.php") {
             if (f.get("jsonStr") != servedJson.value_or(*t.upload)) return ng;
             t.used = true;
@@ -454,7 +451,7 @@ TEST_F(SaveTransferTest, AFailedUploadReportsNothingIssued) {
 
 TEST_F(SaveTransferTest, AMalformedIssuedCodeIsNotStoredOrUsed) {
     service.overrides["/ikou_ver2/get_savekey.php"] =
-        Answer::ok(form({{"res_stat", "ok"}, {"savekey", "AB&C=D12"}, {"rand_id", "12"}}));
+        Answer::ok(formBody({{"res_stat", "ok"}, {"savekey", "AB&C=D12"}, {"rand_id", "12"}}));
     Sent s = send();
     EXPECT_EQ(s.ok, 0);
     EXPECT_EQ(sender.store->data.get("savekey").toText(), "");
@@ -479,7 +476,7 @@ TEST_F(SaveTransferTest, CancelWithdrawsTheSentSave) {
 
 TEST_F(SaveTransferTest, ABusyTransferAnswersTheSecondCallerAtOnce) {
     service.overrides["/ikou_ver2/get_savekey.php"] =
-        Answer::ok(form({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}), 500);
+        Answer::ok(formBody({{"res_stat", "ok"}, {"savekey", CODE}, {"rand_id", PIN}}), 500);
     int first = 0;
     sender.transfer->sendSaveData([&first](int, const std::string&, const std::string&) { ++first; });
     std::vector<int> second;

@@ -1,5 +1,3 @@
-#include "system/SceneController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/Library.h"
@@ -7,6 +5,7 @@
 #include "engine/platform/headless/Headless.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
+#include "system/SceneController.h"
 
 namespace {
 
@@ -16,17 +15,14 @@ template <int N>
 struct Scene : IFScene {
     std::string who = "S" + std::to_string(N);
     void _start() override { journal->push_back(who + "._start"); }
-    void play_loop(rt::Event&) override {}
     void _remove() override { journal->push_back(who + "._remove"); }
     void _delete() override { journal->push_back(who + "._delete"); }
-    void _taiki() override {}
-    void _fukki() override {}
     void _chudan() override { journal->push_back(who + "._chudan"); }
     void _active() override { journal->push_back(who + "._active"); }
 };
 
 class SceneControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal = &log;
         root = std::make_shared<rt::Sprite>();
@@ -175,10 +171,13 @@ TEST_F(SceneControllerTest, TheSaveTransferDialogShowsAtTheOpeningWhileATransfer
 
 TEST_F(SceneControllerTest, NoInterstitialToOrFromTheTitleAndNoneWhenNoAdvertIsReady) {
     int checks = 0;
-    sc = std::make_unique<SceneController>(*root, &ad, [&](const SceneClass&, const SceneClass&) {
-        ++checks;
-        return true;  // the check allows; the desktop advert manager has nothing ready
-    }, hooks);
+    sc = std::make_unique<SceneController>(
+        *root, &ad,
+        [&](const SceneClass&, const SceneClass&) {
+            ++checks;
+            return true;  // the check allows; the desktop advert manager has nothing ready
+        },
+        hooks);
     sc->registScence(title);
     sc->registScence(play);
     sc->toScene(play);

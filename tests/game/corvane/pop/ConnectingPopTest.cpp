@@ -1,8 +1,8 @@
 // The overlay's waiting fade-in, its fade-out and its close callback, tick by tick.
 #include <gtest/gtest.h>
 
-#include "PopFixture.h"
 #include "corvane/pop/ConnectingPop.h"
+#include "support/PopFixture.h"
 
 namespace {
 

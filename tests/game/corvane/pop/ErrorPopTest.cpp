@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "PopFixture.h"
 #include "corvane/pop/ErrorPop.h"
 #include "engine/input/MouseEvent.h"
+#include "support/PopFixture.h"
 
 namespace {
 

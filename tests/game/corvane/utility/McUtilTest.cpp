@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ClipTree.h"
 #include "corvane/utility/McUtil.h"
+#include "support/ClipTree.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 #include "system/SaveMigration/Migration.h"
 
 namespace {
@@ -31,17 +31,18 @@ TEST(Migration, OldKeysMoveAndBecomeNull) {
         SaveData after;
     };
     const Case cases[] = {
-        {"launch time from the older key",
-         with({{"lastAppData", "1700000000"}}),
+        {"launch time from the older key", with({{"lastAppData", "1700000000"}}),
          with({{"lastAppData", nullptr}, {"System.LastLaunch", "1700000000"}})},
         {"the newer old key wins and both go",
          with({{"System.LastAppData", "1700000100"}, {"lastAppData", "1700000000"}}),
-         with({{"System.LastAppData", nullptr}, {"lastAppData", nullptr}, {"System.LastLaunch", "1700000100"}})},
-        {"a key present with null counts as present",
-         with({{"event_user_kubun", nullptr}}),
+         with({{"System.LastAppData", nullptr},
+               {"lastAppData", nullptr},
+               {"System.LastLaunch", "1700000100"}})},
+        {"a key present with null counts as present", with({{"event_user_kubun", nullptr}}),
          with({{"event_user_kubun", nullptr}, {"System.EventUserKubun", nullptr}})},
         {"switches stored as the text 1", with({{"pushFlg", "1"}, {"noad", "0"}}),
-         with({{"pushFlg", nullptr}, {"noad", nullptr}, {"System.QpPushFlg", true}, {"System.NoAds", false}})},
+         with(
+             {{"pushFlg", nullptr}, {"noad", nullptr}, {"System.QpPushFlg", true}, {"System.NoAds", false}})},
         {"switches stored as a number and a Boolean", with({{"pushFlg", 1}, {"noad", true}}),
          with({{"pushFlg", nullptr}, {"noad", nullptr}, {"System.QpPushFlg", true}, {"System.NoAds", true}})},
         {"user id", with({{"system_qm_user_id", "u123"}}),

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ServerAccessTestSupport.h"
 #include "engine/core/Log.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/ApiHelper.h"
 
 namespace {

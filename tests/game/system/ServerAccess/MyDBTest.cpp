@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ServerAccessTestSupport.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/MyDB.h"
 
 namespace {

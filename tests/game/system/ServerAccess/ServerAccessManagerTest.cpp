@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ServerAccessTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/net/URLVariables.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/ApiResult.h"
 #include "system/ServerAccess/ServerAccessEvent.h"

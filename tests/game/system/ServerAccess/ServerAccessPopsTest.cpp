@@ -1,12 +1,12 @@
 // The client's own overlay and error dialog on the application root, frame by frame.
 #include <gtest/gtest.h>
 
-#include "ServerAccessTestSupport.h"
 #include "corvane/pop/ConnectingPop.h"
 #include "corvane/pop/ErrorPop.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/input/MouseEvent.h"
-#include "game/corvane/pop/PopFixture.h"
+#include "support/PopFixture.h"
+#include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/ServerAccessManager.h"
 

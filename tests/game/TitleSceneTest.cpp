@@ -1,61 +1,78 @@
-#include "TitleScene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
-#include "FakeTitleGame.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
-#include "engine/display/TextField.h"
+#include "TitleFixture.h"
+#include "TitleScene.h"
 #include "engine/display/Symbol.h"
+#include "engine/display/TextField.h"
+#include "mc/EnemyMC.h"
 #include "engine/core/Random.h"
-#include "system/Ad/AdManager.h"
 
 namespace {
 
-class TitleSceneTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        game.random = &random;
-        game.ad = &ad;
-        ad.useJishaZengamen();
-        game.fish[1] = {101, 1};
+using namespace titletest;
+
+// A title whose messenger and share buttons open a dialog, as the later dialogs will.
+struct TitleWithInvitations : TitleScene {
+    int lineAtMade = 0, shareMade = 0;
+    std::shared_ptr<BasePop> createLineAtPop() override {
+        ++lineAtMade;
+        return std::make_shared<BasePop>("BackKeyMsgPop");
     }
-    // Builds the title behind the (absent) curtain and starts it on the stage.
-    std::shared_ptr<TitleScene> startTitle() {
-        auto t = build();
-        rt::Stage::of(h.runtime()).addChild(t);
-        t->_start();
+    std::shared_ptr<BasePop> createSharePop() override {
+        ++shareMade;
+        return std::make_shared<BasePop>("BackKeyMsgPop");
+    }
+};
+
+class TitleSceneTest : public TitleTest {
+  protected:
+    int indexOf(TitleScene& t, const rt::DisplayObject* o) { return t.titleMC->getChildIndex(o); }
+    int eventStat(int key) { return sm().eventStatusVec[sm().getEventNoIndex(key)]; }
+    const std::string& bgm() { return root().soundMaster->sm.currentBGM(); }
+    // Waits for the title's error dialog after a failed check.
+    TitleMsgErrorRetryPop* errorPop(TitleScene& t, int limit = 100) {
+        for (int i = 0; i < limit && !t.titleMsgErrorRetryPop; ++i) world.h.step();
+        return t.titleMsgErrorRetryPop.get();
+    }
+    // A player who agreed earlier starts; the server refuses the check with `body` (final at
+    // once: the dialog shows the status of that reply) and the error dialog has opened.
+    std::shared_ptr<TitleScene> refusedAtStart(const std::string& body) {
+        sm().kiyakuDouiFlg = 1;
+        world.server->answer(LAUNCH, ScriptedTransport::Answer::withStatus(200, body));
+        auto t = startTitle();
+        t->buttonFlg = TitleScene::BTN_START;
+        world.h.step();
+        EXPECT_NE(errorPop(*t), nullptr);
+        settle();
         return t;
     }
-    std::shared_ptr<TitleScene> build() { return std::make_shared<TitleScene>(game.services()); }
-    int indexOf(TitleScene& t, const rt::DisplayObject* o) { return t.titleMC->getChildIndex(o); }
-    // Lets an opened dialog play its open segment so its buttons stand at full size.
-    void settle() { h.step(6); }
-
-    rt::Headless h;
-    rt::ScriptedRandom random{{0.0}};
-    AdManager ad;
-    FakeTitleGame game;
 };
 
 TEST_F(TitleSceneTest, BuildingPlaysTheTitleMusicRollsBackAndArmsTheCatchUp) {
-    game.titleToMain = false;
+    begin();
+    setEvent(16, StatusManager::EVENT_STAT_KAISHI);  // a story event left running
+    sm().subRusubanEndFlg = 1;
+    pro().titleToMainSceneFlg = false;
+    const int played = sm().playTime;
     auto t = build();
-    ASSERT_FALSE(game.bgm.empty());
-    EXPECT_EQ(game.bgm.front(), "BGM_title");
-    EXPECT_EQ(game.log, (std::vector<std::string>{"reloadCMHaikei", "rollbackEvent", "applySoundModes"}));
-    EXPECT_EQ(game.subRusuban, 0);
-    EXPECT_GE(game.dirty, 1);
-    EXPECT_TRUE(game.titleToMain);
+    EXPECT_EQ(bgm(), "BGM_title");
+    EXPECT_EQ(eventStat(16), StatusManager::EVENT_STAT_HASSEI);
+    EXPECT_EQ(sm().subRusubanEndFlg, 0);
+    EXPECT_EQ(sm().soFlushFlg, 1);
+    EXPECT_TRUE(pro().titleToMainSceneFlg);
     EXPECT_FALSE(t->enemyPointMC->visible());
-    EXPECT_EQ(game.timeUpdates, 0);  // nothing steps before _start
+    EXPECT_EQ(sm().playTime, played);  // nothing steps before _start
 }
 
 TEST_F(TitleSceneTest, TitleRepairsFollowTheEndedStoryEvents) {
+    begin();
     struct Case {
         bool ended103, ended93;
         std::string before, after;
@@ -69,31 +86,33 @@ TEST_F(TitleSceneTest, TitleRepairsFollowTheEndedStoryEvents) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.before + " " + std::to_string(c.ended103) + std::to_string(c.ended93));
-        game.eventStats = {{103, c.ended103 ? 3 : 2}, {93, c.ended93 ? 3 : 1}};
-        game.syougou = c.before;
-        game.syougouSet.clear();
+        setEvent(103, c.ended103 ? StatusManager::EVENT_STAT_END : StatusManager::EVENT_STAT_KAISHI);
+        setEvent(93, c.ended93 ? StatusManager::EVENT_STAT_END : StatusManager::EVENT_STAT_HASSEI);
+        sm().playerSyougou = c.before;
         build();
-        EXPECT_EQ(game.syougou, c.after);
-        EXPECT_LE(game.syougouSet.size(), 1u);
+        EXPECT_EQ(sm().playerSyougou, c.after);
     }
 }
 
 TEST_F(TitleSceneTest, LevelAboveTheCapAndAFinishedGuideBeforeItsEventAreRepaired) {
+    begin();
     struct Case {
         int level, guide, ev18, levelAfter, guideAfter;
     };
     const Case cases[] = {{250, 1, 1, 200, 0}, {200, 1, 3, 200, 1}, {201, 0, 0, 200, 0}, {5, 1, 3, 5, 1}};
     for (auto& c : cases) {
-        game.level = c.level;
-        game.guide = c.guide;
-        game.eventStats = {{18, c.ev18}};
+        SCOPED_TRACE(c.level);
+        sm().playerLevel = c.level;
+        sm().guideEnd = c.guide;
+        setEvent(18, c.ev18);
         build();
-        EXPECT_EQ(game.level, c.levelAfter) << c.level;
-        EXPECT_EQ(game.guide, c.guideAfter) << c.level;
+        EXPECT_EQ(sm().playerLevel, c.levelAfter);
+        EXPECT_EQ(sm().guideEnd == 1, c.guideAfter == 1);
     }
 }
 
 TEST_F(TitleSceneTest, NewGameHidesTheDiverAndBubblesAndTheTurtleShowsOnlyWhenJoinedAndHome) {
+    begin();
     struct Case {
         int first, have, ridatsu;
         bool diver, kame;
@@ -102,21 +121,23 @@ TEST_F(TitleSceneTest, NewGameHidesTheDiverAndBubblesAndTheTurtleShowsOnlyWhenJo
     const Case cases[] = {{3, 1, 0, true, true, "BGM_title"},
                           {1, 1, 0, false, true, "BGM_bukubuku"},
                           {3, 0, 0, true, false, "BGM_title"},
-                          {3, 1, 1, true, false, "BGM_title"}};
+                          {3, 1, StatusManager::KAME_RIDATSU, true, false, "BGM_title"}};
     for (auto& c : cases) {
-        game.firstEvent = c.first;
-        game.have = c.have;
-        game.ridatsu = c.ridatsu;
-        game.bgm.clear();
+        SCOPED_TRACE(c.first * 100 + c.have * 10 + c.ridatsu);
+        setEvent(1, c.first);
+        sm().haveFriend = c.have;
+        sm().kameRidatsuFlg = c.ridatsu;
         auto t = startTitle();
         EXPECT_EQ(t->playerMC->visible(), c.diver);
         EXPECT_EQ(t->kameMC->visible(), c.kame);
-        EXPECT_EQ(game.bgm.back(), c.lastBgm);
+        EXPECT_EQ(bgm(), c.lastBgm);
         t->_remove();
+        root().removeChild(t.get());
     }
 }
 
 TEST_F(TitleSceneTest, EachPosePlacesAndTurnsBothFiguresAndPoseFiveKeepsTheDrawnPlaces) {
+    begin();
     struct Case {
         double r;
         int pose;
@@ -142,26 +163,26 @@ TEST_F(TitleSceneTest, EachPosePlacesAndTurnsBothFiguresAndPoseFiveKeepsTheDrawn
         EXPECT_NEAR(t->playerMC->y(), c.py, 0.05);
         EXPECT_NEAR(t->kameMC->x(), c.kx, 0.05);
         EXPECT_NEAR(t->kameMC->y(), c.ky, 0.05);
-        EXPECT_EQ(game.poses[t->playerMC.get()], c.player);
-        EXPECT_EQ(game.poses[t->kameMC.get()], c.kame);
+        EXPECT_EQ(t->playerPose, c.player);
+        EXPECT_EQ(t->kamePose, c.kame);
         t->_remove();
     }
 }
 
 TEST_F(TitleSceneTest, SavedFieldChoosesThePictureTheParticlesAndTheFishField) {
+    begin({{1, {1, 1}}, {2, {8, 1}}, {3, {16, 1}}, {4, {26, 1}}, {5, {35, 1}}});
     struct Case {
         int field;
         std::string picture;
         bool particle;
         int fishNo;  // the only candidate of the case's field
     };
-    game.fish = {{1, {101, 1}}, {2, {801, 1}}, {3, {1601, 1}}, {4, {2601, 1}}, {5, {3501, 1}}};
     const Case cases[] = {{1, "title_field_1", false, 1},  {8, "title_field_2", false, 2},
                           {16, "title_field_3", true, 3},  {26, "title_field_4", false, 4},
-                          {35, "title_field_5", false, 5}, {50, "title_field_1", false, 1}};
+                          {35, "title_field_5", false, 5}, {37, "title_field_1", false, 1}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.field);
-        game.field = c.field;
+        setField(c.field);
         auto t = startTitle();
         EXPECT_EQ(t->currentFieldNo, c.field);
         ASSERT_EQ(t->haikeiMC->numChildren(), 1);
@@ -178,20 +199,20 @@ TEST_F(TitleSceneTest, SavedFieldChoosesThePictureTheParticlesAndTheFishField) {
 }
 
 TEST_F(TitleSceneTest, CandidatesSkipHiddenOtherLayerAndSeaFloorFishInTableOrder) {
-    game.fish = {{3, {101, 2}}, {7, {9999, 1}}, {9, {801, 1}}, {12, {101, 3}}, {20, {101, 1}}, {330, {101, 1}},
-                 {331, {101, 1}}};  // 331 lies past the table's fish rows
+    // Fish 7 is hidden (no recommended area); 331 lies past the table's fish rows.
+    begin({{3, {1, 2}}, {9, {8, 1}}, {12, {1, 3}}, {20, {1, 1}}, {330, {1, 1}}, {331, {1, 1}}});
     auto t = startTitle();
     EXPECT_EQ(t->taisyouFishNoVec, (std::vector<int>{3, 20, 330}));
 }
 
 TEST_F(TitleSceneTest, SixFishSwimInTheirQuadrantsBelowTheMarkerAndTheSeventhSlotStaysEmpty) {
-    game.fish = {{3, {101, 2}}, {20, {101, 1}}};
+    begin({{3, {1, 2}}, {20, {1, 1}}});
     // the pose, then per fish: the candidate, the x offset and the y offset
-    random.set({0.0, 0.0, 0.0, 0.0, 0.99, 0.99, 0.99, 0.5, 0.5, 0.5, 0.3, 0.7, 0.2, 0.99, 0.0, 0.99, 0.6, 0.4, 0.8});
+    random.set(
+        {0.0, 0.0, 0.0, 0.0, 0.99, 0.99, 0.99, 0.5, 0.5, 0.5, 0.3, 0.7, 0.2, 0.99, 0.0, 0.99, 0.6, 0.4, 0.8});
     auto t = startTitle();
     double w = t->enemyPointMC->width(), hgt = t->enemyPointMC->height();
     double cx = t->enemyPointMC->x(), cy = t->enemyPointMC->y();
-    ASSERT_EQ(game.createdFish.size(), 6u);
     EXPECT_EQ(t->fishVec[6], nullptr);
     int markerIndex = indexOf(*t, t->enemyPointMC.get());
     for (int i = 0; i < 6; ++i) {
@@ -200,69 +221,79 @@ TEST_F(TitleSceneTest, SixFishSwimInTheirQuadrantsBelowTheMarkerAndTheSeventhSlo
         ASSERT_NE(f, nullptr);
         int quadrant = i % 4 + 1;
         double ox = f->x() - cx, oy = f->y() - cy;
-        bool tate = game.createdFish[i] == 3;
-        if (quadrant == 1 || quadrant == 3) EXPECT_TRUE(ox >= std::trunc(-w / 2) && ox <= 0) << ox;
-        else EXPECT_TRUE(ox >= 0 && ox <= std::trunc(w / 2)) << ox;
-        if (quadrant <= 2) EXPECT_TRUE(oy >= std::trunc(tate ? -hgt / 3 : -hgt / 2) && oy <= 0) << oy;
-        else EXPECT_TRUE(oy >= 0 && oy <= std::trunc(hgt / 2)) << oy;
+        bool tate = f->enemyNo == 3;
+        if (quadrant == 1 || quadrant == 3)
+            EXPECT_TRUE(ox >= std::trunc(-w / 2) && ox <= 0) << ox;
+        else
+            EXPECT_TRUE(ox >= 0 && ox <= std::trunc(w / 2)) << ox;
+        if (quadrant <= 2)
+            EXPECT_TRUE(oy >= std::trunc(tate ? -hgt / 3 : -hgt / 2) && oy <= 0) << oy;
+        else
+            EXPECT_TRUE(oy >= 0 && oy <= std::trunc(hgt / 2)) << oy;
         EXPECT_EQ(indexOf(*t, f.get()), markerIndex - 6 + i);  // later fish above earlier ones
+        EXPECT_DOUBLE_EQ(f->alpha(), 0);
     }
     // fish 1 (quadrant 1, up and down): the far left and the top of a third of the height
-    EXPECT_EQ(game.createdFish[0], 3);
+    EXPECT_EQ(t->fishVec[0]->enemyNo, 3);
     EXPECT_DOUBLE_EQ(t->fishVec[0]->x() - cx, std::trunc(-w / 2));
     EXPECT_DOUBLE_EQ(t->fishVec[0]->y() - cy, std::trunc(-hgt / 3));
-    h.step(2);
-    EXPECT_EQ(game.fishSteps, 12);
-    EXPECT_EQ(game.figureSteps, 4);
+    world.h.step(2);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(t->fishVec[i]->alpha(), 2 / 12.0, 1e-5) << i;  // each fish steps once a frame
 }
 
 TEST_F(TitleSceneTest, LayerWithoutACandidateShowsAnEmptySea) {
-    game.fish.clear();
-    game.field = 26;
+    begin({});
+    setField(26);
     auto t = startTitle();
     EXPECT_TRUE(t->taisyouFishNoVec.empty());
-    EXPECT_TRUE(game.createdFish.empty());
     for (auto& f : t->fishVec) EXPECT_EQ(f, nullptr);
-    h.step(3);  // and the frame step copes
+    world.h.step(3);  // and the frame step copes
 }
 
 TEST_F(TitleSceneTest, OneSecondTickEveryTwentyFiveFramesFromStartUntilRemoved) {
+    begin();
     auto t = startTitle();
-    h.step(24);
-    EXPECT_EQ(game.timeUpdates, 0);
-    h.step();
-    EXPECT_EQ(game.timeUpdates, 1);
-    h.step(25);
-    EXPECT_EQ(game.timeUpdates, 2);
+    const int p0 = sm().playTime;
+    world.h.step(24);
+    EXPECT_EQ(sm().playTime - p0, 0);
+    world.h.step();
+    EXPECT_EQ(sm().playTime - p0, 1);
+    world.h.step(25);
+    EXPECT_EQ(sm().playTime - p0, 2);
     t->_taiki();
-    h.step(50);
-    EXPECT_EQ(game.timeUpdates, 2);
+    world.h.step(50);
+    EXPECT_EQ(sm().playTime - p0, 2);
     t->_fukki();
-    h.step(25);
-    EXPECT_EQ(game.timeUpdates, 3);
+    world.h.step(25);
+    EXPECT_EQ(sm().playTime - p0, 3);
     t->_remove();
-    h.step(50);
-    EXPECT_EQ(game.timeUpdates, 3);
-    ASSERT_FALSE(game.input.removedUnder.empty());
-    EXPECT_EQ(game.input.removedUnder.back(), t.get());
+    world.h.step(50);
+    EXPECT_EQ(sm().playTime - p0, 3);
+    // Its touch registrations went with it: the start button latches nothing any more.
+    tapOn(world.h, *t->startButton);
+    world.h.step();
+    EXPECT_EQ(t->buttonFlg, 0);
 }
 
 TEST_F(TitleSceneTest, PrivacyButtonSitsUpByTheOffsetAndOpensAtOnce) {
+    begin();
+    root().adjY = 75;
     auto placed = build();
     double y0 = placed->privacyPolicyButton->y();
     auto t = startTitle();
     EXPECT_DOUBLE_EQ(t->privacyPolicyButton->y(), y0 - 75);
-    auto* reg = game.input.find(t->privacyPolicyButton.get());
-    ASSERT_NE(reg, nullptr);
-    EXPECT_EQ(reg->kind, "click");
-    EXPECT_EQ(game.input.find(t->lineAtBtn.get())->kind, "button");
-    EXPECT_DOUBLE_EQ(game.input.find(t->shareBtn.get())->scale, 1);
-    tapOn(h, *t->privacyPolicyButton);
-    EXPECT_EQ(game.privacy, 1);
+    tapOn(world.h, *t->privacyPolicyButton);
+    world.h.step();  // the touch registry runs its handlers from a timer
+    EXPECT_EQ(world.pages->opened, std::vector<std::string>{"https://127.0.0.1/app_p/privacy.html"});
     EXPECT_EQ(t->buttonFlg, 0);
+    EXPECT_EQ(t->riyouKiyakuKakuninPop, nullptr);
 }
 
 TEST_F(TitleSceneTest, FullScreenAdvertOpensOnlyOnTheFirstTitleAndIdleAdvertsGoOff) {
+    begin();
+    AdManager& ad = *root().adManager;
+    ad.zengamenCnt = 0;
     ad.setChudanFukkiOn(true);
     auto t = startTitle();
     EXPECT_EQ(ad.zengamenCnt, 1);
@@ -276,127 +307,121 @@ TEST_F(TitleSceneTest, FullScreenAdvertOpensOnlyOnTheFirstTitleAndIdleAdvertsGoO
 }
 
 TEST_F(TitleSceneTest, StartBeforeConsentOpensTheConsentDialogWithTheButtonSoundAndNoServer) {
+    begin();
     auto t = startTitle();
-    tapOn(h, *t->startButton);
-    h.step();
+    tapOn(world.h, *t->startButton);
+    world.h.step();
     ASSERT_NE(t->riyouKiyakuKakuninPop, nullptr);
     EXPECT_EQ(t->riyouKiyakuKakuninPop->stat, 1);
-    EXPECT_EQ(game.se, std::vector<std::string>{"SE_BUTTON"});
-    EXPECT_EQ(game.launchCount, 0);
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), 1);
+    EXPECT_EQ(launches(), 0);
     EXPECT_EQ(indexOf(*t, t->riyouKiyakuKakuninPop.get()), indexOf(*t, t->popDummy.get()) - 1);
     auto* first = t->riyouKiyakuKakuninPop.get();
     t->kiyakuDouiStart();
     EXPECT_EQ(t->riyouKiyakuKakuninPop.get(), first);
-    EXPECT_EQ(game.se.size(), 1u);
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), 1);
 }
 
 TEST_F(TitleSceneTest, AgreeingRecordsConsentAndChecksWithTheDialogLeftOpenThenPlays) {
+    begin();
+    setField(8);  // not the saved start field, so the first move shows
     auto t = startTitle();
     t->kiyakuDouiStart();
     settle();
     auto pop = t->riyouKiyakuKakuninPop;
-    tapOn(h, *pop->_mc->getChildByName("douiBtn"));
-    h.step();
-    EXPECT_EQ(game.doui, 1);
-    EXPECT_EQ(game.firstMoves, 1);
-    EXPECT_EQ(game.launchCount, 1);
+    tapOn(world.h, *pop->_mc->getChildByName("douiBtn"));
+    world.h.step();
+    EXPECT_EQ(sm().kiyakuDouiFlg, 1);
+    EXPECT_EQ(pro().getSelectFieldNo(), sm().playerFieldNo);
+    EXPECT_EQ(launches(), 1);
     EXPECT_EQ(t->riyouKiyakuKakuninPop, pop);
     EXPECT_EQ(pop->currentFrame(), 6);  // still open
-    game.succeed();
-    EXPECT_EQ(game.toMain, 1);
+    EXPECT_EQ(sceneChange(), "MainScene");
 }
 
 TEST_F(TitleSceneTest, StartAfterConsentSetsTheFirstMoveAndChecksWithoutASound) {
-    game.doui = 1;
+    begin();
+    sm().kiyakuDouiFlg = 1;
+    setField(8);
     auto t = startTitle();
-    tapOn(h, *t->startButton);
-    h.step();
+    tapOn(world.h, *t->startButton);
+    world.h.step();
     EXPECT_EQ(t->riyouKiyakuKakuninPop, nullptr);
-    EXPECT_EQ(game.firstMoves, 1);
-    EXPECT_EQ(game.launchCount, 1);
-    EXPECT_TRUE(game.se.empty());
+    EXPECT_EQ(pro().getSelectFieldNo(), sm().playerFieldNo);
+    EXPECT_EQ(launches(), 1);
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), 0);
 }
 
 TEST_F(TitleSceneTest, FailedCheckOffersRetryWhichClosesAndAsksAgainWithoutMovingAgain) {
-    game.doui = 1;
-    auto t = startTitle();
-    t->buttonFlg = TitleScene::BTN_START;
-    h.step();
-    game.fail(503);
+    begin();
+    auto t = refusedAtStart("result=NG1");
     auto pop = t->titleMsgErrorRetryPop;
     ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(pop->errorCodeText->text(), "エラーコード: 503");
-    settle();
-    tapOn(h, *pop->_mc->getChildByName("retryBtn"));
-    h.step();
-    EXPECT_EQ(game.launchCount, 2);
-    EXPECT_EQ(game.firstMoves, 1);
+    EXPECT_EQ(pop->errorCodeText->text(), "エラーコード: 200");
+    setField(8);  // moved away: a retry must not make the first move again
+    world.server->answer(LAUNCH, ScriptedTransport::Answer::fail(rt::WebError::Refused));
+    tapOn(world.h, *pop->_mc->getChildByName("retryBtn"));
+    world.h.step();
+    EXPECT_EQ(launches(), 2);
+    EXPECT_EQ(pro().getSelectFieldNo(), 8);
     EXPECT_GE(pop->currentFrame(), pop->frameOfLabel("close"));  // closing
-    h.step(8);
+    world.h.step(8);
     EXPECT_EQ(t->titleMsgErrorRetryPop, nullptr);  // torn down once its close ended
     EXPECT_EQ(pop->parent(), nullptr);
-    game.fail(-1);
-    ASSERT_NE(t->titleMsgErrorRetryPop, nullptr);
+    // No answer at all: the server access tries again on its own, then the title offers retry.
+    ASSERT_NE(errorPop(*t, 3000), nullptr);
     EXPECT_EQ(t->titleMsgErrorRetryPop->failedErrorCode, -1);
 }
 
 TEST_F(TitleSceneTest, BackToTheTitleLeavesTheErrorDialogOpenForTheNewTitle) {
-    game.doui = 1;
-    auto t = startTitle();
-    t->buttonFlg = TitleScene::BTN_START;
-    h.step();
-    game.fail(500);
-    settle();
-    tapOn(h, *t->titleMsgErrorRetryPop->_mc->getChildByName("closeBtn"));
-    h.step();
-    EXPECT_EQ(game.toTitle, 1);
+    begin();
+    auto t = refusedAtStart("result=NG5");
+    ASSERT_NE(t->titleMsgErrorRetryPop, nullptr);
+    tapOn(world.h, *t->titleMsgErrorRetryPop->_mc->getChildByName("closeBtn"));
+    world.h.step();
+    EXPECT_TRUE(root().sceneController->changing());
     ASSERT_NE(t->titleMsgErrorRetryPop, nullptr);
     EXPECT_EQ(t->titleMsgErrorRetryPop->currentFrame(), 6);
-    EXPECT_EQ(game.launchCount, 1);
+    EXPECT_EQ(launches(), 1);
+    EXPECT_EQ(sceneChange(), "TitleScene");
 }
 
 TEST_F(TitleSceneTest, ReadingTheTermsOpensTheViewerAboveTheConsentAndTabsPlayTheSound) {
+    begin();
     auto t = startTitle();
     t->kiyakuDouiStart();
     settle();
-    tapOn(h, *t->riyouKiyakuKakuninPop->_mc->getChildByName("kiyakuBtn"));
-    h.step();
+    tapOn(world.h, *t->riyouKiyakuKakuninPop->_mc->getChildByName("kiyakuBtn"));
+    world.h.step();
     auto viewer = t->riyouKiyakuPop;
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->kiyakuStat, TitleScene::KIYAKU_KIYAKU);
     EXPECT_GT(indexOf(*t, viewer.get()), indexOf(*t, t->riyouKiyakuKakuninPop.get()));
     settle();
-    game.se.clear();
-    tapOn(h, *viewer->tokusyouBtn);
-    h.step();
+    const int sounds = world.soundsPlayed("SE_BUTTON");
+    tapOn(world.h, *viewer->tokusyouBtn);
+    world.h.step();
     EXPECT_EQ(viewer->kiyakuStat, TitleScene::KIYAKU_KOSU);
-    EXPECT_EQ(game.se, std::vector<std::string>{"SE_BUTTON"});
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), sounds + 1);
     t->kiyakuStart(TitleScene::KIYAKU_KIYAKU);  // open already: nothing
     EXPECT_EQ(viewer->kiyakuStat, TitleScene::KIYAKU_KOSU);
-    tapOn(h, *viewer->_mc->getChildByName("tojiruBtn"));
-    h.step(10);
+    tapOn(world.h, *viewer->_mc->getChildByName("tojiruBtn"));
+    world.h.step(10);
     EXPECT_EQ(t->riyouKiyakuPop, nullptr);
     ASSERT_NE(t->riyouKiyakuKakuninPop, nullptr);
     EXPECT_EQ(t->riyouKiyakuKakuninPop->stat, 1);
 }
 
 TEST_F(TitleSceneTest, MessengerBeatsShareInTheSameFrame) {
-    int lineAt = 0, share = 0;
-    auto s = game.services();
-    s.createLineAtPop = [&] {
-        ++lineAt;
-        return std::make_shared<BasePop>("BackKeyMsgPop", PopInput{});
-    };
-    s.createSharePop = [&] {
-        ++share;
-        return std::make_shared<BasePop>("BackKeyMsgPop", PopInput{});
-    };
-    auto t = std::make_shared<TitleScene>(s);
+    begin();
+    auto t = std::make_shared<TitleWithInvitations>();
+    t->randomSource = &random;
+    root().addChild(t);
     t->_start();
     t->buttonFlg = TitleScene::BTN_LINE_AT | TitleScene::BTN_SHARE | TitleScene::BTN_START;
-    h.step();
-    EXPECT_EQ(lineAt, 1);
-    EXPECT_EQ(share, 0);
+    world.h.step();
+    EXPECT_EQ(t->lineAtMade, 1);
+    EXPECT_EQ(t->shareMade, 0);
     EXPECT_EQ(t->riyouKiyakuKakuninPop, nullptr);
     EXPECT_EQ(t->buttonFlg, 0);
     ASSERT_NE(t->lineAtPop, nullptr);
@@ -404,46 +429,51 @@ TEST_F(TitleSceneTest, MessengerBeatsShareInTheSameFrame) {
 }
 
 TEST_F(TitleSceneTest, BackKeyAsksOnceAndYesEndsTheGameWithoutWriting) {
+    begin();
     auto t = startTitle();
-    int dirtyBefore = game.dirty;
+    sm().play_loop();  // the title's repairs are written
+    const int writes = world.save->writes;
     t->onBackKey();
     auto pop = t->backKeyMsgPop;
     ASSERT_NE(pop, nullptr);
     t->onBackKey();
     EXPECT_EQ(t->backKeyMsgPop, pop);
     settle();
-    tapOn(h, *pop->_mc->getChildByName("yesBtn"));
-    h.step();
-    EXPECT_EQ(game.exits, 1);  // exit code 0
-    EXPECT_EQ(game.dirty, dirtyBefore);
+    tapOn(world.h, *pop->_mc->getChildByName("yesBtn"));
+    world.h.step();
+    EXPECT_TRUE(world.h.runtime().exitRequested());
+    EXPECT_EQ(world.h.runtime().exitCode(), 0);
+    EXPECT_EQ(world.save->writes, writes);
 }
 
 TEST_F(TitleSceneTest, QuitDialogNoClosesAndIsTornDownSoTheBackKeyAsksAgain) {
+    begin();
     auto t = startTitle();
     t->onBackKey();
     settle();
     auto pop = t->backKeyMsgPop;
-    tapOn(h, *pop->_mc->getChildByName("closeBtn"));
-    h.step(9);
+    tapOn(world.h, *pop->_mc->getChildByName("closeBtn"));
+    world.h.step(9);
     EXPECT_EQ(t->backKeyMsgPop, nullptr);
     EXPECT_EQ(pop->numChildren(), 0);
-    EXPECT_EQ(game.exits, 0);
+    EXPECT_FALSE(world.h.runtime().exitRequested());
     t->onBackKey();
     EXPECT_NE(t->backKeyMsgPop, nullptr);
 }
 
 TEST_F(TitleSceneTest, LateServerAnswerAfterTheTitleWentReachesNothing) {
-    game.doui = 1;
+    begin();
+    sm().kiyakuDouiFlg = 1;
     {
         auto t = startTitle();
         t->buttonFlg = TitleScene::BTN_START;
-        h.step();
+        world.h.step();
+        EXPECT_EQ(launches(), 1);
         t->_remove();
         t->_delete();
-        rt::Stage::of(h.runtime()).removeChild(t.get());
+        root().removeChild(t.get());
     }
-    game.succeed();
-    EXPECT_EQ(game.toMain, 0);
+    EXPECT_EQ(sceneChange(100), "");  // the answer came and changed nothing
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
-#include "system/MainShori.h"
-
 #include <gtest/gtest.h>
 
 #include "Main.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
-#include "game/shell/ShellFixture.h"
+#include "support/ShellWorld.h"
 #include "system/BaseSharedObject.h"
+#include "system/MainShori.h"
 #include "system/SceneController.h"
 
 namespace {
 
-using shelltest::ShellWorld;
+using testsupport::ShellWorld;
 
 TEST(MainShori, DisplayGeometryOfScreens) {
     struct Case {
@@ -20,10 +19,8 @@ TEST(MainShori, DisplayGeometryOfScreens) {
         int dw, dh, adjY;
         double origH;
     } cases[] = {
-        {1080, 2400, false, 640, 1270, 75, 1422},
-        {1080, 2400, true, 640, 1270, 50, 1422},
-        {768, 1024, false, 840, 1120, 0, 1120},
-        {1080, 1920, false, 640, 1137, 8, 1137},
+        {1080, 2400, false, 640, 1270, 75, 1422}, {1080, 2400, true, 640, 1270, 50, 1422},
+        {768, 1024, false, 840, 1120, 0, 1120},   {1080, 1920, false, 640, 1137, 8, 1137},
         {640, 1120, false, 640, 1120, 0, 1120},
     };
     for (const auto& c : cases) {
@@ -37,7 +34,7 @@ TEST(MainShori, DisplayGeometryOfScreens) {
 }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = w.start();
         for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();

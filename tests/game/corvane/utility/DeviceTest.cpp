@@ -1,7 +1,6 @@
-#include "corvane/utility/Device.h"
-
 #include <gtest/gtest.h>
 
+#include "corvane/utility/Device.h"
 #include "corvane/utility/IosHardware.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "system/BaseSharedObject.h"
 #include "system/SaveValue.h"
 
-namespace gamestate_test {
+namespace testsupport {
 
-class FakeSaveStore : public BaseSharedObject {
+class MemorySaveStore : public BaseSharedObject {
   public:
     // What the next flushes do: write, fail (a database error) or nothing at all.
     bool failing = false;
@@ -28,8 +28,8 @@ class FakeSaveStore : public BaseSharedObject {
         return true;
     }
 
-    std::unique_ptr<FakeSaveStore> restart() const {
-        auto next = std::make_unique<FakeSaveStore>();
+    std::unique_ptr<MemorySaveStore> restart() const {
+        auto next = std::make_unique<MemorySaveStore>();
         for (const auto& [key, value] : disk) {
             if (!value.isNullish()) next->data.set(key, readBack(value));
         }
@@ -71,4 +71,4 @@ class FakeSaveStore : public BaseSharedObject {
     }
 };
 
-}  // namespace gamestate_test
+}  // namespace testsupport

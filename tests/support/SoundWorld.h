@@ -9,18 +9,12 @@
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/SilentSound.h"
 #include "system/MySoundManager.h"
 
 namespace soundtest {
 
-inline rt::SoundAsset silentAsset(std::string name, double lengthMs) {
-    rt::SoundAsset a;
-    a.name = std::move(name);
-    a.sampleRate = 1000;
-    a.samples.assign(static_cast<std::size_t>(lengthMs), 0);
-    a.lengthMs = lengthMs;
-    return a;
-}
+using testsupport::silentAsset;
 
 struct FakeSave {
     std::map<std::string, double> data;

@@ -10,8 +10,8 @@
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
-#include "game/shell/ShellFixture.h"
 #include "lib/Pro.h"
+#include "support/ShellWorld.h"
 #include "system/SceneController.h"
 
 namespace fishtest {
@@ -36,7 +36,7 @@ class FishWorld : public ::testing::Test {
     Tables& tables() { return root->pro->dataTables; }
     StatusManager& status() { return root->pro->statusManager; }
 
-    shelltest::ShellWorld w;
+    testsupport::ShellWorld w;
     std::shared_ptr<rt::ScriptedTransport> server;
     std::shared_ptr<Main> root;
     TitleScene* title = nullptr;

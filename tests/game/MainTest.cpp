@@ -1,29 +1,31 @@
-#include "Main.h"
-
 #include <gtest/gtest.h>
 
+#include "Main.h"
 #include "engine/core/Log.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
-#include "game/shell/ShellFixture.h"
+#include "support/ShellWorld.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
 
 namespace {
 
-using shelltest::ShellWorld;
+using testsupport::ShellWorld;
 
 TEST(Main, StartUpBuildsTheManagersWritesFirstRunKeysOnceAndAsksForTheTitle) {
-    auto dir = std::filesystem::temp_directory_path() / ("velmora-main-" + std::to_string(std::random_device{}()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("velmora-main-" + std::to_string(std::random_device{}()));
     {
         ShellWorld w(dir);
         rt::LogCapture log;
         auto root = w.start();
-        ASSERT_EQ(Main::getInstance(), root.get());
+        ASSERT_EQ(&Main::root(), root.get());
         EXPECT_TRUE(root->so && root->adManager && root->serverAccess && root->sceneController && root->pro &&
-                    root->soundMaster && root->bitmapDataMaster && root->buttonManager && root->myClickManager);
-        for (const char* k : {"op", "ed", "review", "soundNg"}) EXPECT_EQ(root->so->data.get(k).toInt(), 0) << k;
+                    root->soundMaster && root->bitmapDataMaster && root->buttonManager &&
+                    root->myClickManager);
+        for (const char* k : {"op", "ed", "review", "soundNg"})
+            EXPECT_EQ(root->so->data.get(k).toInt(), 0) << k;
         EXPECT_EQ(root->so->data.get("ini").toInt(), 1);
         root->so->data.set("review", 1);
         root->so->flush();
@@ -58,9 +60,7 @@ TEST(Main, InterstitialCheckNeedsTwoMinutesEventTenAndTheOneShotFlag) {
     } cases[] = {
         {SceneClass{}, 200, true, false},  // the first change of the run
         {title, 200, true, false},         // from the title
-        {play, 119, true, false},
-        {play, 120, false, false},
-        {play, 120, true, true},
+        {play, 119, true, false},         {play, 120, false, false}, {play, 120, true, true},
     };
     for (const auto& c : cases) {
         root->adManager->resetInterAdCondition();
@@ -76,19 +76,19 @@ TEST(Main, InterstitialCheckNeedsTwoMinutesEventTenAndTheOneShotFlag) {
 TEST(Main, BackKeyClosesTheFullScreenAdvertFirstThenReachesTheStartedScene) {
     ShellWorld w;
     auto root = w.start();
-    shelltest::ProbeTitle::backKeys = 0;
+    testsupport::StubScene::backKeys = 0;
     w.h.backKey();
     w.h.step();  // during the scene change: nothing
-    EXPECT_EQ(shelltest::ProbeTitle::backKeys, 0);
+    EXPECT_EQ(testsupport::StubScene::backKeys, 0);
     for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
     root->adManager->_start_jishaZengamen();
     w.h.backKey();
     w.h.step();
     EXPECT_FALSE(root->adManager->isShownJishaZengamen());
-    EXPECT_EQ(shelltest::ProbeTitle::backKeys, 0);
+    EXPECT_EQ(testsupport::StubScene::backKeys, 0);
     w.h.backKey();
     w.h.step();
-    EXPECT_EQ(shelltest::ProbeTitle::backKeys, 1);
+    EXPECT_EQ(testsupport::StubScene::backKeys, 1);
     EXPECT_FALSE(w.h.runtime().exitRequested());  // the default action is cancelled
 }
 

@@ -25,7 +25,9 @@ TEST(TitleContentTest, DialogsStandOnTheSharedTimelineWithTheirButtonsInsideMc) 
     };
     const Case cases[] = {
         {"RiyouKiyakuKakuninPop", {"closeBtn", "douiBtn", "kiyakuBtn"}},
-        {"RiyouKiyakuPop", {"tojiruBtn", "kiyakuBtn", "tokusyouBtn", "kiyakuTabMC", "tokusyouTabMC", "riyouKiyakuTextContainerMC"}},
+        {"RiyouKiyakuPop",
+         {"tojiruBtn", "kiyakuBtn", "tokusyouBtn", "kiyakuTabMC", "tokusyouTabMC",
+          "riyouKiyakuTextContainerMC"}},
         {"TitleMsgErrorRetryPop", {"closeBtn", "retryBtn", "errorCodeText"}},
         {"BackKeyMsgPop", {"closeBtn", "yesBtn", "inText"}},
     };
@@ -43,15 +45,16 @@ TEST(TitleContentTest, DialogsStandOnTheSharedTimelineWithTheirButtonsInsideMc) 
         for (auto& n : c.inMc) EXPECT_TRUE(hasChild(*mc, n)) << n;
     }
     auto text = lib.symbol("RiyouKiyakuTextContainerMC");
-    for (const char* n : {"containerRiyouKiyakuMC", "containerTokusyouMC", "scrollMask"}) EXPECT_TRUE(hasChild(*text, n)) << n;
+    for (const char* n : {"containerRiyouKiyakuMC", "containerTokusyouMC", "scrollMask"})
+        EXPECT_TRUE(hasChild(*text, n)) << n;
 }
 
 TEST(TitleContentTest, TitleHoldsItsPlacedChildrenAndTheFiveSeabeds) {
     rt::Headless h;
     auto& lib = rt::Library::of(h.runtime());
     auto title = lib.symbol("TitleMC");
-    for (const char* n : {"haikeiMC", "enemyPointMC", "playerMC", "kameMC", "effectParticle3MC", "popDummy", "startButton",
-                          "privacyPolicyButton", "lineAtBtn", "shareBtn"})
+    for (const char* n : {"haikeiMC", "enemyPointMC", "playerMC", "kameMC", "effectParticle3MC", "popDummy",
+                          "startButton", "privacyPolicyButton", "lineAtBtn", "shareBtn"})
         EXPECT_TRUE(hasChild(*title, n)) << n;
     EXPECT_EQ(title->children.back().name, "popDummy");  // dialogs go below it, above everything else
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(lib.hasSymbol("title_field_" + std::to_string(i))) << i;

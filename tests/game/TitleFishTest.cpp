@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "engine/platform/render/SdlRenderer.h"
-#include "game/mc/FishWorld.h"
 #include "mc/EnemyMC.h"
 #include "mc/FishElementMC.h"
+#include "support/FishWorld.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "system/MySqlLite.h"
 
 namespace save_test {
@@ -18,7 +18,7 @@ namespace save_test {
 namespace fs = std::filesystem;
 
 class SaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     SaveStoreTest() {
         fs::create_directories(dir.path() / "app");
         storage_test::writeFile(appDir() / "vemoDB_Master.db", "");

@@ -1,6 +1,6 @@
 #pragma once
-// The least world the application root starts in: a headless runtime with a private storage
-// folder, the shipped content and sounds on the virtual backend.
+// The least world the application root starts in with its save on disk: a headless runtime with
+// a private storage folder, the shipped content and sounds on the virtual backend.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -11,26 +11,13 @@
 #include "engine/media/SoundMixer.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
+#include "support/StubScene.h"
 #include "system/MainShori.h"
 
-namespace shelltest {
-
-// A title scene that records what the shell tells it.
-struct ProbeTitle : IFScene {
-    static inline int backKeys = 0;
-    void _start() override {}
-    void play_loop(rt::Event&) override {}
-    void _remove() override {}
-    void _delete() override {}
-    void _taiki() override {}
-    void _fukki() override {}
-    void _chudan() override {}
-    void _active() override {}
-    void onBackKey() override { ++backKeys; }
-};
+namespace testsupport {
 
 class ShellWorld {
-public:
+  public:
     explicit ShellWorld(std::filesystem::path dir = {}) {
         if (dir.empty()) {
             dir = std::filesystem::temp_directory_path() /
@@ -55,7 +42,7 @@ public:
     }
     std::shared_ptr<Main> start() {
         MainSettings s;
-        s.titleSceneClass = SceneClass::of<ProbeTitle>("TitleScene");
+        s.titleSceneClass = SceneClass::of<StubScene>("TitleScene");
         s.mainSceneClass = SceneClass::of<MainScene>("MainScene");
         root = Main::create(s);
         return root;
@@ -65,9 +52,9 @@ public:
     rt::Headless h;
     std::shared_ptr<Main> root;
 
-private:
+  private:
     std::filesystem::path dir_;
     bool ownsDir_ = false;
 };
 
-}  // namespace shelltest
+}  // namespace testsupport

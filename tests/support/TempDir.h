@@ -10,7 +10,7 @@
 namespace storage_test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
 #ifdef VELMORA_TEST_TMP
         std::filesystem::path base = VELMORA_TEST_TMP;
@@ -37,7 +37,7 @@ public:
         return path_ / name;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
