@@ -1,5 +1,6 @@
 #include "system/OneSQL.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -286,6 +287,15 @@ bool OneSQL::openWrite() {
         logError("_open() @ " + dir.error().text());
         return false;
     }
+    // A save that is gone or empty while a backup exists was lost, not never made: it takes
+    // the recovery road instead of starting a new game that the next backup would copy over
+    // the player's backup.
+    saveHoldsNothing_ = false;
+    if ((!save_->exists() || save_->size().valueOr(0) == 0) && backupHolds() != Holds::Nothing) {
+        saveHoldsNothing_ = true;
+        logError("_open() @ save file: missing or empty while a backup exists");
+        return false;
+    }
     if (auto s = connIns_.open(save_->path(), rt::SqlConnection::Mode::ReadWriteCreate); !s) {
         logError("_open() @ save file: " + s.error().text());
         return false;
@@ -300,6 +310,15 @@ bool OneSQL::openWrite() {
     auto problems = connIns_.integrityCheck(true);
     if (!problems) return fail(problems.error().text());
     if (!problems->empty()) return fail("damaged: " + problems->front());
+    // Without its table the save holds none of the game, the same loss as above.
+    auto tables = connIns_.execute("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!tables) return fail(tables.error().text());
+    const bool hasTable = std::any_of(tables->begin(), tables->end(),
+                                      [&](const rt::SqlRow& row) { return row.text("name") == tableName_; });
+    if (!hasTable && backupHolds() != Holds::Nothing) {
+        saveHoldsNothing_ = tables->empty();
+        return fail("no save table while a backup exists");
+    }
     auto mode = connIns_.execute("PRAGMA journal_mode = WAL");
     if (!mode) return fail(mode.error().text());
     if (mode->empty() || mode->begin()->text(std::size_t{0}) != "wal")
@@ -338,8 +357,10 @@ void OneSQL::_open() {
         autoRekabari_ = 1;
         auto saveTime = saveLastWriteMs();
         auto backupTime = backup_->modificationTimeMs();
-        if (save_->exists() && backup_->exists() && backupTime && saveTime <= *backupTime) {
-            // Nothing was written after the backup, so nothing is lost by taking it.
+        const bool notNewer = save_->exists() && backupTime && saveTime <= *backupTime;
+        if ((saveHoldsNothing_ || notNewer) && backupHolds() == Holds::Save) {
+            // Nothing was written after the backup, or nothing is left of the save, so
+            // nothing is lost by taking it.
             logWarning("_open() @ the save does not open; taking the backup, which is not older");
             if (replaceSaveWith(*backup_)) {
                 openErrFlg_ = OPEN_OK;
@@ -383,6 +404,19 @@ std::int64_t OneSQL::saveLastWriteMs() const {
     rt::FileRef wal = storageFile(save_->name() + "-wal");
     if (wal.exists() && wal.size().valueOr(0) > WAL_HEADER_BYTES) t = std::max(t, wal.modificationTimeMs().valueOr(0));
     return t;
+}
+
+OneSQL::Holds OneSQL::backupHolds() const {
+    if (!backup_->exists() || backup_->size().valueOr(0) == 0) return Holds::Nothing;
+    rt::SqlConnection c;
+    if (auto s = c.open(backup_->path(), rt::SqlConnection::Mode::ReadOnly); !s) return Holds::Damaged;
+    auto problems = c.integrityCheck(true);
+    if (!problems || !problems->empty()) return Holds::Damaged;
+    auto table = c.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                           rt::SqlPositionalParams{tableName_});
+    if (!table) return Holds::Damaged;
+    // A first run's backup is taken before the table exists.
+    return table->empty() ? Holds::Nothing : Holds::Save;
 }
 
 void OneSQL::removeWithSidecars(const rt::FileRef& file) const {

@@ -160,6 +160,10 @@ public:
     static SqlExpression getTime() { return SqlExpression::unixTime(); }
 
 private:
+    // What the backup holds: nothing (missing, empty, or taken before the first write), a
+    // save, or something that does not read as a sound database.
+    enum class Holds { Nothing, Save, Damaged };
+    Holds backupHolds() const;
     rt::FileRef storageFile(const std::string& name) const;
     bool openWrite();
     void closeAll();
@@ -194,6 +198,8 @@ private:
     int flushFlg_ = 0;
     int backFlg_ = 0;
     bool writeOpenedOnce_ = false;
+    // The last opening refused a save that holds nothing (gone, empty, no tables at all).
+    bool saveHoldsNothing_ = false;
     bool flushFailing_ = false;
 
     std::string lastSql_;
