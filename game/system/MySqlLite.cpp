@@ -28,6 +28,12 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+std::size_t valueBytes(const rt::SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return text->size();
+    if (const auto* blob = std::get_if<rt::SqlBlob>(&value)) return blob->bytes.size();
+    return 0;
+}
+
 }  // namespace
 
 std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix, OneSQL::Environment env) {
@@ -88,14 +94,16 @@ void MySqlLite::load() {
         std::optional<SaveValue> decoded = code ? OneSQL::decode(*value, *code) : std::nullopt;
         if (!decoded) {
             saveLog(rt::LogLevel::Warning, CLASS_NAME,
-                    "getLocal() @ unreadable row left out, its key reads as absent: key=" + printable(*keyText) +
-                        " type=" + (code ? printable(*code) : std::string("(none)")));
+                    "getLocal() @ unreadable row left out, its key reads as absent: key=" +
+                        printable(*keyText) + " type=" + (code ? printable(*code) : std::string("(none)")) +
+                        " bytes=" + std::to_string(valueBytes(*value)));
             unreadRows_.insert(*keyText);
             continue;
         }
-        data.set(*keyText, *decoded);
-        dataLast.insert_or_assign(*keyText, std::move(*decoded));
+        dataLast.insert_or_assign(*keyText, OneSQL::LastValue::of(*decoded));
+        data.set(*keyText, std::move(*decoded));
     }
+    oneSQL_->releaseRows();
     if (skipped)
         saveLog(rt::LogLevel::Warning, CLASS_NAME,
                 "getLocal() @ rows without a text key left out: " + std::to_string(skipped));

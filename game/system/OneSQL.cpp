@@ -582,6 +582,11 @@ std::optional<rt::SqlRow> OneSQL::fetchRow() {
     return resultRows_[fetchCnt_++];
 }
 
+void OneSQL::releaseRows() {
+    resultRows_ = rt::SqlRows();
+    fetchCnt_ = 0;
+}
+
 int OneSQL::getResultLength() const {
     return openErrFlg_ != OPEN_OK ? 0 : static_cast<int>(resultRows_.size());
 }
@@ -633,13 +638,22 @@ void normalizeForWrite(SaveValue& value, bool inRow = false) {
     }
 }
 
-bool changed(const SaveValue& last, const SaveValue& value) {
-    if (last.isArray() != value.isArray()) return true;
-    if (value.isArray()) return !(last == value);
-    return !SaveValue::looselyEquals(last, value);
+}  // namespace
+
+OneSQL::LastValue OneSQL::LastValue::of(const SaveValue& value) {
+    LastValue last;
+    if (value.isArray())
+        last.list = value.fingerprint();
+    else
+        last.plain = value;
+    return last;
 }
 
-}  // namespace
+bool OneSQL::LastValue::differsFrom(const SaveValue& value) const {
+    if (list.has_value() != value.isArray()) return true;
+    if (list) return *list != value.fingerprint();
+    return !SaveValue::looselyEquals(plain, value);
+}
 
 bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                    const FlushStatements& statements, FlushStats& stats) {
@@ -658,14 +672,14 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
     for (auto& [key, value] : data) {
         normalizeForWrite(value);
         while (lastIt != last.end() && lastIt->first < key) ++lastIt;
-        const SaveValue* lastValue = lastIt != last.end() && lastIt->first == key ? &lastIt->second : nullptr;
+        const LastValue* lastValue = lastIt != last.end() && lastIt->first == key ? &lastIt->second : nullptr;
         const bool lastNull = !lastValue || lastValue->isNullish();
         if (lastNull && !value.isNullish())
             changes.push_back({&key, &value, unreadRows.count(key) ? Op::Update : Op::Insert});
         else if (value.isNullish())
             // Kept on every flush while the key stays null, row or no row.
             changes.push_back({&key, &value, Op::Delete});
-        else if (changed(*lastValue, value))
+        else if (lastValue->differsFrom(value))
             changes.push_back({&key, &value, Op::Update});
     }
     if (changes.empty()) return true;
@@ -713,7 +727,7 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
     backUpupdFlg_ = 1;
     for (const auto& c : changes) {
         auto it = last.find(*c.key);
-        SaveValue written = c.op == Op::Delete ? SaveValue(nullptr) : *c.value;
+        LastValue written = LastValue::of(c.op == Op::Delete ? SaveValue(nullptr) : *c.value);
         if (it == last.end())
             last.emplace(*c.key, std::move(written));
         else
@@ -995,6 +1009,8 @@ SaveValue OneSQL::csvToVector(std::string_view text, std::string_view code) {
 }
 
 std::optional<SaveValue> OneSQL::decode(const rt::SqlValue& value, std::string_view code) {
+    if (const auto* text = std::get_if<std::string>(&value); text && text->size() > MAX_VALUE_BYTES)
+        return std::nullopt;
     if (code == "P") {
         if (rt::sqlIsNull(value)) return SaveValue(nullptr);
         if (std::holds_alternative<rt::SqlBlob>(value)) return std::nullopt;
@@ -1008,5 +1024,10 @@ std::optional<SaveValue> OneSQL::decode(const rt::SqlValue& value, std::string_v
     const auto* text = std::get_if<std::string>(&value);
     // Every list this game writes ends with a line feed.
     if (!text || (!text->empty() && text->back() != LF)) return std::nullopt;
+    // Every line is an element; in a list of rows, every cell too.
+    const bool rows = code == "AA" || code.starts_with("VV");
+    std::size_t elements = static_cast<std::size_t>(std::count(text->begin(), text->end(), LF));
+    if (rows) elements += static_cast<std::size_t>(std::count(text->begin(), text->end(), TAB));
+    if (elements > MAX_VALUE_ELEMENTS) return std::nullopt;
     return untyped ? csvToArray(*text, code) : csvToVector(*text, code);
 }

@@ -59,8 +59,26 @@ public:
         int deleted = 0;
         int statements() const { return inserted + updated + deleted; }
     };
-    // What a flush compares against: by key, a copy of the value last written or read.
-    using LastValues = std::map<std::string, SaveValue, std::less<>>;
+    // What a flush compares a key against: a copy of the plain value last written or read,
+    // and of a list only its fingerprint, so that a list is held once, in data.
+    struct LastValue {
+        SaveValue plain;
+        std::optional<SaveValue::Fingerprint> list;
+
+        static LastValue of(const SaveValue& value);
+        bool isNullish() const { return !list && plain.isNullish(); }
+        // Whether writing value would change the row: a list that is not alike through
+        // every level, or a plain value that is not loosely equal.
+        bool differsFrom(const SaveValue& value) const;
+    };
+    using LastValues = std::map<std::string, LastValue, std::less<>>;
+
+    // Bounds of one stored value, far above anything this game writes (its longest list
+    // holds a few hundred elements, its longest text a few hundred bytes), checked before a
+    // row is decoded: decoding multiplies a list's size many times, and the row may come
+    // from another device. Elements count the cells of every row and the rows themselves.
+    static constexpr std::size_t MAX_VALUE_BYTES = std::size_t{1} << 20;
+    static constexpr std::size_t MAX_VALUE_ELEMENTS = std::size_t{1} << 16;
 
     // The prefix names the files and the table, so it must be a plain identifier.
     OneSQL(std::string appPrefix, Environment env);
@@ -98,6 +116,8 @@ public:
     // The rows of the last statement, one per call; none when all are handed out.
     std::optional<rt::SqlRow> fetchRow();
     int getResultLength() const;
+    // Lets go of the rows of the last statement (the whole save, after the load).
+    void releaseRows();
 
     double getSpaceSIze() const;
     std::uint64_t getDBSize() const;
@@ -141,8 +161,9 @@ public:
     // The text of a vector code read back into a vector of that kind.
     static SaveValue csvToVector(std::string_view text, std::string_view code);
     // A row's value column read back by its type code: none for a code this game never
-    // writes, or a value this writer could not have written (a blob, a list text that does
-    // not end with a line feed). Rows may come from another device, so nothing is trusted.
+    // writes, a value this writer could not have written (a blob, a list text that does
+    // not end with a line feed), or one beyond the bounds above. Rows may come from another
+    // device, so nothing is trusted.
     static std::optional<SaveValue> decode(const rt::SqlValue& value, std::string_view code);
     static std::string getVectorPrefix(const SaveValue& vector);
     // The vector kind of a code; none for "P", "A", "AA" and any other code.
