@@ -54,6 +54,7 @@ std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix) {
     OneSQL::Environment env;
     env.storage = &runtime.service<rt::Storage>();
     env.calendar = runtime.calendar();
+    env.clock = &runtime.clock();
     return getLocal(appPrefix, std::move(env));
 }
 
@@ -112,7 +113,6 @@ void MySqlLite::load() {
 bool MySqlLite::flush() {
     lastFlushStats_ = {};
     if (torikomiSaikidou) return false;
-    if (!oneSQL_->isWriteOpen()) return false;
     return oneSQL_->flush(data, dataLast, unreadRows_, flushStatements_, lastFlushStats_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -282,10 +283,19 @@ rt::FileRef OneSQL::storageFile(const std::string& name) const {
     return env_.storage->file(rt::FileRoot::Storage, name).value();
 }
 
-bool OneSQL::openWrite() {
+namespace {
+
+// A failure that says nothing of the save's content: it cannot be written now.
+bool cannotWriteNow(const rt::SqlError& error) {
+    return error.isBusy() || error.isReadOnly() || error.isDiskFull();
+}
+
+}  // namespace
+
+OneSQL::WriteOpening OneSQL::openWrite() {
     if (auto dir = env_.storage->ensureStorageDirectory(); !dir) {
         logError("_open() @ " + dir.error().text());
-        return false;
+        return WriteOpening::Failed;
     }
     // A save that is gone or empty while a backup exists was lost, not never made: it takes
     // the recovery road instead of starting a new game that the next backup would copy over
@@ -294,25 +304,35 @@ bool OneSQL::openWrite() {
     if ((!save_->exists() || save_->size().valueOr(0) == 0) && backupHolds() != Holds::Nothing) {
         saveHoldsNothing_ = true;
         logError("_open() @ save file: missing or empty while a backup exists");
-        return false;
+        return WriteOpening::Failed;
     }
-    if (auto s = connIns_.open(save_->path(), rt::SqlConnection::Mode::ReadWriteCreate); !s) {
-        logError("_open() @ save file: " + s.error().text());
-        return false;
-    }
+    // A save that can be read but not written (a read-only file, a lock held by another
+    // program, a full disk) is no damaged save: it is read as it is, and the flush keeps
+    // trying to open it for writing.
+    auto failWith = [&](const rt::SqlError& error) {
+        connIns_.close();
+        if (cannotWriteNow(error)) {
+            writeBlocked_ = error;
+            return WriteOpening::CannotWriteNow;
+        }
+        logError("_open() @ save file: " + error.text());
+        return WriteOpening::Failed;
+    };
     auto fail = [&](const std::string& why) {
         logError("_open() @ save file: " + why);
         connIns_.close();
-        return false;
+        return WriteOpening::Failed;
     };
+    if (auto s = connIns_.open(save_->path(), rt::SqlConnection::Mode::ReadWriteCreate); !s)
+        return failWith(s.error());
     // SQLite reads lazily: a file cut short opens and only fails where its pages are
     // missing. The check reads every page now, so such a save takes the recovery road.
     auto problems = connIns_.integrityCheck(true);
-    if (!problems) return fail(problems.error().text());
+    if (!problems) return failWith(problems.error());
     if (!problems->empty()) return fail("damaged: " + problems->front());
     // Without its table the save holds none of the game, the same loss as above.
     auto tables = connIns_.execute("SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (!tables) return fail(tables.error().text());
+    if (!tables) return failWith(tables.error());
     const bool hasTable = std::any_of(tables->begin(), tables->end(),
                                       [&](const rt::SqlRow& row) { return row.text("name") == tableName_; });
     if (!hasTable && backupHolds() != Holds::Nothing) {
@@ -320,19 +340,23 @@ bool OneSQL::openWrite() {
         return fail("no save table while a backup exists");
     }
     auto mode = connIns_.execute("PRAGMA journal_mode = WAL");
-    if (!mode) return fail(mode.error().text());
+    if (!mode) return failWith(mode.error());
     if (mode->empty() || mode->begin()->text(std::size_t{0}) != "wal")
         logWarning("_open() @ the save stays in its own journal mode");
-    if (auto sync = connIns_.execute("PRAGMA synchronous = FULL"); !sync) return fail(sync.error().text());
-    return true;
+    if (auto sync = connIns_.execute("PRAGMA synchronous = FULL"); !sync) return failWith(sync.error());
+    writeBlocked_.reset();
+    return WriteOpening::Opened;
 }
 
 void OneSQL::_open() {
     if (openErrFlg_ != OPEN_OK) return;
 
     if (!connIns_.isOpen()) {
-        if (!openWrite()) {
+        const WriteOpening opened = openWrite();
+        if (opened == WriteOpening::Failed) {
             openErrFlg_ = OPEN_ERR_WRITE;
+        } else if (opened == WriteOpening::CannotWriteNow) {
+            writeFailed(*writeBlocked_);
         } else if (!writeOpenedOnce_) {
             writeOpenedOnce_ = true;
             // A first run: the new save becomes the backup at once, so one always exists.
@@ -387,6 +411,8 @@ void OneSQL::_open() {
 void OneSQL::_close() {
     if (openErrFlg_ != OPEN_OK) return;
     closeAll();
+    // Closed on purpose: the flush does not open it again behind the closer's back.
+    writeBlocked_.reset();
 }
 
 void OneSQL::closeAll() {
@@ -538,6 +564,44 @@ void OneSQL::disp_err_pop(std::string message, std::string buttonLabel, std::fun
     errorScreen_.show(std::move(message), std::move(buttonLabel), std::move(handler));
 }
 
+std::int64_t OneSQL::monotonicMs() const {
+    if (env_.clock) return env_.clock->monotonicMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void OneSQL::writeFailed(const rt::SqlError& error) {
+    const std::int64_t now = monotonicMs();
+    if (!writeFailingSinceMs_) {
+        // Reported once per run of failures: the game flushes every frame.
+        logError("flush() @ nothing written, retried at the next flush: " + error.text());
+        writeFailingSinceMs_ = now;
+    }
+    if (now - *writeFailingSinceMs_ < WRITE_FAILURE_NOTICE_MS) return;
+    // The player is told as the error screens tell of a full disk or a database error; what
+    // the store holds stays in memory and every later flush tries again.
+    std::string message;
+    const auto free = env_.storage->freeSpace();
+    if (error.isDiskFull() || (free && *free < MIN_FREE_BYTES))
+        message = std::string(TEXT_FREE_SPACE) + freeBytesText();
+    else if (error.isWriteFailure())
+        message = std::string(TEXT_WRITE_FAILED) + freeBytesText();
+    else
+        message = std::string(TEXT_SQL_ERROR) + std::to_string(error.code);
+    if (!errorScreen_.shown() || message != errorScreen_.message()) {
+        if (!errorScreen_.shown()) logError("flush() @ still failing; the player is told");
+        errorScreen_.showNotice(std::move(message));
+    }
+}
+
+void OneSQL::writeSucceeded() {
+    if (!writeFailingSinceMs_) return;
+    logInfo("flush() @ writing again");
+    writeFailingSinceMs_.reset();
+    errorScreen_.withdrawNotice();
+}
+
 void OneSQL::showStatementError(const rt::SqlError& error) {
     // The player sees a plain message; what went wrong in detail goes to the log only.
     logError("execute_in() @ " + error.text());
@@ -658,7 +722,21 @@ bool OneSQL::LastValue::differsFrom(const SaveValue& value) const {
 bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                    const FlushStatements& statements, FlushStats& stats) {
     stats = {};
-    if (openErrFlg_ != OPEN_OK || !connIns_.isOpen()) return false;
+    if (openErrFlg_ != OPEN_OK) return false;
+    if (!connIns_.isOpen()) {
+        if (!writeBlocked_) return false;
+        // SQLite keeps the file handle of a connection closed while another one is open on
+        // the same file and hands it to the next connection: the read connection is closed
+        // too, or the write connection would get back the handle that could only read.
+        conn_.close();
+        const WriteOpening opened = openWrite();
+        if (auto s = conn_.open(save_->path(), rt::SqlConnection::Mode::ReadOnly); !s)
+            logError("flush() @ save file, reading: " + s.error().text());
+        if (opened != WriteOpening::Opened) {
+            if (writeBlocked_) writeFailed(*writeBlocked_);
+            return false;
+        }
+    }
 
     enum class Op { Insert, Update, Delete };
     struct Change {
@@ -682,13 +760,14 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
         else if (lastValue->differsFrom(value))
             changes.push_back({&key, &value, Op::Update});
     }
-    if (changes.empty()) return true;
+    if (changes.empty()) {
+        writeSucceeded();
+        return true;
+    }
 
     auto failed = [&](const rt::SqlError& error) {
-        // Reported once per run of failures: the game flushes every frame.
-        if (!flushFailing_) logError("flush() @ nothing written, retried at the next flush: " + error.text());
-        flushFailing_ = true;
         flushFlg_ = 0;
+        writeFailed(error);
         return false;
     };
     auto tx = rt::SqlTransaction::begin(connIns_);
@@ -721,8 +800,7 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
     }
     if (auto s = tx->commit(); !s) return failed(s.error());
     flushFlg_ = 0;
-    if (flushFailing_) logInfo("flush() @ writing again");
-    flushFailing_ = false;
+    writeSucceeded();
 
     backUpupdFlg_ = 1;
     for (const auto& c : changes) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
 #include "system/SaveData.h"
@@ -36,6 +37,9 @@ public:
         // run without one; it never creates it, the application directory being read-only.
         bool masterRequired = true;
         std::shared_ptr<SaveErrorScreen::View> errorView;
+        // Tells a write failure that lasts from a passing one; without it, the system's
+        // monotonic clock.
+        const rt::Clock* clock = nullptr;
     };
 
     // openErrFlg
@@ -46,6 +50,9 @@ public:
     static constexpr int OPEN_ERR_SCREEN = 4;
     // A decimal 50 MB, not 52,428,800.
     static constexpr std::uint64_t MIN_FREE_BYTES = 50000000;
+    // A write that has kept failing this long is shown on the error screen, as a notice
+    // that goes again once a write goes through.
+    static constexpr std::int64_t WRITE_FAILURE_NOTICE_MS = 3000;
 
     // The store's three flush statements (named parameters :key, :value, :type).
     struct FlushStatements {
@@ -98,7 +105,10 @@ public:
     int backFlg() const { return backFlg_; }
 
     // Opens what is not open; on failure recovers from the backup once per run or shows
-    // the error screen.
+    // the error screen. While a backup holds a save, a save that is gone, empty or without
+    // its table fails as a damaged one does, so no new game replaces the backup. A save that
+    // can be read but not written (read-only, locked, full disk) is no failure here: it is
+    // read, and the flush keeps trying to write it.
     void _open();
     void _close();
     bool isWriteOpen() const { return connIns_.isOpen(); }
@@ -142,6 +152,10 @@ public:
     // the database is blocked or closed or a statement fails; the next flush then tries
     // the same changes again. unreadRows holds the keys whose rows exist but could not be
     // read at load; they are updated, not inserted.
+    // A save that could be read but not opened for writing (read-only, locked, full disk)
+    // is opened again by each flush. Failures that last WRITE_FAILURE_NOTICE_MS show the
+    // error screen's free-space or error text as a notice, withdrawn by the next flush that
+    // goes through; the database is not blocked by it.
     bool flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                const FlushStatements& statements, FlushStats& stats);
 
@@ -186,7 +200,11 @@ private:
     enum class Holds { Nothing, Save, Damaged };
     Holds backupHolds() const;
     rt::FileRef storageFile(const std::string& name) const;
-    bool openWrite();
+    enum class WriteOpening { Opened, CannotWriteNow, Failed };
+    WriteOpening openWrite();
+    std::int64_t monotonicMs() const;
+    void writeFailed(const rt::SqlError& error);
+    void writeSucceeded();
     void closeAll();
     std::int64_t saveLastWriteMs() const;
     bool replaceSaveWith(const rt::FileRef& source);
@@ -221,7 +239,9 @@ private:
     bool writeOpenedOnce_ = false;
     // The last opening refused a save that holds nothing (gone, empty, no tables at all).
     bool saveHoldsNothing_ = false;
-    bool flushFailing_ = false;
+    // Why the save could not be opened for writing, while it cannot.
+    std::optional<rt::SqlError> writeBlocked_;
+    std::optional<std::int64_t> writeFailingSinceMs_;
 
     std::string lastSql_;
     rt::SqlRows resultRows_;
