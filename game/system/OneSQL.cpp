@@ -385,7 +385,9 @@ void OneSQL::_open() {
         if ((saveHoldsNothing_ || notNewer) && backupHolds() == Holds::Save) {
             // Nothing was written after the backup, or nothing is left of the save, so
             // nothing is lost by taking it.
-            logWarning("_open() @ the save does not open; taking the backup, which is not older");
+            logWarning(saveHoldsNothing_
+                           ? "_open() @ the save holds nothing; taking the backup"
+                           : "_open() @ the save does not open; taking the backup, which is not older");
             if (replaceSaveWith(*backup_)) {
                 openErrFlg_ = OPEN_OK;
                 _open();
