@@ -55,6 +55,7 @@ std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix) {
     env.storage = &runtime.service<rt::Storage>();
     env.calendar = runtime.calendar();
     env.clock = &runtime.clock();
+    env.timers = &runtime.timers();
     return getLocal(appPrefix, std::move(env));
 }
 
@@ -112,8 +113,28 @@ void MySqlLite::load() {
 
 bool MySqlLite::flush() {
     lastFlushStats_ = {};
-    if (torikomiSaikidou) return false;
-    return oneSQL_->flush(data, dataLast, unreadRows_, flushStatements_, lastFlushStats_);
+    if (torikomiSaikidou) {
+        // Nothing is written until the restart that loads the imported save.
+        keepRetrying(false);
+        return false;
+    }
+    const bool written = oneSQL_->flush(data, dataLast, unreadRows_, flushStatements_, lastFlushStats_);
+    keepRetrying(oneSQL_->writeFailing());
+    return written;
+}
+
+void MySqlLite::keepRetrying(bool failing) {
+    rt::TimerQueue* timers = oneSQL_->environment().timers;
+    if (!timers) return;
+    if (failing && !retryTimer_) {
+        // The timer goes with the store, which may outlive the queue's runtime or not.
+        retryTimer_ =
+            timers->setInterval(OneSQL::WRITE_RETRY_MS, std::shared_ptr<const void>(liveness_.watch()),
+                                liveness_.wrap([this] { flush(); }));
+    } else if (!failing && retryTimer_) {
+        timers->cancel(retryTimer_);
+        retryTimer_ = 0;
+    }
 }
 
 bool MySqlLite::backupEXE() {

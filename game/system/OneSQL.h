@@ -20,6 +20,7 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Timers.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
 #include "system/SaveData.h"
@@ -40,6 +41,9 @@ public:
         // Tells a write failure that lasts from a passing one; without it, the system's
         // monotonic clock.
         const rt::Clock* clock = nullptr;
+        // When given, the store tries a failed write again on its own every
+        // WRITE_RETRY_MS until it goes through, also when the game writes nothing more.
+        rt::TimerQueue* timers = nullptr;
     };
 
     // openErrFlg
@@ -53,6 +57,7 @@ public:
     // A write that has kept failing this long is shown on the error screen, as a notice
     // that goes again once a write goes through.
     static constexpr std::int64_t WRITE_FAILURE_NOTICE_MS = 3000;
+    static constexpr std::int64_t WRITE_RETRY_MS = 1000;
 
     // The store's three flush statements (named parameters :key, :value, :type).
     struct FlushStatements {
@@ -126,6 +131,9 @@ public:
     // The rows of the last statement, one per call; none when all are handed out.
     std::optional<rt::SqlRow> fetchRow();
     int getResultLength() const;
+    // A write has failed and none has gone through since.
+    bool writeFailing() const { return writeFailingSinceMs_.has_value(); }
+    const Environment& environment() const { return env_; }
     // Lets go of the rows of the last statement (the whole save, after the load).
     void releaseRows();
 
@@ -155,7 +163,8 @@ public:
     // A save that could be read but not opened for writing (read-only, locked, full disk)
     // is opened again by each flush. Failures that last WRITE_FAILURE_NOTICE_MS show the
     // error screen's free-space or error text as a notice, withdrawn by the next flush that
-    // goes through; the database is not blocked by it.
+    // goes through; the database is not blocked by it. The store on top retries a failed
+    // write by itself when the environment gives it timers.
     bool flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                const FlushStatements& statements, FlushStats& stats);
 

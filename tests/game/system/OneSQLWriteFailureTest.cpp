@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Timers.h"
 #include "engine/storage/Unprivileged.h"
 #include "game/system/SaveStoreFixture.h"
 
@@ -114,6 +115,42 @@ TEST_F(WriteFailureTest, AWriteThatKeepsFailingIsShownUntilItGoesThroughAndNothi
         EXPECT_EQ(reopened->data.size(), 102u);
         EXPECT_EQ(rowsOf(backupPath())["gold"].second, "300");
     }
+}
+
+// The game may write nothing more for a long while (a player resting on the title screen):
+// the store itself tries again until the write goes through.
+TEST_F(WriteFailureTest, TheStoreRetriesAFailedWriteOnItsOwnUntilItGoesThrough) {
+    rt::TimerQueue timers;
+    auto env = environment();
+    env.clock = &clock;
+    env.timers = &timers;
+    {
+        auto so = std::make_unique<MySqlLite>("vemo", env);
+        ASSERT_TRUE(so->execute("PRAGMA query_only = ON"));
+        so->data.set("ini", 1);
+        EXPECT_FALSE(so->flush());
+        EXPECT_EQ(timers.pending(), 1u);
+        for (int second = 1; second <= 4; ++second) {
+            clock.advance(OneSQL::WRITE_RETRY_MS);
+            timers.runDue(clock.monotonicMs());
+        }
+        EXPECT_TRUE(so->oneSQL().errorScreen().showsNotice());
+        ASSERT_TRUE(so->execute("PRAGMA query_only = OFF"));
+        clock.advance(OneSQL::WRITE_RETRY_MS);
+        timers.runDue(clock.monotonicMs());
+        EXPECT_FALSE(so->oneSQL().errorScreen().shown());
+        EXPECT_EQ(rowsOf(savePath())["ini"].second, "1");
+        EXPECT_EQ(timers.pending(), 0u);
+
+        // A store that goes while it retries leaves a timer that does nothing.
+        ASSERT_TRUE(so->execute("PRAGMA query_only = ON"));
+        so->data.set("ini", 2);
+        EXPECT_FALSE(so->flush());
+        EXPECT_EQ(timers.pending(), 1u);
+    }
+    clock.advance(OneSQL::WRITE_RETRY_MS);
+    timers.runDue(clock.monotonicMs());
+    EXPECT_EQ(timers.pending(), 0u);
 }
 
 TEST_F(WriteFailureTest, AFailureThatPassesSoonIsNeverShown) {
