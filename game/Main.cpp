@@ -125,6 +125,8 @@ void Main::startUp() {
         OneSQL::Environment env;
         env.storage = rt.findService<rt::Storage>();
         env.calendar = rt.calendar();
+        env.clock = &rt.clock();
+        env.timers = &rt.timers();
         env.masterRequired = !corvane::Device::isWindows();
         std::weak_ptr<rt::DisplayObjectContainer> rootNode =
             std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());

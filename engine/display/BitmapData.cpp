@@ -12,9 +12,6 @@ namespace rt {
 
 namespace {
 
-constexpr int MAX_SIDE = 8191;
-constexpr int64_t MAX_PIXELS = 16777215;
-
 int toPixel(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9));
@@ -68,8 +65,7 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
-    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE ||
-        static_cast<int64_t>(width) * height > MAX_PIXELS)
+    if (!sizeAllowed(width, height))
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" + std::to_string(height));
     pixels_.assign(static_cast<std::size_t>(width) * height, fix(fillColor));
 }

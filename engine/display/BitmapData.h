@@ -33,7 +33,14 @@ public:
 
 class BitmapData : public std::enable_shared_from_this<BitmapData> {
 public:
-    // Sides of 1 to 8191 pixels, at most 16,777,215 pixels in all; other sizes throw
+    static constexpr int MAX_SIDE = 8191;
+    static constexpr int64_t MAX_PIXELS = 16777215;
+    // Whether a bitmap of that size may be made.
+    static bool sizeAllowed(int64_t width, int64_t height) {
+        return width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE && width * height <= MAX_PIXELS;
+    }
+
+    // Sides of 1 to MAX_SIDE pixels, at most MAX_PIXELS pixels in all; other sizes throw
     // std::invalid_argument. Every pixel starts as fillColor (opaque: its alpha ignored).
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     BitmapData(const BitmapData&) = delete;

@@ -11,7 +11,9 @@ namespace rt {
 
 // The PNG bytes of a bitmap (with its alpha when it is transparent).
 std::vector<uint8_t> encodePng(const BitmapData& bitmap);
-// A bitmap from PNG bytes; throws std::runtime_error when they are not a readable PNG.
+// A bitmap from PNG bytes. Throws std::runtime_error when they are not a readable PNG
+// (other picture formats included) or when its header gives a size no bitmap may have
+// (BitmapData::sizeAllowed), which is checked before any pixel is decoded.
 std::shared_ptr<BitmapData> decodePng(std::span<const uint8_t> bytes);
 
 }  // namespace rt

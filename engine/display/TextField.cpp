@@ -15,6 +15,15 @@ namespace rt {
 namespace {
 
 constexpr double GUTTER = 2;
+// A tab moves what follows to the next stop; the stops lie two full-width characters of the
+// tab's own format apart, from the start of the line.
+constexpr double TAB_STOP_EMS = 2;
+
+double tabAdvance(double x, const TextFormat& f) {
+    const double interval = TAB_STOP_EMS * f.size;
+    if (interval <= 0) return 0;
+    return (std::floor(x / interval + 1e-9) + 1) * interval - x;
+}
 
 struct Decoded {
     char32_t cp;
@@ -314,9 +323,10 @@ void TextField::layout() const {
     struct Glyph {
         std::size_t begin, end;
         const TextFormat* format;
-        double advance;
-        bool space, wide;
+        double advance;  // a tab's depends on where it stands
+        bool space, wide, tab;
     };
+    auto advanceAt = [&](const Glyph& g, double x) { return g.tab ? tabAdvance(x, *g.format) : g.advance; };
     const double avail = boxWidth_ - 2 * GUTTER;
     double y = GUTTER;
 
@@ -326,18 +336,27 @@ void TextField::layout() const {
         while (visibleTo > from && gs[visibleTo - 1].space) --visibleTo;
         TextLine line;
         double x = 0, h = 0;
+        // A tab is drawn as the room it takes: the text after it is a piece of its own.
+        bool afterTab = false;
         for (std::size_t i = from; i < to; ++i) {
             const Glyph& g = gs[i];
-            if (line.pieces.empty() || !(line.pieces.back().format == *g.format)) {
+            h = std::max(h, heightOf(*g.format));
+            const double advance = advanceAt(g, x);
+            if (g.tab) {
+                if (i < visibleTo) x += advance;
+                afterTab = true;
+                continue;
+            }
+            if (line.pieces.empty() || afterTab || !(line.pieces.back().format == *g.format)) {
                 line.pieces.push_back({"", *g.format, x, 0});
+                afterTab = false;
             }
             auto& piece = line.pieces.back();
             piece.text.append(text_, g.begin, g.end - g.begin);
             if (i < visibleTo) {
-                piece.width += g.advance;
-                x += g.advance;
+                piece.width += advance;
+                x += advance;
             }
-            h = std::max(h, heightOf(*g.format));
         }
         if (from == to) h = heightOf(paraFormat);
         line.width = x;
@@ -361,8 +380,9 @@ void TextField::layout() const {
         std::vector<Glyph> gs;
         for (const Decoded& d : decodeRange(text_, paraStart, paraEnd)) {
             const TextFormat& f = formatAt(d.begin);
-            double adv = widthOf(std::string_view(text_).substr(d.begin, d.end - d.begin), f);
-            gs.push_back({d.begin, d.end, &f, adv, d.cp == ' ' || d.cp == '\t', isWide(d.cp)});
+            const bool tab = d.cp == '\t';
+            double adv = tab ? 0 : widthOf(std::string_view(text_).substr(d.begin, d.end - d.begin), f);
+            gs.push_back({d.begin, d.end, &f, adv, d.cp == ' ' || tab, isWide(d.cp), tab});
         }
         const TextFormat& paraFormat = formatAt(paraStart < paraEnd ? paraStart : (paraStart > 0 ? paraStart - 1 : 0));
         if (!wordWrap_ || avail <= 0) {
@@ -375,8 +395,9 @@ void TextField::layout() const {
                 for (; i < gs.size(); ++i) {
                     // A break may fall after a space, and before or after a CJK character.
                     if (i > lineStart && (gs[i - 1].space || gs[i - 1].wide || gs[i].wide)) lastBreak = i;
-                    if (!gs[i].space && w + gs[i].advance > avail && i > lineStart) break;
-                    w += gs[i].advance;
+                    const double advance = advanceAt(gs[i], w);
+                    if (!gs[i].space && w + advance > avail && i > lineStart) break;
+                    w += advance;
                 }
                 std::size_t end = i;
                 if (i < gs.size() && lastBreak > lineStart) end = lastBreak;

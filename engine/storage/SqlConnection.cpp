@@ -1,6 +1,8 @@
 #include "engine/storage/SqlConnection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -79,6 +81,20 @@ std::string parameterName(sqlite3_stmt* stmt, int index) {
     return name ? name : "?" + std::to_string(index);
 }
 
+// SQLite makes the log and shared-memory files of a database with the database file's
+// permissions, also when only a reading connection needs them. Once the database file may be
+// written again, those would keep every writer reading only; they are given its permissions.
+void matchSidecarPermissions(const std::filesystem::path& file) {
+    struct stat db {};
+    if (::stat(file.c_str(), &db) != 0 || ::access(file.c_str(), W_OK) != 0) return;
+    for (const char* tail : {"-wal", "-shm"}) {
+        const std::string sidecar = file.string() + tail;
+        struct stat st {};
+        if (::stat(sidecar.c_str(), &st) != 0 || ::access(sidecar.c_str(), W_OK) == 0) continue;
+        if (st.st_uid == ::geteuid()) (void)::chmod(sidecar.c_str(), db.st_mode & 07777);
+    }
+}
+
 }  // namespace
 
 void SqlConnection::StatementDeleter::operator()(sqlite3_stmt* s) const {
@@ -131,6 +147,7 @@ SqlError SqlConnection::misuse(std::string message, std::string context) const {
 SqlStatus SqlConnection::open(const std::filesystem::path& file, Mode mode) {
     close();
     ++session_;
+    if (mode == Mode::ReadWriteCreate) matchSidecarPermissions(file);
     const std::string context = "open " + file.filename().string();
     const int flags =
         (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
@@ -157,6 +174,12 @@ SqlStatus SqlConnection::open(const std::filesystem::path& file, Mode mode) {
     // Reads the header now: "file is not a database" surfaces here.
     rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return abandon(rc);
+    // SQLite quietly opens a file it may not write for reading only.
+    if (mode == Mode::ReadWriteCreate && sqlite3_db_readonly(db, "main") == 1) {
+        SqlError e{SQLITE_READONLY, SQLITE_READONLY, "the file can only be read", context};
+        sqlite3_close_v2(db);
+        return fail(std::move(e));
+    }
 
     db_ = db;
     mode_ = mode;

@@ -43,6 +43,7 @@ public:
 
     // Opens file (closing what was open). SQLite opens lazily, so the database header is
     // read here at once: a file that is not a database fails now, not at the first query.
+    // ReadWriteCreate fails (read-only error) on a file that may only be read.
     SqlStatus open(const std::filesystem::path& file, Mode mode);
     void close();
     bool isOpen() const { return db_ != nullptr; }

@@ -25,4 +25,12 @@ bool SqlError::isBusy() const {
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+bool SqlError::isDiskFull() const {
+    return code == SQLITE_FULL;
+}
+
+bool SqlError::isReadOnly() const {
+    return code == SQLITE_READONLY;
+}
+
 }  // namespace rt

@@ -22,6 +22,8 @@ struct SqlError {
     bool isNotADatabase() const;
     bool isConstraint() const;
     bool isBusy() const;
+    bool isDiskFull() const;
+    bool isReadOnly() const;
 };
 
 template <class T>

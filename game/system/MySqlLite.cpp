@@ -28,6 +28,12 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+std::size_t valueBytes(const rt::SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return text->size();
+    if (const auto* blob = std::get_if<rt::SqlBlob>(&value)) return blob->bytes.size();
+    return 0;
+}
+
 }  // namespace
 
 std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix, OneSQL::Environment env) {
@@ -48,6 +54,8 @@ std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix) {
     OneSQL::Environment env;
     env.storage = &runtime.service<rt::Storage>();
     env.calendar = runtime.calendar();
+    env.clock = &runtime.clock();
+    env.timers = &runtime.timers();
     return getLocal(appPrefix, std::move(env));
 }
 
@@ -88,14 +96,16 @@ void MySqlLite::load() {
         std::optional<SaveValue> decoded = code ? OneSQL::decode(*value, *code) : std::nullopt;
         if (!decoded) {
             saveLog(rt::LogLevel::Warning, CLASS_NAME,
-                    "getLocal() @ unreadable row left out, its key reads as absent: key=" + printable(*keyText) +
-                        " type=" + (code ? printable(*code) : std::string("(none)")));
+                    "getLocal() @ unreadable row left out, its key reads as absent: key=" +
+                        printable(*keyText) + " type=" + (code ? printable(*code) : std::string("(none)")) +
+                        " bytes=" + std::to_string(valueBytes(*value)));
             unreadRows_.insert(*keyText);
             continue;
         }
-        data.set(*keyText, *decoded);
-        dataLast.insert_or_assign(*keyText, std::move(*decoded));
+        dataLast.insert_or_assign(*keyText, OneSQL::LastValue::of(*decoded));
+        data.set(*keyText, std::move(*decoded));
     }
+    oneSQL_->releaseRows();
     if (skipped)
         saveLog(rt::LogLevel::Warning, CLASS_NAME,
                 "getLocal() @ rows without a text key left out: " + std::to_string(skipped));
@@ -103,9 +113,28 @@ void MySqlLite::load() {
 
 bool MySqlLite::flush() {
     lastFlushStats_ = {};
-    if (torikomiSaikidou) return false;
-    if (!oneSQL_->isWriteOpen()) return false;
-    return oneSQL_->flush(data, dataLast, unreadRows_, flushStatements_, lastFlushStats_);
+    if (torikomiSaikidou) {
+        // Nothing is written until the restart that loads the imported save.
+        keepRetrying(false);
+        return false;
+    }
+    const bool written = oneSQL_->flush(data, dataLast, unreadRows_, flushStatements_, lastFlushStats_);
+    keepRetrying(oneSQL_->writeFailing());
+    return written;
+}
+
+void MySqlLite::keepRetrying(bool failing) {
+    rt::TimerQueue* timers = oneSQL_->environment().timers;
+    if (!timers) return;
+    if (failing && !retryTimer_) {
+        // The timer goes with the store, which may outlive the queue's runtime or not.
+        retryTimer_ =
+            timers->setInterval(OneSQL::WRITE_RETRY_MS, std::shared_ptr<const void>(liveness_.watch()),
+                                liveness_.wrap([this] { flush(); }));
+    } else if (!failing && retryTimer_) {
+        timers->cancel(retryTimer_);
+        retryTimer_ = 0;
+    }
 }
 
 bool MySqlLite::backupEXE() {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Timers.h"
+#include "engine/core/Weak.h"
 #include "system/BaseSharedObject.h"
 #include "system/OneSQL.h"
 
@@ -56,6 +58,8 @@ public:
 
 private:
     void load();
+    // Arms or stops the store's own retry of a failed write.
+    void keepRetrying(bool failing);
 
     std::string appPrefix_;
     std::unique_ptr<OneSQL> oneSQL_;
@@ -64,4 +68,6 @@ private:
     std::set<std::string, std::less<>> unreadRows_;
     OneSQL::FlushStatements flushStatements_;
     OneSQL::FlushStats lastFlushStats_;
+    rt::TimerId retryTimer_ = 0;
+    rt::Liveness liveness_;
 };

@@ -1,6 +1,8 @@
 #include "system/OneSQL.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -281,39 +283,80 @@ rt::FileRef OneSQL::storageFile(const std::string& name) const {
     return env_.storage->file(rt::FileRoot::Storage, name).value();
 }
 
-bool OneSQL::openWrite() {
+namespace {
+
+// A failure that says nothing of the save's content: it cannot be written now.
+bool cannotWriteNow(const rt::SqlError& error) {
+    return error.isBusy() || error.isReadOnly() || error.isDiskFull();
+}
+
+}  // namespace
+
+OneSQL::WriteOpening OneSQL::openWrite() {
     if (auto dir = env_.storage->ensureStorageDirectory(); !dir) {
         logError("_open() @ " + dir.error().text());
-        return false;
+        return WriteOpening::Failed;
     }
-    if (auto s = connIns_.open(save_->path(), rt::SqlConnection::Mode::ReadWriteCreate); !s) {
-        logError("_open() @ save file: " + s.error().text());
-        return false;
+    // A save that is gone or empty while a backup exists was lost, not never made: it takes
+    // the recovery road instead of starting a new game that the next backup would copy over
+    // the player's backup.
+    saveHoldsNothing_ = false;
+    if ((!save_->exists() || save_->size().valueOr(0) == 0) && backupHolds() != Holds::Nothing) {
+        saveHoldsNothing_ = true;
+        logError("_open() @ save file: missing or empty while a backup exists");
+        return WriteOpening::Failed;
     }
+    // A save that can be read but not written (a read-only file, a lock held by another
+    // program, a full disk) is no damaged save: it is read as it is, and the flush keeps
+    // trying to open it for writing.
+    auto failWith = [&](const rt::SqlError& error) {
+        connIns_.close();
+        if (cannotWriteNow(error)) {
+            writeBlocked_ = error;
+            return WriteOpening::CannotWriteNow;
+        }
+        logError("_open() @ save file: " + error.text());
+        return WriteOpening::Failed;
+    };
     auto fail = [&](const std::string& why) {
         logError("_open() @ save file: " + why);
         connIns_.close();
-        return false;
+        return WriteOpening::Failed;
     };
+    if (auto s = connIns_.open(save_->path(), rt::SqlConnection::Mode::ReadWriteCreate); !s)
+        return failWith(s.error());
     // SQLite reads lazily: a file cut short opens and only fails where its pages are
     // missing. The check reads every page now, so such a save takes the recovery road.
     auto problems = connIns_.integrityCheck(true);
-    if (!problems) return fail(problems.error().text());
+    if (!problems) return failWith(problems.error());
     if (!problems->empty()) return fail("damaged: " + problems->front());
+    // Without its table the save holds none of the game, the same loss as above.
+    auto tables = connIns_.execute("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!tables) return failWith(tables.error());
+    const bool hasTable = std::any_of(tables->begin(), tables->end(),
+                                      [&](const rt::SqlRow& row) { return row.text("name") == tableName_; });
+    if (!hasTable && backupHolds() != Holds::Nothing) {
+        saveHoldsNothing_ = tables->empty();
+        return fail("no save table while a backup exists");
+    }
     auto mode = connIns_.execute("PRAGMA journal_mode = WAL");
-    if (!mode) return fail(mode.error().text());
+    if (!mode) return failWith(mode.error());
     if (mode->empty() || mode->begin()->text(std::size_t{0}) != "wal")
         logWarning("_open() @ the save stays in its own journal mode");
-    if (auto sync = connIns_.execute("PRAGMA synchronous = FULL"); !sync) return fail(sync.error().text());
-    return true;
+    if (auto sync = connIns_.execute("PRAGMA synchronous = FULL"); !sync) return failWith(sync.error());
+    writeBlocked_.reset();
+    return WriteOpening::Opened;
 }
 
 void OneSQL::_open() {
     if (openErrFlg_ != OPEN_OK) return;
 
     if (!connIns_.isOpen()) {
-        if (!openWrite()) {
+        const WriteOpening opened = openWrite();
+        if (opened == WriteOpening::Failed) {
             openErrFlg_ = OPEN_ERR_WRITE;
+        } else if (opened == WriteOpening::CannotWriteNow) {
+            writeFailed(*writeBlocked_);
         } else if (!writeOpenedOnce_) {
             writeOpenedOnce_ = true;
             // A first run: the new save becomes the backup at once, so one always exists.
@@ -338,9 +381,13 @@ void OneSQL::_open() {
         autoRekabari_ = 1;
         auto saveTime = saveLastWriteMs();
         auto backupTime = backup_->modificationTimeMs();
-        if (save_->exists() && backup_->exists() && backupTime && saveTime <= *backupTime) {
-            // Nothing was written after the backup, so nothing is lost by taking it.
-            logWarning("_open() @ the save does not open; taking the backup, which is not older");
+        const bool notNewer = save_->exists() && backupTime && saveTime <= *backupTime;
+        if ((saveHoldsNothing_ || notNewer) && backupHolds() == Holds::Save) {
+            // Nothing was written after the backup, or nothing is left of the save, so
+            // nothing is lost by taking it.
+            logWarning(saveHoldsNothing_
+                           ? "_open() @ the save holds nothing; taking the backup"
+                           : "_open() @ the save does not open; taking the backup, which is not older");
             if (replaceSaveWith(*backup_)) {
                 openErrFlg_ = OPEN_OK;
                 _open();
@@ -366,6 +413,8 @@ void OneSQL::_open() {
 void OneSQL::_close() {
     if (openErrFlg_ != OPEN_OK) return;
     closeAll();
+    // Closed on purpose: the flush does not open it again behind the closer's back.
+    writeBlocked_.reset();
 }
 
 void OneSQL::closeAll() {
@@ -383,6 +432,19 @@ std::int64_t OneSQL::saveLastWriteMs() const {
     rt::FileRef wal = storageFile(save_->name() + "-wal");
     if (wal.exists() && wal.size().valueOr(0) > WAL_HEADER_BYTES) t = std::max(t, wal.modificationTimeMs().valueOr(0));
     return t;
+}
+
+OneSQL::Holds OneSQL::backupHolds() const {
+    if (!backup_->exists() || backup_->size().valueOr(0) == 0) return Holds::Nothing;
+    rt::SqlConnection c;
+    if (auto s = c.open(backup_->path(), rt::SqlConnection::Mode::ReadOnly); !s) return Holds::Damaged;
+    auto problems = c.integrityCheck(true);
+    if (!problems || !problems->empty()) return Holds::Damaged;
+    auto table = c.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                           rt::SqlPositionalParams{tableName_});
+    if (!table) return Holds::Damaged;
+    // A first run's backup is taken before the table exists.
+    return table->empty() ? Holds::Nothing : Holds::Save;
 }
 
 void OneSQL::removeWithSidecars(const rt::FileRef& file) const {
@@ -504,6 +566,44 @@ void OneSQL::disp_err_pop(std::string message, std::string buttonLabel, std::fun
     errorScreen_.show(std::move(message), std::move(buttonLabel), std::move(handler));
 }
 
+std::int64_t OneSQL::monotonicMs() const {
+    if (env_.clock) return env_.clock->monotonicMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void OneSQL::writeFailed(const rt::SqlError& error) {
+    const std::int64_t now = monotonicMs();
+    if (!writeFailingSinceMs_) {
+        // Reported once per run of failures: the game flushes every frame.
+        logError("flush() @ nothing written, retried at the next flush: " + error.text());
+        writeFailingSinceMs_ = now;
+    }
+    if (now - *writeFailingSinceMs_ < WRITE_FAILURE_NOTICE_MS) return;
+    // The player is told as the error screens tell of a full disk or a database error; what
+    // the store holds stays in memory and every later flush tries again.
+    std::string message;
+    const auto free = env_.storage->freeSpace();
+    if (error.isDiskFull() || (free && *free < MIN_FREE_BYTES))
+        message = std::string(TEXT_FREE_SPACE) + freeBytesText();
+    else if (error.isWriteFailure())
+        message = std::string(TEXT_WRITE_FAILED) + freeBytesText();
+    else
+        message = std::string(TEXT_SQL_ERROR) + std::to_string(error.code);
+    if (!errorScreen_.shown() || message != errorScreen_.message()) {
+        if (!errorScreen_.shown()) logError("flush() @ still failing; the player is told");
+        errorScreen_.showNotice(std::move(message));
+    }
+}
+
+void OneSQL::writeSucceeded() {
+    if (!writeFailingSinceMs_) return;
+    logInfo("flush() @ writing again");
+    writeFailingSinceMs_.reset();
+    errorScreen_.withdrawNotice();
+}
+
 void OneSQL::showStatementError(const rt::SqlError& error) {
     // The player sees a plain message; what went wrong in detail goes to the log only.
     logError("execute_in() @ " + error.text());
@@ -546,6 +646,11 @@ bool OneSQL::selectActionMaster(std::string_view sql, const rt::SqlPositionalPar
 std::optional<rt::SqlRow> OneSQL::fetchRow() {
     if (openErrFlg_ != OPEN_OK || fetchCnt_ >= resultRows_.size()) return std::nullopt;
     return resultRows_[fetchCnt_++];
+}
+
+void OneSQL::releaseRows() {
+    resultRows_ = rt::SqlRows();
+    fetchCnt_ = 0;
 }
 
 int OneSQL::getResultLength() const {
@@ -599,18 +704,41 @@ void normalizeForWrite(SaveValue& value, bool inRow = false) {
     }
 }
 
-bool changed(const SaveValue& last, const SaveValue& value) {
-    if (last.isArray() != value.isArray()) return true;
-    if (value.isArray()) return !(last == value);
-    return !SaveValue::looselyEquals(last, value);
+}  // namespace
+
+OneSQL::LastValue OneSQL::LastValue::of(const SaveValue& value) {
+    LastValue last;
+    if (value.isArray())
+        last.list = value.fingerprint();
+    else
+        last.plain = value;
+    return last;
 }
 
-}  // namespace
+bool OneSQL::LastValue::differsFrom(const SaveValue& value) const {
+    if (list.has_value() != value.isArray()) return true;
+    if (list) return *list != value.fingerprint();
+    return !SaveValue::looselyEquals(plain, value);
+}
 
 bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                    const FlushStatements& statements, FlushStats& stats) {
     stats = {};
-    if (openErrFlg_ != OPEN_OK || !connIns_.isOpen()) return false;
+    if (openErrFlg_ != OPEN_OK) return false;
+    if (!connIns_.isOpen()) {
+        if (!writeBlocked_) return false;
+        // SQLite keeps the file handle of a connection closed while another one is open on
+        // the same file and hands it to the next connection: the read connection is closed
+        // too, or the write connection would get back the handle that could only read.
+        conn_.close();
+        const WriteOpening opened = openWrite();
+        if (auto s = conn_.open(save_->path(), rt::SqlConnection::Mode::ReadOnly); !s)
+            logError("flush() @ save file, reading: " + s.error().text());
+        if (opened != WriteOpening::Opened) {
+            if (writeBlocked_) writeFailed(*writeBlocked_);
+            return false;
+        }
+    }
 
     enum class Op { Insert, Update, Delete };
     struct Change {
@@ -624,23 +752,24 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
     for (auto& [key, value] : data) {
         normalizeForWrite(value);
         while (lastIt != last.end() && lastIt->first < key) ++lastIt;
-        const SaveValue* lastValue = lastIt != last.end() && lastIt->first == key ? &lastIt->second : nullptr;
+        const LastValue* lastValue = lastIt != last.end() && lastIt->first == key ? &lastIt->second : nullptr;
         const bool lastNull = !lastValue || lastValue->isNullish();
         if (lastNull && !value.isNullish())
             changes.push_back({&key, &value, unreadRows.count(key) ? Op::Update : Op::Insert});
         else if (value.isNullish())
             // Kept on every flush while the key stays null, row or no row.
             changes.push_back({&key, &value, Op::Delete});
-        else if (changed(*lastValue, value))
+        else if (lastValue->differsFrom(value))
             changes.push_back({&key, &value, Op::Update});
     }
-    if (changes.empty()) return true;
+    if (changes.empty()) {
+        writeSucceeded();
+        return true;
+    }
 
     auto failed = [&](const rt::SqlError& error) {
-        // Reported once per run of failures: the game flushes every frame.
-        if (!flushFailing_) logError("flush() @ nothing written, retried at the next flush: " + error.text());
-        flushFailing_ = true;
         flushFlg_ = 0;
+        writeFailed(error);
         return false;
     };
     auto tx = rt::SqlTransaction::begin(connIns_);
@@ -673,13 +802,12 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
     }
     if (auto s = tx->commit(); !s) return failed(s.error());
     flushFlg_ = 0;
-    if (flushFailing_) logInfo("flush() @ writing again");
-    flushFailing_ = false;
+    writeSucceeded();
 
     backUpupdFlg_ = 1;
     for (const auto& c : changes) {
         auto it = last.find(*c.key);
-        SaveValue written = c.op == Op::Delete ? SaveValue(nullptr) : *c.value;
+        LastValue written = LastValue::of(c.op == Op::Delete ? SaveValue(nullptr) : *c.value);
         if (it == last.end())
             last.emplace(*c.key, std::move(written));
         else
@@ -961,6 +1089,8 @@ SaveValue OneSQL::csvToVector(std::string_view text, std::string_view code) {
 }
 
 std::optional<SaveValue> OneSQL::decode(const rt::SqlValue& value, std::string_view code) {
+    if (const auto* text = std::get_if<std::string>(&value); text && text->size() > MAX_VALUE_BYTES)
+        return std::nullopt;
     if (code == "P") {
         if (rt::sqlIsNull(value)) return SaveValue(nullptr);
         if (std::holds_alternative<rt::SqlBlob>(value)) return std::nullopt;
@@ -974,5 +1104,10 @@ std::optional<SaveValue> OneSQL::decode(const rt::SqlValue& value, std::string_v
     const auto* text = std::get_if<std::string>(&value);
     // Every list this game writes ends with a line feed.
     if (!text || (!text->empty() && text->back() != LF)) return std::nullopt;
+    // Every line is an element; in a list of rows, every cell too.
+    const bool rows = code == "AA" || code.starts_with("VV");
+    std::size_t elements = static_cast<std::size_t>(std::count(text->begin(), text->end(), LF));
+    if (rows) elements += static_cast<std::size_t>(std::count(text->begin(), text->end(), TAB));
+    if (elements > MAX_VALUE_ELEMENTS) return std::nullopt;
     return untyped ? csvToArray(*text, code) : csvToVector(*text, code);
 }

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Timers.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
 #include "system/SaveData.h"
@@ -36,6 +38,12 @@ public:
         // run without one; it never creates it, the application directory being read-only.
         bool masterRequired = true;
         std::shared_ptr<SaveErrorScreen::View> errorView;
+        // Tells a write failure that lasts from a passing one; without it, the system's
+        // monotonic clock.
+        const rt::Clock* clock = nullptr;
+        // When given, the store tries a failed write again on its own every
+        // WRITE_RETRY_MS until it goes through, also when the game writes nothing more.
+        rt::TimerQueue* timers = nullptr;
     };
 
     // openErrFlg
@@ -46,6 +54,10 @@ public:
     static constexpr int OPEN_ERR_SCREEN = 4;
     // A decimal 50 MB, not 52,428,800.
     static constexpr std::uint64_t MIN_FREE_BYTES = 50000000;
+    // A write that has kept failing this long is shown on the error screen, as a notice
+    // that goes again once a write goes through.
+    static constexpr std::int64_t WRITE_FAILURE_NOTICE_MS = 3000;
+    static constexpr std::int64_t WRITE_RETRY_MS = 1000;
 
     // The store's three flush statements (named parameters :key, :value, :type).
     struct FlushStatements {
@@ -59,8 +71,26 @@ public:
         int deleted = 0;
         int statements() const { return inserted + updated + deleted; }
     };
-    // What a flush compares against: by key, a copy of the value last written or read.
-    using LastValues = std::map<std::string, SaveValue, std::less<>>;
+    // What a flush compares a key against: a copy of the plain value last written or read,
+    // and of a list only its fingerprint, so that a list is held once, in data.
+    struct LastValue {
+        SaveValue plain;
+        std::optional<SaveValue::Fingerprint> list;
+
+        static LastValue of(const SaveValue& value);
+        bool isNullish() const { return !list && plain.isNullish(); }
+        // Whether writing value would change the row: a list that is not alike through
+        // every level, or a plain value that is not loosely equal.
+        bool differsFrom(const SaveValue& value) const;
+    };
+    using LastValues = std::map<std::string, LastValue, std::less<>>;
+
+    // Bounds of one stored value, far above anything this game writes (its longest list
+    // holds a few hundred elements, its longest text a few hundred bytes), checked before a
+    // row is decoded: decoding multiplies a list's size many times, and the row may come
+    // from another device. Elements count the cells of every row and the rows themselves.
+    static constexpr std::size_t MAX_VALUE_BYTES = std::size_t{1} << 20;
+    static constexpr std::size_t MAX_VALUE_ELEMENTS = std::size_t{1} << 16;
 
     // The prefix names the files and the table, so it must be a plain identifier.
     OneSQL(std::string appPrefix, Environment env);
@@ -80,7 +110,10 @@ public:
     int backFlg() const { return backFlg_; }
 
     // Opens what is not open; on failure recovers from the backup once per run or shows
-    // the error screen.
+    // the error screen. While a backup holds a save, a save that is gone, empty or without
+    // its table fails as a damaged one does, so no new game replaces the backup. A save that
+    // can be read but not written (read-only, locked, full disk) is no failure here: it is
+    // read, and the flush keeps trying to write it.
     void _open();
     void _close();
     bool isWriteOpen() const { return connIns_.isOpen(); }
@@ -98,6 +131,11 @@ public:
     // The rows of the last statement, one per call; none when all are handed out.
     std::optional<rt::SqlRow> fetchRow();
     int getResultLength() const;
+    // A write has failed and none has gone through since.
+    bool writeFailing() const { return writeFailingSinceMs_.has_value(); }
+    const Environment& environment() const { return env_; }
+    // Lets go of the rows of the last statement (the whole save, after the load).
+    void releaseRows();
 
     double getSpaceSIze() const;
     std::uint64_t getDBSize() const;
@@ -122,6 +160,11 @@ public:
     // the database is blocked or closed or a statement fails; the next flush then tries
     // the same changes again. unreadRows holds the keys whose rows exist but could not be
     // read at load; they are updated, not inserted.
+    // A save that could be read but not opened for writing (read-only, locked, full disk)
+    // is opened again by each flush. Failures that last WRITE_FAILURE_NOTICE_MS show the
+    // error screen's free-space or error text as a notice, withdrawn by the next flush that
+    // goes through; the database is not blocked by it. The store on top retries a failed
+    // write by itself when the environment gives it timers.
     bool flush(SaveData& data, LastValues& last, std::set<std::string, std::less<>>& unreadRows,
                const FlushStatements& statements, FlushStats& stats);
 
@@ -141,8 +184,9 @@ public:
     // The text of a vector code read back into a vector of that kind.
     static SaveValue csvToVector(std::string_view text, std::string_view code);
     // A row's value column read back by its type code: none for a code this game never
-    // writes, or a value this writer could not have written (a blob, a list text that does
-    // not end with a line feed). Rows may come from another device, so nothing is trusted.
+    // writes, a value this writer could not have written (a blob, a list text that does
+    // not end with a line feed), or one beyond the bounds above. Rows may come from another
+    // device, so nothing is trusted.
     static std::optional<SaveValue> decode(const rt::SqlValue& value, std::string_view code);
     static std::string getVectorPrefix(const SaveValue& vector);
     // The vector kind of a code; none for "P", "A", "AA" and any other code.
@@ -160,8 +204,16 @@ public:
     static SqlExpression getTime() { return SqlExpression::unixTime(); }
 
 private:
+    // What the backup holds: nothing (missing, empty, or taken before the first write), a
+    // save, or something that does not read as a sound database.
+    enum class Holds { Nothing, Save, Damaged };
+    Holds backupHolds() const;
     rt::FileRef storageFile(const std::string& name) const;
-    bool openWrite();
+    enum class WriteOpening { Opened, CannotWriteNow, Failed };
+    WriteOpening openWrite();
+    std::int64_t monotonicMs() const;
+    void writeFailed(const rt::SqlError& error);
+    void writeSucceeded();
     void closeAll();
     std::int64_t saveLastWriteMs() const;
     bool replaceSaveWith(const rt::FileRef& source);
@@ -194,7 +246,11 @@ private:
     int flushFlg_ = 0;
     int backFlg_ = 0;
     bool writeOpenedOnce_ = false;
-    bool flushFailing_ = false;
+    // The last opening refused a save that holds nothing (gone, empty, no tables at all).
+    bool saveHoldsNothing_ = false;
+    // Why the save could not be opened for writing, while it cannot.
+    std::optional<rt::SqlError> writeBlocked_;
+    std::optional<std::int64_t> writeFailingSinceMs_;
 
     std::string lastSql_;
     rt::SqlRows resultRows_;

@@ -10,9 +10,28 @@ void SaveErrorScreen::show(std::string message, std::string buttonLabel, std::fu
     // The button only ever carries the handler of the screen now shown.
     handler_ = nullptr;
     shown_ = true;
+    notice_ = false;
     message_ = std::move(message);
     buttonLabel_ = std::move(buttonLabel);
     if (!buttonLabel_.empty()) handler_ = std::move(handler);
+    if (view_) view_->present(*this);
+}
+
+void SaveErrorScreen::showNotice(std::string message) {
+    if (shown_ && !notice_) return;
+    handler_ = nullptr;
+    shown_ = true;
+    notice_ = true;
+    message_ = std::move(message);
+    buttonLabel_.clear();
+    if (view_) view_->present(*this);
+}
+
+void SaveErrorScreen::withdrawNotice() {
+    if (!showsNotice()) return;
+    shown_ = false;
+    notice_ = false;
+    message_.clear();
     if (view_) view_->present(*this);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the save database's blocking error screen shows: one message (markup, "<br>" for a
 // line break) and at most one button. Once shown it stays up for the rest of the run; a
-// later show() only changes its message and button. Drawing is the view's job.
+// later show() only changes its message and button. The same screen can show a notice of a
+// trouble that may pass (a write that keeps failing), which is withdrawn when it does.
+// Drawing is the view's job.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,12 @@ public:
 
     // A label without a handler shows a button that does nothing; no label, no button.
     void show(std::string message, std::string buttonLabel = {}, std::function<void()> handler = {});
+    // Shown as the screen without a button, until withdrawNotice(); nothing while the
+    // screen itself is up.
+    void showNotice(std::string message);
+    // Takes the notice away; does nothing to the screen shown by show().
+    void withdrawNotice();
+    bool showsNotice() const { return shown_ && notice_; }
     // The button's current handler; does nothing when no button is shown.
     void pressButton();
 
@@ -40,6 +48,7 @@ public:
 
 private:
     bool shown_ = false;
+    bool notice_ = false;
     std::string message_;
     std::string buttonLabel_;
     std::function<void()> handler_;

@@ -1,7 +1,10 @@
 #include "system/SaveValue.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/text/NumberText.h"
 
@@ -161,6 +164,147 @@ bool SaveValue::operator==(const SaveValue& other) const {
                 return sameElements(mine, theirs);
         },
         v_);
+}
+
+namespace {
+
+// Two independent 64-bit lanes fed 64-bit words (rounds in the manner of xxHash64, one lane
+// seeded and rotated differently), mixed thoroughly only at the end.
+class Digest {
+public:
+    void word(std::uint64_t w) {
+        a_ = rotl(a_ + w * P2, 31) * P1;
+        b_ = rotl(b_ ^ (w * P4), 27) * P3 + P5;
+    }
+    void real(double d) {
+        // Alike as == has them: one NaN, one zero.
+        if (std::isnan(d)) d = NaN;
+        if (d == 0) d = 0;
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        word(bits);
+    }
+    void text(std::string_view t) {
+        word(t.size());
+        std::size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, t.data() + i, 8);
+            word(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, t.data() + i, t.size() - i);
+        word(tail);
+    }
+    std::uint64_t a() const { return avalanche(a_); }
+    std::uint64_t b() const { return avalanche(b_ ^ P1); }
+
+private:
+    static constexpr std::uint64_t P1 = 0x9e3779b185ebca87ull;
+    static constexpr std::uint64_t P2 = 0xc2b2ae3d27d4eb4full;
+    static constexpr std::uint64_t P3 = 0x165667b19e3779f9ull;
+    static constexpr std::uint64_t P4 = 0x85ebca77c2b2ae63ull;
+    static constexpr std::uint64_t P5 = 0x27d4eb2f165667c5ull;
+    static std::uint64_t rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+    static std::uint64_t avalanche(std::uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ull;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    }
+    std::uint64_t a_ = 0x243f6a8885a308d3ull;
+    std::uint64_t b_ = 0x13198a2e03707344ull;
+};
+
+void digestValue(const SaveValue& v, Digest& d);
+
+void digestCell(double x, Digest& d) {
+    d.real(x);
+}
+void digestCell(bool x, Digest& d) {
+    d.word(x ? 1 : 0);
+}
+void digestCell(const std::optional<std::string>& s, Digest& d) {
+    d.word(s ? 1 : 0);
+    if (s) d.text(*s);
+}
+void digestCell(const SaveValue& e, Digest& d) {
+    digestValue(e, d);
+}
+template <class E>
+void digestCell(const std::vector<E>& cells, Digest& d) {
+    d.word(cells.size());
+    if constexpr (std::is_same_v<E, std::int32_t> || std::is_same_v<E, std::uint32_t>) {
+        // Two cells to a word.
+        std::size_t i = 0;
+        for (; i + 2 <= cells.size(); i += 2)
+            d.word(static_cast<std::uint32_t>(cells[i]) |
+                   (std::uint64_t{static_cast<std::uint32_t>(cells[i + 1])} << 32));
+        if (i < cells.size()) d.word(static_cast<std::uint32_t>(cells[i]));
+    } else {
+        for (const auto& c : cells) digestCell(c, d);
+    }
+}
+
+void digestValue(const SaveValue& v, Digest& d) {
+    d.word(static_cast<std::uint64_t>(v.kind()));
+    using K = SaveValue::Kind;
+    switch (v.kind()) {
+        case K::Undefined:
+        case K::Null:
+            break;
+        case K::Boolean:
+            digestCell(v.as<bool>(), d);
+            break;
+        case K::Number:
+            d.real(v.as<double>());
+            break;
+        case K::Text:
+            d.text(v.as<std::string>());
+            break;
+        case K::List:
+            digestCell(v.as<SaveValue::List>(), d);
+            break;
+        case K::VI:
+            digestCell(v.as<SaveValue::VI>(), d);
+            break;
+        case K::VS:
+            digestCell(v.as<SaveValue::VS>(), d);
+            break;
+        case K::VB:
+            digestCell(v.as<SaveValue::VB>(), d);
+            break;
+        case K::VN:
+            digestCell(v.as<SaveValue::VN>(), d);
+            break;
+        case K::VUI:
+            digestCell(v.as<SaveValue::VUI>(), d);
+            break;
+        case K::VVI:
+            digestCell(v.as<SaveValue::VVI>(), d);
+            break;
+        case K::VVS:
+            digestCell(v.as<SaveValue::VVS>(), d);
+            break;
+        case K::VVB:
+            digestCell(v.as<SaveValue::VVB>(), d);
+            break;
+        case K::VVN:
+            digestCell(v.as<SaveValue::VVN>(), d);
+            break;
+        case K::VVUI:
+            digestCell(v.as<SaveValue::VVUI>(), d);
+            break;
+    }
+}
+
+}  // namespace
+
+SaveValue::Fingerprint SaveValue::fingerprint() const {
+    Digest d;
+    digestValue(*this, d);
+    return Fingerprint{kind(), d.a(), d.b()};
 }
 
 bool SaveValue::looselyEquals(const SaveValue& a, const SaveValue& b) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -107,6 +108,16 @@ public:
     // differs from one holding the number 5). NaN equals NaN here: two lists that were
     // written alike are alike.
     bool operator==(const SaveValue& other) const;
+
+    // A digest of a value's kind and content: values that are equal (==) have the same
+    // fingerprint, and values that differ have different ones but by a chance too small to
+    // matter (128 bits). The store keeps a list's fingerprint, not a second copy of it.
+    struct Fingerprint {
+        Kind kind = Kind::Undefined;
+        std::uint64_t a = 0, b = 0;
+        bool operator==(const Fingerprint&) const = default;
+    };
+    Fingerprint fingerprint() const;
 
     // The flush's test of two plain values: equal when they are the same value of the same
     // type, or when they give the same number after a Boolean becomes 1 or 0 and a text the

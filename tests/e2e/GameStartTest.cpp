@@ -81,6 +81,41 @@ TEST_F(GameStart, NewPlayerAgreesToTheTermsAndReachesTheSceneOfPlay) {
 
 namespace {
 
+TEST_F(GameStart, ALockHeldByAnotherProgramDuringPlayIsShownAndThePlayIsSavedOnceItGoes) {
+    auto* title = started<TitleScene>();
+    ASSERT_NE(title, nullptr);
+    root->pro->statusManager.checkKiyakuDoui();
+    w.h.step(10);
+    tapOn(w.h, *title->startButton);
+    auto* play = started<MainScene>();
+    ASSERT_NE(play, nullptr);
+    w.h.step(5);
+    auto errorScreen = [&] { return root->getChildByName("dbErrorScreen"); };
+
+    // Another program takes the save's write lock and keeps it.
+    rt::SqlConnection other;
+    ASSERT_TRUE(other.open(w.dir() / "vemoDB.db", rt::SqlConnection::Mode::ReadWriteCreate));
+    ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+    root->pro->statusManager.playerLevel = 7;
+    root->pro->statusManager.onFlush();
+    w.h.step(24);  // a second: not yet shown
+    EXPECT_TRUE(!errorScreen() || !errorScreen()->visible());
+    w.h.step(72);  // three more
+    ASSERT_NE(errorScreen(), nullptr);
+    EXPECT_TRUE(errorScreen()->visible());
+    EXPECT_EQ(root->getChildIndex(errorScreen()), root->numChildren() - 1);
+
+    other.close();
+    w.h.step(2);
+    EXPECT_FALSE(errorScreen()->visible());
+    rt::SqlConnection db;
+    ASSERT_TRUE(db.open(w.dir() / "vemoDB.db", rt::SqlConnection::Mode::ReadOnly));
+    auto rows = db.execute("SELECT value FROM etc_data_vemo WHERE key = 'playerLevel'");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows.value().size(), 1u);
+    EXPECT_EQ(rows.value()[0].text(std::size_t{0}), "7");
+}
+
 TEST_F(GameStart, BackKeyInPlayAsksAndQuittingSavesFirst) {
     auto* title = started<TitleScene>();
     ASSERT_NE(title, nullptr);

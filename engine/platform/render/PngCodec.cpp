@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -47,19 +51,51 @@ std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
 }
 
 std::shared_ptr<BitmapData> decodePng(std::span<const uint8_t> bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) throw std::runtime_error(std::string("decodePng: ") + SDL_GetError());
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
-    if (!loaded) throw std::runtime_error(std::string("decodePng: not a readable PNG (") + IMG_GetError() + ")");
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) throw std::runtime_error(std::string("decodePng: ") + SDL_GetError());
+    auto refuse = [](const std::string& why) { return std::runtime_error("decodePng: " + why); };
+    // The signature, then the header chunk, which a PNG must have first: its length (13),
+    // its type, the width and the height, each a big-endian 32-bit number.
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t HEADER_END = 8 + 4 + 4 + 13 + 4;
+    if (bytes.size() < HEADER_END || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin()))
+        throw refuse("not a PNG");
+    auto bigEndian = [&](std::size_t at) {
+        return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
+               (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
+    };
+    if (bigEndian(8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        throw refuse("not a PNG (no header chunk first)");
+    // Checked before anything is decoded: the image library would make the whole picture
+    // first, whatever its size, and the data that follows need not be there at all.
+    const uint32_t width = bigEndian(16);
+    const uint32_t height = bigEndian(20);
+    if (!BitmapData::sizeAllowed(width, height))
+        throw refuse("a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                     " pixels is larger than a bitmap may be");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw refuse("too many bytes");
+
+    struct RWCloser {
+        void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+    };
+    struct SurfaceFreer {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_RWops, RWCloser> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!rw) throw refuse(SDL_GetError());
+    std::unique_ptr<SDL_Surface, SurfaceFreer> loaded(IMG_LoadPNG_RW(rw.get()));
+    if (!loaded) throw refuse(std::string("not a readable PNG (") + IMG_GetError() + ")");
+    if (loaded->w != static_cast<int>(width) || loaded->h != static_cast<int>(height))
+        throw refuse("the picture is not the size its header gives");
+    std::unique_ptr<SDL_Surface, SurfaceFreer> argb(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) throw refuse(SDL_GetError());
+    loaded.reset();
     auto bd = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
     auto dst = bd->pixelsForWriting();
     for (int y = 0; y < argb->h; ++y)
-        std::memcpy(dst.data() + std::size_t(y) * argb->w, static_cast<uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch,
+        std::memcpy(dst.data() + std::size_t(y) * argb->w,
+                    static_cast<uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch,
                     std::size_t(argb->w) * 4);
-    SDL_FreeSurface(argb);
     return bd;
 }
 

@@ -114,6 +114,63 @@ TEST(TextField, WordWrapBreaksAtSpacesOrBetweenCjkCharacters) {
     EXPECT_DOUBLE_EQ(tf.textWidth(), 50);
 }
 
+TEST(TextField, ATabMovesWhatFollowsToTheNextStopAndIsNeverDrawnAsAGlyph) {
+    rt::Headless h;
+    struct Piece {
+        std::string text;
+        double x;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Piece> pieces;
+        double width;
+    };
+    // Size 10: Latin 6 wide, CJK 10 wide, a stop every 20 from the line's start (x 2).
+    const Case cases[] = {
+        {"ab\tc", {{"ab", 2}, {"c", 22}}, 26},
+        {"\tc", {{"c", 22}}, 26},
+        {"abcd\tc", {{"abcd", 2}, {"c", 42}}, 46},
+        {"a\t\tc", {{"a", 2}, {"c", 42}}, 46},
+        {"あい\tう", {{"あい", 2}, {"う", 42}}, 50},
+        // At a stop already, a tab goes to the next one.
+        {"ああ\tc", {{"ああ", 2}, {"c", 42}}, 46},
+        {"abc\t", {{"abc", 2}}, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        rt::TextField tf;
+        rt::TextFormat f;
+        f.size = 10;
+        tf.setDefaultTextFormat(f);
+        tf.setText(c.text);
+        ASSERT_EQ(tf.lines().size(), 1u);
+        const auto& pieces = tf.lines()[0].pieces;
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].text, c.pieces[i].text);
+            EXPECT_DOUBLE_EQ(pieces[i].x, c.pieces[i].x);
+        }
+        EXPECT_DOUBLE_EQ(tf.textWidth(), c.width);
+    }
+}
+
+TEST(TextField, AWrappedLineMayBreakAfterATab) {
+    rt::Headless h;
+    rt::TextField tf;
+    rt::TextFormat f;
+    f.size = 10;
+    tf.setDefaultTextFormat(f);
+    tf.setWidth(4 + 30);
+    tf.setWordWrap(true);
+    tf.setText("aaa\tbbbb");
+    ASSERT_EQ(tf.numLines(), 2);
+    ASSERT_EQ(tf.lines()[0].pieces.size(), 1u);
+    EXPECT_EQ(tf.lines()[0].pieces[0].text, "aaa");
+    EXPECT_DOUBLE_EQ(tf.lines()[0].width, 18);
+    EXPECT_EQ(tf.lines()[1].pieces[0].text, "bbbb");
+    EXPECT_DOUBLE_EQ(tf.lines()[1].pieces[0].x, 2);
+}
+
 TEST(TextField, AlignmentPlacesLinesInTheBox) {
     rt::Headless h;
     struct Case {

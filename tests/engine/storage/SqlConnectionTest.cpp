@@ -6,6 +6,7 @@
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/SqlTransaction.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -277,6 +278,37 @@ TEST_F(SqlConnectionTest, ReadOnlyConnectionRefusesWritesAndSeesCommittedRows) {
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(s.error().code, SQLITE_CANTOPEN);
     EXPECT_FALSE(std::filesystem::exists(dir / "absent.db"));
+}
+
+TEST_F(SqlConnectionTest, AFileThatMayOnlyBeReadDoesNotOpenForWritingUntilItMayBeWritten) {
+    ASSERT_TRUE(db.execute(CREATE_TABLE).ok());
+    ASSERT_TRUE(db.execute("PRAGMA journal_mode = WAL").ok());
+    db.close();
+    EXPECT_TRUE(storage_test::inUnprivilegedChild(dir.path(), [&] {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        rt::SqlConnection writer;
+        auto s = writer.open(file, rt::SqlConnection::Mode::ReadWriteCreate);
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.error().isReadOnly()) << s.error().text();
+        EXPECT_FALSE(writer.isOpen());
+        // Reading it is fine; SQLite makes its log files as read-only as the file.
+        rt::SqlConnection reader;
+        ASSERT_TRUE(reader.open(file, rt::SqlConnection::Mode::ReadOnly).ok());
+        EXPECT_EQ(count(reader, "etc_data_vemo"), 0);
+        reader.close();
+        ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+
+        // Writable again, it is written, log files and all.
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        ASSERT_TRUE(writer.open(file, rt::SqlConnection::Mode::ReadWriteCreate).ok());
+        auto r =
+            writer.execute(INSERT_ROW, rt::SqlNamedParams{{":key", "a"}, {":value", "1"}, {":type", "P"}});
+        EXPECT_TRUE(r.ok()) << r.error().text();
+        EXPECT_EQ(count(writer, "etc_data_vemo"), 1);
+    }));
 }
 
 TEST_F(SqlConnectionTest, ForeignSchemasCannotBeRewrittenOrTrusted) {

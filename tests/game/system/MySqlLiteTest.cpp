@@ -212,6 +212,10 @@ TEST_F(SaveStoreTest, RowsThisGameNeverWritesAreLeftOutAndTheirKeysTakeTheirDefa
             {std::string("cut"), std::string("1\n2"), std::string("VI")},
             {std::string("bytes"), rt::SqlBlob{{0, 1}}, std::string("P")},
             {std::string("untyped"), std::string("1"), rt::SqlValue()},
+            // Larger than any save of this game: refused before it is decoded.
+            {std::string("outsizedList"), std::string(OneSQL::MAX_VALUE_ELEMENTS + 1, '\n'),
+             std::string("A")},
+            {std::string("outsizedText"), std::string(OneSQL::MAX_VALUE_BYTES + 1, 'x'), std::string("P")},
         };
         for (const auto& r : rows)
             ASSERT_TRUE(c.execute("INSERT INTO etc_data_vemo (key, value, type) VALUES (?, ?, ?)", r).ok());
@@ -220,11 +224,12 @@ TEST_F(SaveStoreTest, RowsThisGameNeverWritesAreLeftOutAndTheirKeysTakeTheirDefa
     auto so = open();
     EXPECT_EQ(so->data.size(), 1u);
     EXPECT_EQ(so->data.get("good"), V("1"));
-    for (const char* key : {"future", "cut", "bytes", "untyped"}) {
+    for (const char* key : {"future", "cut", "bytes", "untyped", "outsizedList", "outsizedText"}) {
         EXPECT_FALSE(so->data.has(key)) << key;
         EXPECT_EQ(so->data.get(key).toInt(), 0) << key;
         EXPECT_TRUE(log.contains(std::string("key=") + key)) << key;
     }
+    EXPECT_TRUE(log.contains("key=outsizedText type=P bytes=" + std::to_string(OneSQL::MAX_VALUE_BYTES + 1)));
     EXPECT_FALSE(so->oneSQL().errorScreen().shown());
 
     // The game writes its own value over such a row; nothing else is touched.

@@ -143,6 +143,86 @@ TEST(OneSQLEncoding, RowsFromElsewhereThatThisGameNeverWritesAreRefused) {
     EXPECT_EQ(*OneSQL::decode(std::int64_t{7}, "P"), V("7"));
 }
 
+// n lines of the given line (its final line feed included).
+std::string lines(std::size_t n, const std::string& line = "\n") {
+    std::string out;
+    out.reserve(n * line.size());
+    for (std::size_t i = 0; i < n; ++i) out += line;
+    return out;
+}
+
+TEST(OneSQLEncoding, ValuesBeyondTheBoundsAreRefusedAndThoseAtThemRead) {
+    constexpr std::size_t MAX_ELEMENTS = OneSQL::MAX_VALUE_ELEMENTS;
+    constexpr std::size_t MAX_BYTES = OneSQL::MAX_VALUE_BYTES;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string code;
+        bool read;
+        std::size_t elements = 0;  // of what is read
+    };
+    const Case cases[] = {
+        {"a text of the longest length", std::string(MAX_BYTES, 'x'), "P", true},
+        {"a text one byte longer", std::string(MAX_BYTES + 1, 'x'), "P", false},
+        {"a list of the most elements", lines(MAX_ELEMENTS), "A", true, MAX_ELEMENTS},
+        {"a list of one element more", lines(MAX_ELEMENTS + 1), "A", false},
+        {"a vector of one element more", lines(MAX_ELEMENTS + 1, "1\n"), "VI", false},
+        // Rows and their cells both count.
+        {"rows holding the most elements", lines(MAX_ELEMENTS / 2, "a\t\n"), "AA", true, MAX_ELEMENTS / 2},
+        {"rows holding one element more", lines(MAX_ELEMENTS / 2, "a\t\n") + "\n", "AA", false},
+        {"nested vector rows holding one element more", lines(MAX_ELEMENTS / 2, "1\t\n") + "\n", "VVI",
+         false},
+        {"one row of too many cells", lines(MAX_ELEMENTS, "1\t") + "\n", "VVN", false},
+        // In a flat vector of texts a tab is part of its text, not a cell.
+        {"tabs inside the texts of a flat vector", lines(MAX_ELEMENTS, "\t") + "\n", "VS", true, 1},
+        {"a list text of the longest length", std::string(MAX_BYTES - 1, 'x') + "\n", "A", true, 1},
+        {"a list text one byte longer", std::string(MAX_BYTES, 'x') + "\n", "A", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto v = OneSQL::decode(c.text, c.code);
+        ASSERT_EQ(v.has_value(), c.read);
+        if (!v || c.code == "P") continue;
+        std::size_t elements = 0;
+        if (const auto* l = v->getIf<V::List>()) elements = l->size();
+        if (const auto* vs = v->getIf<V::VS>()) elements = vs->size();
+        EXPECT_EQ(elements, c.elements);
+    }
+}
+
+TEST(SaveValueFingerprint, AlikeValuesShareItAndValuesThatDifferDoNot) {
+    struct Case {
+        const char* name;
+        SaveValue a, b;
+        bool alike;
+    };
+    const Case cases[] = {
+        {"the same vector", V::VI{1, 2, 3}, V::VI{1, 2, 3}, true},
+        {"one element changed", V::VI{1, 2, 3}, V::VI{1, 2, 4}, false},
+        {"one element more", V::VI{1, 2}, V::VI{1, 2, 0}, false},
+        {"the same numbers, another kind", V::VI{1, 2}, V::VUI{1, 2}, false},
+        {"a vector and a list of the same numbers", V::VI{1, 2}, V::List{1, 2}, false},
+        {"a text and a number in a list", V::List{"5"}, V::List{5}, false},
+        {"NaN and NaN", V::VN{NaN}, V::VN{NaN}, true},
+        {"zero and minus zero", V::VN{0.0}, V::VN{-0.0}, true},
+        {"rows cut elsewhere", V::VVI{{1, 2}, {3}}, V::VVI{{1}, {2, 3}}, false},
+        {"an empty row more", V::VVI{{1}}, V::VVI{{1}, {}}, false},
+        {"null and the text null", V::VS{std::nullopt}, V::VS{"null"}, false},
+        {"null and the empty text", V::VS{std::nullopt}, V::VS{""}, false},
+        {"texts cut elsewhere", V::VS{"ab", "c"}, V::VS{"a", "bc"}, false},
+        {"texts differing past eight bytes", V::VS{"abcdefghij"}, V::VS{"abcdefghik"}, false},
+        {"a list inside a row", V::List{V::List{V::List{1}}}, V::List{V::List{V::List{1}}}, true},
+        {"a list inside a row changed", V::List{V::List{V::List{1}}}, V::List{V::List{V::List{2}}}, false},
+        {"Booleans", V::VB{true, false}, V::VB{false, true}, false},
+        {"empty vectors of two kinds", V::VI{}, V::VN{}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.a == c.b, c.alike);
+        EXPECT_EQ(c.a.fingerprint() == c.b.fingerprint(), c.alike);
+    }
+}
+
 TEST(SaveValueEquality, ListsDifferByKindAndElementTypes) {
     EXPECT_NE(V(V::List{"5"}), V(V::List{5}));
     EXPECT_NE(V(V::VI{1, 2}), V(V::List{1, 2}));

@@ -2,6 +2,7 @@
 // game, tapped through the headless runtime's pointer input, and rendered once to a PNG.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -260,6 +261,35 @@ TEST_F(SaveErrorDisplayScreenTest, AScreenLeftOnTheRootByItsDisplayStaysInert) {
     tapAt(button);
     h.step(2);
     EXPECT_EQ(presses, 0);
+}
+
+TEST_F(SaveErrorDisplayScreenTest, TheTabAfterTheErrorCodeIsDrawnAsRoomNotAsAGlyph) {
+    // The renderer's fonts measure the text, as in the window.
+    rt::SdlRenderer renderer(h.runtime(), 640, 1120);
+    auto view = display();
+    rt::LogCapture quiet;
+    auto so = openBrokenSave(view);
+    ASSERT_NE(so->oneSQL().errorScreen().message().find("\u3000\t"), std::string::npos);
+    h.step();
+    renderer.renderFrame();
+
+    const rt::TextLine* codeLine = nullptr;
+    for (const auto& line : view->messageField()->lines()) {
+        for (const auto& piece : line.pieces)
+            EXPECT_EQ(piece.text.find('\t'), std::string::npos) << piece.text;
+        if (!line.pieces.empty() && line.pieces[0].text.find("エラーコード") != std::string::npos)
+            codeLine = &line;
+    }
+    ASSERT_NE(codeLine, nullptr);
+    ASSERT_GE(codeLine->pieces.size(), 2u);
+    const auto& code = codeLine->pieces[0];
+    const auto& after = codeLine->pieces[1];
+    EXPECT_TRUE(code.text.ends_with("\u3000"));
+    EXPECT_TRUE(after.text.starts_with("セーブデータ"));
+    // What follows the tab starts at the next stop (every two characters of the 24 size).
+    const double fromLineStart = after.x - codeLine->x;
+    EXPECT_GT(fromLineStart, code.width);
+    EXPECT_NEAR(std::fmod(fromLineStart, 48), 0, 1e-6);
 }
 
 TEST_F(SaveErrorDisplayScreenTest, RendersOverTheGame) {

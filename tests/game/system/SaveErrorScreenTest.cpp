@@ -23,6 +23,29 @@ TEST(SaveErrorScreen, TheButtonCarriesOnlyTheHandlerOfTheScreenNowShown) {
     EXPECT_EQ(first + second, 2);
 }
 
+TEST(SaveErrorScreen, ANoticeIsWithdrawnButTheScreenStays) {
+    SaveErrorScreen screen;
+    screen.showNotice("writing fails");
+    EXPECT_TRUE(screen.shown());
+    EXPECT_TRUE(screen.showsNotice());
+    EXPECT_FALSE(screen.hasButton());
+    EXPECT_EQ(screen.message(), "writing fails");
+    screen.withdrawNotice();
+    EXPECT_FALSE(screen.shown());
+
+    // The screen replaces a notice, takes no notice over it and is not withdrawn.
+    int pressed = 0;
+    screen.showNotice("writing fails");
+    screen.show("blocked", "ok", [&] { ++pressed; });
+    EXPECT_FALSE(screen.showsNotice());
+    screen.showNotice("writing fails again");
+    screen.withdrawNotice();
+    EXPECT_TRUE(screen.shown());
+    EXPECT_EQ(screen.message(), "blocked");
+    screen.pressButton();
+    EXPECT_EQ(pressed, 1);
+}
+
 class SaveErrorDisplayTest : public save_test::SaveStoreTest {
   protected:
     rt::Headless h;
@@ -58,6 +81,21 @@ TEST_F(SaveErrorDisplayTest, TheScreenStaysOnTopOfTheRootEveryFrameExceptWhileSu
     suspended = false;
     h.step();
     EXPECT_EQ(root->getChildIndex(view->node().get()), root->numChildren() - 1);
+}
+
+TEST_F(SaveErrorDisplayTest, ANoticeIsDrawnUntilItIsWithdrawn) {
+    auto view = display();
+    SaveErrorScreen screen;
+    screen.setView(view);
+    screen.showNotice("データの書き込みに失敗しました。");
+    ASSERT_EQ(view->node()->parent(), root.get());
+    EXPECT_TRUE(view->node()->visible());
+    EXPECT_FALSE(view->button()->visible());
+    root->addChild(std::make_shared<rt::Sprite>());
+    h.step();
+    EXPECT_EQ(root->getChildIndex(view->node().get()), root->numChildren() - 1);
+    screen.withdrawNotice();
+    EXPECT_FALSE(view->node()->visible());
 }
 
 TEST_F(SaveErrorDisplayTest, NothingIsAddedWhileTheDatabaseIsFine) {

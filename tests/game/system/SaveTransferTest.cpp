@@ -325,6 +325,26 @@ TEST_F(SaveTransferTest, RefusedImportsLeaveTheOwnSaveAsItWasAndWritable) {
          [](SaveTransferTest& t) {
              t.service.servedJson = std::string(SaveTransfer::MAX_SAVE_BYTES * 2, 'A');
          }},
+        {"a list of more elements than any save holds",
+         [](SaveTransferTest& t) {
+             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
+                 saveTable(c);
+                 ASSERT_TRUE(c.execute("INSERT INTO etc_data_vemo VALUES ('big', replace(hex(zeroblob(?)), "
+                                       "'00', char(10)), 'A')",
+                                       rt::SqlPositionalParams{std::int64_t(OneSQL::MAX_VALUE_ELEMENTS + 1)})
+                                 .ok());
+             });
+         }},
+        {"a text longer than any save holds",
+         [](SaveTransferTest& t) {
+             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
+                 saveTable(c);
+                 ASSERT_TRUE(
+                     c.execute("INSERT INTO etc_data_vemo VALUES ('big', substr(hex(zeroblob(?)), 2), 'P')",
+                               rt::SqlPositionalParams{std::int64_t(OneSQL::MAX_VALUE_BYTES / 2 + 1)})
+                         .ok());
+             });
+         }},
         {"another code inside",
          [](SaveTransferTest& t) {
              t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) { saveTable(c, "ZZZZ9999"); });
