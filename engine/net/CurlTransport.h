@@ -2,6 +2,8 @@
 // The game's transport: libcurl's multi interface, one multi handle per transport (so one
 // per runtime), driven without blocking by one curl_multi_perform per frame. Certificates
 // and host names are always verified; only http and https are spoken, also on redirects.
+// On a virtual clock the transfers hold the clock (holdClock): a headless run waits for
+// the network in real time while anything is in flight, and runs free otherwise.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +36,10 @@ public:
     TransferId start(Request request, Completion done) override;
     void cancel(TransferId id) override;
     std::size_t activeTransfers() const override;
+    // Waits on the transfers' sockets (curl_multi_poll) until each has finished or reached
+    // its real deadline: its real start plus the clock time from its start to clockMs. A
+    // transfer with a time-out is ended by libcurl at it, so no hold outlasts it.
+    void holdClock(int64_t clockMs) override;
 
 protected:
     void poll() override;

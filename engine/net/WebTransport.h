@@ -60,6 +60,13 @@ public:
     // Transfers started and neither completed nor cancelled.
     virtual std::size_t activeTransfers() const = 0;
 
+    // For a driver about to move a virtual clock to clockMs: blocks, in real time, until
+    // every transfer on the network has finished or has been in flight as long in real time
+    // as it will have been on the clock, so its answer lands on the frame it would when
+    // frames are paced. A transport that answers on the runtime's own clock (the scripted
+    // one) holds nothing.
+    virtual void holdClock(int64_t clockMs) { (void)clockMs; }
+
     // Called by WebService. Detaching drops every transfer without completing it.
     void attach(Runtime& rt);
     void detach();

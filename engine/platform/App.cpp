@@ -19,6 +19,7 @@
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/net/WebService.h"
 #include "engine/storage/Storage.h"
 
 namespace rt {
@@ -102,7 +103,11 @@ int App::runHeadless() {
     double rate = 24;
     for (int f = 1; f <= options_.frames && !rt.exitRequested(); ++f) {
         if (rt.frameRate() > 0) rate = rt.frameRate();
-        virtualClock_->advance(static_cast<int64_t>(std::llround(1000.0 / rate)));
+        const auto frameMs = static_cast<int64_t>(std::llround(1000.0 / rate));
+        // A real request in flight holds the clock, so its answer lands on the frame it
+        // would in a window.
+        WebService::holdClock(rt, virtualClock_->monotonicMs() + frameMs);
+        virtualClock_->advance(frameMs);
         const bool capture = at.count(f) || (f == options_.frames && !options_.screenshot.empty());
         rt.setRenderer(capture ? renderer_.get() : nullptr);
         rt.step();

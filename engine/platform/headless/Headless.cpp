@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/net/WebService.h"
+
 namespace rt {
 
 Headless::Headless(uint64_t seed, std::string timeZone) {
@@ -14,13 +16,13 @@ Headless::Headless(uint64_t seed, std::string timeZone) {
 void Headless::step(int n) {
     for (int i = 0; i < n; ++i) {
         if (runtime_->frameRate() > 0) lastRate_ = runtime_->frameRate();
-        clock_->advance(static_cast<int64_t>(std::llround(1000.0 / lastRate_)));
-        runtime_->step();
+        stepWithMs(1, static_cast<int64_t>(std::llround(1000.0 / lastRate_)));
     }
 }
 
 void Headless::stepWithMs(int n, int64_t ms) {
     for (int i = 0; i < n; ++i) {
+        WebService::holdClock(*runtime_, clock_->monotonicMs() + ms);
         clock_->advance(ms);
         runtime_->step();
     }

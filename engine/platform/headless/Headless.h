@@ -1,6 +1,8 @@
 #pragma once
 // A runtime for tests and headless runs: a virtual clock that moves one frame's time per
-// step, a seeded random source, and helpers to inject input and lifecycle events.
+// step, a seeded random source, and helpers to inject input and lifecycle events. A step
+// runs at once unless a real web transfer is in flight; then it waits for the network
+// until real time has caught up with the clock (WebService::holdClock).
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -19,6 +21,7 @@ public:
     void step(int n = 1);
     // Steps with a given time per frame (slow or fast frames).
     void stepWithMs(int n, int64_t ms);
+    // Moves the clock without a frame and without waiting for the network.
     void advanceTime(int64_t ms) { clock_->advance(ms); }
 
     void pointer(PointerInput::Kind kind, double x, double y, int touchId = 0);
