@@ -441,8 +441,8 @@ TEST_F(CurlTransportTest, LoaderDestroyedMidRequestLeavesNoTransfer) {
 struct Landing {
     Lines lines;
     int64_t clockMs = 0;                         // from the request to the frame it landed on
-    std::chrono::steady_clock::duration real{};  // from the request to its delivery
-    std::chrono::steady_clock::time_point realStart;
+    std::chrono::steady_clock::duration real{};  // from just before the request to its delivery
+    std::chrono::steady_clock::time_point sentAt;  // just after the request went to the transport
     bool clockTimedOut = false;  // the time-out kept on the clock, as the game keeps its own, came first
 };
 
@@ -460,10 +460,11 @@ class HeadlessHoldTest : public CurlTransportTest {
         auto timer = h.runtime().timers().setTimeout(CLOCK_TIMEOUT_MS, [&] {
             if (!w.done) got.clockTimedOut = true;
         });
-        got.realStart = std::chrono::steady_clock::now();
+        const auto realStart = std::chrono::steady_clock::now();
         w.loader->load(r);
+        got.sentAt = std::chrono::steady_clock::now();
         for (int i = 0; i < 1000 && !w.done; ++i) h.step();
-        got.real = std::chrono::steady_clock::now() - got.realStart;
+        got.real = std::chrono::steady_clock::now() - realStart;
         got.clockMs = h.clock().monotonicMs() - clockStart;
         got.lines = w.lines;
         h.runtime().timers().cancel(timer);
@@ -473,9 +474,9 @@ class HeadlessHoldTest : public CurlTransportTest {
     // The frame a paced run delivers on: the first whose clock has reached the answer. So it
     // is no earlier than the answer was sent, and the frame before it came before the answer
     // was delivered.
-    static void expectPacedFrame(const Landing& l, std::chrono::steady_clock::time_point sentAt) {
+    static void expectPacedFrame(const Landing& l, std::chrono::steady_clock::time_point answeredAt) {
         using std::chrono::milliseconds;
-        EXPECT_GE(milliseconds(l.clockMs), sentAt - l.realStart);
+        EXPECT_GE(milliseconds(l.clockMs), answeredAt - l.sentAt);
         EXPECT_LT(milliseconds(l.clockMs - FRAME_MS), l.real);
         EXPECT_FALSE(l.clockTimedOut);
         EXPECT_LT(l.clockMs, CLOCK_TIMEOUT_MS);
@@ -515,7 +516,7 @@ TEST_F(HeadlessHoldTest, SilentServerHoldsTheClockUntilTheRequestsOwnTimeOut) {
     r.timeoutMs = 500;
     Landing l = land(r);
     EXPECT_EQ(l.lines, (Lines{"httpStatus:-1", "ioError:1"}));
-    expectPacedFrame(l, l.realStart + std::chrono::milliseconds(r.timeoutMs));
+    expectPacedFrame(l, l.sentAt + std::chrono::milliseconds(r.timeoutMs));
     EXPECT_EQ(transport->activeTransfers(), 0u);
 }
 
