@@ -25,9 +25,9 @@ public:
 
     Runtime& runtime() { return runtime_; }
 
-    // Called by a driver on a virtual clock before it moves the clock to clockMs: waits for
-    // the runtime's real transfers in flight (see WebTransport::holdClock). Returns at once
-    // when the runtime has no web service or nothing real is in flight.
+    // Called by a frame driver before the clock reaches clockMs: waits for the runtime's
+    // real transfers in flight (see WebTransport::holdClock). Returns at once when the
+    // runtime has no web service or nothing real is in flight.
     static void holdClock(Runtime& rt, int64_t clockMs);
 
 private:

@@ -60,11 +60,11 @@ public:
     // Transfers started and neither completed nor cancelled.
     virtual std::size_t activeTransfers() const = 0;
 
-    // For a driver about to move a virtual clock to clockMs: blocks, in real time, until
-    // every transfer on the network has finished or has been in flight as long in real time
-    // as it will have been on the clock, so its answer lands on the frame it would when
-    // frames are paced. A transport that answers on the runtime's own clock (the scripted
-    // one) holds nothing.
+    // For a frame driver about to let the clock reach clockMs (a headless run moving its
+    // virtual clock, a window waiting for the next frame): blocks, in real time, until every
+    // transfer on the network has finished or has been in flight as long in real time as it
+    // will have been on the clock, so its answer lands on the first frame after it came. A
+    // transport that answers on the runtime's own clock (the scripted one) holds nothing.
     virtual void holdClock(int64_t clockMs) { (void)clockMs; }
 
     // Called by WebService. Detaching drops every transfer without completing it.

@@ -244,8 +244,15 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
         double fps = rt.frameRate() > 0 ? rt.frameRate() : 10;
         next += std::chrono::microseconds(static_cast<int64_t>(1e6 / fps));
         auto now = clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else next = now;  // late: don't try to catch up
+        if (next > now) {
+            // Transfers in flight move on while the frame waits (not once a frame), so an
+            // answer lands on the first frame after it came, as it does headless.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+            WebService::holdClock(rt, rt.clock().monotonicMs() + wait);
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;  // late: don't try to catch up
+        }
     }
     rt.setRenderer(nullptr);
     renderer_.reset();
