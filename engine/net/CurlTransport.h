@@ -1,9 +1,10 @@
 #pragma once
 // The game's transport: libcurl's multi interface, one multi handle per transport (so one
-// per runtime), driven without blocking by one curl_multi_perform per frame. Certificates
-// and host names are always verified; only http and https are spoken, also on redirects.
-// On a virtual clock the transfers hold the clock (holdClock): a headless run waits for
-// the network in real time while anything is in flight, and runs free otherwise.
+// per runtime), driven without blocking in each frame's poll, and between frames while the
+// frame driver holds the clock (holdClock): a headless run waits for the network in real
+// time while anything is in flight and runs free otherwise; a window moves the transfers
+// on while it waits for its next frame. Certificates and host names are always verified;
+// only http and https are spoken, also on redirects.
 #include <cstdint>
 #include <memory>
 #include <string>
