@@ -21,7 +21,8 @@ public:
     void step(int n = 1);
     // Steps with a given time per frame (slow or fast frames).
     void stepWithMs(int n, int64_t ms);
-    // Moves the clock without a frame and without waiting for the network.
+    // Moves the clock without a frame; the next step holds a real transfer in flight for
+    // that time too.
     void advanceTime(int64_t ms) { clock_->advance(ms); }
 
     void pointer(PointerInput::Kind kind, double x, double y, int touchId = 0);
