@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <limits>
 #include <map>
@@ -60,6 +61,8 @@ struct CurlTransport::Impl {
         std::size_t limit = 0;
         bool tooLarge = false;
         Completion done;
+        int64_t clockStartMs = 0;                         // the runtime's clock when it started
+        std::chrono::steady_clock::time_point realStart;  // and the real time
 
         ~Transfer() {
             if (easy) curl_easy_cleanup(easy);
@@ -92,7 +95,44 @@ struct CurlTransport::Impl {
     void remove(Transfer& t) {
         if (t.easy) curl_multi_remove_handle(multi, t.easy);
     }
+
+    // Moves the transfers along without blocking and queues the finished ones for delivery.
+    void collect();
 };
+
+void CurlTransport::Impl::collect() {
+    if (active.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        const CURLcode rc = msg->data.result;
+        char* priv = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &priv);
+        auto* t = reinterpret_cast<Transfer*>(priv);
+        auto it = active.find(t->id);
+        if (it == active.end()) continue;
+
+        Response r;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        r.status = status > 0 ? static_cast<int>(status) : -1;
+        r.error = classify(rc, t->tooLarge);
+        if (r.error == WebError::TooLarge) {
+            r.detail = "over " + std::to_string(t->limit) + " bytes";
+        } else if (r.error == WebError::Network) {
+            r.detail =
+                std::string("curl ") + std::to_string(static_cast<int>(rc)) + ": " + curl_easy_strerror(rc);
+        }
+        if (r.error == WebError::None) r.body = std::move(t->response);
+
+        remove(*t);
+        finished.push_back({t->id, std::move(r), std::move(t->done)});
+        active.erase(it);
+    }
+}
 
 std::shared_ptr<CurlTransport> CurlTransport::create(Options options) {
     return std::make_shared<CurlTransport>(std::move(options));
@@ -127,6 +167,8 @@ WebTransport::TransferId CurlTransport::start(Request request, Completion done) 
     t->limit = options_.maxResponseBytes > 0 ? static_cast<std::size_t>(options_.maxResponseBytes)
                                              : std::numeric_limits<std::size_t>::max();
     t->requestBody = std::move(request.body);
+    t->clockStartMs = runtime() ? runtime()->clock().monotonicMs() : 0;
+    t->realStart = std::chrono::steady_clock::now();
     t->easy = curl_easy_init();
     if (!t->easy) throw std::runtime_error("CurlTransport: curl_easy_init failed");
 
@@ -193,39 +235,24 @@ void CurlTransport::dropAll() {
     impl_->finished.clear();
 }
 
-void CurlTransport::poll() {
-    if (!impl_->active.empty()) {
-        int running = 0;
-        curl_multi_perform(impl_->multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            CURL* easy = msg->easy_handle;
-            const CURLcode rc = msg->data.result;
-            char* priv = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &priv);
-            auto* t = reinterpret_cast<Impl::Transfer*>(priv);
-            auto it = impl_->active.find(t->id);
-            if (it == impl_->active.end()) continue;
-
-            Response r;
-            long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            r.status = status > 0 ? static_cast<int>(status) : -1;
-            r.error = classify(rc, t->tooLarge);
-            if (r.error == WebError::TooLarge) {
-                r.detail = "over " + std::to_string(t->limit) + " bytes";
-            } else if (r.error == WebError::Network) {
-                r.detail = std::string("curl ") + std::to_string(static_cast<int>(rc)) + ": " +
-                           curl_easy_strerror(rc);
-            }
-            if (r.error == WebError::None) r.body = std::move(t->response);
-
-            impl_->remove(*t);
-            impl_->finished.push_back({t->id, std::move(r), std::move(t->done)});
-            impl_->active.erase(it);
-        }
+void CurlTransport::holdClock(int64_t clockMs) {
+    using std::chrono::steady_clock;
+    while (true) {
+        impl_->collect();
+        steady_clock::time_point until = steady_clock::time_point::min();
+        for (const auto& [id, t] : impl_->active)
+            until = std::max(until, t->realStart + std::chrono::milliseconds(clockMs - t->clockStartMs));
+        const auto now = steady_clock::now();
+        if (impl_->active.empty() || now >= until) return;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        // Returns early on socket activity or when one of libcurl's own timers (a time-out,
+        // a connect attempt) is due; the loop then looks again.
+        curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::min<int64_t>(wait, 1000)), nullptr);
     }
+}
+
+void CurlTransport::poll() {
+    impl_->collect();
     // One at a time from the queue: a completion may cancel others or start new transfers
     // (those wait for the next frame), and one that throws leaves the rest for the next frame.
     const TransferId startedBefore = impl_->nextId;

@@ -1,7 +1,10 @@
 #pragma once
 // The game's transport: libcurl's multi interface, one multi handle per transport (so one
-// per runtime), driven without blocking by one curl_multi_perform per frame. Certificates
-// and host names are always verified; only http and https are spoken, also on redirects.
+// per runtime), driven without blocking in each frame's poll, and between frames while the
+// frame driver holds the clock (holdClock): a headless run waits for the network in real
+// time while anything is in flight and runs free otherwise; a window moves the transfers
+// on while it waits for its next frame. Certificates and host names are always verified;
+// only http and https are spoken, also on redirects.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +37,10 @@ public:
     TransferId start(Request request, Completion done) override;
     void cancel(TransferId id) override;
     std::size_t activeTransfers() const override;
+    // Waits on the transfers' sockets (curl_multi_poll) until each has finished or reached
+    // its real deadline: its real start plus the clock time from its start to clockMs. A
+    // transfer with a time-out is ended by libcurl at it, so no hold outlasts it.
+    void holdClock(int64_t clockMs) override;
 
 protected:
     void poll() override;

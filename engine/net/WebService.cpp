@@ -18,6 +18,12 @@ std::shared_ptr<WebTransport> WebService::transport() {
     return transport_;
 }
 
+void WebService::holdClock(Runtime& rt, int64_t clockMs) {
+    auto* service = rt.findService<WebService>();
+    if (!service || !service->transport_) return;
+    service->transport_->holdClock(clockMs);
+}
+
 void WebService::setTransport(std::shared_ptr<WebTransport> transport) {
     if (transport_ == transport) return;
     if (transport_) transport_->detach();

@@ -25,6 +25,11 @@ public:
 
     Runtime& runtime() { return runtime_; }
 
+    // Called by a frame driver before the clock reaches clockMs: waits for the runtime's
+    // real transfers in flight (see WebTransport::holdClock). Returns at once when the
+    // runtime has no web service or nothing real is in flight.
+    static void holdClock(Runtime& rt, int64_t clockMs);
+
 private:
     Runtime& runtime_;
     std::shared_ptr<WebTransport> transport_;

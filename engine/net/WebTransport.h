@@ -60,6 +60,13 @@ public:
     // Transfers started and neither completed nor cancelled.
     virtual std::size_t activeTransfers() const = 0;
 
+    // For a frame driver about to let the clock reach clockMs (a headless run moving its
+    // virtual clock, a window waiting for the next frame): blocks, in real time, until every
+    // transfer on the network has finished or has been in flight as long in real time as it
+    // will have been on the clock, so its answer lands on the first frame after it came. A
+    // transport that answers on the runtime's own clock (the scripted one) holds nothing.
+    virtual void holdClock(int64_t clockMs) { (void)clockMs; }
+
     // Called by WebService. Detaching drops every transfer without completing it.
     void attach(Runtime& rt);
     void detach();

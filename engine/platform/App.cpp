@@ -21,6 +21,7 @@
 #include "engine/media/SoundMixer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/platform/QuietAudioDriver.h"
+#include "engine/net/WebService.h"
 #include "engine/storage/Storage.h"
 
 namespace rt {
@@ -113,7 +114,11 @@ int App::runHeadless() {
     double rate = 24;
     for (int f = 1; f <= options_.frames && !rt.exitRequested(); ++f) {
         if (rt.frameRate() > 0) rate = rt.frameRate();
-        virtualClock_->advance(static_cast<int64_t>(std::llround(1000.0 / rate)));
+        const auto frameMs = static_cast<int64_t>(std::llround(1000.0 / rate));
+        // A real request in flight holds the clock, so its answer lands on the frame it
+        // would in a window.
+        WebService::holdClock(rt, virtualClock_->monotonicMs() + frameMs);
+        virtualClock_->advance(frameMs);
         const bool capture = at.count(f) || (f == options_.frames && !options_.screenshot.empty());
         rt.setRenderer(capture ? renderer_.get() : nullptr);
         rt.step();
@@ -259,8 +264,15 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
         double fps = rt.frameRate() > 0 ? rt.frameRate() : 10;
         next += std::chrono::microseconds(static_cast<int64_t>(1e6 / fps));
         auto now = clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else next = now;  // late: don't try to catch up
+        if (next > now) {
+            // Transfers in flight move on while the frame waits (not once a frame), so an
+            // answer lands on the first frame after it came, as it does headless.
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+            WebService::holdClock(rt, rt.clock().monotonicMs() + wait);
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;  // late: don't try to catch up
+        }
     }
     rt.setRenderer(nullptr);
     renderer_.reset();

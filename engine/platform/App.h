@@ -1,7 +1,8 @@
 #pragma once
 // The game program's shell: builds the runtime and its services from the command line,
 // then runs frames — in a window paced at the stage's frame rate, or headless on a
-// virtual clock as fast as it can, writing screenshots when asked.
+// virtual clock as fast as it can (held in real time while a web request is in flight),
+// writing screenshots when asked.
 #include <cstdlib>
 #include <functional>
 #include <memory>

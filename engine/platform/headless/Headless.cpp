@@ -5,6 +5,7 @@
 #include "engine/assets/Library.h"
 #include "engine/display/Stage.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/net/WebService.h"
 
 namespace rt {
 
@@ -20,13 +21,13 @@ Headless::Headless(uint64_t seed, std::string timeZone) {
 void Headless::step(int n) {
     for (int i = 0; i < n; ++i) {
         if (runtime_->frameRate() > 0) lastRate_ = runtime_->frameRate();
-        clock_->advance(static_cast<int64_t>(std::llround(1000.0 / lastRate_)));
-        runtime_->step();
+        stepWithMs(1, static_cast<int64_t>(std::llround(1000.0 / lastRate_)));
     }
 }
 
 void Headless::stepWithMs(int n, int64_t ms) {
     for (int i = 0; i < n; ++i) {
+        WebService::holdClock(*runtime_, clock_->monotonicMs() + ms);
         clock_->advance(ms);
         runtime_->step();
     }

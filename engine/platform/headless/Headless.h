@@ -1,7 +1,9 @@
 #pragma once
 // A runtime for tests and headless runs: a virtual clock that moves one frame's time per
 // step, a seeded random source, the stage with its pointer router and the asset library
-// wired in, and helpers to inject input and lifecycle events.
+// wired in, and helpers to inject input and lifecycle events. A step runs at once unless a
+// real web transfer is in flight; then it waits for the network until real time has caught
+// up with the clock (WebService::holdClock).
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -20,6 +22,8 @@ public:
     void step(int n = 1);
     // Steps with a given time per frame (slow or fast frames).
     void stepWithMs(int n, int64_t ms);
+    // Moves the clock without a frame; the next step holds a real transfer in flight for
+    // that time too.
     void advanceTime(int64_t ms) { clock_->advance(ms); }
 
     void pointer(PointerInput::Kind kind, double x, double y, int touchId = 0);

@@ -111,6 +111,16 @@ class LoopbackServer {
             releaseSlow_.wait_for(lock, 10s, [this] { return released_; });
             res.set_content("slow", "text/plain");
         });
+        // Answers after the milliseconds of its query ("/late?ms=300"), noting when it sent.
+        server_->Get("/late", [this, record](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                lateSentAt_ = std::chrono::steady_clock::now();
+            }
+            res.set_content("late", "text/plain");
+        });
         server_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(5000, 'x'), "text/plain");
         });
@@ -136,6 +146,8 @@ class LoopbackServer {
         server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // A stop() before the listener runs is lost, and the listener would never end.
+        while (port_ > 0 && !server_->is_running()) std::this_thread::sleep_for(1ms);
     }
 
     ~LoopbackServer() {
@@ -160,6 +172,10 @@ class LoopbackServer {
         std::lock_guard<std::mutex> lock(mutex_);
         return count_;
     }
+    std::chrono::steady_clock::time_point lateSentAt() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lateSentAt_;
+    }
 
   private:
     std::unique_ptr<httplib::Server> server_;
@@ -170,6 +186,7 @@ class LoopbackServer {
     bool released_ = false;
     Received last_;
     int count_ = 0;
+    std::chrono::steady_clock::time_point lateSentAt_;
 };
 
 // A port on 127.0.0.1 where nothing listens.
@@ -445,6 +462,99 @@ TEST_F(CurlTransportTest, LoaderDestroyedMidRequestLeavesNoTransfer) {
     }
     EXPECT_EQ(transport->activeTransfers(), 0u);
     stepFor(100ms);
+}
+
+// Where on the clock of a headless run an answer landed, against real time.
+struct Landing {
+    Lines lines;
+    int64_t clockMs = 0;                         // from the request to the frame it landed on
+    std::chrono::steady_clock::duration real{};  // from just before the request to its delivery
+    std::chrono::steady_clock::time_point sentAt;  // just after the request went to the transport
+    bool clockTimedOut = false;  // the time-out kept on the clock, as the game keeps its own, came first
+};
+
+class HeadlessHoldTest : public CurlTransportTest {
+  protected:
+    static constexpr int64_t FRAME_MS = 42;  // one frame at 24 per second
+    static constexpr int64_t CLOCK_TIMEOUT_MS = 2000;
+
+    // Loads and steps frames back to back, with no pause of their own, until the loader is
+    // done.
+    Landing land(const rt::URLRequest& r) {
+        WatchedLoader w(h.runtime());
+        Landing got;
+        const int64_t clockStart = h.clock().monotonicMs();
+        auto timer = h.runtime().timers().setTimeout(CLOCK_TIMEOUT_MS, [&] {
+            if (!w.done) got.clockTimedOut = true;
+        });
+        const auto realStart = std::chrono::steady_clock::now();
+        w.loader->load(r);
+        got.sentAt = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000 && !w.done; ++i) h.step();
+        got.real = std::chrono::steady_clock::now() - realStart;
+        got.clockMs = h.clock().monotonicMs() - clockStart;
+        got.lines = w.lines;
+        h.runtime().timers().cancel(timer);
+        return got;
+    }
+
+    // The frame a paced run delivers on: the first whose clock has reached the answer. So it
+    // is no earlier than the answer was sent, and the frame before it came before the answer
+    // was delivered.
+    static void expectPacedFrame(const Landing& l, std::chrono::steady_clock::time_point answeredAt) {
+        using std::chrono::milliseconds;
+        EXPECT_GE(milliseconds(l.clockMs), answeredAt - l.sentAt);
+        EXPECT_LT(milliseconds(l.clockMs - FRAME_MS), l.real);
+        EXPECT_FALSE(l.clockTimedOut);
+        EXPECT_LT(l.clockMs, CLOCK_TIMEOUT_MS);
+    }
+};
+
+TEST_F(HeadlessHoldTest, AnswerInFlightHoldsTheClockAndLandsOnThePacedFrame) {
+    TestCertificate cert(tempDir("hold"), "IP:127.0.0.1");
+    struct Case {
+        const char* scheme;
+        int delayMs;
+        int64_t timeoutMs;  // the transport's; 0: none, the clock's timer alone
+    };
+    for (auto c : {Case{"http", 300, 0}, Case{"https", 300, CLOCK_TIMEOUT_MS}, Case{"http", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.scheme) + " " + std::to_string(c.delayMs) + " ms");
+        std::unique_ptr<httplib::Server> listener;
+        if (std::string(c.scheme) == "https") {
+            listener = std::make_unique<httplib::SSLServer>(cert.certFile.c_str(), cert.keyFile.c_str());
+            useCurlTrusting(cert.certFile);
+        } else {
+            listener = std::make_unique<httplib::Server>();
+            useCurl();
+        }
+        LoopbackServer server(std::move(listener));
+        rt::URLRequest r(server.url(c.scheme, "/late?ms=" + std::to_string(c.delayMs)));
+        r.timeoutMs = c.timeoutMs;
+        Landing l = land(r);
+        EXPECT_EQ(l.lines, (Lines{"httpStatus:200", "complete"}));
+        expectPacedFrame(l, server.lateSentAt());
+        EXPECT_GE(l.clockMs, c.delayMs);
+    }
+}
+
+TEST_F(HeadlessHoldTest, SilentServerHoldsTheClockUntilTheRequestsOwnTimeOut) {
+    LoopbackServer server(std::make_unique<httplib::Server>());
+    rt::URLRequest r(server.url("http", "/slow"));
+    r.timeoutMs = 500;
+    Landing l = land(r);
+    EXPECT_EQ(l.lines, (Lines{"httpStatus:-1", "ioError:1"}));
+    expectPacedFrame(l, l.sentAt + std::chrono::milliseconds(r.timeoutMs));
+    EXPECT_EQ(transport->activeTransfers(), 0u);
+}
+
+TEST_F(HeadlessHoldTest, ClockRunsFreeWithNothingInFlight) {
+    LoopbackServer server(std::make_unique<httplib::Server>());
+    Landing l = land(rt::URLRequest(server.url("http", "/late?ms=100")));
+    ASSERT_EQ(l.lines, (Lines{"httpStatus:200", "complete"}));
+    // 2,000 frames are 84 s on the clock; held, they would take as long.
+    const auto start = std::chrono::steady_clock::now();
+    h.step(2000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 TEST(CurlTransport, RuntimeEndingWithRequestsInFlightReleasesThem) {

@@ -1,6 +1,7 @@
 // The scripted transport on its own: what it records and which answer it picks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,25 @@ TEST_F(ScriptedTransportTest, VirtualTimeDecidesBetweenAnswerAndTimeOut) {
         // Delivered in the first frame at or after the due time, never the frame that sent it.
         EXPECT_EQ(at, std::max<int64_t>(c.arrivesAtMs, 1)) << c.delayMs << "/" << c.timeoutMs;
     }
+}
+
+TEST_F(ScriptedTransportTest, ScriptedAnswersKeepTheInstantClock) {
+    // Half a minute on the clock: the scripted answer holds nothing in real time.
+    server->answer("/late", Answer::ok("x", 30000));
+    auto l = rt::URLLoader::create(h.runtime());
+    bool done = false;
+    l->addEventListener(rt::EventType::COMPLETE, [&](rt::Event&) { done = true; });
+    const int64_t start = h.runtime().now();
+    const auto realStart = std::chrono::steady_clock::now();
+    rt::URLRequest r("https://h/late");
+    r.timeoutMs = 0;
+    l->load(r);
+    int frames = 0;
+    for (; frames < 5000 && !done; ++frames) h.step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(frames, 715);  // the first 42 ms frame at or after 30 s
+    EXPECT_GE(h.runtime().now() - start, 30000);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
 }
 
 TEST_F(ScriptedTransportTest, RequestSentFromInputInStep2IsAnsweredInTheNextFrame) {
