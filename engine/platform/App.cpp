@@ -69,7 +69,11 @@ void App::installServices() {
     auto sounds = std::make_shared<SoundLibrary>(SoundLibrary::loadDirectory(content / "sounds"));
     if (!options_.headless && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         Log::warning(std::string("[App] no audio: ") + SDL_GetError());
-    SoundMixer::install(rt, sounds, options_.headless ? SoundBackendKind::Virtual : SoundBackendKind::Sdl);
+    SoundMixer& mixer =
+        SoundMixer::install(rt, sounds, options_.headless ? SoundBackendKind::Virtual : SoundBackendKind::Sdl);
+    // Synthesised sounds are rendered when first played; on a device the rest are rendered
+    // ahead of need, in idle time, in catalogue order. The virtual backend needs none.
+    if (mixer.kind() == SoundBackendKind::Sdl) sounds->prefetch();
     CurlOptions web;
     web.caFile = options_.caFile;
     CurlTransport::install(rt, web);
