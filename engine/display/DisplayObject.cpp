@@ -41,10 +41,22 @@ DisplayObject* DisplayObject::root() {
     return n;
 }
 
-void DisplayObject::setX(double v) { x_ = roundTwips(v); }
-void DisplayObject::setY(double v) { y_ = roundTwips(v); }
-void DisplayObject::setScaleX(double v) { scaleX_ = roundFine(v); }
-void DisplayObject::setScaleY(double v) { scaleY_ = roundFine(v); }
+void DisplayObject::setX(double v) {
+    x_ = roundTwips(v);
+    transformChanged();
+}
+void DisplayObject::setY(double v) {
+    y_ = roundTwips(v);
+    transformChanged();
+}
+void DisplayObject::setScaleX(double v) {
+    scaleX_ = roundFine(v);
+    transformChanged();
+}
+void DisplayObject::setScaleY(double v) {
+    scaleY_ = roundFine(v);
+    transformChanged();
+}
 void DisplayObject::setAlpha(double v) { alpha_ = roundFine(v); }
 
 void DisplayObject::setRotation(double deg) {
@@ -53,6 +65,7 @@ void DisplayObject::setRotation(double deg) {
     if (r <= -180) r += 360;
     rotation_ = roundFine(r);
     if (rotation_ == -180) rotation_ = 180;
+    transformChanged();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -71,7 +84,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     double rot = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
     scaleX_ = roundFine(sx);
     scaleY_ = roundFine(sy);
-    setRotation(rot);
+    setRotation(rot);  // marks the transform changed
 }
 
 double DisplayObject::width() const {
@@ -112,6 +125,97 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskedBy_ = nullptr;
     mask_ = std::move(m);
     if (mask_) mask_->maskedBy_ = this;
+}
+
+void DisplayObject::transformChanged() {
+    hit_.inverseValid = false;
+    hit_.placedValid = false;
+    if (parent_) parent_->subtreeChanged();
+}
+
+void DisplayObject::subtreeChanged() {
+    for (DisplayObject* n = this; n; n = n->parent_) {
+        const bool wasValid = n->hit_.ownValid;
+        n->hit_.ownValid = false;
+        n->hit_.placedValid = false;
+        if (!wasValid) break;  // its ancestors are stale already
+    }
+}
+
+const Matrix* DisplayObject::inverseMatrix() const {
+    if (!hit_.inverseValid) {
+        const Matrix m = matrix();
+        hit_.singular = m.determinant() == 0;
+        if (!hit_.singular) hit_.inverse = m.inverted();
+        hit_.inverseValid = true;
+    }
+    return hit_.singular ? nullptr : &hit_.inverse;
+}
+
+void DisplayObject::updateOwnHitRegion() const {
+    if (hit_.ownValid) return;
+    Rectangle acc;
+    bool any = false;
+    bool unbounded = hitsBeyondItsGeometry();
+    if (auto c = contentHitBounds()) {
+        acc = *c;
+        any = true;
+    }
+    forEachChild([&](const DisplayObject& c) {
+        c.updatePlacedHitRegion();
+        if (!c.hit_.placedAny) return;
+        if (!c.hit_.placedBounded) {
+            unbounded = true;
+            return;
+        }
+        const Rectangle& r = c.hit_.placed;
+        if (!any) {
+            acc = r;
+            any = true;
+            return;
+        }
+        // A union that keeps zero-sized rectangles (a point or a line still bounds hits).
+        const double l = std::min(acc.x, r.x), t = std::min(acc.y, r.y);
+        const double rr = std::max(acc.x + acc.width, r.x + r.width);
+        const double b = std::max(acc.y + acc.height, r.y + r.height);
+        acc = {l, t, rr - l, b - t};
+    });
+    hit_.own = acc;
+    hit_.ownAny = any || unbounded;
+    hit_.unbounded = unbounded;
+    hit_.ownValid = true;
+}
+
+void DisplayObject::updatePlacedHitRegion() const {
+    if (hit_.placedValid) return;
+    updateOwnHitRegion();
+    hit_.placedAny = hit_.ownAny;
+    hit_.placedBounded = false;
+    const Matrix m = matrix();
+    const double det = m.determinant();
+    const double norm2 = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    // Mapping a point through the inverse and a rectangle through the matrix round
+    // differently; the difference grows with how unevenly the matrix scales, so a badly
+    // conditioned one is never used to rule hits out.
+    if (hit_.ownAny && !hit_.unbounded && det != 0 && norm2 <= 1e6 * std::abs(det)) {
+        Rectangle r = m.transformRect(hit_.own);
+        const double size = std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
+        const double pad = 1e-6 * (1 + size);
+        r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+        if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
+            hit_.placed = r;
+            hit_.placedBounded = true;
+        }
+    }
+    hit_.placedValid = true;
+}
+
+bool DisplayObject::mayHitAt(const Point& p) const {
+    updatePlacedHitRegion();
+    if (!hit_.placedAny) return false;
+    if (!hit_.placedBounded) return true;
+    const Rectangle& r = hit_.placed;
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
 void DisplayObject::gatherBounds(const Matrix& toSpace, Rectangle& acc, bool& any) const {

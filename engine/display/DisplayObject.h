@@ -6,6 +6,7 @@
 // the 20th step).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,19 @@ public:
     virtual Rectangle contentBounds() const { return {}; }
     // Whether a point in this node's space lies on its own drawn content.
     virtual bool hitTestContent(const Point& local) const { return false; }
+    // A rectangle of this node's space outside which hitTestContent() is never true;
+    // none when it never is. A class that overrides hitTestContent overrides this too.
+    virtual std::optional<Rectangle> contentHitBounds() const { return std::nullopt; }
+    // Told by the node's drawn content (drawing, text box, bitmap, hit area) whenever
+    // where it can be hit may have changed.
+    void contentChanged() { subtreeChanged(); }
+
+    // Hit testing's shortcuts, kept while nothing under the node changes: the inverse of
+    // matrix() (null when it maps everything to a line or a point), and whether a point
+    // of the parent's space may hit this node's subtree at all (false only when no drawn
+    // geometry of the subtree, nor a hit area in it, can lie there).
+    const Matrix* inverseMatrix() const;
+    bool mayHitAt(const Point& parentPoint) const;
 
     // Matrix from this node's space to the root's space.
     Matrix concatenatedMatrix() const;
@@ -130,8 +144,35 @@ protected:
     virtual void stageChanged(bool onStage);
     void gatherBounds(const Matrix& toSpace, Rectangle& acc, bool& any) const;
     virtual void forEachChild(const std::function<void(const DisplayObject&)>&) const {}
+    // Whether the node takes hits outside its own and its children's drawn geometry (a
+    // Sprite's hit area, which may lie anywhere).
+    virtual bool hitsBeyondItsGeometry() const { return false; }
+    // The children, or the content, changed: the hit regions of this node and its
+    // ancestors are recomputed when next needed.
+    void subtreeChanged();
 
 private:
+    // Where this node's subtree can be hit: in its own space (the union of its content's
+    // and its children's), and placed in the parent's space, slightly widened so that
+    // rounding in the two directions of mapping never excludes a point that hits.
+    // Whenever a node's region is stale, so are its ancestors'.
+    struct HitCache {
+        Matrix inverse;
+        Rectangle own;
+        Rectangle placed;
+        bool inverseValid = false;
+        bool singular = false;
+        bool ownValid = false;
+        bool placedValid = false;
+        bool ownAny = false;      // the subtree has anything that hits
+        bool unbounded = false;   // its hits are not confined to own
+        bool placedAny = false;
+        bool placedBounded = false;
+    };
+    void transformChanged();
+    void updateOwnHitRegion() const;
+    void updatePlacedHitRegion() const;
+
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     DisplayObject* maskedBy_ = nullptr;
@@ -144,6 +185,7 @@ private:
     ColorTransform colorTransform_;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<ListenerId> frameListeners_;
+    mutable HitCache hit_;
 };
 
 // Rounds as the display tree stores values (exposed for tests and tweens).
