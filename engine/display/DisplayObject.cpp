@@ -42,20 +42,24 @@ DisplayObject* DisplayObject::root() {
 }
 
 void DisplayObject::setX(double v) {
+    const double old = x_;
     x_ = roundTwips(v);
-    transformChanged();
+    if (x_ != old) transformChanged();
 }
 void DisplayObject::setY(double v) {
+    const double old = y_;
     y_ = roundTwips(v);
-    transformChanged();
+    if (y_ != old) transformChanged();
 }
 void DisplayObject::setScaleX(double v) {
+    const double old = scaleX_;
     scaleX_ = roundFine(v);
-    transformChanged();
+    if (scaleX_ != old) transformChanged();
 }
 void DisplayObject::setScaleY(double v) {
+    const double old = scaleY_;
     scaleY_ = roundFine(v);
-    transformChanged();
+    if (scaleY_ != old) transformChanged();
 }
 void DisplayObject::setAlpha(double v) { alpha_ = roundFine(v); }
 
@@ -63,9 +67,10 @@ void DisplayObject::setRotation(double deg) {
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
+    const double old = rotation_;
     rotation_ = roundFine(r);
     if (rotation_ == -180) rotation_ = 180;
-    transformChanged();
+    if (rotation_ != old) transformChanged();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -84,7 +89,8 @@ void DisplayObject::setMatrix(const Matrix& m) {
     double rot = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
     scaleX_ = roundFine(sx);
     scaleY_ = roundFine(sy);
-    setRotation(rot);  // marks the transform changed
+    setRotation(rot);
+    transformChanged();
 }
 
 double DisplayObject::width() const {
@@ -130,15 +136,22 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
 void DisplayObject::transformChanged() {
     hit_.inverseValid = false;
     hit_.placedValid = false;
-    if (parent_) parent_->subtreeChanged();
+    queueInParent();
 }
 
 void DisplayObject::subtreeChanged() {
-    for (DisplayObject* n = this; n; n = n->parent_) {
-        const bool wasValid = n->hit_.ownValid;
-        n->hit_.ownValid = false;
-        n->hit_.placedValid = false;
-        if (!wasValid) break;  // its ancestors are stale already
+    hit_.ownValid = false;
+    hit_.placedValid = false;
+    // Recomputing from every child will take the place of the list (it may name a child
+    // that has just left).
+    hit_.changedChildren.clear();
+    queueInParent();
+}
+
+void DisplayObject::queueInParent() {
+    for (DisplayObject* n = this; n->parent_ && !n->hit_.queued; n = n->parent_) {
+        n->hit_.queued = true;
+        n->parent_->hit_.changedChildren.push_back(n);
     }
 }
 
@@ -152,43 +165,65 @@ const Matrix* DisplayObject::inverseMatrix() const {
     return hit_.singular ? nullptr : &hit_.inverse;
 }
 
-void DisplayObject::updateOwnHitRegion() const {
-    if (hit_.ownValid) return;
-    Rectangle acc;
+bool DisplayObject::updateOwnHitRegion() const {
+    if (!hit_.ownValid) return recomputeOwnHitRegion();
+    if (hit_.changedChildren.empty()) return false;
+    bool outside = false;
+    for (DisplayObject* child : hit_.changedChildren) {
+        const HitCache& k = child->hit_;
+        child->hit_.queued = false;
+        if (child->hitRegionStale()) child->updatePlacedHitRegion();
+        if (!k.placedAny) continue;
+        const Rectangle& own = hit_.own;
+        if (!k.placedBounded || !hit_.ownAny || k.placed.x < own.x || k.placed.y < own.y ||
+            k.placed.x + k.placed.width > own.x + own.width || k.placed.y + k.placed.height > own.y + own.height)
+            outside = true;
+    }
+    hit_.changedChildren.clear();
+    return outside && recomputeOwnHitRegion();
+}
+
+bool DisplayObject::recomputeOwnHitRegion() const {
+    hit_.changedChildren.clear();
+    double l = 0, t = 0, r = 0, b = 0;
     bool any = false;
     bool unbounded = hitsBeyondItsGeometry();
-    if (auto c = contentHitBounds()) {
-        acc = *c;
-        any = true;
-    }
-    forEachChild([&](const DisplayObject& c) {
-        c.updatePlacedHitRegion();
-        if (!c.hit_.placedAny) return;
-        if (!c.hit_.placedBounded) {
-            unbounded = true;
-            return;
-        }
-        const Rectangle& r = c.hit_.placed;
+    // Zero-sized rectangles count: a point or a line still bounds hits.
+    auto add = [&](const Rectangle& q) {
         if (!any) {
-            acc = r;
+            l = q.x, t = q.y, r = q.x + q.width, b = q.y + q.height;
             any = true;
             return;
         }
-        // A union that keeps zero-sized rectangles (a point or a line still bounds hits).
-        const double l = std::min(acc.x, r.x), t = std::min(acc.y, r.y);
-        const double rr = std::max(acc.x + acc.width, r.x + r.width);
-        const double b = std::max(acc.y + acc.height, r.y + r.height);
-        acc = {l, t, rr - l, b - t};
-    });
-    hit_.own = acc;
+        l = std::min(l, q.x), t = std::min(t, q.y);
+        r = std::max(r, q.x + q.width), b = std::max(b, q.y + q.height);
+    };
+    if (auto c = contentHitBounds()) add(*c);
+    if (const DisplayObjectContainer* c = asContainer()) {
+        for (const auto& child : c->children()) {
+            const HitCache& k = child->hit_;
+            child->hit_.queued = false;
+            if (child->hitRegionStale()) child->updatePlacedHitRegion();
+            if (!k.placedAny) continue;
+            if (k.placedBounded)
+                add(k.placed);
+            else
+                unbounded = true;
+        }
+    }
+    const Rectangle own{l, t, r - l, b - t};
+    const bool changed =
+        !hit_.ownValid || own != hit_.own || (any || unbounded) != hit_.ownAny || unbounded != hit_.unbounded;
+    hit_.own = own;
     hit_.ownAny = any || unbounded;
     hit_.unbounded = unbounded;
     hit_.ownValid = true;
+    return changed;
 }
 
 void DisplayObject::updatePlacedHitRegion() const {
-    if (hit_.placedValid) return;
-    updateOwnHitRegion();
+    const bool ownChanged = updateOwnHitRegion();
+    if (hit_.placedValid && !ownChanged) return;
     hit_.placedAny = hit_.ownAny;
     hit_.placedBounded = false;
     const Matrix m = matrix();
@@ -199,7 +234,8 @@ void DisplayObject::updatePlacedHitRegion() const {
     // conditioned one is never used to rule hits out.
     if (hit_.ownAny && !hit_.unbounded && det != 0 && norm2 <= 1e6 * std::abs(det)) {
         Rectangle r = m.transformRect(hit_.own);
-        const double size = std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
+        const double size =
+            std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
         const double pad = 1e-6 * (1 + size);
         r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
         if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
@@ -211,7 +247,7 @@ void DisplayObject::updatePlacedHitRegion() const {
 }
 
 bool DisplayObject::mayHitAt(const Point& p) const {
-    updatePlacedHitRegion();
+    if (hitRegionStale()) updatePlacedHitRegion();
     if (!hit_.placedAny) return false;
     if (!hit_.placedBounded) return true;
     const Rectangle& r = hit_.placed;
@@ -280,7 +316,10 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return a.intersects(b);
 }
 
-void DisplayObject::setParent(DisplayObjectContainer* p) { parent_ = p; }
+void DisplayObject::setParent(DisplayObjectContainer* p) {
+    parent_ = p;
+    hit_.queued = false;  // the old parent's list is dropped unread; the new one counts it in anew
+}
 
 void DisplayObject::stageChanged(bool onStage) {
     Event e(onStage ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE);

@@ -148,29 +148,46 @@ protected:
     // Sprite's hit area, which may lie anywhere).
     virtual bool hitsBeyondItsGeometry() const { return false; }
     // The children, or the content, changed: the hit regions of this node and its
-    // ancestors are recomputed when next needed.
+    // ancestors are brought up to date when next needed.
     void subtreeChanged();
 
 private:
     // Where this node's subtree can be hit: in its own space (the union of its content's
     // and its children's), and placed in the parent's space, slightly widened so that
     // rounding in the two directions of mapping never excludes a point that hits.
-    // Whenever a node's region is stale, so are its ancestors'.
+    // A node whose placed region may have changed is queued once in its parent's list of
+    // changed children, and so on up (a queued node's ancestors are queued). Bringing a
+    // node up to date looks only at its changed children: while they stay inside its
+    // region the region is kept (it may be a little loose, never too small); one that
+    // reaches outside it, or a change of the node's own content or children, has the
+    // region computed anew from every child.
     struct HitCache {
         Matrix inverse;
         Rectangle own;
         Rectangle placed;
+        // Changed children, each once. Read only while ownValid: adding or removing a
+        // child clears ownValid and the list, so a child that has left is never reached
+        // through it.
+        std::vector<DisplayObject*> changedChildren;
         bool inverseValid = false;
         bool singular = false;
-        bool ownValid = false;
+        bool ownValid = false;  // own was computed from every child since they or the content changed
         bool placedValid = false;
-        bool ownAny = false;      // the subtree has anything that hits
-        bool unbounded = false;   // its hits are not confined to own
+        bool queued = false;     // in the parent's changedChildren
+        bool ownAny = false;     // the subtree has anything that hits
+        bool unbounded = false;  // its hits are not confined to own
         bool placedAny = false;
         bool placedBounded = false;
     };
     void transformChanged();
-    void updateOwnHitRegion() const;
+    // This node's placed region may have changed: queue it (and its ancestors) upward.
+    void queueInParent();
+    bool hitRegionStale() const {
+        return !hit_.placedValid || !hit_.ownValid || !hit_.changedChildren.empty();
+    }
+    // Whether own came out different.
+    bool updateOwnHitRegion() const;
+    bool recomputeOwnHitRegion() const;
     void updatePlacedHitRegion() const;
 
     std::string name_;
