@@ -168,19 +168,37 @@ const Matrix* DisplayObject::inverseMatrix() const {
 bool DisplayObject::updateOwnHitRegion() const {
     if (!hit_.ownValid) return recomputeOwnHitRegion();
     if (hit_.changedChildren.empty()) return false;
-    bool outside = false;
+    // A changed child that reaches outside the region widens it to hold the child, so a
+    // child moving to and fro soon stops changing its ancestors' regions.
+    bool changed = false;
     for (DisplayObject* child : hit_.changedChildren) {
         const HitCache& k = child->hit_;
         child->hit_.queued = false;
         if (child->hitRegionStale()) child->updatePlacedHitRegion();
-        if (!k.placedAny) continue;
-        const Rectangle& own = hit_.own;
-        if (!k.placedBounded || !hit_.ownAny || k.placed.x < own.x || k.placed.y < own.y ||
-            k.placed.x + k.placed.width > own.x + own.width || k.placed.y + k.placed.height > own.y + own.height)
-            outside = true;
+        if (!k.placedAny || hit_.unbounded) continue;
+        if (!k.placedBounded) {
+            hit_.unbounded = true;
+            hit_.ownAny = true;
+            changed = true;
+            continue;
+        }
+        Rectangle& own = hit_.own;
+        const Rectangle& q = k.placed;
+        if (!hit_.ownAny) {
+            own = q;
+            hit_.ownAny = true;
+            changed = true;
+        } else if (q.x < own.x || q.y < own.y || q.x + q.width > own.x + own.width ||
+                   q.y + q.height > own.y + own.height) {
+            const double l = std::min(own.x, q.x), t = std::min(own.y, q.y);
+            const double r = std::max(own.x + own.width, q.x + q.width);
+            const double b = std::max(own.y + own.height, q.y + q.height);
+            own = {l, t, r - l, b - t};
+            changed = true;
+        }
     }
     hit_.changedChildren.clear();
-    return outside && recomputeOwnHitRegion();
+    return changed;
 }
 
 bool DisplayObject::recomputeOwnHitRegion() const {

@@ -158,26 +158,27 @@ private:
     // A node whose placed region may have changed is queued once in its parent's list of
     // changed children, and so on up (a queued node's ancestors are queued). Bringing a
     // node up to date looks only at its changed children: while they stay inside its
-    // region the region is kept (it may be a little loose, never too small); one that
-    // reaches outside it, or a change of the node's own content or children, has the
-    // region computed anew from every child.
+    // region the region is kept, and one that reaches outside widens it (so it may be
+    // loose, never too small); a change of the node's own content or children has it
+    // computed anew from every child.
     struct HitCache {
-        Matrix inverse;
-        Rectangle own;
-        Rectangle placed;
+        // Read on every pass over the node; the rest only when it is looked into.
+        bool ownValid = false;  // own was computed from every child since they or the content changed
+        bool placedValid = false;
+        bool queued = false;     // in the parent's changedChildren
+        bool placedAny = false;  // the subtree has anything that hits
+        bool placedBounded = false;  // and its hits are confined to placed
+        bool ownAny = false;
+        bool unbounded = false;  // hits not confined to own (a hit area below)
+        bool inverseValid = false;
+        bool singular = false;
         // Changed children, each once. Read only while ownValid: adding or removing a
         // child clears ownValid and the list, so a child that has left is never reached
         // through it.
         std::vector<DisplayObject*> changedChildren;
-        bool inverseValid = false;
-        bool singular = false;
-        bool ownValid = false;  // own was computed from every child since they or the content changed
-        bool placedValid = false;
-        bool queued = false;     // in the parent's changedChildren
-        bool ownAny = false;     // the subtree has anything that hits
-        bool unbounded = false;  // its hits are not confined to own
-        bool placedAny = false;
-        bool placedBounded = false;
+        Rectangle placed;
+        Rectangle own;
+        Matrix inverse;
     };
     void transformChanged();
     // This node's placed region may have changed: queue it (and its ancestors) upward.
@@ -196,13 +197,13 @@ private:
     double x_ = 0, y_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     double rotation_ = 0;
+    mutable HitCache hit_;  // beside the parent and transform that it follows
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     ColorTransform colorTransform_;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<ListenerId> frameListeners_;
-    mutable HitCache hit_;
 };
 
 // Rounds as the display tree stores values (exposed for tests and tweens).
