@@ -130,6 +130,15 @@ public:
         grow(*root_, 0, 4, 8);
     }
 
+    // A hit area may be an ancestor of its sprite; let go of them all so nothing is kept
+    // alive in a ring.
+    ~RandomTree() {
+        for (auto& n : nodes_)
+            if (auto* s = dynamic_cast<rt::Sprite*>(n.get())) s->setHitArea(nullptr);
+    }
+    RandomTree(const RandomTree&) = delete;
+    RandomTree& operator=(const RandomTree&) = delete;
+
     rt::Sprite& root() { return *root_; }
     const std::vector<std::shared_ptr<DisplayObject>>& nodes() const { return nodes_; }
 
