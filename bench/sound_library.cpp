@@ -1,4 +1,6 @@
-// Loading the game's sound catalogue: every recipe rendered to PCM (done once at start-up).
+// The game's sound catalogue: reading it (at start-up; recipes are not rendered yet),
+// rendering all of it at once (what start-up used to do), and the first play of a music
+// loop, rendered on the spot when the background renderer has not reached it.
 #include <benchmark/benchmark.h>
 
 #include "engine/media/SoundLibrary.h"
@@ -17,6 +19,29 @@ void BM_LoadGameCatalogue(benchmark::State& state) {
     state.counters["sounds"] = static_cast<double>(sounds);
 }
 BENCHMARK(BM_LoadGameCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LoadAndRenderGameCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        auto lib = rt::SoundLibrary::loadDirectory(VELMORA_CONTENT_DIR "/sounds");
+        lib.renderAll();
+        benchmark::DoNotOptimize(lib);
+    }
+}
+BENCHMARK(BM_LoadAndRenderGameCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The longest loop of the catalogue, rendered on the thread that plays it.
+void BM_FirstPlayOfTheLongestLoop(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = rt::SoundLibrary::loadDirectory(VELMORA_CONTENT_DIR "/sounds");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(lib.find("BGM_hokora"));
+        state.PauseTiming();
+        lib = rt::SoundLibrary();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPlayOfTheLongestLoop)->Unit(benchmark::kMillisecond);
 
 // One second of a three-voice pattern with drums, on one thread.
 void BM_RenderOneSecondOfMusic(benchmark::State& state) {

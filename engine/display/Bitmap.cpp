@@ -12,4 +12,11 @@ bool Bitmap::hitTestContent(const Point& local) const {
     return !r.isEmpty() && r.contains(local.x, local.y);
 }
 
+std::optional<Rectangle> Bitmap::contentHitBounds() const {
+    // Sized when made; disposing only empties it, which the old rectangle still bounds.
+    Rectangle r = contentBounds();
+    if (r.isEmpty()) return std::nullopt;
+    return r;
+}
+
 }  // namespace rt

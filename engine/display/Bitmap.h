@@ -16,7 +16,10 @@ public:
         : bitmapData_(std::move(bitmapData)), smoothing_(smoothing) {}
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return bitmapData_; }
-    void setBitmapData(std::shared_ptr<BitmapData> d) { bitmapData_ = std::move(d); }
+    void setBitmapData(std::shared_ptr<BitmapData> d) {
+        bitmapData_ = std::move(d);
+        contentChanged();
+    }
     // Whether the renderer filters the pixels when the bitmap is scaled or rotated.
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s) { smoothing_ = s; }
@@ -24,6 +27,7 @@ public:
     // Empty without a bitmap or with a disposed one.
     Rectangle contentBounds() const override;
     bool hitTestContent(const Point& local) const override;
+    std::optional<Rectangle> contentHitBounds() const override;
 
 private:
     std::shared_ptr<BitmapData> bitmapData_;

@@ -41,18 +41,36 @@ DisplayObject* DisplayObject::root() {
     return n;
 }
 
-void DisplayObject::setX(double v) { x_ = roundTwips(v); }
-void DisplayObject::setY(double v) { y_ = roundTwips(v); }
-void DisplayObject::setScaleX(double v) { scaleX_ = roundFine(v); }
-void DisplayObject::setScaleY(double v) { scaleY_ = roundFine(v); }
+void DisplayObject::setX(double v) {
+    const double old = x_;
+    x_ = roundTwips(v);
+    if (x_ != old) transformChanged();
+}
+void DisplayObject::setY(double v) {
+    const double old = y_;
+    y_ = roundTwips(v);
+    if (y_ != old) transformChanged();
+}
+void DisplayObject::setScaleX(double v) {
+    const double old = scaleX_;
+    scaleX_ = roundFine(v);
+    if (scaleX_ != old) transformChanged();
+}
+void DisplayObject::setScaleY(double v) {
+    const double old = scaleY_;
+    scaleY_ = roundFine(v);
+    if (scaleY_ != old) transformChanged();
+}
 void DisplayObject::setAlpha(double v) { alpha_ = roundFine(v); }
 
 void DisplayObject::setRotation(double deg) {
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
+    const double old = rotation_;
     rotation_ = roundFine(r);
     if (rotation_ == -180) rotation_ = 180;
+    if (rotation_ != old) transformChanged();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -72,6 +90,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     scaleX_ = roundFine(sx);
     scaleY_ = roundFine(sy);
     setRotation(rot);
+    transformChanged();
 }
 
 double DisplayObject::width() const {
@@ -112,6 +131,145 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskedBy_ = nullptr;
     mask_ = std::move(m);
     if (mask_) mask_->maskedBy_ = this;
+}
+
+void DisplayObject::transformChanged() {
+    hit_.inverseValid = false;
+    hit_.placedValid = false;
+    queueInParent();
+}
+
+void DisplayObject::subtreeChanged() {
+    hit_.ownValid = false;
+    hit_.placedValid = false;
+    // Recomputing from every child will take the place of the list (it may name a child
+    // that has just left).
+    hit_.changedChildren.clear();
+    queueInParent();
+}
+
+void DisplayObject::queueInParent() {
+    for (DisplayObject* n = this; n->parent_ && !n->hit_.queued; n = n->parent_) {
+        n->hit_.queued = true;
+        n->parent_->hit_.changedChildren.push_back(n);
+    }
+}
+
+const Matrix* DisplayObject::inverseMatrix() const {
+    if (!hit_.inverseValid) {
+        const Matrix m = matrix();
+        hit_.singular = m.determinant() == 0;
+        if (!hit_.singular) hit_.inverse = m.inverted();
+        hit_.inverseValid = true;
+    }
+    return hit_.singular ? nullptr : &hit_.inverse;
+}
+
+bool DisplayObject::updateOwnHitRegion() const {
+    if (!hit_.ownValid) return recomputeOwnHitRegion();
+    if (hit_.changedChildren.empty()) return false;
+    // A changed child that reaches outside the region widens it to hold the child, so a
+    // child moving to and fro soon stops changing its ancestors' regions.
+    bool changed = false;
+    for (DisplayObject* child : hit_.changedChildren) {
+        const HitCache& k = child->hit_;
+        child->hit_.queued = false;
+        if (child->hitRegionStale()) child->updatePlacedHitRegion();
+        if (!k.placedAny || hit_.unbounded) continue;
+        if (!k.placedBounded) {
+            hit_.unbounded = true;
+            hit_.ownAny = true;
+            changed = true;
+            continue;
+        }
+        Rectangle& own = hit_.own;
+        const Rectangle& q = k.placed;
+        if (!hit_.ownAny) {
+            own = q;
+            hit_.ownAny = true;
+            changed = true;
+        } else if (q.x < own.x || q.y < own.y || q.x + q.width > own.x + own.width ||
+                   q.y + q.height > own.y + own.height) {
+            const double l = std::min(own.x, q.x), t = std::min(own.y, q.y);
+            const double r = std::max(own.x + own.width, q.x + q.width);
+            const double b = std::max(own.y + own.height, q.y + q.height);
+            own = {l, t, r - l, b - t};
+            changed = true;
+        }
+    }
+    hit_.changedChildren.clear();
+    return changed;
+}
+
+bool DisplayObject::recomputeOwnHitRegion() const {
+    hit_.changedChildren.clear();
+    double l = 0, t = 0, r = 0, b = 0;
+    bool any = false;
+    bool unbounded = hitsBeyondItsGeometry();
+    // Zero-sized rectangles count: a point or a line still bounds hits.
+    auto add = [&](const Rectangle& q) {
+        if (!any) {
+            l = q.x, t = q.y, r = q.x + q.width, b = q.y + q.height;
+            any = true;
+            return;
+        }
+        l = std::min(l, q.x), t = std::min(t, q.y);
+        r = std::max(r, q.x + q.width), b = std::max(b, q.y + q.height);
+    };
+    if (auto c = contentHitBounds()) add(*c);
+    if (const DisplayObjectContainer* c = asContainer()) {
+        for (const auto& child : c->children()) {
+            const HitCache& k = child->hit_;
+            child->hit_.queued = false;
+            if (child->hitRegionStale()) child->updatePlacedHitRegion();
+            if (!k.placedAny) continue;
+            if (k.placedBounded)
+                add(k.placed);
+            else
+                unbounded = true;
+        }
+    }
+    const Rectangle own{l, t, r - l, b - t};
+    const bool changed =
+        !hit_.ownValid || own != hit_.own || (any || unbounded) != hit_.ownAny || unbounded != hit_.unbounded;
+    hit_.own = own;
+    hit_.ownAny = any || unbounded;
+    hit_.unbounded = unbounded;
+    hit_.ownValid = true;
+    return changed;
+}
+
+void DisplayObject::updatePlacedHitRegion() const {
+    const bool ownChanged = updateOwnHitRegion();
+    if (hit_.placedValid && !ownChanged) return;
+    hit_.placedAny = hit_.ownAny;
+    hit_.placedBounded = false;
+    const Matrix m = matrix();
+    const double det = m.determinant();
+    const double norm2 = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    // Mapping a point through the inverse and a rectangle through the matrix round
+    // differently; the difference grows with how unevenly the matrix scales, so a badly
+    // conditioned one is never used to rule hits out.
+    if (hit_.ownAny && !hit_.unbounded && det != 0 && norm2 <= 1e6 * std::abs(det)) {
+        Rectangle r = m.transformRect(hit_.own);
+        const double size =
+            std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
+        const double pad = 1e-6 * (1 + size);
+        r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+        if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
+            hit_.placed = r;
+            hit_.placedBounded = true;
+        }
+    }
+    hit_.placedValid = true;
+}
+
+bool DisplayObject::mayHitAt(const Point& p) const {
+    if (hitRegionStale()) updatePlacedHitRegion();
+    if (!hit_.placedAny) return false;
+    if (!hit_.placedBounded) return true;
+    const Rectangle& r = hit_.placed;
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
 void DisplayObject::gatherBounds(const Matrix& toSpace, Rectangle& acc, bool& any) const {
@@ -176,7 +334,10 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return a.intersects(b);
 }
 
-void DisplayObject::setParent(DisplayObjectContainer* p) { parent_ = p; }
+void DisplayObject::setParent(DisplayObjectContainer* p) {
+    parent_ = p;
+    hit_.queued = false;  // the old parent's list is dropped unread; the new one counts it in anew
+}
 
 void DisplayObject::stageChanged(bool onStage) {
     Event e(onStage ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE);

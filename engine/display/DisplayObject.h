@@ -6,6 +6,7 @@
 // the 20th step).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,19 @@ public:
     virtual Rectangle contentBounds() const { return {}; }
     // Whether a point in this node's space lies on its own drawn content.
     virtual bool hitTestContent(const Point& local) const { return false; }
+    // A rectangle of this node's space outside which hitTestContent() is never true;
+    // none when it never is. A class that overrides hitTestContent overrides this too.
+    virtual std::optional<Rectangle> contentHitBounds() const { return std::nullopt; }
+    // Told by the node's drawn content (drawing, text box, bitmap, hit area) whenever
+    // where it can be hit may have changed.
+    void contentChanged() { subtreeChanged(); }
+
+    // Hit testing's shortcuts, kept while nothing under the node changes: the inverse of
+    // matrix() (null when it maps everything to a line or a point), and whether a point
+    // of the parent's space may hit this node's subtree at all (false only when no drawn
+    // geometry of the subtree, nor a hit area in it, can lie there).
+    const Matrix* inverseMatrix() const;
+    bool mayHitAt(const Point& parentPoint) const;
 
     // Matrix from this node's space to the root's space.
     Matrix concatenatedMatrix() const;
@@ -130,14 +144,60 @@ protected:
     virtual void stageChanged(bool onStage);
     void gatherBounds(const Matrix& toSpace, Rectangle& acc, bool& any) const;
     virtual void forEachChild(const std::function<void(const DisplayObject&)>&) const {}
+    // Whether the node takes hits outside its own and its children's drawn geometry (a
+    // Sprite's hit area, which may lie anywhere).
+    virtual bool hitsBeyondItsGeometry() const { return false; }
+    // The children, or the content, changed: the hit regions of this node and its
+    // ancestors are brought up to date when next needed.
+    void subtreeChanged();
 
 private:
+    // Where this node's subtree can be hit: in its own space (the union of its content's
+    // and its children's), and placed in the parent's space, slightly widened so that
+    // rounding in the two directions of mapping never excludes a point that hits.
+    // A node whose placed region may have changed is queued once in its parent's list of
+    // changed children, and so on up (a queued node's ancestors are queued). Bringing a
+    // node up to date looks only at its changed children: while they stay inside its
+    // region the region is kept, and one that reaches outside widens it (so it may be
+    // loose, never too small); a change of the node's own content or children has it
+    // computed anew from every child.
+    struct HitCache {
+        // Read on every pass over the node; the rest only when it is looked into.
+        bool ownValid = false;  // own was computed from every child since they or the content changed
+        bool placedValid = false;
+        bool queued = false;     // in the parent's changedChildren
+        bool placedAny = false;  // the subtree has anything that hits
+        bool placedBounded = false;  // and its hits are confined to placed
+        bool ownAny = false;
+        bool unbounded = false;  // hits not confined to own (a hit area below)
+        bool inverseValid = false;
+        bool singular = false;
+        // Changed children, each once. Read only while ownValid: adding or removing a
+        // child clears ownValid and the list, so a child that has left is never reached
+        // through it.
+        std::vector<DisplayObject*> changedChildren;
+        Rectangle placed;
+        Rectangle own;
+        Matrix inverse;
+    };
+    void transformChanged();
+    // This node's placed region may have changed: queue it (and its ancestors) upward.
+    void queueInParent();
+    bool hitRegionStale() const {
+        return !hit_.placedValid || !hit_.ownValid || !hit_.changedChildren.empty();
+    }
+    // Whether own came out different.
+    bool updateOwnHitRegion() const;
+    bool recomputeOwnHitRegion() const;
+    void updatePlacedHitRegion() const;
+
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     DisplayObject* maskedBy_ = nullptr;
     double x_ = 0, y_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     double rotation_ = 0;
+    mutable HitCache hit_;  // beside the parent and transform that it follows
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -25,11 +25,13 @@ DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject>
         auto it = std::find(old->children_.begin(), old->children_.end(), child);
         old->children_.erase(it);
         child->setParent(nullptr);
+        old->subtreeChanged();
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("addChildAt: index out of range");
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
     raw->setParent(this);
+    subtreeChanged();
     Event added(EventType::ADDED, true);
     raw->dispatchEvent(added);
     bool onStage = stage() != nullptr;
@@ -54,6 +56,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     bool wasOnStage = stage() != nullptr;
     children_.erase(it);
     child->setParent(nullptr);
+    subtreeChanged();
     if (wasOnStage) child->stageChanged(false);
     return child;
 }
@@ -120,16 +123,25 @@ void DisplayObjectContainer::forEachChild(const std::function<void(const Display
 }
 
 Graphics& Sprite::graphics() {
-    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(this);
     return *graphics_;
 }
 
 const Graphics& Sprite::graphics() const {
-    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(const_cast<Sprite*>(this));
     return *graphics_;
 }
 
+void Sprite::setHitArea(std::shared_ptr<DisplayObject> h) {
+    hitArea_ = std::move(h);
+    contentChanged();
+}
+
 Rectangle Sprite::contentBounds() const { return graphics_ ? graphics_->bounds() : Rectangle{}; }
+
+std::optional<Rectangle> Sprite::contentHitBounds() const {
+    return graphics_ ? graphics_->hitBounds() : std::nullopt;
+}
 
 bool Sprite::hitTestContent(const Point& local) const { return graphics_ && graphics_->hitTest(local); }
 

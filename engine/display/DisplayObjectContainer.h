@@ -77,12 +77,16 @@ public:
     const Graphics* graphicsIfAny() const { return graphics_.get(); }
 
     const std::shared_ptr<DisplayObject>& hitArea() const { return hitArea_; }
-    void setHitArea(std::shared_ptr<DisplayObject> h) { hitArea_ = std::move(h); }
+    void setHitArea(std::shared_ptr<DisplayObject> h);
     // Whether touching shows a hand cursor on the desktop (kept for the game's settings).
     bool buttonMode = false;
 
     Rectangle contentBounds() const override;
     bool hitTestContent(const Point& local) const override;
+    std::optional<Rectangle> contentHitBounds() const override;
+
+protected:
+    bool hitsBeyondItsGeometry() const override { return hitArea_ != nullptr; }
 
 private:
     // Most sprites draw nothing themselves; the drawing is made on first use.

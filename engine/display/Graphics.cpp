@@ -5,6 +5,8 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/display/DisplayObject.h"
+
 namespace rt {
 
 namespace {
@@ -308,17 +310,33 @@ class Builder {
 
 }  // namespace
 
-void Graphics::record(const Command& c) {
-    commands_.push_back(c);
+Graphics::Graphics(const Graphics& o)
+    : commands_(o.commands_), version_(o.version_), cache_(o.cache_), dirty_(o.dirty_) {}
+
+Graphics& Graphics::operator=(const Graphics& o) {
+    if (this == &o) return *this;
+    commands_ = o.commands_;
+    cache_ = o.cache_;
+    dirty_ = o.dirty_;
+    changed();
+    return *this;
+}
+
+void Graphics::changed() {
     ++version_;
     dirty_ = true;
+    if (owner_) owner_->contentChanged();
+}
+
+void Graphics::record(const Command& c) {
+    commands_.push_back(c);
+    changed();
 }
 
 void Graphics::clear() {
     if (commands_.empty()) return;
     commands_.clear();
-    ++version_;
-    dirty_ = true;
+    changed();
 }
 
 void Graphics::lineStyle() {
@@ -413,11 +431,14 @@ void Graphics::flatten() const {
         for (const auto& c : f.contours) r = r.unionWith(pointsBounds(c, 0));
         f.bounds = r;
         cache_.bounds = cache_.any ? cache_.bounds.unionWith(r) : r;
+        cache_.hitBounds = cache_.any ? cache_.hitBounds.unionWith(r) : r;
         cache_.any = true;
     }
     for (const auto& s : cache_.strokes) {
         Rectangle r = pointsBounds(s.points, s.thickness / 2);
+        Rectangle hit = pointsBounds(s.points, std::max(s.thickness / 2, 0.5));
         cache_.bounds = cache_.any ? cache_.bounds.unionWith(r) : r;
+        cache_.hitBounds = cache_.any ? cache_.hitBounds.unionWith(hit) : hit;
         cache_.any = true;
     }
     dirty_ = false;
@@ -430,6 +451,11 @@ const Graphics::Flattened& Graphics::flattened() const {
 
 Rectangle Graphics::bounds() const {
     return flattened().any ? cache_.bounds : Rectangle{};
+}
+
+std::optional<Rectangle> Graphics::hitBounds() const {
+    if (!flattened().any) return std::nullopt;
+    return cache_.hitBounds;
 }
 
 const std::vector<FillPolygon>& Graphics::fills() const {

@@ -5,6 +5,7 @@
 // renderer.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/geom/Geom.h"
@@ -22,6 +23,8 @@ struct PathContour {
     Point start;
     std::vector<PathSegment> segments;
 };
+
+class DisplayObject;
 
 // One fill. All its contours are filled together by the even-odd rule, as the script
 // runtime fills: a rectangle drawn inside another within one fill leaves a hole, and
@@ -48,9 +51,11 @@ struct StrokePolyline {
 
 class Graphics {
   public:
-    Graphics() = default;
-    Graphics(const Graphics&) = default;
-    Graphics& operator=(const Graphics&) = default;
+    // owner: the node showing the drawing, told of every change (hit testing keeps
+    // regions by it). A copy belongs to no node until assigned into one.
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    Graphics(const Graphics& o);
+    Graphics& operator=(const Graphics& o);
 
     // Forgets every drawing, the line style and the fill; the pen goes back to (0, 0).
     void clear();
@@ -79,6 +84,9 @@ class Graphics {
     Rectangle bounds() const;
     // Whether the point lies in a fill or on a stroke.
     bool hitTest(const Point& p) const;
+    // Where hitTest can be true (a hairline hits half a unit either side); none when
+    // nothing is drawn.
+    std::optional<Rectangle> hitBounds() const;
     const std::vector<FillPolygon>& fills() const;
     const std::vector<StrokePolyline>& strokes() const;
     // Changes with every call that changes the drawing (for the renderer's caches).
@@ -107,12 +115,16 @@ class Graphics {
         std::vector<FillPolygon> fills;
         std::vector<StrokePolyline> strokes;
         Rectangle bounds;
+        Rectangle hitBounds;
         bool any = false;
     };
     void record(const Command& c);
     const Flattened& flattened() const;
     void flatten() const;
 
+    void changed();
+
+    DisplayObject* owner_ = nullptr;
     std::vector<Command> commands_;
     uint64_t version_ = 0;
     mutable Flattened cache_;

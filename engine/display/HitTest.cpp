@@ -7,10 +7,13 @@ namespace rt {
 
 namespace {
 
+// Children whose subtree cannot lie under the point are passed over without mapping it;
+// the regions and inverses are kept by the nodes while nothing under them changes.
 bool toChildSpace(const DisplayObject& child, const Point& parentLocal, Point& out) {
-    Matrix m = child.matrix();
-    if (m.determinant() == 0) return false;  // scaled to nothing: covers no point
-    out = m.inverted().transformPoint(parentLocal);
+    if (!child.mayHitAt(parentLocal)) return false;
+    const Matrix* inverse = child.inverseMatrix();
+    if (!inverse) return false;  // scaled to nothing: covers no point
+    out = inverse->transformPoint(parentLocal);
     return true;
 }
 

@@ -8,13 +8,14 @@ namespace rt {
 
 class Shape : public DisplayObject {
 public:
-    Shape() = default;
+    Shape() : graphics_(this) {}
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
 
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     bool hitTestContent(const Point& local) const override { return graphics_.hitTest(local); }
+    std::optional<Rectangle> contentHitBounds() const override { return graphics_.hitBounds(); }
 
 private:
     Graphics graphics_;

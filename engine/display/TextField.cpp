@@ -233,6 +233,7 @@ std::string escapeMarkup(std::string_view text) {
 void TextField::changed() {
     ++version_;
     layoutDirty_ = true;
+    contentChanged();
 }
 
 void TextField::setText(std::string_view utf8) {

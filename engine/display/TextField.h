@@ -102,6 +102,10 @@ public:
     bool isInteractive() const override { return true; }
     Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
     bool hitTestContent(const Point& local) const override { return contentBounds().contains(local.x, local.y); }
+    std::optional<Rectangle> contentHitBounds() const override {
+        if (contentBounds().isEmpty()) return std::nullopt;
+        return contentBounds();
+    }
 
 private:
     void changed();

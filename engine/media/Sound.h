@@ -1,7 +1,8 @@
 #pragma once
-// A sound of the library, loaded for playing. Loading converts it for the backend once;
-// the data is shared by every Sound of the same name and released with the last Sound or
-// channel using it. Each play() is one pass: the runtime never loops a sound.
+// A sound of the library, loaded for playing. Loading renders a synthesised sound if the
+// library has not yet and converts it for the backend once; the data is shared by every
+// Sound of the same name and released with the last Sound or channel using it. Each
+// play() is one pass: the runtime never loops a sound.
 #include <memory>
 #include <string>
 #include <string_view>

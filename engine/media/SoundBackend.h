@@ -23,6 +23,9 @@ public:
     virtual ~SoundBackend() = default;
 
     virtual std::string_view name() const = 0;
+    // Whether load() reads the asset's samples; a backend that only follows lengths is
+    // handed sounds whose recipes may not be rendered yet.
+    virtual bool needsSamples() const { return true; }
     virtual std::shared_ptr<LoadedSound> load(const std::shared_ptr<const SoundAsset>& asset) = 0;
     // One pass from startMs at a gain; nullptr when every voice is busy or the backend
     // has shut down.

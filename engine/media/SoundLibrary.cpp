@@ -4,20 +4,66 @@
 #include <atomic>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_set>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "engine/media/SoundFile.h"
 #include "engine/media/SoundSynth.h"
 
 namespace rt {
 
+// One sound of the library: ready PCM or encoded bytes, or a recipe rendered once, on
+// whichever thread asks first (others asking meanwhile wait for that render).
+class SoundLibrary::Entry {
+public:
+    explicit Entry(SoundAsset ready) : described_(std::make_shared<const SoundAsset>(std::move(ready))) {}
+    Entry(SoundAsset header, SoundRecipe recipe)
+        : described_(std::make_shared<const SoundAsset>(std::move(header))), recipe_(std::move(recipe)) {}
+
+    bool ready() const { return !recipe_ || ready_.load(std::memory_order_acquire); }
+
+    std::shared_ptr<const SoundAsset> describe() const { return recipe_ && ready() ? rendered_ : described_; }
+
+    const std::shared_ptr<const SoundAsset>& rendered() {
+        if (!recipe_) return described_;
+        std::call_once(once_, [this] {
+            SoundAsset a = *described_;
+            a.samples = SoundSynth::render(*recipe_, a.sampleRate, SoundSynth::seedFor(a.name));
+            rendered_ = std::make_shared<const SoundAsset>(std::move(a));
+            ready_.store(true, std::memory_order_release);
+        });
+        return rendered_;
+    }
+
+private:
+    const std::shared_ptr<const SoundAsset> described_;
+    const std::optional<SoundRecipe> recipe_;
+    std::once_flag once_;
+    std::shared_ptr<const SoundAsset> rendered_;  // written once, inside once_
+    std::atomic<bool> ready_{false};
+};
+
 namespace {
 
 using nlohmann::json;
+
+// The background renderer takes only the time no other thread of the process wants, so
+// it never delays a frame, even on one core.
+void yieldToOtherThreads() {
+#if defined(__linux__)
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+}
 
 void requireObject(const json& j, std::string_view what) {
     if (!j.is_object()) throw std::invalid_argument(std::string(what) + " must be an object");
@@ -229,13 +275,9 @@ void SoundLibrary::load(const json& catalogue, const std::filesystem::path& base
     } catch (const std::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
     }
-    // Read and check every entry first (errors come in declaration order), then render
-    // the recipes on a few threads: a catalogue holds minutes of music.
-    struct Pending {
-        SoundAsset asset;
-        std::optional<SoundRecipe> recipe;
-    };
-    std::vector<Pending> pending;
+    // Every entry is read and checked before any is added, so a bad catalogue adds
+    // nothing. Recipes are rendered when first asked for.
+    std::vector<std::shared_ptr<Entry>> entries;
     std::unordered_set<std::string> seen;
     for (const auto& entry : catalogue["sounds"]) {
         std::string name = entry.is_object() ? entry.value("name", std::string()) : std::string();
@@ -243,56 +285,101 @@ void SoundLibrary::load(const json& catalogue, const std::filesystem::path& base
             requireObject(entry, "a sound");
             if (name.empty()) throw std::invalid_argument("a sound needs a \"name\"");
             if (contains(name) || !seen.insert(name).second) throw std::invalid_argument("declared twice");
-            Pending p;
             if (entry.contains("file")) {
                 allowKeys(entry, "sound", {"name", "file"});
                 if (!entry["file"].is_string()) throw std::invalid_argument("\"file\" must be a text");
                 std::filesystem::path rel(entry["file"].get<std::string>());
                 if (unsafeRelative(rel))
                     throw std::invalid_argument("\"file\" must be a path inside the catalogue's folder");
-                p.asset = SoundFile::load(baseDir / rel, name);
+                entries.push_back(std::make_shared<Entry>(SoundFile::load(baseDir / rel, name)));
             } else {
                 allowKeys(entry, "sound", {"name", "length", "volume", "parts"});
-                p.recipe = parseRecipe(entry);
-                p.asset.name = name;
-                p.asset.sampleRate = rate;
-                p.asset.channels = 1;
+                SoundRecipe recipe = parseRecipe(entry);
+                SoundAsset header;
+                header.name = name;
+                header.sampleRate = rate;
+                header.channels = 1;
+                header.lengthMs =
+                    static_cast<double>(SoundSynth::frameCount(recipe.lengthMs, rate)) * 1000.0 / rate;
+                entries.push_back(std::make_shared<Entry>(std::move(header), std::move(recipe)));
             }
-            pending.push_back(std::move(p));
         } catch (const std::exception& e) {
             throw std::runtime_error(where + ": " + (name.empty() ? std::string("?") : name) + ": " +
                                      e.what());
         }
     }
-
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
-            Pending& p = pending[i];
-            if (!p.recipe) continue;
-            p.asset.samples = SoundSynth::render(*p.recipe, rate, SoundSynth::seedFor(p.asset.name));
-            p.asset.lengthMs = static_cast<double>(p.asset.frames()) * 1000.0 / rate;
-        }
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads && t < pending.size(); ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    for (auto& p : pending) add(std::move(p.asset));
+    for (auto& e : entries) {
+        std::string name = e->describe()->name;
+        byName_.emplace(name, std::move(e));
+        order_.push_back(std::move(name));
+    }
 }
+
+SoundLibrary::SoundLibrary() = default;
+SoundLibrary::~SoundLibrary() = default;
+SoundLibrary::SoundLibrary(SoundLibrary&&) noexcept = default;
+SoundLibrary& SoundLibrary::operator=(SoundLibrary&&) noexcept = default;
 
 void SoundLibrary::add(SoundAsset asset) {
     if (asset.name.empty()) throw std::runtime_error("a sound needs a name");
     if (byName_.count(asset.name)) throw std::runtime_error("sound \"" + asset.name + "\" is declared twice");
     std::string name = asset.name;
-    byName_.emplace(name, std::make_shared<const SoundAsset>(std::move(asset)));
+    byName_.emplace(name, std::make_shared<Entry>(std::move(asset)));
     order_.push_back(std::move(name));
 }
 
 std::shared_ptr<const SoundAsset> SoundLibrary::find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
-    return it == byName_.end() ? nullptr : it->second;
+    return it == byName_.end() ? nullptr : it->second->rendered();
+}
+
+std::shared_ptr<const SoundAsset> SoundLibrary::describe(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second->describe();
+}
+
+bool SoundLibrary::isRendered(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it != byName_.end() && it->second->ready();
+}
+
+void SoundLibrary::prefetch(const std::vector<std::string>& first) {
+    std::vector<std::shared_ptr<Entry>> queue;
+    std::unordered_set<const Entry*> queued;
+    auto enqueue = [&](const std::string& name) {
+        auto it = byName_.find(name);
+        if (it != byName_.end() && !it->second->ready() && queued.insert(it->second.get()).second)
+            queue.push_back(it->second);
+    };
+    for (const auto& n : first) enqueue(n);
+    for (const auto& n : order_) enqueue(n);
+    // Assigning stops the previous renderer (after its current sound) and joins it.
+    prefetcher_ = std::jthread([queue = std::move(queue)](std::stop_token stop) {
+        yieldToOtherThreads();
+        for (const auto& e : queue) {
+            if (stop.stop_requested()) return;
+            e->rendered();
+        }
+    });
+}
+
+void SoundLibrary::waitForPrefetch() {
+    if (prefetcher_.joinable()) prefetcher_.join();
+}
+
+void SoundLibrary::renderAll() const {
+    std::vector<Entry*> todo;
+    for (const auto& n : order_)
+        if (auto& e = byName_.at(n); !e->ready()) todo.push_back(e.get());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) todo[i]->rendered();
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads && t < todo.size(); ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
 }
 
 }  // namespace rt

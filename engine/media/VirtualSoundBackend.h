@@ -19,6 +19,7 @@ public:
     ~VirtualSoundBackend() override = default;
 
     std::string_view name() const override { return "virtual"; }
+    bool needsSamples() const override { return false; }
     std::shared_ptr<LoadedSound> load(const std::shared_ptr<const SoundAsset>& asset) override;
     std::shared_ptr<SoundChannel> play(const std::shared_ptr<LoadedSound>& sound, double startMs,
                                        double gain) override;

@@ -84,7 +84,10 @@ void App::openSoundDevice() {
     // Without a device the mixer says in one line that sounds are silent; the driver
     // library's own messages are kept off the terminal.
     quietAudioDriverMessages();
-    SoundMixer::install(*runtime_, sounds_, SoundBackendKind::Sdl);
+    SoundMixer& mixer = SoundMixer::install(*runtime_, sounds_, SoundBackendKind::Sdl);
+    // Synthesised sounds are rendered when first played; on a device the rest are rendered
+    // ahead of need, in idle time, in catalogue order. The virtual backend needs none.
+    if (mixer.kind() == SoundBackendKind::Sdl) sounds_->prefetch();
 }
 
 int App::run(const std::function<void(Runtime&)>& start) {

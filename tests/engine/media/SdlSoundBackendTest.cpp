@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -51,6 +52,10 @@ std::shared_ptr<rt::SoundLibrary> toneLibrary() {
     a.lengthMs = 2000;
     a.samples.assign(32 * 2000, 4000);
     lib->add(a);
+    // A synthesised sound, rendered only when something asks for its samples.
+    lib->load(nlohmann::json::parse(R"({"sounds": [{"name": "chirp", "length": 200, "parts": [
+                  {"type": "tone", "wave": "square", "freq": 880, "to": 1760}]}]})"),
+              ".", "chirp.json");
     return lib;
 }
 
@@ -98,6 +103,24 @@ TEST_F(SdlSound, OpensOnTheDummyDriverAndFinishesAPassInRealTime) {
     EXPECT_EQ(mixer_->backend().channelsInUse(), 0);
     runUntil([] { return false; }, Ms(100));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SdlSound, SynthesisedSoundIsRenderedWhenFirstLoadedAndPlaysWhole) {
+    install();
+    ASSERT_EQ(mixer_->kind(), rt::SoundBackendKind::Sdl);
+    const rt::SoundLibrary& lib = mixer_->library();
+    ASSERT_FALSE(lib.isRendered("chirp"));
+    rt::Sound s("chirp");
+    EXPECT_TRUE(lib.isRendered("chirp"));
+    EXPECT_DOUBLE_EQ(s.length(), 200);
+    auto ch = s.play();
+    ASSERT_TRUE(ch);
+    int completions = 0;
+    ch->addEventListener(rt::EventType::SOUND_COMPLETE, [&](rt::Event&) { ++completions; });
+    const Ms took = runUntil([&] { return completions > 0; }, Ms(3000));
+    EXPECT_EQ(completions, 1);
+    EXPECT_GE(took.count(), 120);
+    EXPECT_DOUBLE_EQ(ch->position(), 200);
 }
 
 TEST_F(SdlSound, PositionGrowsFromTheStartOffsetAndVolumeChangesWhilePlaying) {
