@@ -6,15 +6,17 @@
 
 #include "Main.h"
 #include "corvane/utility/Str.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/device/DeviceServices.h"
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf16.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
+#include "engine/net/URLVariables.h"
+#include "engine/platform/device/DeviceServices.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
+#include "system/Utils/SysUtil.h"
 
 std::string MyUtil::numberFormat(double n) {
     return corvane::Str::numberFormat(n);
@@ -169,8 +171,8 @@ int wholePixels(double v) {
 
 }  // namespace
 
-std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(const std::shared_ptr<rt::BitmapData>& bitmapData,
-                                                               double scale) {
+std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(
+    const std::shared_ptr<rt::BitmapData>& bitmapData, double scale) {
     auto bmd = std::make_shared<rt::BitmapData>(wholePixels(bitmapData->width() * scale),
                                                 wholePixels(bitmapData->height() * scale), true, 0x00FFFFFF);
     const rt::Bitmap source(bitmapData);
@@ -183,8 +185,8 @@ std::shared_ptr<rt::BitmapData> MyUtil::createReSizeBitmapData(const std::shared
 std::shared_ptr<rt::BitmapData> MyUtil::movieClipToBitmapData(const rt::DisplayObject& mc, double posX,
                                                               double posY, double width, double height,
                                                               double scale) {
-    auto bmd = std::make_shared<rt::BitmapData>(wholePixels(width * scale), wholePixels(height * scale), false,
-                                                0xFF000000);
+    auto bmd = std::make_shared<rt::BitmapData>(wholePixels(width * scale), wholePixels(height * scale),
+                                                false, 0xFF000000);
     rt::Matrix m;
     m.translate(-posX, -posY);
     m.scale(scale, scale);
@@ -223,5 +225,70 @@ void MyUtil::setShare(rt::TextField& textFiled, std::string_view str, std::strin
 }
 
 void MyUtil::copyShare(const rt::TextField& textField) {
-    rt::DeviceServices::of(rt::Runtime::current()).clipboard().setText(replaceFirst(textField.text(), '\r', '\n'));
+    rt::DeviceServices::of(rt::Runtime::current())
+        .clipboard()
+        .setText(replaceFirst(textField.text(), '\r', '\n'));
+}
+
+bool MyUtil::checkJP() {
+    rt::Runtime* rt = rt::Runtime::currentOrNull();
+    return rt && rt::DeviceServices::of(*rt).language() == "ja";
+}
+
+void MyUtil::webOpen(const std::string& url) {
+    SysUtil::openUrl(url);
+}
+
+namespace {
+
+// An address on the maker's API host.
+std::string makerPage(const Main& root, std::string_view path) {
+    std::string url = "https://" + root.domain;
+    url += path;
+    return url;
+}
+
+}  // namespace
+
+void MyUtil::_review() {
+    if (Main* root = Main::getInstance())
+        SysUtil::openUrl(makerPage(*root, "/api_v1/review.php?app_id=") + std::to_string(root->appID));
+}
+
+void MyUtil::_line(std::string_view str) {
+    Main* root = Main::getInstance();
+    if (!root) return;
+    std::string msg = root->appName;
+    msg += '\n';
+    msg += str;
+    msg += "\nアプリ→";
+    msg += root->domain + "/qm-" + root->appPrefix;
+    SysUtil::openUrl(makerPage(*root, "/api_v1/line_ver2.php?in_msg=") + rt::percentEncode(msg));
+}
+
+void MyUtil::_fb(std::string_view in_msg) {
+    Main* root = Main::getInstance();
+    if (!root) return;
+    SysUtil::openUrl(makerPage(*root, "/api_v1/fb.php?app_id=") + std::to_string(root->appID) +
+                     "&fb_ins=1&in_msg=" + rt::percentEncode(in_msg));
+}
+
+void MyUtil::_line_friend() {
+    SysUtil::openLineFriend();
+}
+
+void MyUtil::_line_kidou() {
+    SysUtil::openUrl("https://line.me/R/nv/chat");
+}
+
+void MyUtil::_tw_kidou() {
+    SysUtil::openUrl("https://twitter.com/intent/tweet?text=");
+}
+
+void MyUtil::_fb_kidou() {
+    SysUtil::openUrl("https://m.me/");
+}
+
+void MyUtil::_insta_kidou() {
+    SysUtil::openUrl("https://www.instagram.com/");
 }
