@@ -8,6 +8,7 @@
 
 #include "Tables.h"
 #include "TablesFixture.h"
+#include "engine/core/Log.h"
 
 using tables_test::joinRows;
 using tables_test::row;
@@ -144,7 +145,9 @@ TEST(TablesGetters, EachTermsLoaderBuildsItsOwnFileUpToItsCapacity) {
     }
     for (const auto& c : cases) {
         EXPECT_EQ(f.tables.loadFlg(c.table), 0) << c.file << ": nothing reads the terms on its own";
+        rt::LogCapture log;
         (f.tables.*c.load)();
+        EXPECT_TRUE(log.contains(c.file)) << "the row past the capacity is reported";
         EXPECT_NE(f.tables.loadFlg(c.table), 0) << c.file;
         const auto& rows = f.tables.rows(c.table);
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.capacity + 1)) << c.file;
