@@ -12,7 +12,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
-#include "engine/input/HitTest.h"
+#include "engine/display/HitTest.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <deque>
 #include <limits>
@@ -74,6 +75,9 @@ struct CurlTransport::Impl {
         TransferId id;
         Response response;
         Completion done;
+        // The clock at which a paced run would have it: its start on the clock plus the real
+        // time it took. A run slower than real time delivers it once its clock gets there.
+        int64_t dueClockMs = 0;
     };
 
     CURLM* multi = nullptr;
@@ -128,8 +132,10 @@ void CurlTransport::Impl::collect() {
         }
         if (r.error == WebError::None) r.body = std::move(t->response);
 
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - t->realStart);
         remove(*t);
-        finished.push_back({t->id, std::move(r), std::move(t->done)});
+        finished.push_back({t->id, std::move(r), std::move(t->done), t->clockStartMs + took.count()});
         active.erase(it);
     }
 }
@@ -256,9 +262,11 @@ void CurlTransport::poll() {
     // One at a time from the queue: a completion may cancel others or start new transfers
     // (those wait for the next frame), and one that throws leaves the rest for the next frame.
     const TransferId startedBefore = impl_->nextId;
+    const int64_t nowMs = runtime() ? runtime()->clock().monotonicMs() : INT64_MAX;
     while (true) {
-        auto it = std::find_if(impl_->finished.begin(), impl_->finished.end(),
-                               [&](const Impl::Finished& f) { return f.id < startedBefore; });
+        auto it = std::find_if(impl_->finished.begin(), impl_->finished.end(), [&](const Impl::Finished& f) {
+            return f.id < startedBefore && f.dueClockMs <= nowMs;
+        });
         if (it == impl_->finished.end()) break;
         Impl::Finished f = std::move(*it);
         impl_->finished.erase(it);

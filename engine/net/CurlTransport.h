@@ -3,7 +3,9 @@
 // per runtime), driven without blocking in each frame's poll, and between frames while the
 // frame driver holds the clock (holdClock): a headless run waits for the network in real
 // time while anything is in flight and runs free otherwise; a window moves the transfers
-// on while it waits for its next frame. Certificates and host names are always verified;
+// on while it waits for its next frame. An answer is delivered on the first frame whose clock
+// has reached its start on the clock plus the real time it took, so a run that steps slower
+// than real time still sees it on the frame a paced run would. Certificates and host names are always verified;
 // only http and https are spoken, also on redirects.
 #include <cstdint>
 #include <memory>

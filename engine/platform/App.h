@@ -46,7 +46,7 @@ private:
     VirtualClock* virtualClock_ = nullptr;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SdlRenderer> renderer_;
-    std::shared_ptr<const SoundLibrary> sounds_;
+    std::shared_ptr<SoundLibrary> sounds_;  // prefetched once a device opens
 };
 
 }  // namespace rt

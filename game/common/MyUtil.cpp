@@ -16,9 +16,11 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/net/URLVariables.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
+#include "system/Utils/SysUtil.h"
 
 std::string MyUtil::numberFormat(double n) {
     return corvane::Str::numberFormat(n);
@@ -227,4 +229,68 @@ void MyUtil::setShare(rt::TextField& textFiled, std::string_view str, std::strin
 
 void MyUtil::copyShare(const rt::TextField& textField) {
     GameDevice::of(rt::Runtime::current()).clipboard().setText(replaceFirst(textField.text(), '\r', '\n'));
+}
+
+bool MyUtil::checkJP() {
+    rt::Runtime* rt = rt::Runtime::currentOrNull();
+    return rt && GameDevice::of(*rt).language() == "ja";
+}
+
+void MyUtil::webOpen(const std::string& url) {
+    SysUtil::openUrl(url);
+}
+
+namespace {
+
+// An address on the maker's API host.
+std::string makerPage(const Main& root, std::string_view path) {
+    std::string url = "https://" + root.domain;
+    url += path;
+    return url;
+}
+
+}  // namespace
+
+void MyUtil::_review() {
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    SysUtil::openUrl(makerPage(root, "/api_v1/review.php?app_id=") + std::to_string(root.appID));
+}
+
+void MyUtil::_line(std::string_view str) {
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    std::string msg = root.appName;
+    msg += '\n';
+    msg += str;
+    msg += "\nアプリ→";
+    msg += root.domain + "/qm-" + root.appPrefix;
+    SysUtil::openUrl(makerPage(root, "/api_v1/line_ver2.php?in_msg=") + rt::percentEncode(msg));
+}
+
+void MyUtil::_fb(std::string_view in_msg) {
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    SysUtil::openUrl(makerPage(root, "/api_v1/fb.php?app_id=") + std::to_string(root.appID) +
+                     "&fb_ins=1&in_msg=" + rt::percentEncode(in_msg));
+}
+
+void MyUtil::_line_friend() {
+    SysUtil::openLineFriend();
+}
+
+void MyUtil::_line_kidou() {
+    SysUtil::openUrl("https://line.me/R/nv/chat");
+}
+
+void MyUtil::_tw_kidou() {
+    SysUtil::openUrl("https://twitter.com/intent/tweet?text=");
+}
+
+void MyUtil::_fb_kidou() {
+    SysUtil::openUrl("https://m.me/");
+}
+
+void MyUtil::_insta_kidou() {
+    SysUtil::openUrl("https://www.instagram.com/");
 }

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf16.h"
+#include "Main.h"
+#include "common/MyFile.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
@@ -16,8 +17,14 @@
 #include "common/MyFile.h"
 #include "engine/core/Runtime.h"
 #include "system/BaseSharedObject.h"
+#include "engine/text/Collation.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
 #include "lib/Utility.h"
+#include "system/BaseSharedObject.h"
+#include "system/MainShori.h"
+#include "system/Utils/MyShare.h"
 
 namespace {
 
@@ -205,6 +212,85 @@ int Sutility::VectorSortString(std::string_view prev, std::string_view next) {
     return 0;
 }
 
+namespace {
+
+// Where the run of ASCII digits at the end of the text begins; the text's length when there is none.
+std::size_t serialStart(std::string_view s) {
+    std::size_t i = s.size();
+    while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
+    return i;
+}
+
+double decimalValue(std::string_view digits) {
+    double v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+}  // namespace
+
+double Sutility::VectorSortSerialNumberString(std::string_view prev, std::string_view next) {
+    const std::size_t a = serialStart(prev), b = serialStart(next);
+    if (a < prev.size() && b < next.size() && prev.substr(0, a) == next.substr(0, b))
+        return decimalValue(prev.substr(a)) - decimalValue(next.substr(b));
+    // Loading the locale's order is slow; the collator is only read.
+    static const rt::Collator japanese("ja-JP");
+    return japanese.compare(prev, next);
+}
+
+std::string Sutility::changeMoziSize(std::string_view _str, int _flg) {
+    return _flg == 1 ? rt::toLowerCase(_str) : rt::toUpperCase(_str);
+}
+
+namespace {
+
+rt::Point bezierAt(const rt::Point& start, const rt::Point& control, const rt::Point& end, double a, double b,
+                   double c) {
+    return {a * start.x + b * control.x + c * end.x, a * start.y + b * control.y + c * end.y};
+}
+
+}  // namespace
+
+Sutility::BezPoints Sutility::QuadraticBezPoint(const rt::Point& _start, const rt::Point& _chukei,
+                                                const rt::Point& _end, double _time) {
+    return QuadraticBezPoint(_start, _chukei, _end, _time, Main::root().fps);
+}
+
+Sutility::BezPoints Sutility::QuadraticBezPoint(const rt::Point& _start, const rt::Point& _chukei,
+                                                const rt::Point& _end, double _time, double fps) {
+    const double steps = std::trunc(fps * _time);
+    if (!(steps > 0)) return {};
+    const auto n = static_cast<std::size_t>(steps);
+    BezPoints out;
+    out.reserve(n + 1);
+    out.emplace_back();
+    const double dt = 1.0 / steps;
+    double t = 0;
+    for (std::size_t i = 1; i <= n; ++i) {
+        t += dt;
+        out.emplace_back(bezierAt(_start, _chukei, _end, (1 - t) * (1 - t), 2 * t * (1 - t), t * t));
+    }
+    return out;
+}
+
+Sutility::BezPoints Sutility::QuadraticBezPoint_Accel(const rt::Point& _start, const rt::Point& _chukei,
+                                                      const rt::Point& _end) {
+    BezPoints out;
+    out.emplace_back();
+    const double D = rt::Point::distance(_start, _end);
+    double d = D;
+    while (std::trunc(d) > 0) {
+        d *= 0.85;
+        const double u = d / D;
+        out.emplace_back(bezierAt(_start, _chukei, _end, u * u, 2 * u * (1 - u), (1 - u) * (1 - u)));
+    }
+    return out;
+}
+
+rt::Point Sutility::point_center(const rt::Point& p1, const rt::Point& p2, double _center) {
+    return {_center * p1.x + (1 - _center) * p2.x, _center * p1.y + (1 - _center) * p2.y};
+}
+
 std::vector<std::string> Sutility::getUniqueArray(const std::vector<std::string>& _array) {
     std::vector<std::string> out;
     std::unordered_set<std::string> seen;
@@ -322,6 +408,27 @@ bool Sutility::toru_camera(const rt::DisplayObject& _parent, double photoX, doub
     file.write_new(MyFile::Value{rt::encodePng(photo)});
     photo.dispose();
     return file.exists();
+}
+
+void Sutility::tw_photo(const rt::DisplayObject& _target, std::string_view _msg, double _width,
+                        double _height) {
+    Main& root = Main::root();
+    if (!root.mainShori || !root.mainShori->share) throw std::logic_error("tw_photo() @ no share service");
+    tw_photo(*root.mainShori->share, root.appName, _target, _msg, _width, _height);
+}
+
+void Sutility::tw_photo(MyShare& share, std::string_view appName, const rt::DisplayObject& _target,
+                        std::string_view _msg, double _width, double _height) {
+    auto photo = std::make_shared<rt::BitmapData>(static_cast<int>(_width), static_cast<int>(_height), false,
+                                                  0xFFFFFFFF);
+    rt::Matrix m;
+    m.translate(_width / 2, _height / 2);
+    const rt::Rectangle clip{0, 0, _width, _height};
+    photo->draw(_target, &m, nullptr, &clip, true);
+    std::string text(_msg);
+    text += " \r#";
+    text += appName;
+    share._send_for_image(text, std::move(photo));
 }
 
 namespace {

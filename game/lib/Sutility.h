@@ -1,10 +1,12 @@
 #pragma once
 // Older static helpers kept beside Tutility: countdown, rounding, distance and amount texts,
-// date parts, text shortening, comparisons for sorting and shuffles, colour tints, bitmap
-// filters and slices, and starting or stopping child clips.
+// date parts, text shortening, Bézier point lists, comparisons for sorting and shuffles,
+// colour tints, bitmap filters and slices, sharing a picture, and starting or stopping child
+// clips.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,9 +14,11 @@
 
 #include "common/MyUtil.h"
 #include "corvane/utility/ArrayUtil.h"
+#include "engine/geom/Geom.h"
 
 class BaseSharedObject;
 class Main;
+class MyShare;
 
 namespace rt {
 class Bitmap;
@@ -72,14 +76,37 @@ class Sutility {
     static bool getLoginBounus(Main& _main);
     static bool getLoginBounus(BaseSharedObject& so, const rt::Clock& clock, const rt::Calendar& calendar);
 
+    // _flg 1 gives the text in lower case, any other value in upper case (full Unicode case
+    // mapping: full-width letters change too, "ß" upper-cased is "SS").
+    static std::string changeMoziSize(std::string_view _str, int _flg);
     // "@" and "＠" become CR, a line break in a text field.
     static std::string kaigyo_henkan(std::string_view _str);
     // A text of more than maxMozisu UTF-16 units keeps that many and gets "…".
     static std::string trimingText_mozisu(std::string_view _txt, std::size_t maxMozisu = 13);
 
+    // Points along the quadratic Bézier curve from _start over _chukei to _end. Entry 0 is
+    // empty; entries 1 to n, n = trunc(fps x _time), are the points at t = 1/n, 2/n ... 1
+    // (t summed step by step, so the last is the end point up to rounding). Empty for n <= 0.
+    // The first form takes fps from the application root.
+    using BezPoints = std::vector<std::optional<rt::Point>>;
+    static BezPoints QuadraticBezPoint(const rt::Point& _start, const rt::Point& _chukei,
+                                       const rt::Point& _end, double _time);
+    static BezPoints QuadraticBezPoint(const rt::Point& _start, const rt::Point& _chukei,
+                                       const rt::Point& _end, double _time, double fps);
+    // An easing-out path: entry 0 empty, then while trunc(d) > 0 (d from |_end - _start|),
+    // d shrinks by 15 % and the point at u = d / |_end - _start| is appended, weighted
+    // u^2 to the start and (1 - u)^2 to the end, so the steps shrink toward the end.
+    static BezPoints QuadraticBezPoint_Accel(const rt::Point& _start, const rt::Point& _chukei,
+                                             const rt::Point& _end);
+    // _center x p1 + (1 - _center) x p2: 1 gives p1, 0 gives p2.
+    static rt::Point point_center(const rt::Point& p1, const rt::Point& p2, double _center = 0.5);
+
     static double VectorSortNumber(double prev, double next);
     // The first difference of UTF-16 units, a missing unit counting as 0; equal texts give 0.
     static int VectorSortString(std::string_view prev, std::string_view next);
+    // Two names that differ only in their trailing serial numbers compare by those numbers
+    // ("魚2" before "魚10"); any other pair in the Japanese locale's order.
+    static double VectorSortSerialNumberString(std::string_view prev, std::string_view next);
 
     // Each text once, in the order of its first occurrence.
     static std::vector<std::string> getUniqueArray(const std::vector<std::string>& _array);
@@ -108,21 +135,28 @@ class Sutility {
     // Visible pixels become grey, the mean of their channels cut to a whole number; alpha stays.
     static std::shared_ptr<rt::BitmapData> grayscale_filter(const rt::BitmapData& s);
     // Utility::bitmapSlicer without defaults.
-    static std::vector<std::shared_ptr<rt::Bitmap>> getSliceBmpList(const rt::BitmapData& _bmd, int _bunkatu_x,
-                                                                    int _bunkatu_y);
+    static std::vector<std::shared_ptr<rt::Bitmap>> getSliceBmpList(const rt::BitmapData& _bmd,
+                                                                    int _bunkatu_x, int _bunkatu_y);
     // A photoW x photoH picture centred on (photoX, photoY) of _parent, on black, saved as PNG
     // bytes with MyFile::write_new to the file hozonStr of the storage directory (a bare name:
     // a path throws std::invalid_argument). Whether the file exists afterwards.
     static bool toru_camera(const rt::DisplayObject& _parent, double photoX, double photoY, double photoW,
                             double photoH, const std::string& hozonStr);
+    // _target drawn into a _width x _height picture on opaque white, its origin at the
+    // picture's centre, clipped and smoothed, shared with the text _msg, " ", CR, "#" and the
+    // game's name. The first form shares through the root's share service.
+    static void tw_photo(const rt::DisplayObject& _target, std::string_view _msg, double _width,
+                         double _height);
+    static void tw_photo(MyShare& share, std::string_view appName, const rt::DisplayObject& _target,
+                         std::string_view _msg, double _width, double _height);
     // Every clip below obj, through clips only, goes to frame 2 and plays (obj itself stays).
     static void childStart(rt::DisplayObjectContainer& obj);
     // Every such clip stops.
     static void childStop(rt::DisplayObjectContainer& obj);
 
     static constexpr std::array<std::string_view, 7> color_str = {"黒", "赤", "青", "黄", "緑", "紫", "茶"};
-    static constexpr std::array<std::string_view, 7> color_code = {"0x000000", "0xFF0000", "0x0000FF", "0xFFFF00",
-                                                                   "0x008000", "0x800080", "0xA52A2A"};
+    static constexpr std::array<std::string_view, 7> color_code = {
+        "0x000000", "0xFF0000", "0x0000FF", "0xFFFF00", "0x008000", "0x800080", "0xA52A2A"};
     static constexpr std::array<std::string_view, 7> ary = {"日", "月", "火", "水", "木", "金", "土"};
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "corvane/utility/ArrayUtil.h"
@@ -39,6 +40,14 @@ class Utility {
     static int getDigit(double num);
     // The integer part grouped by commas, then the fraction of val's text unchanged.
     static std::string numberFormat_precise(double val);
+    // A new list of the elements 0 to size() - 1 of anything indexed like a list.
+    template <class List>
+    static auto toArray(const List& value) {
+        std::vector<std::remove_cvref_t<decltype(value[0])>> out;
+        out.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) out.push_back(value[i]);
+        return out;
+    }
     // A shuffled copy: an element at a uniformly drawn index of those left is taken out and
     // appended until none is left.
     template <class T>

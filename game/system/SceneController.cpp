@@ -1,14 +1,19 @@
 #include "system/SceneController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "corvane/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/StatsOverlay.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 
-SceneController::SceneController(rt::DisplayObjectContainer& root, AdManager* adManager, InterCheck check, Hooks hooks)
+SceneController::SceneController(rt::DisplayObjectContainer& root, AdManager* adManager, InterCheck check,
+                                 Hooks hooks)
     : root_(root), ad_(adManager), check_(std::move(check)), hooks_(std::move(hooks)) {
     loading_ = std::make_shared<Loading>(hooks_.kameFuzai);
     loading_->changeToLoading();
@@ -17,21 +22,111 @@ SceneController::SceneController(rt::DisplayObjectContainer& root, AdManager* ad
 
 SceneController::~SceneController() {
     auto& fe = rt::Runtime::current().frameEvents();
-    fe.removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &SceneController::changeStep));
-    fe.removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &SceneController::interStep));
+    fe.removeEventListener(rt::EventType::ENTER_FRAME,
+                           rt::ListenerKey::of(this, &SceneController::changeStep));
+    fe.removeEventListener(rt::EventType::ENTER_FRAME,
+                           rt::ListenerKey::of(this, &SceneController::interStep));
 }
 
-int64_t SceneController::nowMs() const { return rt::Runtime::current().clock().monotonicMs(); }
+int64_t SceneController::nowMs() const {
+    return rt::Runtime::current().clock().monotonicMs();
+}
 
 void SceneController::toScene(const SceneClass& c) {
+    trace("toScene() @ " + c.name);
+    changeDiv_ = 0;
+    returnTwoLevels_ = false;
     if (targetScene_) {
         beforeScene_ = targetScene_;
         beforeClass_ = targetClass_;
         beforeScene_->_remove();
     }
+    if (taikiScene_) taikiScene_->_remove();
+    if (taikiScene2_) taikiScene2_->_remove();
     targetClass_ = c;
     targetScene_ = nullptr;
     startChange();
+}
+
+void SceneController::addScene(const SceneClass& c) {
+    if (taikiScene2_) throw std::logic_error("★ERROR:addSceneは二回まで！！！");
+    trace("addScene() @ " + c.name);
+    changeDiv_ = 1;
+    returnTwoLevels_ = false;
+    if (taikiScene_) {
+        taikiScene2_ = std::move(taikiScene_);
+        taikiClass2_ = std::move(taikiClass_);
+        taikiClass_ = {};
+    }
+    if (targetScene_) {
+        taikiScene_ = targetScene_;
+        taikiClass_ = targetClass_;
+        taikiScene_->_taiki();
+    }
+    beforeClass_ = targetClass_;
+    targetClass_ = c;
+    targetScene_ = nullptr;
+    startChange();
+}
+
+void SceneController::toTaikiFukki() {
+    if (!targetScene_ || !taikiScene_) return;
+    trace("toTaikiFukki() @ " + taikiClass_.name);
+    changeDiv_ = 2;
+    returnTwoLevels_ = false;
+    beforeScene_ = targetScene_;
+    beforeClass_ = targetClass_;
+    beforeScene_->_remove();
+    targetScene_ = std::move(taikiScene_);
+    targetClass_ = std::move(taikiClass_);
+    taikiScene_ = std::move(taikiScene2_);
+    taikiClass_ = std::move(taikiClass2_);
+    taikiClass2_ = {};
+    startChange();
+}
+
+void SceneController::toTaikiAndTaikiFukki() {
+    if (!targetScene_ || !taikiScene2_) return;
+    trace("toTaikiAndTaikiFukki() @ " + taikiClass2_.name);
+    changeDiv_ = 2;
+    returnTwoLevels_ = true;
+    beforeScene_ = targetScene_;
+    beforeClass_ = targetClass_;
+    beforeScene_->_remove();
+    if (taikiScene_) taikiScene_->_remove();
+    // The first stand-by scene waits for its deletion in the build frame; the second is the
+    // target now and leaves the stack at once.
+    targetScene_ = std::move(taikiScene2_);
+    targetClass_ = std::move(taikiClass2_);
+    taikiClass2_ = {};
+    startChange();
+}
+
+const SceneClass* SceneController::getBeforeClass() const {
+    if (!taikiClass_.empty()) return &taikiClass_;
+    if (!beforeClass_.empty()) return &beforeClass_;
+    return nullptr;
+}
+
+const SceneClass* SceneController::classOf(const IFScene* s) const {
+    if (!s) return nullptr;
+    if (s == targetScene_.get()) return &targetClass_;
+    if (s == beforeScene_.get()) return &beforeClass_;
+    if (s == taikiScene_.get()) return &taikiClass_;
+    if (s == taikiScene2_.get()) return &taikiClass2_;
+    return nullptr;
+}
+
+IFScene* SceneController::getParentScene(const rt::DisplayObject& obj) const {
+    const bool registered =
+        std::find(registered_.begin(), registered_.end(), targetClass_) != registered_.end();
+    if (!registered) return nullptr;
+    for (rt::DisplayObjectContainer* p = obj.parent(); p; p = p->parent()) {
+        auto* scene = dynamic_cast<IFScene*>(p);
+        const SceneClass* c = classOf(scene);
+        if (c && *c == targetClass_) return scene;
+    }
+    return nullptr;
 }
 
 void SceneController::startChange() {
@@ -56,8 +151,10 @@ void SceneController::startChange() {
             rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &SceneController::changeStep)));
         changeListening_ = true;
     }
-    if (showInterFlg_) loading_->changeToPreInter();
-    else loading_->changeToLoading();
+    if (showInterFlg_)
+        loading_->changeToPreInter();
+    else
+        loading_->changeToLoading();
     root_.addChild(loading_);
     root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
     loading_->startFadeOut();
@@ -86,12 +183,14 @@ void SceneController::changeStep(rt::Event&) {
         if (ad_ && ad_->isShownInterAdMC()) ad_->keepTopInterAdMC();
         if (!hooks_.titleSceneClass.empty() && beforeClass_ == hooks_.titleSceneClass && hooks_.startOptIn)
             hooks_.startOptIn();
+        if (debugOn_ && debugOverlay_) root_.setChildIndex(debugOverlay_.get(), root_.numChildren() - 1);
     }
     if (!fpsOk_) {
         const double threshold = std::floor(fps() * useSec_) * usePer_;
         if (fpsCnt_ >= threshold) {
             if (nowMs() - fpsCheckTime_ <= 1000 * useSec_) {
                 fpsOk_ = true;
+                trace("changeStep() @ the frame rate has passed its gate.");
             } else {
                 fpsCnt_ = 0;
                 fpsCheckTime_ = nowMs();
@@ -133,11 +232,13 @@ void SceneController::openCurtain(bool change) {
     });
     auto& fe = rt::Runtime::current().frameEvents();
     if (!change) {
-        fe.removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &SceneController::interStep));
+        fe.removeEventListener(rt::EventType::ENTER_FRAME,
+                               rt::ListenerKey::of(this, &SceneController::interStep));
         interListening_ = false;
         return;
     }
-    fe.removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &SceneController::changeStep));
+    fe.removeEventListener(rt::EventType::ENTER_FRAME,
+                           rt::ListenerKey::of(this, &SceneController::changeStep));
     changeListening_ = false;
     if (hooks_.torikomiSaikidou && hooks_.torikomiSaikidou()) {
         if (hooks_.showDataIkou) hooks_.showDataIkou();
@@ -149,29 +250,106 @@ void SceneController::openCurtain(bool change) {
     isStart_ = true;
     onePer_ = 0;
     oneSec_ = 0;
-    if (targetScene_) targetScene_->_start();
+    trace("openCurtain() @ " + targetClass_.name + (changeDiv_ == 2 ? " returns." : " starts."));
+    if (!targetScene_) return;
+    if (changeDiv_ == 2)
+        targetScene_->_fukki();
+    else
+        targetScene_->_start();
 }
 
 void SceneController::teardown(IFScene& s) {
     if (hooks_.removeTouchHandlers) hooks_.removeTouchHandlers(s);
+    if (autoDelFlg) deepTeardown(s);
+}
+
+namespace {
+
+constexpr int kMaxRemovals = 500;
+
+}  // namespace
+
+void SceneController::deepTeardown(IFScene& s) {
+    try {
+        if (auto* mc = dynamic_cast<rt::MovieClip*>(static_cast<rt::DisplayObject*>(&s))) mc->stop();
+        for (int attempt = 1; s.numChildren() > 0; ++attempt) {
+            if (attempt > kMaxRemovals) {
+                trace("deepTeardown() @ warning: " + std::to_string(s.numChildren()) + " children are left.");
+                return;
+            }
+            removeRecursive(*s.getChildAt(0));
+        }
+    } catch (const std::exception& e) {
+        trace(std::string("deepTeardown() @ error: ") + e.what());
+    }
+}
+
+void SceneController::removeRecursive(rt::DisplayObject& obj) {
+    if (auto* mc = dynamic_cast<rt::MovieClip*>(&obj)) mc->stop();
+    if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&obj)) {
+        for (int attempt = 1; box->numChildren() > 0; ++attempt) {
+            if (attempt > kMaxRemovals) {
+                trace("removeRecursive() @ warning: " + std::to_string(box->numChildren()) +
+                      " children are left.");
+                break;
+            }
+            removeRecursive(*box->getChildAt(0));
+        }
+    } else if (auto* bitmap = dynamic_cast<rt::Bitmap*>(&obj)) {
+        if (disposeFlg && bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+        bitmap->setBitmapData(nullptr);
+    }
+    if (obj.parent()) obj.parent()->removeChild(&obj);
+}
+
+void SceneController::trace(const std::string& text) const {
+    if (USE_TRACE_FLG) corvane::Log::logInfo("SceneController", text);
 }
 
 void SceneController::deleteScenes() {
-    if (!beforeScene_) return;
-    auto old = std::move(beforeScene_);
-    old->_delete();
-    teardown(*old);
-    if (old->parent() == &root_) root_.removeChild(old.get());
+    auto drop = [this](std::shared_ptr<IFScene> old) {
+        if (!old) return;
+        old->_delete();
+        teardown(*old);
+        if (old->parent() == &root_) root_.removeChild(old.get());
+    };
+    if (changeDiv_ == 1) {
+        // The pushed scene waits off the display list.
+        if (taikiScene_ && taikiScene_->parent() == &root_) root_.removeChild(taikiScene_.get());
+        return;
+    }
+    drop(std::move(beforeScene_));
+    if (changeDiv_ == 2) {
+        if (returnTwoLevels_) {
+            drop(std::move(taikiScene_));
+            taikiClass_ = {};
+            returnTwoLevels_ = false;
+        }
+        return;
+    }
+    drop(std::move(taikiScene_));
+    drop(std::move(taikiScene2_));
+    taikiClass_ = {};
+    taikiClass2_ = {};
 }
 
 void SceneController::build() {
+    if (changeDiv_ == 2) {
+        trace("build() @ back to " + targetClass_.name);
+        if (targetScene_) root_.addChild(targetScene_);
+        blackObiDisplay();
+        return;
+    }
+    trace("build() @ " + targetClass_.name);
     const SceneClass* found = nullptr;
     for (const auto& c : registered_)
         if (c == targetClass_) {
             found = &c;
             break;
         }
-    if (!found) throw std::logic_error("★ERROR:" + targetClass_.name + "はシーンコントローラーに登録されていません！！");
+    if (!found)
+        throw std::logic_error("★ERROR:" + targetClass_.name +
+                               "はシーンコントローラーに登録されていません！！");
     if (!everBuilt_) {
         everBuilt_ = true;
         if (hooks_.appStartCallback) hooks_.appStartCallback();
@@ -185,8 +363,9 @@ bool SceneController::startInterstitial() {
     if (!ad_) return false;
     if (ad_->isReadyInterstitial()) {
         std::string tag = std::exchange(eventTag_, std::string());
-        ad_->playInterstitial(tag, [this](const std::string& r) { interstitialFinishedCallback(r); },
-                              InterAdType::SCENE_CHANGE);
+        ad_->playInterstitial(
+            tag, [this](const std::string& r) { interstitialFinishedCallback(r); },
+            InterAdType::SCENE_CHANGE);
         return true;
     }
     if (ad_->isReadyInterAdRectan()) return ad_->showInterAdMC(InterAdType::SCENE_CHANGE);
@@ -196,8 +375,10 @@ bool SceneController::startInterstitial() {
 void SceneController::interstitialFinishedCallback(const std::string& result) {
     if (!ad_) return;
     if (result == VideoAdResult::FAILED || result == VideoAdResult::TIMEOUT) {
-        if (ad_->isReadyInterAdRectan()) ad_->showInterAdMC(InterAdType::SCENE_CHANGE);
-        else ad_->callInterAdEndCallback();
+        if (ad_->isReadyInterAdRectan())
+            ad_->showInterAdMC(InterAdType::SCENE_CHANGE);
+        else
+            ad_->callInterAdEndCallback();
         return;
     }
     ad_->callInterAdEndCallback();
@@ -268,6 +449,15 @@ void SceneController::_active() {
     }
 }
 
+void SceneController::set_debug_on(double x, double y) {
+    debugOn_ = true;
+    if (debugOverlay_) return;
+    debugOverlay_ = std::make_shared<rt::StatsOverlay>();
+    debugOverlay_->setX(x);
+    debugOverlay_->setY(y);
+    root_.addChild(debugOverlay_);
+}
+
 void SceneController::blackObiDisplay() {
     if (!hooks_.kuroobiFlg || !hooks_.kuroobiFlg()) return;
     constexpr int kStageHeight = 1120;
@@ -275,7 +465,8 @@ void SceneController::blackObiDisplay() {
     if (!obiTop_) {
         auto bar = [] {
             auto s = std::make_shared<rt::Sprite>();
-            auto b = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(50, 50, false, 0xff000000));
+            auto b =
+                std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(50, 50, false, 0xff000000));
             s->addChild(b);
             s->setWidth(640);
             s->setHeight(150);

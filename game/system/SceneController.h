@@ -14,26 +14,30 @@
 class AdManager;
 class Loading;
 
+namespace rt {
+class StatsOverlay;
+}
+
 class SceneController {
-public:
+  public:
     using InterCheck = std::function<bool(const SceneClass& before, const SceneClass& next)>;
 
     // What the switcher asks of the rest of the game; every hook may be empty.
     struct Hooks {
-        std::function<int()> chudanFlg;              // 1 while the game is suspended
-        std::function<int()> fps;                    // the root's frame rate
-        std::function<void()> appStartCallback;      // on the first build ever
-        std::function<void()> backupSave;            // the save store's backup
-        std::function<void()> startOptIn;            // after leaving the title
+        std::function<int()> chudanFlg;          // 1 while the game is suspended
+        std::function<int()> fps;                // the root's frame rate
+        std::function<void()> appStartCallback;  // on the first build ever
+        std::function<void()> backupSave;        // the save store's backup
+        std::function<void()> startOptIn;        // after leaving the title
         std::function<void(rt::DisplayObject&)> removeTouchHandlers;
         std::function<void()> releaseIdleSounds;
-        std::function<bool()> torikomiSaikidou;      // an imported save waits for the restart
-        std::function<int()> dataikou;               // save key "dataikou"
+        std::function<bool()> torikomiSaikidou;  // an imported save waits for the restart
+        std::function<int()> dataikou;           // save key "dataikou"
         std::function<void()> showDataIkou;
         std::function<void()> closeDataIkou;
-        std::function<bool()> kameFuzai;             // for the curtain's turtle
-        std::function<bool()> kuroobiFlg;            // black bars in use
-        std::function<int()> displayHeight;          // the visible height in stage units
+        std::function<bool()> kameFuzai;     // for the curtain's turtle
+        std::function<bool()> kuroobiFlg;    // black bars in use
+        std::function<int()> displayHeight;  // the visible height in stage units
         SceneClass titleSceneClass;
     };
 
@@ -50,6 +54,24 @@ public:
 
     void registScence(SceneClass c) { registered_.push_back(std::move(c)); }
     void toScene(const SceneClass& c);
+
+    // The stand-by stack: at most two scenes wait, kept alive off the display list.
+    // Pushes the current scene to stand-by (_taiki) and builds a new scene of the class; a
+    // third push throws std::logic_error.
+    void addScene(const SceneClass& c);
+    // Deletes the current scene and returns to the first stand-by scene (_fukki at the
+    // opening); the second moves up. Nothing happens without a current and a waiting scene.
+    void toTaikiFukki();
+    // Deletes the current scene and the first stand-by scene and returns to the second.
+    void toTaikiAndTaikiFukki();
+    const SceneClass* getTaikiClass() const { return taikiClass_.empty() ? nullptr : &taikiClass_; }
+    IFScene* getTaikiScene() const { return taikiScene_.get(); }
+    const SceneClass* getTaikiAndTaikiClass() const { return taikiClass2_.empty() ? nullptr : &taikiClass2_; }
+    IFScene* getTaikiAndTaikiScene() const { return taikiScene2_.get(); }
+    // The first stand-by class, else the class of the last scene left, else nothing.
+    const SceneClass* getBeforeClass() const;
+    // The nearest ancestor of obj that is a scene of the current target class.
+    IFScene* getParentScene(const rt::DisplayObject& obj) const;
     void showInterNow(const std::string& eventName);
     void interstitialFinishedCallback(const std::string& result);
 
@@ -61,11 +83,22 @@ public:
     void _active();
     void blackObiDisplay();
 
+    // Releases the bitmap data of a deleted scene's bitmaps during the deep teardown.
+    void set_scene_change_dispose(bool flag) { disposeFlg = flag; }
+    // Shows the frame-rate and memory statistics at (x, y), kept above every new scene.
+    void set_debug_on(double x, double y);
+
+    // Development options, all off in the game. autoDelFlg takes every child of a deleted
+    // scene apart (clips stopped, bitmaps emptied); USE_TRACE_FLG writes progress lines.
+    bool autoDelFlg = false;
+    bool disposeFlg = false;
+    bool USE_TRACE_FLG = false;
+
     Loading& loading() { return *loading_; }
     std::shared_ptr<Loading> loadingShared() { return loading_; }
     bool changing() const { return changeListening_; }
 
-private:
+  private:
     void startChange();
     void changeStep(rt::Event&);
     void interStep(rt::Event&);
@@ -75,6 +108,10 @@ private:
     bool startInterstitial();
     void openCurtain(bool change);
     void teardown(IFScene& s);
+    void deepTeardown(IFScene& s);
+    void removeRecursive(rt::DisplayObject& obj);
+    void trace(const std::string& text) const;
+    const SceneClass* classOf(const IFScene* s) const;
     int fps() const { return hooks_.fps ? hooks_.fps() : 24; }
     bool suspended() const { return hooks_.chudanFlg && hooks_.chudanFlg() == 1; }
     int64_t nowMs() const;
@@ -91,6 +128,12 @@ private:
     std::shared_ptr<IFScene> beforeScene_;
     SceneClass beforeClass_;
     std::shared_ptr<IFScene> chudanScene_;
+    std::shared_ptr<IFScene> taikiScene_, taikiScene2_;
+    SceneClass taikiClass_, taikiClass2_;
+    int changeDiv_ = 0;  // 0 replace, 1 push to stand-by, 2 return from stand-by
+    bool returnTwoLevels_ = false;
+    bool debugOn_ = false;
+    std::shared_ptr<rt::StatsOverlay> debugOverlay_;
     bool isStart_ = false;
     bool everBuilt_ = false;
 

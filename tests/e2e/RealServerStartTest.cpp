@@ -24,14 +24,15 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
-#include "game/Pop/PopTestSupport.h"
-#include "game/shell/ShellFixture.h"
+#include "support/Taps.h"
+#include "support/ShellWorld.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::tapOn;
 
 fs::path freshDir(const std::string& name) {
     fs::path dir = fs::path(VELMORA_TEST_TMP) / (name + "-" + std::to_string(::getpid()));
@@ -95,7 +96,7 @@ class RealServerStart : public ::testing::Test {
     }
 
     fs::path serverDir = freshDir("real-server-start");
-    shelltest::ShellWorld w;
+    testsupport::ShellWorld w;
     std::unique_ptr<e2e::LocalServer> server;
     std::shared_ptr<Main> root;
 };

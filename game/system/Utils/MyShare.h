@@ -4,15 +4,18 @@
 #include <memory>
 #include <string>
 
-namespace rt { class BitmapData; }
+namespace rt {
+class BitmapData;
+}
 
 class MyShare {
-public:
+  public:
     MyShare();
+    virtual ~MyShare() = default;
     bool isSupported() const { return supported_; }
     // Shares the game's title, the message and the game's address, with a picture when given.
-    void _send_for_image(const std::string& _msg, std::shared_ptr<rt::BitmapData> _img = nullptr);
+    virtual void _send_for_image(const std::string& _msg, std::shared_ptr<rt::BitmapData> _img = nullptr);
 
-private:
+  private:
     bool supported_ = false;
 };

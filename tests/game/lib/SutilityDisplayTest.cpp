@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/MyFile.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
@@ -9,6 +11,7 @@
 #include "lib/Sutility.h"
 #include "support/ClipTree.h"
 #include "support/TempDir.h"
+#include "system/Utils/MyShare.h"
 
 namespace {
 
@@ -156,6 +159,56 @@ TEST(SutilityCamera, SavesTheCentredPictureAsPngBytesInTheStorageDirectory) {
 
     EXPECT_THROW(Sutility::toru_camera(scene, 0, 0, 10, 10, "../outside.png"), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(dir / "outside.png"));
+}
+
+class PhotoRecorder : public rt::DisplayRasteriser {
+  public:
+    void drawInto(rt::BitmapData& target, const rt::DisplayObject&, const rt::Matrix& m,
+                  const rt::ColorTransform*, const rt::Rectangle* clipRect, bool smoothing) override {
+        matrix = m;
+        background = target.getPixel32(3, 2);
+        clip = clipRect ? std::optional<rt::Rectangle>(*clipRect) : std::nullopt;
+        smoothed = smoothing;
+        target.setPixel32(0, 0, 0xFF336699);
+    }
+    rt::Matrix matrix;
+    uint32_t background = 0;
+    std::optional<rt::Rectangle> clip;
+    bool smoothed = false;
+};
+
+class RecordingShare : public MyShare {
+  public:
+    void _send_for_image(const std::string& msg, std::shared_ptr<rt::BitmapData> img) override {
+        message = msg;
+        picture = std::move(img);
+        ++calls;
+    }
+    std::string message;
+    std::shared_ptr<rt::BitmapData> picture;
+    int calls = 0;
+};
+
+TEST(SutilityPhoto, SharesTheCentredPictureOnWhiteWithTheTaggedMessage) {
+    rt::Headless h;
+    auto raster = std::make_shared<PhotoRecorder>();
+    h.runtime().provide<rt::DisplayRasteriser>(raster);
+    rt::Sprite scene;
+    RecordingShare share;
+    Sutility::tw_photo(share, "Velmora", scene, "大物が釣れた", 300, 200);
+
+    ASSERT_EQ(share.calls, 1);
+    EXPECT_EQ(share.message, "大物が釣れた \r#Velmora");
+    ASSERT_NE(share.picture, nullptr);
+    EXPECT_EQ(share.picture->width(), 300);
+    EXPECT_EQ(share.picture->height(), 200);
+    EXPECT_EQ(share.picture->getPixel32(0, 0), 0xFF336699u) << "the drawing lands in the shared picture";
+    EXPECT_EQ(raster->background, 0xFFFFFFFFu) << "drawn over opaque white";
+    EXPECT_EQ(raster->matrix.tx, 150) << "the component's origin at the picture's centre";
+    EXPECT_EQ(raster->matrix.ty, 100);
+    ASSERT_TRUE(raster->clip.has_value());
+    EXPECT_EQ(*raster->clip, rt::Rectangle(0, 0, 300, 200));
+    EXPECT_TRUE(raster->smoothed);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
+#include <string>
+#include <type_traits>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -89,6 +94,18 @@ TEST(Utility, QuarterTurnsOfAGrid) {
     EXPECT_EQ(Utility::around2dArray(grid), (std::vector<std::vector<int>>{{4, 1}, {5, 2}, {6, 3}}));
     EXPECT_EQ(Utility::around2dArrayReverse(grid), (std::vector<std::vector<int>>{{3, 6}, {2, 5}, {1, 4}}));
     EXPECT_TRUE(Utility::around2dArray({}).empty());
+}
+
+TEST(Utility, ToArrayCopiesEveryIndexedElementIntoANewList) {
+    const std::array<int, 4> fixed{3, 1, 4, 1};
+    EXPECT_EQ(Utility::toArray(fixed), (std::vector<int>{3, 1, 4, 1}));
+    std::deque<std::string> names{"アジ", "", "タイ"};
+    auto copy = Utility::toArray(names);
+    static_assert(std::is_same_v<decltype(copy), std::vector<std::string>>);
+    EXPECT_EQ(copy, (std::vector<std::string>{"アジ", "", "タイ"})) << "empty elements are kept";
+    copy[0] = "changed";
+    EXPECT_EQ(names[0], "アジ") << "a new list, not a view";
+    EXPECT_TRUE(Utility::toArray(std::vector<double>{}).empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 

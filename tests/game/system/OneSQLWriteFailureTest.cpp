@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
 #include "support/Unprivileged.h"
-#include "game/system/SaveStoreFixture.h"
+#include "support/SaveStoreFixture.h"
 
 namespace {
 

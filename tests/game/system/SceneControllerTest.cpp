@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/Library.h"
+#include "engine/core/Log.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/display/StatsOverlay.h"
 #include "engine/platform/headless/Headless.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
@@ -11,14 +18,20 @@ namespace {
 
 std::vector<std::string>* journal = nullptr;
 
-template <int N>
-struct Scene : IFScene {
-    std::string who = "S" + std::to_string(N);
+struct ProbeScene : IFScene {
+    std::string who;
     void _start() override { journal->push_back(who + "._start"); }
     void _remove() override { journal->push_back(who + "._remove"); }
     void _delete() override { journal->push_back(who + "._delete"); }
+    void _taiki() override { journal->push_back(who + "._taiki"); }
+    void _fukki() override { journal->push_back(who + "._fukki"); }
     void _chudan() override { journal->push_back(who + "._chudan"); }
     void _active() override { journal->push_back(who + "._active"); }
+};
+
+template <int N>
+struct Scene : ProbeScene {
+    Scene() { who = "S" + std::to_string(N); }
 };
 
 class SceneControllerTest : public ::testing::Test {
@@ -187,6 +200,308 @@ TEST_F(SceneControllerTest, NoInterstitialToOrFromTheTitleAndNoneWhenNoAdvertIsR
     auto* page = dynamic_cast<rt::MovieClip*>(sc->loading().getChildByName("_in"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->currentFrame(), 1);  // the loading page, not the advert page
+}
+
+std::string nameOf(const SceneClass* c) {
+    return c ? c->name : "-";
+}
+
+// The scenes on the root's display list, bottom first.
+std::vector<std::string> scenesOn(const rt::DisplayObjectContainer& root) {
+    std::vector<std::string> out;
+    for (const auto& child : root.children())
+        if (auto* scene = dynamic_cast<ProbeScene*>(child.get())) out.push_back(scene->who);
+    return out;
+}
+
+TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAlive) {
+    const SceneClass menu = SceneClass::of<Scene<3>>("MenuScene");
+    const SceneClass shop = SceneClass::of<Scene<4>>("ShopScene");
+    sc->registScence(menu);
+    sc->registScence(shop);
+    using Calls = std::vector<std::string>;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Calls atCall;    // what the scenes are told by the call itself
+        Calls atChange;  // and then up to the opening
+        const char *start, *taiki, *taiki2, *before;
+        std::vector<std::string> onRoot;
+    } steps[] = {
+        {"title",
+         [&] { sc->toScene(title); },
+         {},
+         {"appStart", "backup", "S1._start"},
+         "TitleScene",
+         "-",
+         "-",
+         "-",
+         {"S1"}},
+        {"push the play scene",
+         [&] { sc->addScene(play); },
+         {"S1._taiki"},
+         {"backup", "optIn", "S2._start"},
+         "MainScene",
+         "TitleScene",
+         "-",
+         "TitleScene",
+         {"S2"}},
+        {"push the menu",
+         [&] { sc->addScene(menu); },
+         {"S2._taiki"},
+         {"backup", "S3._start"},
+         "MenuScene",
+         "MainScene",
+         "TitleScene",
+         "MainScene",
+         {"S3"}},
+        {"return one level",
+         [&] { sc->toTaikiFukki(); },
+         {"S3._remove"},
+         {"S3._delete", "backup", "S2._fukki"},
+         "MainScene",
+         "TitleScene",
+         "-",
+         "TitleScene",
+         {"S2"}},
+        {"push the shop",
+         [&] { sc->addScene(shop); },
+         {"S2._taiki"},
+         {"backup", "S4._start"},
+         "ShopScene",
+         "MainScene",
+         "TitleScene",
+         "MainScene",
+         {"S4"}},
+        {"return two levels",
+         [&] { sc->toTaikiAndTaikiFukki(); },
+         {"S4._remove", "S2._remove"},
+         {"S4._delete", "S2._delete", "backup", "S1._fukki"},
+         "TitleScene",
+         "-",
+         "-",
+         "ShopScene",
+         {"S1"}},
+        {"push again",
+         [&] { sc->addScene(play); },
+         {"S1._taiki"},
+         {"backup", "optIn", "S2._start"},
+         "MainScene",
+         "TitleScene",
+         "-",
+         "TitleScene",
+         {"S2"}},
+        {"replace with one waiting",
+         [&] { sc->toScene(menu); },
+         {"S2._remove", "S1._remove"},
+         {"S2._delete", "S1._delete", "backup", "S3._start"},
+         "MenuScene",
+         "-",
+         "-",
+         "MainScene",
+         {"S3"}},
+    };
+    IFScene* titleScene = nullptr;
+    IFScene* playScene = nullptr;
+    for (const auto& st : steps) {
+        log.clear();
+        st.act();
+        EXPECT_EQ(log, st.atCall) << st.what;
+        log.clear();
+        ASSERT_GT(framesUntilStarted(), 0) << st.what;
+        EXPECT_EQ(log, st.atChange) << st.what;
+        EXPECT_EQ(nameOf(sc->getStartClass()), st.start) << st.what;
+        EXPECT_EQ(nameOf(sc->getTaikiClass()), st.taiki) << st.what;
+        EXPECT_EQ(nameOf(sc->getTaikiAndTaikiClass()), st.taiki2) << st.what;
+        EXPECT_EQ(nameOf(sc->getBeforeClass()), st.before) << st.what;
+        EXPECT_EQ(sc->getTaikiScene() != nullptr, std::string(st.taiki) != "-") << st.what;
+        EXPECT_EQ(sc->getTaikiAndTaikiScene() != nullptr, std::string(st.taiki2) != "-") << st.what;
+        EXPECT_EQ(scenesOn(*root), st.onRoot) << st.what;
+        // The scenes that wait and come back are the very instances that were left.
+        const std::string what = st.what;
+        if (what == "title") titleScene = sc->getStartScene();
+        if (what == "push the play scene") playScene = sc->getStartScene();
+        if (what == "push the menu") {
+            EXPECT_EQ(sc->getTaikiScene(), playScene);
+            EXPECT_EQ(sc->getTaikiAndTaikiScene(), titleScene);
+        }
+        if (what == "return one level") {
+            EXPECT_EQ(sc->getStartScene(), playScene);
+        }
+        if (what == "return two levels") {
+            EXPECT_EQ(sc->getStartScene(), titleScene);
+        }
+    }
+}
+
+TEST_F(SceneControllerTest, AThirdPushFailsAndChangesNothing) {
+    sc->toScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    sc->addScene(play);
+    ASSERT_GT(framesUntilStarted(), 0);
+    sc->addScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    IFScene* current = sc->getStartScene();
+    log.clear();
+    try {
+        sc->addScene(play);
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "★ERROR:addSceneは二回まで！！！");
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(sc->getStartScene(), current);
+    EXPECT_FALSE(sc->changing());
+}
+
+TEST_F(SceneControllerTest, ReturnsNeedACurrentSceneAndOneWaitingAtTheirLevel) {
+    sc->toTaikiFukki();
+    sc->toTaikiAndTaikiFukki();
+    EXPECT_FALSE(sc->changing());
+    sc->toScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    sc->addScene(play);
+    ASSERT_GT(framesUntilStarted(), 0);
+    log.clear();
+    sc->toTaikiAndTaikiFukki();  // only one scene waits
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(sc->changing());
+    EXPECT_EQ(nameOf(sc->getStartClass()), "MainScene");
+}
+
+TEST_F(SceneControllerTest, ParentSceneIsTheNearestAncestorOfTheTargetClass) {
+    sc->toScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    IFScene* scene = sc->getStartScene();
+    auto box = std::make_shared<rt::Sprite>();
+    auto leaf = std::make_shared<rt::Sprite>();
+    box->addChild(leaf);
+    scene->addChild(box);
+    EXPECT_EQ(sc->getParentScene(*leaf), scene);
+    EXPECT_EQ(sc->getParentScene(*box), scene);
+    EXPECT_EQ(sc->getParentScene(*scene), nullptr) << "ancestors only";
+    rt::Sprite loose;
+    EXPECT_EQ(sc->getParentScene(loose), nullptr);
+
+    sc->addScene(play);  // the title waits; the target class is now the play scene
+    ASSERT_GT(framesUntilStarted(), 0);
+    EXPECT_EQ(sc->getParentScene(*leaf), nullptr);
+    auto inPlay = std::make_shared<rt::Sprite>();
+    sc->getStartScene()->addChild(inPlay);
+    EXPECT_EQ(sc->getParentScene(*inPlay), sc->getStartScene());
+}
+
+struct TeardownWorld {
+    std::shared_ptr<rt::MovieClip> clip = std::make_shared<rt::MovieClip>();
+    std::shared_ptr<rt::BitmapData> pixels = std::make_shared<rt::BitmapData>(4, 4, true, 0xFF00FF00);
+    std::shared_ptr<rt::Bitmap> inClip = std::make_shared<rt::Bitmap>(pixels);
+    std::shared_ptr<rt::Sprite> box = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Bitmap> inBox = std::make_shared<rt::Bitmap>(pixels);
+
+    explicit TeardownWorld(IFScene& scene) {
+        clip->addChild(inClip);
+        clip->play();
+        box->addChild(inBox);
+        scene.addChild(clip);
+        scene.addChild(box);
+    }
+};
+
+TEST_F(SceneControllerTest, DeepTeardownTakesADeletedSceneApartOnlyWhenSwitchedOn) {
+    struct Case {
+        bool autoDel, dispose;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
+        sc->registScence(title);
+        sc->registScence(play);
+        sc->autoDelFlg = c.autoDel;
+        sc->set_scene_change_dispose(c.dispose);
+        sc->toScene(title);
+        ASSERT_GT(framesUntilStarted(), 0);
+        std::shared_ptr<rt::DisplayObject> old = sc->getStartScene()->sharedSelf();
+        TeardownWorld w(*sc->getStartScene());
+        sc->toScene(play);
+        ASSERT_GT(framesUntilStarted(), 0);
+        auto* oldScene = static_cast<IFScene*>(old.get());
+        EXPECT_EQ(old->parent(), nullptr);
+        EXPECT_EQ(oldScene->numChildren(), c.autoDel ? 0 : 2) << c.autoDel;
+        EXPECT_EQ(w.clip->isPlaying(), !c.autoDel);
+        EXPECT_EQ(w.clip->numChildren(), c.autoDel ? 0 : 1);
+        EXPECT_EQ(w.inClip->bitmapData() == nullptr, c.autoDel);
+        EXPECT_EQ(w.inBox->bitmapData() == nullptr, c.autoDel);
+        EXPECT_EQ(w.pixels->disposed(), c.dispose) << "only released with the dispose switch";
+        sc.reset();
+        root->removeChildren();
+    }
+}
+
+TEST_F(SceneControllerTest, DeepTeardownStopsAfterFiveHundredChildrenWithATraceWarning) {
+    sc->autoDelFlg = true;
+    sc->USE_TRACE_FLG = true;
+    sc->toScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    std::shared_ptr<rt::DisplayObject> old = sc->getStartScene()->sharedSelf();
+    for (int i = 0; i < 503; ++i) sc->getStartScene()->addChild(std::make_shared<rt::Sprite>());
+    rt::LogCapture capture;
+    sc->toScene(play);
+    ASSERT_GT(framesUntilStarted(), 0);
+    EXPECT_EQ(static_cast<IFScene*>(old.get())->numChildren(), 3);
+    EXPECT_TRUE(capture.contains("[SceneController] deepTeardown() @ warning: 3 children are left."));
+}
+
+TEST_F(SceneControllerTest, TraceLinesFollowTheChangeOnlyWithTheTraceSwitch) {
+    for (bool on : {false, true}) {
+        sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
+        sc->registScence(title);
+        sc->registScence(play);
+        sc->USE_TRACE_FLG = on;
+        rt::LogCapture capture;
+        sc->toScene(title);
+        ASSERT_GT(framesUntilStarted(), 0);
+        sc->addScene(play);
+        ASSERT_GT(framesUntilStarted(), 0);
+        sc->toTaikiFukki();
+        ASSERT_GT(framesUntilStarted(), 0);
+        std::vector<std::string> lines;
+        for (const auto& l : capture.lines())
+            if (l.find("[SceneController]") != std::string::npos) lines.push_back(l);
+        if (!on) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        for (const char* want :
+             {"toScene() @ TitleScene", "build() @ TitleScene", "openCurtain() @ TitleScene starts.",
+              "addScene() @ MainScene", "toTaikiFukki() @ TitleScene", "build() @ back to TitleScene",
+              "openCurtain() @ TitleScene returns."})
+            EXPECT_TRUE(capture.contains(std::string("[SceneController] ") + want)) << want;
+        sc.reset();
+        root->removeChildren();
+    }
+}
+
+TEST_F(SceneControllerTest, DebugOverlayIsAddedOnceAndKeptAboveEveryNewScene) {
+    sc->set_debug_on(12, 34);
+    sc->set_debug_on(50, 60);
+    int overlays = 0;
+    rt::DisplayObject* overlay = nullptr;
+    for (const auto& child : root->children())
+        if (dynamic_cast<rt::StatsOverlay*>(child.get())) {
+            ++overlays;
+            overlay = child.get();
+        }
+    ASSERT_EQ(overlays, 1);
+    EXPECT_EQ(overlay->x(), 12);
+    EXPECT_EQ(overlay->y(), 34);
+    sc->toScene(title);
+    int builtFrame = 0;
+    for (int i = 1; i <= 20 && builtFrame == 0; ++i) {
+        h.step();
+        if (!log.empty() && log.back() == "backup") builtFrame = i;
+    }
+    ASSERT_GT(builtFrame, 0);
+    // In the build frame the curtain goes on top first, then the overlay above it.
+    EXPECT_EQ(root->getChildAt(root->numChildren() - 1), overlay);
 }
 
 }  // namespace
