@@ -6,6 +6,7 @@
 
 #include "lib/BitmapDataMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
 #include "support/FishWorld.h"
 
@@ -31,6 +32,17 @@ class FigureWorld : public fishtest::FishWorld {
             if (shown && shown == store().getSoubiBody2Sh(outfit, k)) return k;
         return 0;
     }
+    int friendNo(const FriendMC& f, int outfit) {
+        for (int k = 1; k <= StatusManager::PLAYER_BMP_FRIEND_BUNKAI_MAX; ++k)
+            if (f.shown() && f.shown() == store().getSoubiFriendSh(outfit, k)) return k;
+        return 0;
+    }
+    int carryNo(const FriendMC& f) {
+        for (int k = 1; k <= StatusManager::PLAYER_BMP_FRIEND_BUNKAI_MAX; ++k)
+            if (f.shown() && f.shown() == store().getSoubiFriendShKatugi(k)) return k;
+        return 0;
+    }
+
     std::shared_ptr<PlayerMC> diver(int outfit = 1, int harpoon = 1) {
         status().playerSoubiHead = outfit;
         status().playerSoubiBody = outfit;
