@@ -85,8 +85,10 @@ def main():
     add({"name": "BackGroundMC_layer", "frames": 1, "children": [{"name": "_in"}]})
     add({"name": "BackGroundMC", "frames": 25, "scripts": {"25": ["stop"]}, "children": [
         {"name": "backHaikei", "symbol": "BackGroundMC_layer"},
-        {"name": "frontHaikei", "symbol": "BackGroundMC_layer", "alpha": 1, "tween": True,
-         "keys": [{"frame": 25, "alpha": 0}]}]})
+        # Frame 1 is a keyframe of its own, so that a fade restarted by going back to frame 1
+        # shows the front picture whole again.
+        {"name": "frontHaikei", "symbol": "BackGroundMC_layer", "alpha": 1,
+         "keys": [{"frame": 2, "alpha": round(23 / 24, 4), "tween": True}, {"frame": 25, "alpha": 0}]}]})
     for n in sorted(HAIKEI):
         add(haikei(n))
     # The area banner: a band across the stage with the layer and the place.
