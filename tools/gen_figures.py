@@ -62,7 +62,9 @@ def main():
     # plays (standing), and rests on frame 1 while the diver swims.
     add({"name": "PlayerMC_in", "frames": 1, "children": [
         {"name": "body", "symbol": "FigureLayer"}, {"name": "head", "symbol": "FigureLayer"},
-        {"name": "body2", "symbol": "FigureLayer"}, {"name": "mori", "symbol": "FigureLayer"}]})
+        {"name": "body2", "symbol": "FigureLayer"},
+        # where the standing front pose holds the harpoon, for hosts that never step the figure
+        {"name": "mori", "symbol": "FigureLayer", "x": -40, "y": -115.35}]})
     add({"name": "PlayerMC_enemyHantei", "frames": 1,
          "draw": [{"fill": "#FFFFFF", "alpha": 0}, {"rect": [-150, -150, 300, 300]}]})
     add({"name": "PlayerMC", "frames": 48, "children": [

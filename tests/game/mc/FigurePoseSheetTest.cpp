@@ -27,6 +27,13 @@ struct Cell {
 
 class FigurePoseSheetTest : public figuretest::FigureWorld {
   protected:
+    // Declared pictures are drawn when first fetched, through the renderer: it comes first.
+    void SetUp() override {
+        renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), SHEET_W, SHEET_H);
+        FigureWorld::SetUp();
+    }
+    void TearDown() override { renderer.reset(); }
+    std::unique_ptr<rt::SdlRenderer> renderer;
     std::shared_ptr<rt::DisplayObject> diverIn(std::function<void(PlayerMC&)> pose, int frames,
                                                int outfit = 3) {
         auto p = diver(outfit, 1);
@@ -136,7 +143,6 @@ TEST_F(FigurePoseSheetTest, EveryStepOfBothFiguresDrawsAFigure) {
         {"carry 13", t([](F& f) { f.changeVectorUdeAge(); }, 0, 1)},
     };
 
-    rt::SdlRenderer renderer(w.h.runtime(), SHEET_W, SHEET_H);
     auto sheet = std::make_shared<rt::Sprite>();
     auto bg = std::make_shared<rt::Sprite>();
     bg->graphics().beginFill(0x164A78, 1);
@@ -148,7 +154,7 @@ TEST_F(FigurePoseSheetTest, EveryStepOfBothFiguresDrawsAFigure) {
 
     rt::BitmapData png(SHEET_W, SHEET_H, false, 0xFF164A78);
     rt::Matrix identity;
-    renderer.drawInto(png, *sheet, identity, nullptr, nullptr, true);
+    renderer->drawInto(png, *sheet, identity, nullptr, nullptr, true);
 
     const std::filesystem::path dir = VELMORA_TEST_TMP;
     std::filesystem::create_directories(dir);
