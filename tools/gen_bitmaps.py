@@ -54,10 +54,6 @@ def body(n, k):
             {"rect": [16 + lean, 60 - (k % 3) * 2, 12, 4]}, {"rect": [36 + lean, 60 - ((k + 1) % 3) * 2, 12, 4]}]
 
 
-def body2(n, k):
-    return [{"fill": colour(n + 7, 0.4)}, {"rect": [12, 20 + k * 2, 40, 10]}]
-
-
 def turtle(n, k, carry=False):
     c = colour(n + 3, 0.5, 0.7)
     paddle = (k % 3) * 3
@@ -68,8 +64,122 @@ def turtle(n, k, carry=False):
     return d
 
 
-def harpoon(n):
-    return [{"fill": "#808080"}, {"rect": [4, 14, 48, 4]}, {"fill": colour(n)}, {"poly": [52, 8, 62, 16, 52, 24]}]
+# The diver's pictures share one frame of 96 x 150 with the feet at the bottom centre, so that
+# the four layers of the figure line up wherever the figure is placed. The unmirrored figure
+# faces left.
+DIVER_W, DIVER_H = 96, 150
+SKIN, SKIN_DARK, VISOR, TANK, FIN = "#F2C9A0", "#D9A77E", "#BFE8FF", "#9AA4AE", "#2A2F3A"
+
+
+def diver_head(n, k):
+    cap = colour(n, 0.75, 0.75)
+    if k == 1:  # face from the front, mask over the eyes
+        return [{"fill": SKIN}, {"circle": [48, 38, 21]}, {"fill": cap}, {"ellipse": [26, 14, 44, 22]},
+                {"fill": VISOR}, {"roundRect": [32, 32, 32, 13, 8, 8]}, {"fill": "#20303A"},
+                {"circle": [40, 38, 2]}, {"circle": [56, 38, 2]}, {"fill": "#C0605A"}, {"rect": [43, 50, 10, 3]},
+                {"fill": "#FFD23C"}, {"rect": [64, 16, 4, 26]}]
+    if k == 2:  # back of the head: cap and mask strap
+        return [{"fill": SKIN_DARK}, {"circle": [48, 38, 21]}, {"fill": cap}, {"ellipse": [26, 14, 44, 30]},
+                {"fill": "#20303A"}, {"rect": [27, 36, 42, 4]}]
+    # profile facing left: the mask and snorkel on the left side
+    return [{"fill": SKIN}, {"circle": [50, 38, 20]}, {"fill": cap}, {"ellipse": [34, 14, 38, 24]},
+            {"fill": VISOR}, {"roundRect": [27, 31, 18, 13, 6, 6]}, {"fill": SKIN},
+            {"poly": [30, 44, 24, 48, 31, 50]}, {"fill": "#FFD23C"}, {"rect": [58, 14, 4, 26]}]
+
+
+def diver_body(n, k):
+    suit, trim = colour(n, 0.7, 0.85), colour(n + 5, 0.5, 1.0)
+    legs = lambda dy1, dy2: [{"fill": suit}, {"rect": [35, 106 + dy1, 11, 32 - dy1]},
+                             {"rect": [50, 106 + dy2, 11, 32 - dy2]}, {"fill": FIN},
+                             {"ellipse": [27, 136 + dy1 // 2, 22, 10]}, {"ellipse": [47, 136 + dy2 // 2, 22, 10]}]
+    torso = [{"fill": suit}, {"roundRect": [30, 58, 36, 52, 14, 14]}, {"fill": trim}, {"rect": [30, 78, 36, 5]}]
+    if k in (1, 2, 3):  # standing front: the idle cycle lifts the arms a little
+        lift = [0, 3, -2][k - 1]
+        return legs(0, 0) + torso + [{"fill": suit}, {"roundRect": [18, 62 - lift, 12, 40, 6, 6]},
+                                     {"roundRect": [66, 62 - lift, 12, 40, 6, 6]}, {"fill": SKIN},
+                                     {"circle": [24, 104 - lift, 6]}, {"circle": [72, 104 - lift, 6]}]
+    if k in (4, 5, 6):  # standing side, facing left; the tank on the back
+        sway = [0, 2, -2][k - 4]
+        return [{"fill": TANK}, {"roundRect": [58, 60, 15, 40, 6, 6]}, {"fill": suit},
+                {"roundRect": [36, 58, 26, 52, 12, 12]}, {"rect": [40, 106, 14, 32]}, {"fill": trim},
+                {"rect": [36, 78, 26, 5]}, {"fill": FIN}, {"ellipse": [20 + sway, 136, 34, 10]}]
+    if k in (7, 8, 9):  # swimming down, front view: arms wide, legs kicking
+        kick = [0, 6, -6][k - 7]
+        return legs(max(kick, 0), max(-kick, 0)) + torso + [
+            {"fill": suit}, {"poly": [30, 64, 8, 92, 16, 98, 34, 76]}, {"poly": [66, 64, 88, 92, 80, 98, 62, 76]},
+            {"fill": SKIN}, {"circle": [11, 96, 6]}, {"circle": [85, 96, 6]}]
+    if k in (10, 11, 12):  # back view: the tank in the middle
+        kick = [0, 5, -5][k - 10]
+        return legs(max(kick, 0), max(-kick, 0)) + torso + [
+            {"fill": suit}, {"roundRect": [18, 62, 12, 38, 6, 6]}, {"roundRect": [66, 62, 12, 38, 6, 6]},
+            {"fill": TANK}, {"roundRect": [39, 60, 18, 44, 8, 8]}, {"fill": "#20303A"}, {"rect": [44, 56, 8, 6]}]
+    if k in (13, 14, 15):  # swimming sideways, facing left: legs trail behind and kick
+        kick = [0, 6, -6][k - 13]
+        return [{"fill": TANK}, {"roundRect": [58, 62, 15, 36, 6, 6]}, {"fill": suit},
+                {"roundRect": [34, 60, 28, 46, 12, 12]}, {"poly": [44, 100, 58, 100, 80, 128 + kick, 70, 134 + kick]},
+                {"fill": trim}, {"rect": [34, 78, 28, 5]}, {"fill": FIN},
+                {"poly": [70, 130 + kick, 94, 140 + kick * 2, 90, 146 + kick * 2, 66, 138 + kick]}]
+    # 16: arms raised, front view
+    return legs(0, 0) + torso + [{"fill": suit}, {"roundRect": [16, 18, 12, 46, 6, 6]},
+                                 {"roundRect": [68, 18, 12, 46, 6, 6]}, {"fill": SKIN},
+                                 {"circle": [22, 16, 7]}, {"circle": [74, 16, 7]}]
+
+
+def diver_body2(n, k):
+    suit = colour(n, 0.75, 0.65)
+    if k == 1:  # the near arm of the standing side view
+        return [{"fill": suit}, {"roundRect": [42, 62, 12, 40, 6, 6]}, {"fill": SKIN}, {"circle": [47, 104, 6]}]
+    if k == 2:  # the arm reaching forward while swimming sideways
+        return [{"fill": suit}, {"roundRect": [14, 66, 36, 11, 5, 5]}, {"fill": SKIN}, {"circle": [13, 71, 6]}]
+    # 3: the tank's valve and hose over the back of the head
+    return [{"fill": TANK}, {"roundRect": [40, 48, 16, 18, 6, 6]}, {"fill": "#20303A"},
+            {"rect": [46, 40, 4, 10]}, {"poly": [50, 42, 66, 34, 68, 38, 52, 46]}]
+
+
+def diver_harpoon(n):
+    # Upright with the tip at the top; the figure holds it at the grip.
+    return [{"fill": "#8A8F96"}, {"rect": [25, 14, 4, 88]}, {"fill": colour(n, 0.8, 0.9)},
+            {"poly": [19, 18, 27, 0, 35, 18]}, {"fill": "#5A4030"}, {"rect": [23, 62, 8, 16]}]
+
+
+# The turtle's pictures: 96 x 96, the unmirrored turtle faces left.
+TURTLE_W = 96
+
+
+def turtle_view(n, k, carry=False):
+    shell, skin = colour(n + 3, 0.55, 0.6), "#86C98A"
+    pad = [0, 4, -4][(k - 1) % 3] if k <= 9 else 0
+    d = []
+    if k in (1, 2, 3):  # front
+        d = [{"fill": skin}, {"ellipse": [8, 46 - pad, 24, 14]}, {"ellipse": [64, 46 + pad, 24, 14]},
+             {"ellipse": [26, 74, 16, 12]}, {"ellipse": [54, 74, 16, 12]}, {"fill": shell},
+             {"ellipse": [24, 30, 48, 52]}, {"fill": skin}, {"circle": [48, 26, 14]}, {"fill": "#203020"},
+             {"circle": [42, 24, 3]}, {"circle": [54, 24, 3]}]
+    elif k in (4, 5, 6):  # side, facing left
+        d = [{"fill": skin}, {"ellipse": [30, 60 + pad, 22, 12]}, {"ellipse": [58, 62 - pad, 18, 10]},
+             {"circle": [16, 42, 13]}, {"fill": shell}, {"ellipse": [26, 28, 60, 40]}, {"fill": "#203020"},
+             {"circle": [11, 39, 3]}]
+    elif k in (7, 8, 9):  # back
+        d = [{"fill": skin}, {"ellipse": [8, 44 + pad, 24, 14]}, {"ellipse": [64, 44 - pad, 24, 14]},
+             {"ellipse": [42, 80, 12, 10]}, {"fill": shell}, {"ellipse": [22, 24, 52, 58]},
+             {"fill": colour(n + 3, 0.4, 0.45)}, {"poly": [48, 32, 62, 44, 56, 66, 40, 66, 34, 44]}]
+    elif k == 10:  # in the shell, front
+        d = [{"fill": shell}, {"ellipse": [22, 28, 52, 54]}, {"fill": colour(n + 3, 0.4, 0.45)},
+             {"ellipse": [34, 40, 28, 30]}]
+    elif k == 11:  # in the shell, side
+        d = [{"fill": shell}, {"ellipse": [18, 32, 60, 40]}, {"fill": colour(n + 3, 0.4, 0.45)},
+             {"rect": [18, 56, 60, 6]}]
+    elif k == 12:  # in the shell, back
+        d = [{"fill": shell}, {"ellipse": [22, 26, 52, 56]}, {"fill": colour(n + 3, 0.4, 0.45)},
+             {"poly": [48, 34, 60, 46, 54, 66, 42, 66, 36, 46]}]
+    else:  # 13: flippers raised
+        d = [{"fill": skin}, {"ellipse": [4, 12, 20, 30]}, {"ellipse": [72, 12, 20, 30]},
+             {"ellipse": [26, 74, 16, 12]}, {"ellipse": [54, 74, 16, 12]}, {"fill": shell},
+             {"ellipse": [24, 32, 48, 50]}, {"fill": skin}, {"circle": [48, 28, 14]}, {"fill": "#203020"},
+             {"circle": [42, 26, 3]}, {"circle": [54, 26, 3]}, {"fill": "#C0605A"}, {"rect": [44, 33, 8, 3]}]
+    if carry and k not in (10, 11, 12):
+        d += [{"fill": "#B8862E"}, {"roundRect": [30, 2, 36, 24, 4, 4]}, {"fill": "#F2D04A"}, {"rect": [44, 10, 8, 8]}]
+    return d
 
 
 def icon(seed, name, label, w=64, h=64):
@@ -84,10 +194,10 @@ def main():
     for n in range(1, 6):
         z = "%03d" % n
         for k in range(1, 4):
-            add(bmp("parts_sh_atama_%s_%d" % (z, k), 64, 64, head(n, k)))
-            add(bmp("parts_sh_karada_%s_2_%d" % (z, k), 64, 64, body2(n, k)))
+            add(bmp("parts_sh_atama_%s_%d" % (z, k), DIVER_W, DIVER_H, diver_head(n, k)))
+            add(bmp("parts_sh_karada_%s_2_%d" % (z, k), DIVER_W, DIVER_H, diver_body2(n, k)))
         for k in range(1, 17):
-            add(bmp("parts_sh_karada_%s_%d" % (z, k), 64, 64, body(n, k)))
+            add(bmp("parts_sh_karada_%s_%d" % (z, k), DIVER_W, DIVER_H, diver_body(n, k)))
     # Crowd and named characters: bodies 1-16.
     for prefix, count in (("parts_karada_", 3), ("parts_named_karada_", 3)):
         for n in range(1, count + 1):
@@ -96,14 +206,14 @@ def main():
     # Companions: the turtle 1-13, the carrying turtle 1-13, companion-shaped characters 1-9 and 13.
     for n in range(1, 3):
         for k in range(1, 14):
-            add(bmp("friend_sh_%03d_%d" % (n, k), 64, 64, turtle(n, k)))
+            add(bmp("friend_sh_%03d_%d" % (n, k), TURTLE_W, TURTLE_W, turtle_view(n, k)))
     for k in range(1, 14):
-        add(bmp("friend_takara_999_%d" % k, 64, 64, turtle(1, k, carry=True)))
+        add(bmp("friend_takara_999_%d" % k, TURTLE_W, TURTLE_W, turtle_view(1, k, carry=True)))
     for n in range(1, 3):
         for k in list(range(1, 10)) + [13]:
             add(bmp("friend_%03d_%d" % (n, k), 64, 64, turtle(n + 10, k)))
     for n in range(1, 4):
-        add(bmp("parts_mori_%03d" % n, 64, 32, harpoon(n)))
+        add(bmp("parts_mori_%03d" % n, 54, 104, diver_harpoon(n)))
     # Encounter wipe: a widening band.
     for n in range(1, 12):
         add(bmp("encount_effect_%d" % n, 128, 64, [{"fill": "#0A2A5A", "alpha": 0.9},

@@ -372,4 +372,19 @@ void checkPoints(Checker& c) {
              P, "layer 1 points 1 and 2");
 }
 
+// What the figures and the area banner read: the areas with and without a warp point, the fish
+// god's altar, the flatfish that face the other way and the fish of the lost battle.
+void checkFigureFacts(Checker& c) {
+    const Table A = Table::FIELD_AREA, F = Table::FISH;
+    auto areaRow = [&](int area) { return c.t_.getFieldAreaDataAreaNoMatchIndex(area); };
+    c.expect(c.i(A, areaRow(4), 1) == 4 && c.i(A, areaRow(4), 5) > 0, A, "area 4 has no warp point");
+    c.expect(c.i(A, areaRow(5), 1) == 5 && c.i(A, areaRow(5), 5) == 0, A, "area 5 has a warp point");
+    c.expect(c.i(A, areaRow(45), 1) == 45, A, "area 45 has no row");
+    for (int fish : {132, 200, 302})
+        c.expect(fish <= c.last(F) && c.i(F, fish, 0) == fish, F, "fish " + str(fish) + " row");
+    bool darkFormRow = false;
+    for (int r = 1; r <= c.last(F); ++r) darkFormRow = darkFormRow || c.i(F, r, 1) == 9996;
+    c.expect(!darkFormRow, F, "picture key 9996 is the dark form's and belongs to no fish");
+}
+
 }  // namespace contentCheck

@@ -83,6 +83,7 @@ void checkCharacters(Checker& c);
 void checkBuildings(Checker& c);
 void checkObjects(Checker& c);
 void checkPoints(Checker& c);
+void checkFigureFacts(Checker& c);
 // ContentCheckGoods.cpp
 void checkGoods(Checker& c);
 // ContentCheckBattle.cpp

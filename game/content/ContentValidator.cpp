@@ -40,6 +40,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
     contentCheck::checkObjects(c);
     contentCheck::checkGoods(c);
     contentCheck::checkFish(c);
+    contentCheck::checkFigureFacts(c);
     contentCheck::checkEncounters(c);
     contentCheck::checkEvents(c);
     contentCheck::checkBattles(c);

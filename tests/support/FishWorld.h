@@ -25,6 +25,7 @@ class FishWorld : public ::testing::Test {
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
         s.mainSceneClass = Main::gameMainScene();
+        adjust(s);
         root = Main::create(s);
         rt::Stage::of(w.h.runtime()).addChild(root);
         for (int i = 0; i < 400 && !title; ++i) {
@@ -33,6 +34,8 @@ class FishWorld : public ::testing::Test {
         }
         ASSERT_NE(title, nullptr);
     }
+    // A fixture may change the settings, such as the tables read, before the root starts.
+    virtual void adjust(MainSettings&) {}
     Tables& tables() { return root->pro->dataTables; }
     StatusManager& status() { return root->pro->statusManager; }
 

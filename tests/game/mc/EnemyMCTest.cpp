@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "TextManager.h"
 #include "engine/display/Symbol.h"
 #include "engine/core/Random.h"
 #include "lib/BitmapDataMaster.h"
@@ -7,6 +8,7 @@
 #include "mc/EnemyMC.h"
 #include "mc/FishElementMC.h"
 #include "support/FishWorld.h"
+#include "support/TableText.h"
 
 namespace {
 
@@ -212,6 +214,94 @@ TEST_F(EnemyMCTest, RemoveEmptiesTheFish) {
     EXPECT_EQ(e->numChildren(), 0);
     EXPECT_EQ(e->fishElementMC, nullptr);
     EXPECT_EQ(e->lightMC, nullptr);
+}
+
+TEST_F(EnemyMCTest, ASecondSetElementRebuildsTheGlowOfRankSAndDropsItForAnotherRank) {
+    auto e = fish(167);
+    const auto firstUnder = e->lightMC, firstOver = e->lightUeMC;
+    e->setElement(167, 2);
+    // One glow under and one over: the earlier containers left the fish.
+    EXPECT_NE(e->lightMC, firstUnder);
+    EXPECT_EQ(firstUnder->parent(), nullptr);
+    EXPECT_EQ(firstOver->parent(), nullptr);
+    ASSERT_NE(e->lightInMC, nullptr);
+    EXPECT_EQ(e->lightMC->numChildren(), 1);
+    EXPECT_EQ(e->lightUeMC->numChildren(), 1);
+    EXPECT_EQ(e->syozokuEnemyPointNo, 2);
+    e->setElement(6, 3);
+    EXPECT_EQ(e->lightInMC, nullptr);
+    EXPECT_EQ(e->lightUeInMC, nullptr);
+    EXPECT_EQ(e->lightMC->numChildren(), 0);
+    EXPECT_EQ(e->lightUeMC->numChildren(), 0);
+}
+
+// Tables with a rank-S fish without glow, an eye kind without a clip and a picture key without
+// pictures, which the shipped content never has.
+class EnemyMCOddTablesTest : public EnemyMCTest {
+  protected:
+    static constexpr int FISH_NO_GLOW = 22, FISH_ODD_EYE = 6, FISH_NO_PICTURE = 27;
+    void adjust(MainSettings& s) override {
+        auto shipped = TextManager::installationDirectoryReader();
+        s.tables = [shipped](const std::string& path) -> std::optional<std::string> {
+            auto text = shipped(path);
+            if (!text) return text;
+            auto rows = testsupport::splitRows(*text);
+            auto set = [&](int no, std::size_t column, const char* value) {
+                for (auto& r : rows)
+                    if (!r.empty() && r[0] == std::to_string(no)) r[column] = value;
+            };
+            if (path == "textfile/FishData.txt") {
+                set(FISH_NO_GLOW, 24, "0");
+                set(FISH_NO_PICTURE, 1, "7777");
+            } else if (path == "textfile/FishEyeData.txt") {
+                set(FISH_ODD_EYE, 3, "");
+                set(FISH_ODD_EYE, 4, "9");
+            } else {
+                return text;
+            }
+            return testsupport::joinRows(rows);
+        };
+    }
+};
+
+TEST_F(EnemyMCOddTablesTest, RankSFishOfGlowKindZeroCarriesNoGlow) {
+    ASSERT_EQ(tables().getFishDataRank(FISH_NO_GLOW), EnemyMC::FISH_RANK_S);
+    ASSERT_EQ(tables().getFishDataHikariSyurui(FISH_NO_GLOW), 0);
+    auto e = fish(FISH_NO_GLOW);
+    ASSERT_NE(e->lightMC, nullptr);
+    EXPECT_EQ(e->lightInMC, nullptr);
+    EXPECT_EQ(e->lightUeInMC, nullptr);
+    EXPECT_EQ(e->lightMC->numChildren(), 0);
+    EXPECT_EQ(e->lightUeMC->numChildren(), 0);
+}
+
+TEST_F(EnemyMCOddTablesTest, AnEyeKindTheLibraryLacksLeavesThePlainSilhouette) {
+    ASSERT_EQ(tables().getFishEyeDataSyurui(FISH_ODD_EYE), 9);
+    ASSERT_EQ(tables().getFishEyeDataBlankEye(FISH_ODD_EYE), 0);
+    auto e = fish(FISH_ODD_EYE);
+    EXPECT_EQ(e->fishEyeMC, nullptr);
+    EXPECT_DOUBLE_EQ(e->fishElementMC->fishMC->colorTransform().redMultiplier, 0);
+    for (int f = 0; f < 40; ++f) e->play_loop();
+    EXPECT_EQ(e->fishEyeMC, nullptr);
+    // The figure's own eye is refused the same way.
+    auto f = std::make_shared<FishElementMC>();
+    f->setElement(FISH_ODD_EYE);
+    f->setEye();
+    EXPECT_EQ(f->fishEyeMC, nullptr);
+}
+
+TEST_F(EnemyMCOddTablesTest, APictureKeyWithoutPictureOneShowsNothingAtAll) {
+    ASSERT_EQ(tables().getFishDataFishKey(FISH_NO_PICTURE), 7777);
+    auto e = fish(FISH_NO_PICTURE);
+    auto& figure = *e->fishElementMC;
+    EXPECT_TRUE(figure.fishBmdVec.empty());
+    EXPECT_EQ(figure.fishBmp->bitmapData(), nullptr);
+    EXPECT_EQ(e->fishEyeMC, nullptr);  // no lone eye over nothing
+    for (int f = 0; f < 60; ++f) e->play_loop();
+    EXPECT_EQ(figure.fishBmp->bitmapData(), nullptr);
+    EXPECT_EQ(figure.animCnt, 0);
+    figure.setEye();
+    EXPECT_EQ(figure.fishEyeMC, nullptr);
 }
 
 }  // namespace

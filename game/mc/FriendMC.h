@@ -1,0 +1,136 @@
+#pragma once
+// The turtle companion: one picture layer showing one of 13 pictures of its outfit (or of the
+// carrying set while the story has it carry the treasure), with the diver's operation names, the
+// same 24-count cycle and turn counts, and shell poses of its own. It has no frame listener: the
+// host calls play_loop once per frame, or sets a pose once. Placed children: _in (friend).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/MovieClip.h"
+#include "engine/geom/Geom.h"
+#include "lib/MobuAnimHelper.h"
+
+namespace rt {
+class BitmapData;
+}
+
+class FriendMC : public rt::MovieClip {
+  public:
+    using Bmp = std::shared_ptr<rt::BitmapData>;
+
+    static constexpr int STEP_TAIKI = 0;
+    static constexpr int STEP_YOKO_TAIKI = 1;
+    static constexpr int STEP_UE_TAIKI = 2;
+    static constexpr int STEP_START = 3;
+    static constexpr int STEP_YOKO = 4;
+    static constexpr int STEP_UE = 5;
+    static constexpr int STEP_SHITA = 6;
+    static constexpr int STEP_KOURA_TAIKI = 7;
+    static constexpr int STEP_KOURA_YOKO_TAIKI = 8;
+    static constexpr int STEP_KOURA_UE_TAIKI = 9;
+    static constexpr int STEP_UDE_AGE = 10;
+    static constexpr int STEP_KAITEN_POSE = 11;
+    static constexpr int STEP_KAITEN_1 = 12;
+    static constexpr int STEP_KAITEN_2 = 13;
+    static constexpr int STEP_KAITEN_3 = 14;
+    static constexpr int STEP_KAITEN_MUGEN = 15;
+    static constexpr int STEP_KAITEN_DRUM = 16;
+    static constexpr int STEP_KYORO_MUGEN = 17;
+    static constexpr int STEP_KAITEN_CLEAR = 18;
+    static constexpr int STEP_WARP_MODE = 9991;
+
+    static constexpr int ONE_ANIM_FRAME = 24;
+    static constexpr int ANIM_STEP_1 = 1;
+    static constexpr int ANIM_STEP_3 = 7;
+    static constexpr int ANIM_STEP_2 = 13;
+    static constexpr int ANIM_STEP_4 = 19;
+
+    static constexpr int HOUKOU_UE = 1;
+    static constexpr int HOUKOU_MIGI = 2;
+    static constexpr int HOUKOU_TEMAE = 3;
+    static constexpr int HOUKOU_HIDARI = 4;
+    static constexpr int MOTION_TACHI = 1;
+    static constexpr int MOTION_OYOGI = 2;
+    static constexpr int MOTION_KOURA = 3;
+    // While the first occurred story event has this key, the turtle carries the treasure.
+    static constexpr int KATUGI_EVENT_KEY = 109;
+
+    static constexpr const char* TAG_HOUKOU_FRONT = "front";
+    static constexpr const char* TAG_HOUKOU_LEFT = "left";
+    static constexpr const char* TAG_HOUKOU_BACK = "back";
+    static constexpr const char* TAG_HOUKOU_RIGHT = "right";
+
+    FriendMC();
+
+    void play_loop();
+    void animSyori();
+    // The carrying set when katugiMode is 1 or the story has the turtle carry; otherwise outfit
+    // soubiNo. Picture 1 shows at once; the step and the counters stay.
+    void reloadKisekae(int soubiNo, int katugiMode = 0);
+    void setDefHoukou(const std::string& defHoukouTemp);
+
+    void moveStartFirst();
+    void moveStartYoko();
+    void moveStartUe();
+    void moveStartShita();
+    // Lands on count 2, not 1: the picture on show stays until count 7 of the new step.
+    void moveStop();
+    void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
+
+    void changeVectorTaiki();
+    void changeVectorUe();
+    void changeVectorRight();
+    void changeVectorLeft();
+    void changeVectorKouraTaiki();
+    void changeVectorKouraUe();
+    void changeVectorKouraRight();
+    void changeVectorKouraLeft();
+    void changeVectorUdeAge();
+    void changeKaitenPose();
+    void changeKaitenDrum();
+    void changeKaitenClear();
+    void changeKyoroMugen();
+    // Unlike the diver's, these keep the mirroring until their first pose.
+    void changeKaiten1();
+    void changeKaiten2();
+    void changeKaiten3();
+    void changeKaitenMugen();
+    void changeWarpMode();
+
+    int moveFlg = STEP_TAIKI;
+    int frameCnt = 0;
+    // Goes on counting after a turn's last pose: conversations wait for it to pass 42 or 72.
+    int kaitenCnt = 0;
+    int autoMoveFlg = 0;
+    std::string defHoukou;
+    std::array<Bmp, 14> bmpFriendVec{};
+    rt::Point autoMoveStartPoint;
+    rt::Point autoMoveMokuhyouPoint;
+    std::unique_ptr<MobuAnimHelper> mobuAnimHelper;
+
+    rt::DisplayObjectContainer* friendLayer() const { return friend_; }
+    // The picture on show (tests and the pose sheet).
+    const Bmp& shown() const { return friendBmp_->bitmapData(); }
+    // Whether the pictures are the carrying set.
+    bool katugi() const { return katugi_; }
+
+  private:
+    enum class View { Front, Side, Back, SideMirrored };
+
+    void fetch(int soubiNo, bool katugi);
+    bool katugiByStory() const;
+    void newHolder();
+    void show(int picture);
+    void poseAtOnce();
+    void cyclicPose();
+    void turnStep();
+    void view(View v);
+    void startTurn(int step, bool front);
+    void shellAtOnce(int step, int picture);
+
+    rt::DisplayObjectContainer* friend_ = nullptr;
+    std::shared_ptr<rt::Bitmap> friendBmp_;
+    bool katugi_ = false;
+};
