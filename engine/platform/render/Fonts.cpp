@@ -15,7 +15,11 @@ namespace rt {
 
 namespace {
 constexpr const char* kFontName = "Noto Sans CJK JP";
-}
+// Layout measures at a fixed large size and scales, so it does not depend on hinting.
+constexpr int kMeasure = 64;
+// Pieces this short (a character, a cluster) are what layout measures over and over.
+constexpr std::size_t kRememberedBytes = 16;
+}  // namespace
 
 std::string Fonts::findFontFile() {
     if (const char* env = std::getenv("VELMORA_FONT"); env && *env) {
@@ -79,6 +83,10 @@ Fonts::Fonts() : Fonts(findFontFile()) {}
 Fonts::Fonts(std::string file) : file_(std::move(file)) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+    // Both styles are opened now, while the game starts, rather than in the first frame
+    // that lays out text.
+    font(kMeasure, false);
+    font(kMeasure, true);
 }
 
 Fonts::~Fonts() {
@@ -111,13 +119,6 @@ TextImage Fonts::render(std::string_view utf8, int px, bool bold, uint32_t rgb) 
     const std::string s(utf8);
     return TextImage(TTF_RenderUTF8_Blended(font(px, bold), s.c_str(), col));
 }
-
-namespace {
-// Layout measures at a fixed large size and scales, so it does not depend on hinting.
-constexpr int kMeasure = 64;
-// Pieces this short (a character, a cluster) are what layout measures over and over.
-constexpr std::size_t kRememberedBytes = 16;
-}  // namespace
 
 double Fonts::textWidth(std::string_view utf8, const TextFormat& format) {
     if (utf8.empty()) return 0;

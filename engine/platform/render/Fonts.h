@@ -43,7 +43,7 @@ class TextImage {
 
 class Fonts final : public TextMeasurer {
   public:
-    // Throws std::runtime_error naming the font when it cannot be found or opened.
+    // Opens the font; throws std::runtime_error naming it when it cannot be found or opened.
     Fonts();
     explicit Fonts(std::string file);
     ~Fonts() override;
