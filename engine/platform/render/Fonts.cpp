@@ -85,13 +85,24 @@ Fonts::Fonts(std::string file) : file_(std::move(file)) {
         throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     // Both styles are opened now, while the game starts, rather than in the first frame
     // that lays out text.
-    font(kMeasure, false);
-    font(kMeasure, true);
+    try {
+        font(kMeasure, false);
+        font(kMeasure, true);
+    } catch (...) {
+        closeFaces();
+        throw;
+    }
 }
 
 Fonts::~Fonts() {
-    for (Face& f : faces_)
+    closeFaces();
+}
+
+void Fonts::closeFaces() {
+    for (Face& f : faces_) {
         if (f.font) TTF_CloseFont(f.font);
+        f.font = nullptr;
+    }
 }
 
 TTF_Font* Fonts::font(int px, bool bold) {

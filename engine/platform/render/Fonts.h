@@ -63,6 +63,7 @@ class Fonts final : public TextMeasurer {
   private:
     // The style's face set to a pixel size; valid until the next call.
     TTF_Font* font(int pixelSize, bool bold);
+    void closeFaces();
 
     struct Face {
         TTF_Font* font = nullptr;

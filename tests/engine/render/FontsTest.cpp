@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,16 @@ TEST(FontsTest, EachFontFileKeepsItsOwnWidths) {
     EXPECT_DOUBLE_EQ(regular.textWidth("W", format(40, false)), light);
     EXPECT_DOUBLE_EQ(heavy.textWidth("W", format(40, false)), wide);
     EXPECT_DOUBLE_EQ(rt::Fonts(boldFile.string()).textWidth("W", format(40, false)), wide);
+}
+
+TEST(FontsTest, AFontThatCannotBeOpenedFailsAtOnceNamingTheFile) {
+    const std::string missing = (std::filesystem::temp_directory_path() / "no-such-font.ttc").string();
+    try {
+        rt::Fonts fonts(missing);
+        FAIL() << "opened " << missing;
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
 }
 
 TEST(FontsTest, NothingToDrawGivesNoSurface) {
