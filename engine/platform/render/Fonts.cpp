@@ -9,12 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace rt {
 
 namespace {
 constexpr const char* kFontName = "Noto Sans CJK JP";
-}
+// Layout measures at a fixed large size and scales, so it does not depend on hinting.
+constexpr int kMeasure = 64;
+// Pieces this short (a character, a cluster) are what layout measures over and over.
+constexpr std::size_t kRememberedBytes = 16;
+}  // namespace
 
 std::string Fonts::findFontFile() {
     if (const char* env = std::getenv("VELMORA_FONT"); env && *env) {
@@ -41,39 +46,109 @@ std::string Fonts::findFontFile() {
                              "\" was not found: install fonts-noto-cjk or set VELMORA_FONT to its file");
 }
 
-Fonts::Fonts() : file_(findFontFile()) {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+TextImage::TextImage(SDL_Surface* surface) : surface_(surface) {}
+
+TextImage::~TextImage() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+TextImage::TextImage(TextImage&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+
+TextImage& TextImage::operator=(TextImage&& other) noexcept {
+    if (this != &other) {
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = std::exchange(other.surface_, nullptr);
+    }
+    return *this;
+}
+
+int TextImage::width() const {
+    return surface_ ? surface_->w : 0;
+}
+
+int TextImage::height() const {
+    return surface_ ? surface_->h : 0;
+}
+
+uint32_t TextImage::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + std::size_t(y) * surface_->pitch;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], surface_->format, &r, &g, &b, &a);
+    return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+Fonts::Fonts() : Fonts(findFontFile()) {}
+
+Fonts::Fonts(std::string file) : file_(std::move(file)) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+    // Both styles are opened now, while the game starts, rather than in the first frame
+    // that lays out text.
+    try {
+        font(kMeasure, false);
+        font(kMeasure, true);
+    } catch (...) {
+        closeFaces();
+        throw;
+    }
 }
 
 Fonts::~Fonts() {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    closeFaces();
+}
+
+void Fonts::closeFaces() {
+    for (Face& f : faces_) {
+        if (f.font) TTF_CloseFont(f.font);
+        f.font = nullptr;
+    }
 }
 
 TTF_Font* Fonts::font(int px, bool bold) {
     px = std::clamp(px, 1, 512);
-    auto key = std::make_pair(px, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), px, 0);
-    if (!f) throw std::runtime_error("cannot open the font " + file_ + ": " + TTF_GetError());
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    fonts_.emplace(key, f);
-    return f;
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        face.font = TTF_OpenFontIndex(file_.c_str(), px, 0);
+        if (!face.font) throw std::runtime_error("cannot open the font " + file_ + ": " + TTF_GetError());
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        if (bold) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        face.size = px;
+    } else if (face.size != px) {
+        // Resizing keeps the parsed face; it only drops the glyphs cached at the old size.
+        if (TTF_SetFontSize(face.font, px) != 0)
+            throw std::runtime_error("cannot size the font " + file_ + ": " + TTF_GetError());
+        face.size = px;
+    }
+    return face.font;
+}
+
+TextImage Fonts::render(std::string_view utf8, int px, bool bold, uint32_t rgb) {
+    if (utf8.empty()) return {};
+    SDL_Color col{static_cast<Uint8>((rgb >> 16) & 0xff), static_cast<Uint8>((rgb >> 8) & 0xff),
+                  static_cast<Uint8>(rgb & 0xff), 255};
+    const std::string s(utf8);
+    return TextImage(TTF_RenderUTF8_Blended(font(px, bold), s.c_str(), col));
 }
 
 double Fonts::textWidth(std::string_view utf8, const TextFormat& format) {
     if (utf8.empty()) return 0;
-    // Measured at a fixed large size and scaled, so layout does not depend on hinting.
-    constexpr int kMeasure = 64;
-    int w = 0, h = 0;
+    Face& face = faces_[format.bold ? 1 : 0];
     std::string s(utf8);
+    const bool remember = s.size() <= kRememberedBytes;
+    if (remember)
+        if (auto it = face.widths.find(s); it != face.widths.end())
+            return it->second * format.size / kMeasure;
+    int w = 0, h = 0;
     if (TTF_SizeUTF8(font(kMeasure, format.bold), s.c_str(), &w, &h) != 0) return 0;
+    if (remember) face.widths.emplace(std::move(s), w);
     return w * format.size / kMeasure;
 }
 
 double Fonts::lineHeight(const TextFormat& format) {
-    constexpr int kMeasure = 64;
-    return TTF_FontLineSkip(font(kMeasure, format.bold)) * format.size / kMeasure;
+    Face& face = faces_[format.bold ? 1 : 0];
+    if (face.lineSkip < 0) face.lineSkip = TTF_FontLineSkip(font(kMeasure, format.bold));
+    return face.lineSkip * format.size / kMeasure;
 }
 
 }  // namespace rt

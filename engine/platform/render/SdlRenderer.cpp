@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -384,16 +383,13 @@ SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matri
         for (const auto& piece : line.pieces) {
             if (piece.text.empty()) continue;
             const TextFormat& f = piece.format;
-            TTF_Font* font = fonts_->font(static_cast<int>(std::lround(f.size * scale)), f.bold);
-            SDL_Color col{static_cast<Uint8>((f.color >> 16) & 0xff),
-                          static_cast<Uint8>((f.color >> 8) & 0xff), static_cast<Uint8>(f.color & 0xff), 255};
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), col);
-            if (!s) continue;
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            TextImage img =
+                fonts_->render(piece.text, static_cast<int>(std::lround(f.size * scale)), f.bold, f.color);
+            if (!img) continue;
+            SDL_SetSurfaceBlendMode(img.surface(), SDL_BLENDMODE_BLEND);
             SDL_Rect dst{static_cast<int>(std::lround(piece.x * scale)),
-                         static_cast<int>(std::lround(line.y * scale)), s->w, s->h};
-            SDL_BlitSurface(s, nullptr, canvas, &dst);
-            SDL_FreeSurface(s);
+                         static_cast<int>(std::lround(line.y * scale)), img.width(), img.height()};
+            SDL_BlitSurface(img.surface(), nullptr, canvas, &dst);
         }
     }
     e.w = w;
