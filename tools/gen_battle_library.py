@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes content/library/battle.json: the battle's drawn clips (aiming field, harpoon, judgement
+word, hit effects, diver button, panels, gauges, damage numbers), drawn as simple vector art.
+
+Each judgement circle holds an inner disc `_in`; a circle's radius is half its displayed width, so
+the drawn disc sizes and circle scales below fix the radii of the three layouts (the set-up resizes
+some discs to 13, 100 or 120 across). Drawn scales stay below the drink's largest scale, 1.4."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "battle.json")
+
+# Drawn scales of the judgement circles (s_n, s_g, s_c, s_b, s_2).
+CIRCLES = [
+    # name, colour, drawn disc diameter, drawn scale
+    ("badCircleMC", "#C83C3C", 240, 0.7),
+    ("niceCircleMC", "#3C8CDC", 240, 0.9),
+    ("goodCircleMC", "#3CC878", 160, 0.8),
+    ("goodCircle2MC", "#3CC878", 100, 0.6),
+    ("criticalCircleMC", "#F0C83C", 40, 1.0),
+]
+HARPOON_REST = (0, 330)
+WORDS = [("BAD", "#B4B4C8"), ("NICE", "#64B4FF"), ("GOOD", "#50E68C"), ("CRITICAL", "#FFD23C")]
+
+
+def text(name, s, size, colour, width, height, x=0, y=0, align="center", **extra):
+    c = {"name": name, "x": x, "y": y,
+         "text": {"text": s, "size": size, "color": colour, "width": width, "height": height,
+                  "align": align}}
+    c.update(extra)
+    return c
+
+
+def circle_symbols():
+    out = []
+    for name, colour, diameter, _ in CIRCLES:
+        inner = "Battle" + name[0].upper() + name[1:-2] + "In"
+        out.append({"name": inner, "frames": 1, "draw": [
+            {"fill": colour, "alpha": 0.35}, {"line": [2, colour, 0.9]},
+            {"circle": [0, 0, diameter / 2 - 1]}]})
+        out.append({"name": "Battle" + name[0].upper() + name[1:-2], "frames": 1,
+                    "children": [{"name": "_in", "symbol": inner}]})
+    return out
+
+
+def effect(name, colour, frames=10):
+    # A burst that grows and fades, then stops and hides itself on its last frame.
+    return {"name": name, "frames": frames,
+            "scripts": {"1": ["stop"], str(frames): ["stop", "hide"]},
+            "children": [{"name": "ring", "shape": [{"line": [6, colour, 1]}, {"circle": [0, 0, 40]}],
+                          "frames": [2, frames], "scale": 0.4, "tween": True,
+                          "keys": [{"frame": frames, "scale": 1.6, "alpha": 0}]}]}
+
+
+def field_symbols():
+    syms = circle_symbols()
+    syms.append(effect("BattleEffectNiceMC", "#64B4FF"))
+    syms.append(effect("BattleEffectGoodMC", "#50E68C"))
+    syms.append(effect("BattleEffectCriticalMC", "#FFD23C", 12))
+    syms.append({"name": "BattleFishEnsyutuMC", "frames": 1, "children": [
+        {"name": "nice", "symbol": "BattleEffectNiceMC"},
+        {"name": "good", "symbol": "BattleEffectGoodMC"},
+        {"name": "critical", "symbol": "BattleEffectCriticalMC"}]})
+    syms.append({"name": "BattleFishMC", "frames": 1, "children": [
+        {"name": "gyoeiDummy", "shape": [{"fill": "#202830", "alpha": 0.6}, {"ellipse": [-40, -25, 80, 50]}]},
+        {"name": "dummy"},
+        {"name": "fishEnsyutuMC", "symbol": "BattleFishEnsyutuMC"}]})
+    # The harpoon: frame 1 at rest, a hit flash and shake from frame 2 to its last, 20.
+    syms.append({"name": "BattleMoriMC", "frames": 20,
+                 "scripts": {"1": ["stop"], "20": ["stop"]},
+                 "children": [
+                     {"name": "mori"},
+                     {"name": "spark", "frames": [2, 12], "y": -172, "scale": 0.3, "tween": True,
+                      "shape": [{"fill": "#FFFFFF", "alpha": 0.9},
+                                {"poly": [0, -30, 8, -8, 30, 0, 8, 8, 0, 30, -8, 8, -30, 0, -8, -8]}],
+                      "keys": [{"frame": 12, "scale": 1.4, "alpha": 0}]}]})
+    word_children = []
+    for i, (w, colour) in enumerate(WORDS, start=1):
+        word_children.append(text("w" + str(i), w, 54, colour, 320, 70, x=-160, y=-35, frames=[i, i]))
+    syms.append({"name": "BattleMoziInMC", "frames": 4, "scripts": {"1": ["stop"]},
+                 "children": word_children})
+    # The judgement word: pops up from frame 2, rises and fades, and stops on its last, 16.
+    syms.append({"name": "BattleMoziMC", "frames": 16,
+                 "scripts": {"1": ["stop"], "16": ["stop"]},
+                 "children": [{"name": "mozi", "symbol": "BattleMoziInMC", "scale": 0.2, "tween": True,
+                               "keys": [{"frame": 4, "scale": 1.1, "tween": True},
+                                        {"frame": 6, "scale": 1.0},
+                                        {"frame": 12, "scale": 1.0, "y": 0, "tween": True},
+                                        {"frame": 16, "scale": 1.0, "y": -30, "alpha": 0}]}]})
+    for n in ("", "2", "3"):
+        syms.append({"name": "BattleEnsyutuUroko" + n + "MC", "frames": 1, "draw": [
+            {"fill": "#E6F0FF", "alpha": 0.8}, {"ellipse": [-14, -10, 28, 20]}]})
+    children = []
+    for name, _, _, scale in CIRCLES:
+        children.append({"name": name, "symbol": "Battle" + name[0].upper() + name[1:-2], "scale": scale})
+    children += [
+        {"name": "circleDummy"},
+        {"name": "fishMC", "symbol": "BattleFishMC", "x": 120, "y": -60},
+        {"name": "battleMoriMC", "symbol": "BattleMoriMC", "x": HARPOON_REST[0], "y": HARPOON_REST[1]},
+        {"name": "battleMoziMC", "symbol": "BattleMoziMC"},
+        {"name": "ensyutuUrokoMC", "symbol": "BattleEnsyutuUrokoMC", "x": -60, "y": 40},
+        {"name": "ensyutuUroko2MC", "symbol": "BattleEnsyutuUroko2MC", "x": 0, "y": 60},
+        {"name": "ensyutuUroko3MC", "symbol": "BattleEnsyutuUroko3MC", "x": 60, "y": 40},
+    ]
+    syms.append({"name": "BattleFieldMC", "frames": 1,
+                 "draw": [{"fill": "#0A2A4A", "alpha": 0.55}, {"roundRect": [-300, -290, 600, 660, 40, 40]}],
+                 "children": children})
+    return syms
+
+
+def bar(colour, w=200, h=16):
+    return [{"fill": colour, "alpha": 1}, {"rect": [0, 0, w, h]}]
+
+
+def panel_symbols():
+    syms = [
+        {"name": "HpGageBarMC", "frames": 1, "children": [
+            {"name": "blue", "shape": bar("#3CA0FF")}, {"name": "red", "shape": bar("#FF3C3C")}]},
+        {"name": "HpGageHeruMC", "frames": 1, "children": [
+            {"name": "green", "shape": bar("#78E678")}, {"name": "yellow", "shape": bar("#FFE650")},
+            {"name": "red", "shape": bar("#FF8C50")}]},
+        {"name": "HpGageMC", "frames": 1,
+         "draw": [{"fill": "#1A1A24", "alpha": 1}, {"roundRect": [-4, -4, 208, 24, 8, 8]}],
+         "children": [
+             {"name": "hpBarHeruMC", "symbol": "HpGageHeruMC"},
+             {"name": "hpBar", "symbol": "HpGageBarMC"},
+             text("hpText", "100/100", 18, "#FFFFFF", 200, 24, x=0, y=18)]},
+    ]
+    def panel(name, holder, colour):
+        return {"name": name, "frames": 1,
+                "draw": [{"fill": colour, "alpha": 0.85}, {"roundRect": [0, 0, 300, 96, 24, 24]},
+                         {"fill": "#FFFFFF", "alpha": 0.9}, {"circle": [48, 48, 38]}],
+                "children": [holder,
+                             text("lvLabel", "Lv", 20, "#FFFFFF", 40, 28, x=96, y=12, align="left"),
+                             text("level", "1", 26, "#FFFFFF", 120, 32, x=130, y=8, align="left"),
+                             {"name": "gageMC", "symbol": "HpGageMC", "x": 92, "y": 54}]}
+    syms.append({"name": "StatusPlayerHeadMC", "frames": 1, "children": [{"name": "head"}]})
+    syms.append(panel("StatusEnemyMC", {"name": "enemyMC", "x": 48, "y": 48}, "#5A2430"))
+    syms.append(panel("StatusPlayerMC", {"name": "playerMC", "symbol": "StatusPlayerHeadMC",
+                                         "x": 48, "y": 48}, "#24405A"))
+    syms.append({"name": "DamageNumbersMC", "frames": 1, "children": [
+        {"name": "keta" + str(k)} for k in range(1, 5)]})
+    syms.append({"name": "DamageMC", "frames": 1, "children": [
+        {"name": "numbersMC", "symbol": "DamageNumbersMC"}]})
+    return syms
+
+
+def button_symbols():
+    heru = []
+    for r, colour in ((1, "#B4B4BE"), (2, "#E6C350"), (3, "#78DCF0")):
+        heru.append({"name": "heru" + str(r), "shape": [
+            {"fill": colour, "alpha": 0.95}, {"ellipse": [-46, -96, 92, 70]},
+            {"fill": "#DCF0FF", "alpha": 0.7}, {"ellipse": [-26, -80, 52, 36]}]})
+    return [
+        {"name": "BattleButtonPlayerMC", "frames": 1, "children": [
+            {"name": "body2", "y": 30}, {"name": "body", "y": 30}, {"name": "head", "y": -50}]},
+        {"name": "BattleHeruInMC", "frames": 1, "children": heru},
+        # The helmet's hit flash plays from frame 2 and rests again on frame 1.
+        {"name": "BattleHerumettoMC", "frames": 10, "scripts": {"1": ["stop"], "10": [{"gotoAndStop": 1}]},
+         "children": [{"name": "_in", "symbol": "BattleHeruInMC"},
+                      {"name": "flash", "frames": [2, 9], "alpha": 0.9, "tween": True,
+                       "shape": [{"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -60, 56]}],
+                       "keys": [{"frame": 9, "alpha": 0}]}]},
+        {"name": "BattleButtonMC", "frames": 1,
+         "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"roundRect": [-150, -130, 300, 250, 40, 40]}],
+         "children": [{"name": "playerMC", "symbol": "BattleButtonPlayerMC"},
+                      {"name": "herumettoMC", "symbol": "BattleHerumettoMC", "visible": False}]},
+    ]
+
+
+def icon_row(name, count, colour, shape):
+    children = []
+    for i in range(1, count + 1):
+        children.append({"name": "_" + str(i), "x": (i - 1) * 26,
+                         "shape": [{"fill": colour, "alpha": 1}] + shape})
+    return {"name": name, "frames": 1, "children": children}
+
+
+def button(name, label, colour, w=150, h=64):
+    return {"name": name, "frames": 1,
+            "draw": [{"fill": colour, "alpha": 1}, {"roundRect": [-w / 2, -h / 2, w, h, 24, 24]}],
+            "children": [text("label", label, 28, "#FFFFFF", w, 40, x=-w / 2, y=-18)]}
+
+
+def pop_symbols():
+    helmet = [{"ellipse": [-11, -10, 22, 18]}]
+    charm = [{"roundRect": [-8, -11, 16, 22, 6, 6]}]
+    syms = [
+        icon_row("BattleHerumetto1MC", 2, "#B4B4BE", helmet),
+        icon_row("BattleHerumetto2MC", 4, "#E6C350", helmet),
+        icon_row("BattleHerumetto3MC", 6, "#78DCF0", helmet),
+        icon_row("BattleOmamoriMC", 3, "#F06E8C", charm),
+        icon_row("BattleUseLoupeDispMC", 3, "#F0E6A0", [{"circle": [0, 0, 10]}]),
+        {"name": "BattlePowerUpDispMC", "frames": 1,
+         "draw": [{"fill": "#8CF08C", "alpha": 1}, {"poly": [0, -14, 12, 0, 4, 0, 4, 14, -4, 14, -4, 0, -12, 0]}]},
+        {"name": "BattleEnemySerifuMC", "frames": 1,
+         "draw": [{"fill": "#FFFFFF", "alpha": 0.95}, {"roundRect": [-130, -34, 260, 68, 30, 30]},
+                  {"poly": [60, 30, 90, 30, 96, 56]}],
+         "children": [text("enemySerifuText", "いい勝負", 26, "#283040", 250, 40, x=-125, y=-18)]},
+        button("BattleYameruBtn", "にげる", "#785050"),
+        button("BattleItemBtn", "アイテム", "#507850"),
+    ]
+    mc = [
+        {"name": "battleFieldMC", "symbol": "BattleFieldMC", "x": 320, "y": 470},
+        {"name": "statusPlayerMC", "symbol": "StatusPlayerMC", "x": 12, "y": 24},
+        {"name": "statusEnemyMC", "symbol": "StatusEnemyMC", "x": 328, "y": 24},
+        {"name": "enemySerifuMC", "symbol": "BattleEnemySerifuMC", "x": 440, "y": 170},
+        {"name": "herumetto1MC", "symbol": "BattleHerumetto1MC", "x": 40, "y": 140},
+        {"name": "herumetto2MC", "symbol": "BattleHerumetto2MC", "x": 40, "y": 140},
+        {"name": "herumetto3MC", "symbol": "BattleHerumetto3MC", "x": 40, "y": 140},
+        {"name": "omamori1MC", "symbol": "BattleOmamoriMC", "x": 40, "y": 176},
+        {"name": "omamori2MC", "symbol": "BattleOmamoriMC", "x": 140, "y": 176},
+        {"name": "powerUpDispMC", "symbol": "BattlePowerUpDispMC", "x": 250, "y": 150},
+        {"name": "useLoupeDispMC", "symbol": "BattleUseLoupeDispMC", "x": 210, "y": 150},
+        {"name": "tapBtn", "symbol": "BattleButtonMC", "x": 320, "y": 960},
+        {"name": "yameruBtn", "symbol": "BattleYameruBtn", "x": 96, "y": 1060},
+        {"name": "itemBtn", "symbol": "BattleItemBtn", "x": 544, "y": 1060},
+        {"name": "damagePlayerMC", "symbol": "DamageMC", "x": 160, "y": 210},
+        {"name": "damageEnemyMC", "symbol": "DamageMC", "x": 480, "y": 210},
+    ]
+    syms.append({"name": "BattlePopBody", "frames": 9, "children": mc})
+    syms.append({"name": "BattlePop", "frames": 9, "labels": {"open": 2, "close": 5},
+                 "scripts": {"1": [{"gotoAndStop": 2}], "4": ["stop"], "9": ["stop"]},
+                 "children": [{"name": "_mc", "symbol": "BattlePopBody", "alpha": 0, "tween": True,
+                               "keys": [{"frame": 4, "alpha": 1}, {"frame": 5, "alpha": 1, "tween": True},
+                                        {"frame": 9, "alpha": 0}]}]})
+    # Backdrops of the shrine bosses: sea floors in the shrine's colours.
+    for name, top, bottom in (("haikei_004", "#1E3C5A", "#0A1E32"), ("haikei_005", "#2A4A3A", "#0E2418"),
+                              ("haikei_006", "#4A2A4A", "#1E0E24"), ("haikei_008", "#4A3A1E", "#24180A")):
+        draw = [{"fill": top, "alpha": 1}, {"rect": [0, 0, 640, 1420]},
+                {"fill": bottom, "alpha": 1}, {"rect": [0, 900, 640, 520]}]
+        for i in range(7):
+            draw += [{"fill": "#FFFFFF", "alpha": 0.12}, {"circle": [60 + i * 90, 300 + (i % 3) * 140, 10 + i % 4 * 4]}]
+        draw += [{"fill": bottom, "alpha": 1}, {"poly": [0, 1000, 120, 880, 240, 960, 380, 860, 520, 940, 640, 880, 640, 1420, 0, 1420]}]
+        syms.append({"name": name, "frames": 1, "draw": draw})
+    return syms
+
+
+def main():
+    doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols()}
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
