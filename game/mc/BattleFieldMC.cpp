@@ -222,11 +222,12 @@ void BattleFieldMC::useUobitan(int rank) {
     Main::root().soundMaster->playSE("SE_item_use_uo");
     uobitanFlg = 1;
     useGood2Flg = 1;
+    // Targets on the grid the clips store scales on, so that a circle can stand exactly at one.
     const double grow = (rank + rank) * 0.1;
-    scaleMokuhyouNice = std::min(niceCircleMC->scaleX() + grow, CIRCLE_SCALE_MAX);
-    scaleMokuhyouGood = std::min(goodCircleMC->scaleX() + grow, CIRCLE_SCALE_MAX);
+    scaleMokuhyouNice = rt::roundFine(std::min(niceCircleMC->scaleX() + grow, CIRCLE_SCALE_MAX));
+    scaleMokuhyouGood = rt::roundFine(std::min(goodCircleMC->scaleX() + grow, CIRCLE_SCALE_MAX));
     if (hanteiJunNo == 2 || hanteiJunNo == 3)
-        scaleMokuhyouBad = std::max(badCircleMC->scaleX() - grow, CIRCLE_SCALE_MIN);
+        scaleMokuhyouBad = rt::roundFine(std::max(badCircleMC->scaleX() - grow, CIRCLE_SCALE_MIN));
 }
 
 void BattleFieldMC::play_loop() {

@@ -17,7 +17,7 @@ RT_BIND_CLASS(StatusEnemyMC, "StatusEnemyMC");
 StatusEnemyMC::StatusEnemyMC() : rt::MovieClip("StatusEnemyMC") {
     level = std::dynamic_pointer_cast<rt::TextField>(childByName("level"));
     gageMC = std::dynamic_pointer_cast<HpGageMC>(childByName("gageMC"));
-    enemyMC = std::dynamic_pointer_cast<rt::MovieClip>(childByName("enemyMC"));
+    enemyMC = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(childByName("enemyMC"));
 }
 
 void StatusEnemyMC::setElement(int enemyNoTemp, int bossFlgTemp, int saisyukeitaiFlgTemp) {

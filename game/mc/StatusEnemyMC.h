@@ -28,7 +28,7 @@ class StatusEnemyMC : public rt::MovieClip {
 
     std::shared_ptr<rt::TextField> level;
     std::shared_ptr<HpGageMC> gageMC;
-    std::shared_ptr<rt::MovieClip> enemyMC;
+    std::shared_ptr<rt::DisplayObjectContainer> enemyMC;
     int enemyNo = 0;
     int bossFlg = 0;
     int enemyKey = 0;
