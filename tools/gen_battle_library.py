@@ -69,7 +69,9 @@ def field_symbols():
     syms.append({"name": "BattleMoriMC", "frames": 20,
                  "scripts": {"1": ["stop"], "20": ["stop"]},
                  "children": [
-                     {"name": "mori"},
+                     # The harpoon pictures are drawn pointing right; turned a quarter so that
+                     # the tip of a picture placed as the field places it stands 172 up the axis.
+                     {"name": "mori", "x": 132, "y": -134, "rotation": -90},
                      {"name": "spark", "frames": [2, 12], "y": -172, "scale": 0.3, "tween": True,
                       "shape": [{"fill": "#FFFFFF", "alpha": 0.9},
                                 {"poly": [0, -30, 8, -8, 30, 0, 8, 8, 0, 30, -8, 8, -30, 0, -8, -8]}],
