@@ -238,8 +238,54 @@ def pop_symbols():
     return syms
 
 
+def lose_symbols():
+    # The fallen figure sinks and tips over; the defeat sound plays on its inner frame 8.
+    fig = {"name": "BattleLosePlayerAnimMC", "frames": 16, "scripts": {"16": ["stop"]},
+           "children": [{"name": "_in", "y": -20, "tween": True,
+                         "keys": [{"frame": 8, "y": 10, "rotation": 60, "tween": True},
+                                  {"frame": 16, "y": 20, "rotation": 80}]}]}
+    ticket = {"name": "BattleLoseTicketBtn", "frames": 1,
+              "draw": [{"fill": "#C88C28", "alpha": 1}, {"roundRect": [-150, -44, 300, 88, 30, 30]}],
+              "children": [text("label", "チケットで復活", 28, "#FFFFFF", 220, 40, x=-140, y=-20, align="left"),
+                           text("ticketNumText", "×0", 28, "#FFFFFF", 80, 40, x=70, y=-20, align="left"),
+                           {"name": "otamesi", "x": -130, "y": -60, "shape": [
+                               {"fill": "#E64646", "alpha": 1}, {"roundRect": [0, 0, 96, 30, 12, 12]}]}]}
+    counter = {"name": "BattleLoseTicketCounterMC", "frames": 1,
+               "draw": [{"fill": "#283040", "alpha": 0.9}, {"roundRect": [-110, -24, 220, 48, 20, 20]}],
+               "children": [text("label", "スキップチケット", 22, "#FFFFFF", 200, 30, x=-100, y=-14)]}
+    body = {"name": "BattleLosePopBody", "frames": 13,
+            "draw": [{"fill": "#101828", "alpha": 0.92}, {"roundRect": [60, 250, 520, 640, 40, 40]}],
+            "children": [
+                {"name": "nameText", "x": 100, "y": 290,
+                 "text": {"text": "", "size": 34, "color": "#FFFFFF", "width": 440, "height": 100, "align": "center"}},
+                {"name": "losePlayerMC", "x": 320, "y": 470, "symbol": "BattleLosePlayerMC"},
+                {"name": "skipTicketCounterMC", "symbol": "BattleLoseTicketCounterMC", "x": 320, "y": 590},
+                {"name": "watchBtn", "symbol": "BattleLoseWatchBtn", "x": 320, "y": 660},
+                {"name": "ticketBtn", "symbol": "BattleLoseTicketBtn", "x": 320, "y": 660},
+                {"name": "fukkatuBtn", "symbol": "BattleLoseFukkatuBtn", "x": 320, "y": 760},
+                {"name": "fukkatuDekinaiBtn", "symbol": "BattleLoseFukkatuDekinaiBtn", "x": 320, "y": 760},
+                {"name": "akirameruBtn", "symbol": "BattleLoseAkirameruBtn", "x": 320, "y": 850},
+            ]}
+    return [
+        fig,
+        {"name": "BattleLosePlayerMC", "frames": 1, "children": [{"name": "_in", "symbol": "BattleLosePlayerAnimMC"}]},
+        ticket, counter,
+        button("BattleLoseWatchBtn", "動画を見て復活", "#2878C8", 300, 88),
+        button("BattleLoseFukkatuBtn", "復活のお守り", "#C84678", 300, 72),
+        button("BattleLoseFukkatuDekinaiBtn", "お守りがない", "#505058", 300, 72),
+        button("BattleLoseAkirameruBtn", "あきらめる", "#785050", 220, 64),
+        body,
+        {"name": "BattleLosePop", "frames": 13, "labels": {"open": 2, "close": 7},
+         "scripts": {"1": [{"gotoAndStop": 2}], "6": ["stop"], "13": ["stop"]},
+         "children": [
+             {"name": "bg", "shape": [{"fill": "#000000", "alpha": 1}, {"rect": [0, -80, 640, 1280]}], "alpha": 0.5},
+             {"name": "_mc", "symbol": "BattleLosePopBody", "alpha": 0, "scale": 1, "tween": True,
+              "keys": [{"frame": 6, "alpha": 1}, {"frame": 7, "alpha": 1, "tween": True}, {"frame": 13, "alpha": 0}]}]},
+    ]
+
+
 def main():
-    doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols()}
+    doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")

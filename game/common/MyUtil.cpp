@@ -226,3 +226,27 @@ void MyUtil::copyShare(const rt::TextField& textField) {
         .clipboard()
         .setText(replaceFirst(textField.text(), '\r', '\n'));
 }
+
+std::string MyUtil::escapeMarkup(std::string_view str) {
+    std::string out;
+    out.reserve(str.size());
+    for (char c : str) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}

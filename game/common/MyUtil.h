@@ -41,6 +41,8 @@ class MyUtil {
     static std::vector<std::string> secToArray(int seconds);
     // Removes the runs of blanks, LF and CR at both ends; TAB and U+3000 stay.
     static std::string trim(std::string_view str);
+    // Text from outside (the player's name) made safe to splice into a field's markup.
+    static std::string escapeMarkup(std::string_view str);
 
     // The field's text, trimmed as Str::trim does, split at kugiri. With pos 0 every piece from
     // index 0; otherwise the pieces from index pos on (the slots before it empty), up to the
