@@ -12,9 +12,7 @@ int64_t AdManager::nowMs() const {
     return r ? r->clock().monotonicMs() : 0;
 }
 
-void AdManager::useJishaZengamen(double) {
-    useZengamen_ = true;
-}
+void AdManager::useJishaZengamen(double) { useZengamen_ = true; }
 void AdManager::useJishaWall() {}
 void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
     interStart_ = std::move(start);
@@ -33,12 +31,8 @@ void AdManager::closeInterAdMC() {
     resetInterAdCondition();
 }
 
-int AdManager::getLastInterSec() const {
-    return static_cast<int>((nowMs() - lastInterMs_) / 1000);
-}
-int AdManager::getLastRewardVideoSec() const {
-    return static_cast<int>((nowMs() - lastRewardMs_) / 1000);
-}
+int AdManager::getLastInterSec() const { return static_cast<int>((nowMs() - lastInterMs_) / 1000); }
+int AdManager::getLastRewardVideoSec() const { return static_cast<int>((nowMs() - lastRewardMs_) / 1000); }
 
 void AdManager::closeAllAdsAndJisha() {
     shownJishaZengamen_ = false;
@@ -57,9 +51,7 @@ void AdManager::playInterstitial(const std::string&, const VideoCallback& callba
     if (callback) callback(VideoAdResult::FAILED);
 }
 
-bool AdManager::showInterAdMC(const std::string&) {
-    return false;
-}
+bool AdManager::showInterAdMC(const std::string&) { return false; }
 
 void AdManager::playRewardedAd(const std::string&, const VideoCallback& callback) {
     if (callback) callback(VideoAdResult::FAILED);
