@@ -284,8 +284,36 @@ def lose_symbols():
     ]
 
 
+def result_part_symbols():
+    letters = []
+    for i, (name, colour) in enumerate((("F", "#8C8C96"), ("E", "#64A064"), ("D", "#50A0C8"), ("C", "#6478DC"),
+                                         ("B", "#A064DC"), ("A", "#E68C3C"), ("S", "#F0C828"))):
+        letters.append({"name": "rare_" + name.lower(), "symbol": "RareLetter" + name + "MC"})
+    syms = []
+    for i, (name, colour) in enumerate((("F", "#8C8C96"), ("E", "#64A064"), ("D", "#50A0C8"), ("C", "#6478DC"),
+                                         ("B", "#A064DC"), ("A", "#E68C3C"), ("S", "#F0C828"))):
+        syms.append({"name": "RareLetter" + name + "MC", "frames": 1,
+                     "draw": [{"fill": colour, "alpha": 1}, {"roundRect": [-26, -26, 52, 52, 14, 14]}],
+                     "children": [text("letter", name, 36, "#FFFFFF", 52, 46, x=-26, y=-24)]})
+    syms.append({"name": "RareDispMC", "frames": 1, "children": letters})
+    # The level-up effect plays once from its first frame and hides itself at its end.
+    syms.append({"name": "ExpBarLevelUpEfectMC", "frames": 12, "scripts": {"12": ["stop", "hide"]},
+                 "children": [{"name": "ring", "x": 150, "y": 10, "scale": 0.3, "tween": True,
+                               "shape": [{"line": [4, "#FFF08C", 1]}, {"ellipse": [-160, -24, 320, 48]}],
+                               "keys": [{"frame": 12, "scale": 1.2, "alpha": 0}]}]})
+    syms.append({"name": "ExpBarMC", "frames": 1,
+                 "draw": [{"fill": "#1A1A24", "alpha": 1}, {"roundRect": [-4, -4, 308, 28, 10, 10]}],
+                 "children": [
+                     {"name": "keikenBar", "shape": [{"fill": "#50D2FF", "alpha": 1}, {"rect": [0, 0, 300, 20]}]},
+                     text("tugiLabel", "つぎのLvまで", 18, "#FFFFFF", 140, 24, x=0, y=26, align="left"),
+                     text("tugiLvText", "0", 20, "#FFFFFF", 150, 24, x=150, y=26, align="right"),
+                     {"name": "levelUpEfectMC", "symbol": "ExpBarLevelUpEfectMC"}]})
+    return syms
+
+
 def main():
-    doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()}
+    doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()
+           + result_part_symbols()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
