@@ -305,15 +305,69 @@ def result_part_symbols():
                  "draw": [{"fill": "#1A1A24", "alpha": 1}, {"roundRect": [-4, -4, 308, 28, 10, 10]}],
                  "children": [
                      {"name": "keikenBar", "shape": [{"fill": "#50D2FF", "alpha": 1}, {"rect": [0, 0, 300, 20]}]},
-                     text("tugiLabel", "つぎのLvまで", 18, "#FFFFFF", 140, 24, x=0, y=26, align="left"),
-                     text("tugiLvText", "0", 20, "#FFFFFF", 150, 24, x=150, y=26, align="right"),
+                     text("tugiLabel", "つぎのLvまで", 18, "#506070", 140, 24, x=0, y=26, align="left"),
+                     text("tugiLvText", "0", 20, "#283040", 150, 24, x=150, y=26, align="right"),
                      {"name": "levelUpEfectMC", "symbol": "ExpBarLevelUpEfectMC"}]})
     return syms
 
 
+def result_symbols():
+    info = {"name": "BattleResultInfoMC", "frames": 1,
+            "draw": [{"fill": "#FFFFFF", "alpha": 0.95}, {"roundRect": [-270, -150, 540, 330, 30, 30]}],
+            "children": [
+                text("enemyNoText", "- No.1 -", 22, "#506070", 300, 30, x=-150, y=-140),
+                text("enemyNameText", "", 34, "#283040", 400, 44, x=-200, y=-110),
+                {"name": "rareMC", "symbol": "RareDispMC", "x": 220, "y": -100},
+                text("lvLabel", "Lv", 22, "#283040", 40, 30, x=-250, y=-50, align="left"),
+                text("levelText", "1", 30, "#283040", 80, 36, x=-212, y=-56, align="left"),
+                text("statusNameText", "", 26, "#283040", 300, 36, x=-120, y=-54, align="left"),
+                {"name": "expBarMC", "symbol": "ExpBarMC", "x": -150, "y": -10},
+                {"name": "kameMC", "x": -200, "y": 110},
+                {"name": "kamePicMC", "x": -200, "y": 110, "shape": [
+                    {"fill": "#78B48C", "alpha": 1}, {"ellipse": [-44, -30, 88, 60]}]},
+                {"name": "kameSerifuText", "x": -140, "y": 60,
+                 "text": {"text": "", "size": 22, "color": "#283040", "width": 390, "height": 80, "align": "left"}},
+            ]}
+    figure = {"name": "ResultElementMC", "frames": 1, "children": [
+        {"name": "lightMC", "shape": [{"fill": "#FFF6C8", "alpha": 0.35}, {"circle": [0, -40, 110]}]},
+        {"name": "mori"}, {"name": "body", "y": 20}, {"name": "head", "y": -60}]}
+    new = {"name": "BattleResultNewMC", "frames": 12, "children": [
+        {"name": "badge", "shape": [{"fill": "#E63C50", "alpha": 1}, {"roundRect": [-60, -22, 120, 44, 20, 20]}],
+         "scale": 1, "tween": True, "keys": [{"frame": 6, "scale": 1.15, "tween": True}, {"frame": 12, "scale": 1}]},
+        text("label", "NEW!", 28, "#FFFFFF", 120, 40, x=-60, y=-20)]}
+    # The inner animation runs once from the opening: the panel slides in, the diver rises; it
+    # holds its last frame, 20 (the raised pose and the win sound come at 16).
+    body = {"name": "BattleResultBody", "frames": 20, "scripts": {"20": ["stop"]},
+            "children": [
+                {"name": "title", "y": 110, "x": 120, "frames": [1, 20],
+                 "text": {"text": "ハント成功！", "size": 54, "color": "#FFF08C", "width": 400, "height": 70,
+                          "align": "center"}},
+                {"name": "resultElementMC", "symbol": "ResultElementMC", "x": 180, "y": 420, "tween": True,
+                 "keys": [{"frame": 16, "y": 380}]},
+                {"name": "newMC", "symbol": "BattleResultNewMC", "x": 520, "y": 250},
+                {"name": "infoMC", "symbol": "BattleResultInfoMC", "x": 320, "y": 740, "alpha": 0, "tween": True,
+                 "keys": [{"frame": 10, "alpha": 1}]},
+                {"name": "closeBtn", "symbol": "BattleResultCloseBtn", "x": 200, "y": 990},
+                {"name": "shareBtn", "symbol": "BattleResultShareBtn", "x": 440, "y": 990},
+            ]}
+    return [
+        info, figure, new, body,
+        button("BattleResultCloseBtn", "とじる", "#3C78C8", 200, 72),
+        button("BattleResultShareBtn", "シェア", "#3CA078", 200, 72),
+        {"name": "BattleResultFishMC", "frames": 1},
+        {"name": "BattleResultPop", "frames": 12, "labels": {"open": 2, "close": 5},
+         "scripts": {"1": [{"gotoAndStop": 2}], "4": ["stop"], "11": ["stop"]},
+         "children": [
+             {"name": "bg", "shape": [{"fill": "#000000", "alpha": 1}, {"rect": [0, -80, 640, 1280]}], "alpha": 0.4},
+             {"name": "_mc", "symbol": "BattleResultBody", "alpha": 0, "tween": True,
+              "keys": [{"frame": 4, "alpha": 1}, {"frame": 5, "alpha": 1, "tween": True}, {"frame": 11, "alpha": 0}]},
+             {"name": "fish", "symbol": "BattleResultFishMC", "x": 440, "y": 400, "scale": 1.6}]},
+    ]
+
+
 def main():
     doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()
-           + result_part_symbols()}
+           + result_part_symbols() + result_symbols()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")

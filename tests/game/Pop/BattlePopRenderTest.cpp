@@ -6,6 +6,8 @@
 
 #include "Main.h"
 #include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
+#include "Tables.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -79,6 +81,26 @@ TEST_F(BattlePopRenderTest, JudgementWithDamageNumbers) {
     EXPECT_TRUE(p.damagePlayerMC->visible());
     EXPECT_TRUE(p.battleFieldMC->battleMoziMC->visible());
     shot("judgement");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePopRenderTest, ResultWithTheBarAndTheButtons) {
+    auto& battle = open(1);
+    StatusManager& sm = w.root->pro->statusManager;
+    sm.playerName = "ナギ";
+    sm.playerKeikenRui = w.root->pro->dataTables.getRankDataNextLevelUpExp(2) + 20;  // well into level 3
+    auto result = std::make_shared<BattleResultPop>();
+    w.root->addChild(result);
+    result->startPop(6, battle, "haikei_005", 1);
+    for (int i = 0; i < 120 && !result->closeBtn->visible(); ++i) {
+        w.h.step();
+        result->play_loop();
+    }
+    EXPECT_TRUE(result->closeBtn->visible());
+    shot("result");
 }
 
 }  // namespace
