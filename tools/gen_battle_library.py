@@ -365,9 +365,59 @@ def result_symbols():
     ]
 
 
+def levelup_symbols():
+    rays = []
+    for i in range(12):
+        import math
+        a = i * math.pi / 6
+        b = a + math.pi / 18
+        rays += [{"poly": [0, 0, 400 * math.cos(a), 400 * math.sin(a), 400 * math.cos(b), 400 * math.sin(b)]}]
+    light = {"name": "LevelUpLightMC", "frames": 1, "draw": [{"fill": "#FFF6B4", "alpha": 0.25}] + rays}
+    figure = {"name": "LevelUpPlayerMC", "frames": 1, "children": [
+        {"name": "shitaDummy"}, {"name": "body2", "y": 20}, {"name": "body", "y": 20}, {"name": "head", "y": -60},
+        {"name": "ueDummy"}, {"name": "mori"}]}
+    level_in = {"name": "LevelUpLevelInMC", "frames": 1,
+                "children": [text("lvLabel", "Lv", 40, "#FFF08C", 80, 50, x=-120, y=-20, align="left"),
+                             text("level", "2", 72, "#FFFFFF", 160, 84, x=-50, y=-44, align="left")]}
+    level = {"name": "LevelUpLevelMC", "frames": 10, "scripts": {"1": ["stop"], "10": ["stop"]},
+             "children": [{"name": "_in", "symbol": "LevelUpLevelInMC", "tween": True,
+                           "keys": [{"frame": 2, "scale": 1.3, "tween": True}, {"frame": 10, "scale": 1}]}]}
+    status = {"name": "LevelUpStatusMC", "frames": 1,
+              "draw": [{"fill": "#FFFFFF", "alpha": 0.9}, {"roundRect": [-200, -34, 400, 68, 24, 24]}],
+              "children": [text("hpLabel", "HP", 28, "#283040", 60, 40, x=-190, y=-20, align="left"),
+                           text("beforeHP", "100", 32, "#283040", 100, 44, x=-120, y=-22),
+                           text("arrow", "→", 32, "#E65050", 50, 44, x=-10, y=-22),
+                           text("afterHP", "105", 32, "#E65050", 100, 44, x=50, y=-22)]}
+    tap = {"name": "LevelUpTapAreaMC", "frames": 1,
+           "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [-120, -180, 240, 300]}]}
+    # The inner animation rests on frame 1 until played from 2; it holds its last frame, 24.
+    body = {"name": "LevelUpBody", "frames": 24, "scripts": {"1": ["stop"], "24": ["stop"]},
+            "children": [
+                {"name": "lightMC", "symbol": "LevelUpLightMC", "x": 320, "y": 460},
+                {"name": "title", "x": 120, "y": 150, "frames": [2, 24], "alpha": 0, "tween": True,
+                 "keys": [{"frame": 8, "alpha": 1}],
+                 "text": {"text": "レベルアップ！", "size": 60, "color": "#FFF08C", "width": 400, "height": 80,
+                          "align": "center"}},
+                {"name": "levelUpPlayerMC", "symbol": "LevelUpPlayerMC", "x": 320, "y": 520},
+                {"name": "playerTapAreaMC", "symbol": "LevelUpTapAreaMC", "x": 320, "y": 520},
+                {"name": "levelMC", "symbol": "LevelUpLevelMC", "x": 320, "y": 730},
+                {"name": "statusMC", "symbol": "LevelUpStatusMC", "x": 320, "y": 840},
+                {"name": "closeBtnAnim", "x": 320, "y": 980, "shape": [
+                    {"fill": "#3C78C8", "alpha": 0.5}, {"roundRect": [-100, -36, 200, 72, 24, 24]}]},
+                {"name": "closeBtn", "symbol": "LevelUpCloseBtn", "x": 320, "y": 980},
+            ]}
+    return [light, figure, level_in, level, status, tap, body, button("LevelUpCloseBtn", "とじる", "#3C78C8", 200, 72),
+            {"name": "LevelUpPop", "frames": 13, "labels": {"open": 2, "close": 7},
+             "scripts": {"1": [{"gotoAndStop": 2}], "6": ["stop"], "13": ["stop"]},
+             "children": [
+                 {"name": "bg", "shape": [{"fill": "#000000", "alpha": 1}, {"rect": [0, -80, 640, 1280]}], "alpha": 0.6},
+                 {"name": "_mc", "symbol": "LevelUpBody", "alpha": 0, "tween": True,
+                  "keys": [{"frame": 6, "alpha": 1}, {"frame": 7, "alpha": 1, "tween": True}, {"frame": 13, "alpha": 0}]}]}]
+
+
 def main():
     doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()
-           + result_part_symbols() + result_symbols()}
+           + result_part_symbols() + result_symbols() + levelup_symbols()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
