@@ -472,6 +472,8 @@ void BattlePop::useOmamori(int rank) {
 }
 
 void BattlePop::_delete() {
+    // The life the battle left is kept by the next save.
+    Main::root().pro->statusManager.onFlush("battle");
     Tutility::_stopAllMovieClips(*this);
     Main::root().myClickManager->removeEventListenerAll(this);
     if (statusPlayerMC) statusPlayerMC->_delete();

@@ -142,6 +142,17 @@ TEST_F(BattlePopTest, OpeningSetsLevelsTauntFieldAndMusic) {
     EXPECT_DOUBLE_EQ(p.backGroundMC->y(), BP::BACKGROUND_Y);
 }
 
+TEST_F(BattlePopTest, TheBattlesEndMarksTheSaveSoTheLifeLeftIsKept) {
+    auto& p = open();
+    fishOutside();
+    frame(true);
+    sm().soFlushFlg = 0;
+    const int life = sm().playerLife;
+    p._delete();
+    EXPECT_EQ(sm().soFlushFlg, 1);
+    EXPECT_EQ(sm().playerLife, life);
+}
+
 TEST_F(BattlePopTest, ShrineBossGetsItsBackdropMusicAndCarriedLife) {
     prepare = [](StatusManager& s) { s.bossLifeVec.at(1) = 37; };
     auto& p = open({.power = 0, .layout = 1, .pattern = 0, .level = 3, .life = 300},
