@@ -404,6 +404,36 @@ TEST_F(BattlePopTest, DefenceCharmSoftensThreeThrowsThatHurtThePlayer) {
     EXPECT_EQ(throwAt(280), full);
 }
 
+TEST_F(BattlePopTest, ProtectionPowerUpHalvesThePlayersDamageForTheBattle) {
+    prepare = [](StatusManager& s) {
+        s.playerLevel = 1;
+        s.powerUpMamoriInterval = 300;
+    };
+    auto& p = open({.power = 0, .layout = 1, .pattern = 0, .level = 10, .life = 999});
+    EXPECT_EQ(p.powerUpMamoriFlg, 1);
+    EXPECT_TRUE(p.powerUpDispMC->visible());
+    fishOutside();
+    for (int k = 0; k < 4; ++k) {
+        const int before = sm().playerLife;
+        frame(true);
+        EXPECT_EQ(before - sm().playerLife, BP::damageOf(BP::HANTEI_BAD, 1, 10, 0.5).player) << k;
+        for (int i = 0; i < 60 && p.hanteiStat != BP::HANTEI_TAIKI; ++i) frame();
+    }
+}
+
+TEST_F(BattlePopTest, LoseEventTakesNoFactorIntoAccount) {
+    prepare = [](StatusManager& s) {
+        s.playerLifeMax = 100;
+        s.playerLife = 100;
+        s.powerUpMamoriInterval = 300;
+    };
+    auto& p = open({.power = 0, .layout = 1, .pattern = 0}, 0, 1);
+    fishOutside();
+    frame(true);
+    EXPECT_EQ(sm().playerLife, 80);
+    EXPECT_EQ(p.statusEnemyMC->enemyHp, 40);
+}
+
 TEST_F(BattlePopTest, RevivalCharmRestoresHalfTheMaximumRoundedUp) {
     prepare = [](StatusManager& s) {
         s.playerLifeMax = 105;
@@ -443,6 +473,20 @@ TEST_F(BattlePopTest, DrinkWidensTheCirclesAndLoupeTakesThePowerUpsPlace) {
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(p.battleFieldMC->uobitanFlg, 0);
     EXPECT_GT(p.battleFieldMC->niceCircleR, r);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePopTest, HelmetOfAnUnknownRankShowsTheOverlayWithNoHelmet) {
+    auto& p = open();
+    auto* in = p.tapBtn->herumettoMC->getChild<rt::MovieClip>("_in");
+    p.tapBtn->useHeru(2);
+    EXPECT_TRUE(in->getChildByName("heru2")->visible());
+    p.tapBtn->useHeru(4);
+    EXPECT_TRUE(p.tapBtn->herumettoMC->visible());
+    for (const char* h : {"heru1", "heru2", "heru3"}) EXPECT_FALSE(in->getChildByName(h)->visible()) << h;
 }
 
 }  // namespace
