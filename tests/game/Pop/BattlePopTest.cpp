@@ -490,3 +490,37 @@ TEST_F(BattlePopTest, HelmetOfAnUnknownRankShowsTheOverlayWithNoHelmet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattlePopTest, BadThrowFramesToTheNextTap) {
+    auto& p = open();
+    fishAt(0, 120);  // outside every circle, harpoon at half the distance a frame
+    frame();
+    frame(true);
+    int n = 1;
+    EXPECT_EQ(p.hanteiStat, BP::HANTEI_BAD);
+    EXPECT_TRUE(p.battleFieldMC->battleMoziMC->visible());  // the word from the tap's own frame
+    EXPECT_EQ(w.soundsPlayed("SE_batoru_bad"), 1);
+    EXPECT_FALSE(p.damageEnemyMC->keta[1]->visible());
+    while (p.hanteiStat == BP::HANTEI_BAD && n < 60) {
+        frame(true);
+        ++n;
+        if (n == 10) {
+            EXPECT_NEAR(p.battleFieldMC->battleMoriMC->alpha(), 0.8, 1e-6);
+        }
+    }
+    // The word runs from its frame 2 to its last, the first of those in the tap's frame.
+    EXPECT_EQ(n, 1 + p.battleFieldMC->battleMoziMC->totalFrames() - 2);
+    EXPECT_DOUBLE_EQ(p.battleFieldMC->battleMoriMC->alpha(), 1);
+    int pause = 0;
+    while (p.hanteiStat != BP::HANTEI_TAIKI && pause < 20) {
+        frame(true);
+        ++pause;
+    }
+    EXPECT_EQ(pause, 5);
+    frame(true);
+    EXPECT_EQ(p.hanteiStat, BP::HANTEI_BAD);
+}
+
+}  // namespace
