@@ -108,7 +108,10 @@ void BattleLosePop::watchVideo(BattlePop& battle, std::function<void()> noAdNoti
             if (_mc) Tutility::toEnabled(*_mc, true);
             if (videoRewards(result)) {
                 if (auto b = std::dynamic_pointer_cast<BattlePop>(battleRef.lock())) {
-                    ++rewardCnt;
+                    StatusManager& sm = Main::root().pro->statusManager;
+                    ++sm.logCntReward;
+                    ++sm.logCntRetry;
+                    sm.onFlush("battleLosePop");
                     revive(*b);
                 }
             } else if (result != "canceled" && noAdNotice) {

@@ -59,8 +59,6 @@ class BattleLosePop : public BasePop {
     std::shared_ptr<rt::TextField> ticketNumText;
     // Head and body of the fallen figure.
     std::shared_ptr<rt::DisplayObject> statusPlayerBmp1, statusPlayerBmp2;
-    // Rewards counted in the play log.
-    int rewardCnt = 0;
 
   private:
     void revive(BattlePop& battle);

@@ -180,7 +180,8 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
     ads->answer("finished");
     EXPECT_EQ(battle->loseFlg, 0);
     EXPECT_EQ(sm().playerLife, 80);
-    EXPECT_EQ(lose->rewardCnt, 1);
+    EXPECT_EQ(sm().logCntReward, 1);  // the play log counts the reward and the retry
+    EXPECT_EQ(sm().logCntRetry, 1);
     EXPECT_EQ(lose->currentLabel(), "close");
 }
 
