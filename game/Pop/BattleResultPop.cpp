@@ -333,12 +333,14 @@ void BattleResultPop::play_loop() {
         _currentValue = nextPoint();
         fish->setX(_currentValue.x);
         fish->setY(_currentValue.y);
-        const double dx = std::abs(fish->x() - _endValue.x), dy = std::abs(fish->y() - _endValue.y);
+        // Distances, not signed differences, so that a button on either side ends the flight
+        // only on arrival; with the button left of and below the fish this is the same frame.
+        const double dx = std::abs(fish->x() - _endValue.x);
         if (dx <= FLIGHT_SHRINK_DX) {
             fish->setScaleX(std::max(0.0, fish->scaleX() - 0.1));
             fish->setScaleY(std::max(0.0, fish->scaleY() - 0.1));
         }
-        if (dx <= FLIGHT_END_D && dy <= FLIGHT_END_D) {
+        if (dx <= FLIGHT_END_D) {
             fishAnimFlg = 3;
             ikesuArrived = true;
             gotoAndStop(totalFrames());

@@ -258,16 +258,19 @@ TEST_F(BattleResultPopTest, ClosedResultFliesTheFishIntoThePreserveButton) {
     r.closePop(target);
     EXPECT_EQ(r.fishAnimFlg, 1);
     EXPECT_NEAR(r.relayValue.x, (r._startValue.x + target.x) / 2, 1e-9);
-    int n = 0;
+    int n = 0, signedEnd = 0;
     double lastD = 1e9;
     while (r.fishAnimFlg == 1 && n < 100) {
         frame();
         ++n;
+        // The signed test of the original layout: the button lies left of and below the fish.
+        if (!signedEnd && r.fish->x() - target.x <= 3 && r.fish->y() - target.y <= 3) signedEnd = n;
         const double d = std::hypot(r.fish->x() - target.x, r.fish->y() - target.y);
         EXPECT_LE(d, lastD + 1e-6) << n;
         lastD = d;
     }
     EXPECT_EQ(r.fishAnimFlg, 3);
+    EXPECT_EQ(n, signedEnd);
     EXPECT_TRUE(r.ikesuArrived);
     EXPECT_LE(std::abs(r.fish->x() - target.x), 3);
     EXPECT_LT(r.fish->scaleX(), 1.6);
