@@ -10,6 +10,7 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Tables.h"
+#include "engine/assets/Symbol.h"
 #include "lib/CurveAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -36,15 +37,16 @@ class AnsweringAds : public AdManager {
 
 class BattleE2ETest : public battletest::BattleWorld {
   protected:
-    void open(battletest::FishRow row) {
-        setFish(6, row);
+    void open(battletest::FishRow row, int boss = 0, int fishNo = 6) {
+        this->fishNo = fishNo;
+        setFish(fishNo, row);
         Main& root = start();
         auto ads = std::make_unique<AnsweringAds>();
         this->ads = ads.get();
         root.adManager = std::move(ads);
         battle = std::make_shared<BattlePop>("haikei_005");
         root.addChild(battle);
-        battle->startPop(6);
+        battle->startPop(fishNo, boss);
         battle->play_loop();
     }
     // One displayed frame, then what the scene does with its dialogs in that frame.
@@ -58,7 +60,7 @@ class BattleE2ETest : public battletest::BattleWorld {
                 battle->battleFieldMC->victoryEnsyutuStat = 5;
                 result = std::make_shared<BattleResultPop>();
                 w.root->addChild(result);
-                result->startPop(6, *battle, "haikei_005", 1);
+                result->startPop(fishNo, *battle, "haikei_005", 1);
                 resultFrame = frames;
             }
             if (battle->loseFlg == 1 && !lose) {
@@ -123,7 +125,7 @@ class BattleE2ETest : public battletest::BattleWorld {
     std::shared_ptr<BattlePop> battle;
     std::shared_ptr<BattleResultPop> result;
     std::shared_ptr<BattleLosePop> lose;
-    int frames = 0, resultFrame = 0, judgedAt = 0, noAdNotices = 0;
+    int frames = 0, resultFrame = 0, judgedAt = 0, noAdNotices = 0, fishNo = 6;
 };
 
 TEST_F(BattleE2ETest, CriticalTapWinsAndTheResultOpensOnTheSixtyThirdFrame) {
@@ -196,6 +198,72 @@ TEST_F(BattleE2ETest, ReviveByTheVideoAnsweringFinishedAfterOneCanceled) {
     EXPECT_EQ(sm().playerLife, sm().playerLifeMax);
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(battle->hanteiStat, BP::HANTEI_TAIKI);
+}
+
+TEST_F(BattleE2ETest, GivingUpMidBattleClosesTheBattle) {
+    open({.power = 0,
+          .layout = 1,
+          .speed = 18,
+          .pattern = CurveAnimHelper::ANIM_LINE,
+          .level = 1,
+          .life = 50});
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_TRUE(battle->yameruBtn->visible());
+    const int life = sm().playerLife;
+    testsupport::tapOn(w.h, *battle->yameruBtn);
+    for (int i = 0; i < 30 && battle; ++i) frame();
+    EXPECT_EQ(battle, nullptr);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(sm().playerLife, life);
+    EXPECT_EQ(w.soundsPlayed("SE_BUTTON"), 1);
+}
+
+TEST_F(BattleE2ETest, ReviveByAStockedTicket) {
+    open({.power = 10,
+          .layout = 1,
+          .speed = 18,
+          .pattern = CurveAnimHelper::ANIM_FINAL,
+          .level = 40,
+          .life = 999});
+    sm().playerLife = 1;
+    sm().adSkipTicketMax = 5;
+    sm().adSkipTicketStock = 2;
+    const double rn = battle->battleFieldMC->niceCircleR + battle->battleFieldMC->gosaNum;
+    throwWhen([rn](double d) { return d > rn + 5; });
+    for (int i = 0; i < 60 && !lose; ++i) frame();
+    ASSERT_NE(lose, nullptr);
+    for (int i = 0; i < 8; ++i) frame();
+    ASSERT_TRUE(lose->ticketBtn->visible());
+    testsupport::tapOn(w.h, *lose->ticketBtn);
+    for (int i = 0; i < 30 && lose; ++i) frame();
+    EXPECT_EQ(lose, nullptr);
+    EXPECT_EQ(sm().adSkipTicketStock, 1);
+    EXPECT_EQ(sm().playerLife, sm().playerLifeMax);
+    EXPECT_TRUE(ads->asked.empty());
+}
+
+TEST_F(BattleE2ETest, FirstShrineBossOnItsBackdropWithItsMusicAndATripleReward) {
+    open({.power = 0,
+          .layout = 1,
+          .speed = 18,
+          .pattern = CurveAnimHelper::ANIM_CENTER_STOP_8,
+          .level = 3,
+          .life = 10},  // one critical at level 1 deals 3 - 3 + 10
+         StatusManager::BOSS_HOKORA_1, 191);
+    EXPECT_EQ(battle->backGroundMC->symbol()->name, "haikei_004");
+    EXPECT_EQ(w.soundsPlayed("BGM_nusi01"), 1);
+    const int before = sm().playerKeikenRui;
+    const int level = sm().playerLevel;
+    const double rc = battle->battleFieldMC->criticalCircleR + battle->battleFieldMC->gosaNum;
+    throwWhen([rc](double d) { return d <= rc; });
+    for (int i = 0; i < 100 && !result; ++i) frame();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(sm().bossStatVec.at(StatusManager::BOSS_HOKORA_1), StatusManager::BOSS_STAT_VICTORY_MAE);
+    EXPECT_EQ(sm().bossLifeVec.at(StatusManager::BOSS_HOKORA_1), StatusManager::BOSS_LIFE_GEKIHA);
+    EXPECT_EQ(result->getExp, 3 * BattleResultPop::expKeisanOf(3, level));
+    EXPECT_GE(sm().playerKeikenRui, before);
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(w.soundsPlayed("SE_nusi_win"), 1);
 }
 
 }  // namespace
