@@ -294,3 +294,27 @@ void MyUtil::_fb_kidou() {
 void MyUtil::_insta_kidou() {
     SysUtil::openUrl("https://www.instagram.com/");
 }
+
+std::string MyUtil::escapeMarkup(std::string_view str) {
+    std::string out;
+    out.reserve(str.size());
+    for (char c : str) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}

@@ -64,6 +64,9 @@ class MyUtil {
     static void _fb_kidou();
     static void _insta_kidou();
 
+    // Text from outside (the player's name) made safe to splice into a field's markup.
+    static std::string escapeMarkup(std::string_view str);
+
     // The field's text, trimmed as Str::trim does, split at kugiri. With pos 0 every piece from
     // index 0; otherwise the pieces from index pos on (the slots before it empty), up to the
     // first empty piece.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ContentChecker.h"
+#include "lib/SoundMaster.h"
 
 namespace contentCheck {
 
@@ -164,6 +165,16 @@ void checkBattles(Checker& c) {
         c.expect(c.i(B, r, 1) > 0, B, "boss " + str(r) + " starts no event");
         c.expect(c.i(B, r, 8) >= 1 && c.i(B, r, 8) <= c.last(Table::FISH), B, "boss " + str(r) + " fish");
         c.expect(c.s(B, r, 18).starts_with("BGM_"), B, "boss " + str(r) + " music");
+        // The battle plays the boss's music by name: it must be in the sound catalogue.
+        const std::string bgm = c.s(B, r, 18);
+        c.expect(std::any_of(SoundMaster::music().begin(), SoundMaster::music().end(),
+                             [&](const SoundMaster::Entry& e) { return e.name == bgm; }),
+                 B, "boss " + str(r) + " music " + bgm + " is not registered");
+        for (int col : {12, 13}) {
+            const std::string cell = c.s(B, r, col);
+            c.expect(cell.empty() || cell == "0" || cell == "1", B,
+                     "boss " + str(r) + " column " + str(col) + " is not 0 or 1");
+        }
         c.expect(numberList(c.s(B, r, 27)).has_value(), B, "boss " + str(r) + " setanime");
     }
     struct Row {

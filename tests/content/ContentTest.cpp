@@ -71,6 +71,11 @@ TEST(Content, CheckCatchesBrokenFacts) {
         {"QuestData.txt", replaceOnce("さかな系", "さかな系\textra"), "cells, the header"},
         {"RankData.txt", replaceOnce("\n3\t206\t", "\n3\t205\t"), "level 3 breaks the rank curve"},
         {"EnemySyutugenData.txt", replaceOnce("1,", "1,,"), "list 1"},
+        // Boss 2's music renamed to a track that is not in the sound catalogue.
+        {"BattleEventData.txt", replaceOnce("\tBGM_batoru02\t", "\tBGM_named006\t"),
+         "boss 2 music BGM_named006 is not registered"},
+        // Boss 2's "to the preserve" cell set to 2.
+        {"BattleEventData.txt", replaceOnce("\t54\t\t", "\t54\t2\t"), "boss 2 column 12 is not 0 or 1"},
     };
     rt::LogCapture quiet;
     for (const auto& c : cases) {

@@ -53,6 +53,10 @@ void AdManager::playInterstitial(const std::string&, const VideoCallback& callba
 
 bool AdManager::showInterAdMC(const std::string&) { return false; }
 
+void AdManager::playRewardedAd(const std::string&, const VideoCallback& callback) {
+    if (callback) callback(VideoAdResult::FAILED);
+}
+
 void AdManager::callInterAdEndCallback() {
     if (interEnd_ && !lastTrigger_.empty()) interEnd_(lastWasVideo_, lastTrigger_);
     lastTrigger_.clear();

@@ -66,6 +66,12 @@ public:
     // Finishes at once with "failed" when no video is ready (always, on the desktop).
     virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback, const std::string& trigger);
     virtual bool showInterAdMC(const std::string& trigger = InterAdType::ANY);
+    // The rectangle advert: never shown on the desktop.
+    virtual bool isShownRectan() const { return false; }
+    virtual void showRectan() {}
+    virtual void closeRectan() {}
+    // A rewarded video under a placement name; finishes at once with "failed" on the desktop.
+    virtual void playRewardedAd(const std::string& placement, const VideoCallback& callback);
     void callInterAdEndCallback();
     void resetInterAdCondition();
 

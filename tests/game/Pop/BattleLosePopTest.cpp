@@ -1,0 +1,196 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "Pop/BattleLosePop.h"
+#include "Pop/BattlePop.h"
+#include "engine/display/TextField.h"
+#include "engine/platform/render/SdlRenderer.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/HpGageMC.h"
+#include "mc/StatusPlayerMC.h"
+#include "support/BattleWorld.h"
+#include "system/Ad/AdManager.h"
+
+namespace {
+
+using LP = BattleLosePop;
+
+// The advert manager with a rewarded video whose answer the test sets; it records the asks.
+class ScriptedVideoAds : public AdManager {
+  public:
+    void playRewardedAd(const std::string& placement, const VideoCallback& callback) override {
+        placements.push_back(placement);
+        pending = callback;
+    }
+    void answer(const std::string& result) {
+        auto cb = std::move(pending);
+        pending = {};
+        if (cb) cb(result);
+    }
+    std::vector<std::string> placements;
+    VideoCallback pending;
+};
+
+TEST(BattleLoseRulesTest, TicketStateFromTheCounts) {
+    struct Case {
+        int max, stock, otameshi, status;
+    } cases[] = {
+        {0, 0, 0, LP::ADWATCH_STAT_NORMAL},          {5, 3, 0, LP::ADWATCH_STAT_TICKET_STOCK},
+        {5, 3, 1, LP::ADWATCH_STAT_TICKET_STOCK},    {0, 3, 1, LP::ADWATCH_STAT_TICKET_OTAMESHI},
+        {0, 0, 1, LP::ADWATCH_STAT_TICKET_OTAMESHI}, {5, 0, 0, LP::ADWATCH_STAT_NORMAL},
+        {5, 0, 2, LP::ADWATCH_STAT_TICKET_OTAMESHI}, {0, 4, 0, LP::ADWATCH_STAT_NORMAL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LP::adBtnStatusOf(c.max, c.stock, c.otameshi), c.status)
+            << c.max << " " << c.stock << " " << c.otameshi;
+    EXPECT_TRUE(LP::videoRewards("finished"));
+    for (const char* r : {"canceled", "failed", "timeout", "", "finished "})
+        EXPECT_FALSE(LP::videoRewards(r)) << r;
+}
+
+class BattleLosePopTest : public battletest::BattleWorld {
+  protected:
+    void SetUp() override { renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120); }
+    void TearDown() override { renderer.reset(); }
+    void openOver(std::function<void(StatusManager&)> prepare) {
+        setFish(6, {.power = 0, .layout = 1, .pattern = 0, .level = 1, .life = 40});
+        Main& root = start();
+        auto ads = std::make_unique<ScriptedVideoAds>();
+        this->ads = ads.get();
+        root.adManager = std::move(ads);
+        StatusManager& sm = root.pro->statusManager;
+        sm.playerName = "<b>ミナ&";
+        sm.playerLifeMax = 80;
+        sm.playerLife = 0;
+        prepare(sm);
+        battle = std::make_shared<BattlePop>("haikei_005");
+        root.addChild(battle);
+        battle->startPop(6);
+        battle->loseFlg = 1;
+        lose = std::make_shared<BattleLosePop>();
+        root.addChild(lose);
+        lose->startPop(*battle);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            w.h.step();
+            lose->play_loop();
+        }
+    }
+    void shot(const std::string& name) {
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP);
+        std::filesystem::create_directories(dir);
+        renderer->renderFrame();
+        EXPECT_TRUE(renderer->savePng((dir / ("battle-lose-" + name + ".png")).string()));
+    }
+    StatusManager& sm() { return w.root->pro->statusManager; }
+    std::unique_ptr<rt::SdlRenderer> renderer;
+    ScriptedVideoAds* ads = nullptr;
+    std::shared_ptr<BattlePop> battle;
+    std::shared_ptr<BattleLosePop> lose;
+};
+
+TEST_F(BattleLosePopTest, VideoOnlyWithoutTicketsAndTheNameIsEscaped) {
+    openOver([](StatusManager&) {});
+    EXPECT_EQ(lose->nameText->text(), "<b>ミナ&は\rちから尽きた…");
+    EXPECT_TRUE(lose->watchBtn->visible());
+    EXPECT_FALSE(lose->ticketBtn->visible());
+    EXPECT_FALSE(lose->skipTicketCounterMC->visible());
+    EXPECT_FALSE(lose->fukkatuBtn->visible());
+    EXPECT_TRUE(lose->fukkatuDekinaiBtn->visible());
+    int frames = 0;
+    while (w.soundsPlayed("SE_batoru_make") == 0 && frames < 30) {
+        steps(1);
+        ++frames;
+    }
+    EXPECT_EQ(w.soundsPlayed("SE_batoru_make"), 1);
+    steps(10);
+    EXPECT_EQ(w.soundsPlayed("SE_batoru_make"), 1);
+    shot("video");
+}
+
+TEST_F(BattleLosePopTest, StockedTicketsShowTheirCountAndTheCounter) {
+    openOver([](StatusManager& s) {
+        s.adSkipTicketMax = 5;
+        s.adSkipTicketStock = 3;
+        s.addItem2(StatusManager::ITEM_BATTLE_OMAMORI_3, 1);
+    });
+    EXPECT_EQ(lose->adBtnStatus, LP::ADWATCH_STAT_TICKET_STOCK);
+    EXPECT_FALSE(lose->watchBtn->visible());
+    EXPECT_TRUE(lose->ticketBtn->visible());
+    EXPECT_FALSE(lose->ticketBtn->getChildByName("otamesi")->visible());
+    EXPECT_EQ(lose->ticketNumText->text(), "×3");
+    EXPECT_TRUE(lose->skipTicketCounterMC->visible());
+    EXPECT_TRUE(lose->fukkatuBtn->visible());
+    EXPECT_FALSE(lose->fukkatuDekinaiBtn->visible());
+    steps(8);
+    shot("ticket");
+    lose->useTicket(*battle);
+    EXPECT_EQ(sm().adSkipTicketStock, 2);
+    EXPECT_EQ(sm().playerLife, 80);
+    EXPECT_EQ(battle->loseFlg, 0);
+    EXPECT_EQ(battle->statusPlayerMC->gageMC->hp, 80);
+    EXPECT_EQ(w.soundsPlayed("SE_item_use_uo"), 1);
+    EXPECT_EQ(lose->currentLabel(), "close");
+}
+
+TEST_F(BattleLosePopTest, TrialTicketWithItsMarkAndNoCounter) {
+    openOver([](StatusManager& s) { s.adSkipTicketOtameshi = 1; });
+    EXPECT_EQ(lose->adBtnStatus, LP::ADWATCH_STAT_TICKET_OTAMESHI);
+    EXPECT_TRUE(lose->ticketBtn->getChildByName("otamesi")->visible());
+    EXPECT_EQ(lose->ticketNumText->text(), "×1");
+    EXPECT_FALSE(lose->skipTicketCounterMC->visible());
+    steps(8);
+    shot("trial");
+    lose->useTicket(*battle);
+    EXPECT_EQ(sm().adSkipTicketOtameshi, 0);
+    EXPECT_EQ(battle->loseFlg, 0);
+}
+
+TEST_F(BattleLosePopTest, CharmAlreadyUsedInTheBattleIsNotOfferedAgain) {
+    openOver([](StatusManager& s) { s.addItem2(StatusManager::ITEM_BATTLE_OMAMORI_3, 2); });
+    battle->omamoriFukkatuFlg = 1;
+    lose->startPop(*battle);
+    EXPECT_FALSE(lose->fukkatuBtn->visible());
+    EXPECT_TRUE(lose->fukkatuDekinaiBtn->visible());
+}
+
+TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
+    openOver([](StatusManager&) {});
+    int notices = 0;
+    auto notice = [&] { ++notices; };
+    lose->watchVideo(*battle, notice);
+    EXPECT_EQ(ads->placements.back(), "battleLosePop");
+    EXPECT_FALSE(lose->_mc->mouseEnabled());
+    ads->answer("canceled");
+    EXPECT_TRUE(lose->_mc->mouseEnabled());
+    EXPECT_EQ(battle->loseFlg, 1);
+    EXPECT_EQ(notices, 0);
+    for (const char* r : {"failed", "timeout", "closed"}) {
+        lose->watchVideo(*battle, notice);
+        ads->answer(r);
+        EXPECT_EQ(battle->loseFlg, 1) << r;
+        EXPECT_EQ(sm().playerLife, 0) << r;
+    }
+    EXPECT_EQ(notices, 3);
+    lose->watchVideo(*battle, notice);
+    ads->answer("finished");
+    EXPECT_EQ(battle->loseFlg, 0);
+    EXPECT_EQ(sm().playerLife, 80);
+    EXPECT_EQ(sm().logCntReward, 1);  // the play log counts the reward and the retry
+    EXPECT_EQ(sm().logCntRetry, 1);
+    EXPECT_EQ(lose->currentLabel(), "close");
+}
+
+TEST_F(BattleLosePopTest, AnAnswerAfterTheDialogIsGoneDoesNothing) {
+    openOver([](StatusManager&) {});
+    lose->watchVideo(*battle, [] {});
+    lose->_delete();
+    ads->answer("finished");
+    EXPECT_EQ(battle->loseFlg, 1);
+}
+
+}  // namespace
