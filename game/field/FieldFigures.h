@@ -1,0 +1,70 @@
+#pragma once
+// What the field reads and drives of the things placed in it whose classes live elsewhere: the
+// diver and the companion, the characters (three bases without a common one), things the story
+// hides, the chests and the quest markers. Each figure class implements the interface of its
+// kind beside its display class; the field reaches them through its untyped lists by cast.
+
+// The diver (`PlayerMC`) and the companion (`FriendMC`) as the field steps and turns them.
+class FieldWalker {
+  public:
+    static constexpr int STEP_TAIKI = 0;
+    static constexpr int STEP_YOKO_TAIKI = 1;
+    static constexpr int STEP_UE_TAIKI = 2;
+    static constexpr int STEP_START = 3;
+    static constexpr int STEP_YOKO = 4;
+    static constexpr int STEP_UE = 5;
+    static constexpr int STEP_SHITA = 6;
+    static constexpr int STEP_WARP_MODE = 9991;
+
+    virtual ~FieldWalker() = default;
+    // The figure's `moveFlg`.
+    virtual int currentStep() const = 0;
+    virtual void moveStartFirst() = 0;
+    virtual void moveStartYoko() = 0;
+    virtual void moveStartUe() = 0;
+    virtual void moveStartShita() = 0;
+    virtual void moveStop() = 0;
+    virtual void changeVectorTaiki() = 0;
+    virtual void changeVectorUe() = 0;
+    virtual void changeVectorRight() = 0;
+    virtual void changeVectorLeft() = 0;
+    virtual void play_loop() = 0;
+};
+
+// A thing the story can hide (`nonDispFlg`, changed only through `nonDisp`).
+class StoryHidden {
+  public:
+    virtual ~StoryHidden() = default;
+    virtual bool storyHidden() const = 0;
+};
+
+// A character of the field, human-, fish- or companion-shaped.
+class FieldCharacter : public StoryHidden {
+  public:
+    // The tile of the placed position, fixed when the character was made.
+    virtual int tileX() const = 0;
+    virtual int tileY() const = 0;
+    // `notHitCheckFlg`: walks through the diver.
+    virtual bool passesThrough() const = 0;
+    // `nonHurimukiFlg`: does not turn to the diver when talked to.
+    virtual bool keepsFacing() const = 0;
+    virtual void changeVectorTaiki() = 0;
+    virtual void changeVectorUe() = 0;
+    virtual void changeVectorRight() = 0;
+    virtual void changeVectorLeft() = 0;
+};
+
+// A chest of the field: whether it is in its `STAT_DISABLED` state (culling keeps it hidden).
+class FieldChest {
+  public:
+    virtual ~FieldChest() = default;
+    virtual bool disabled() const = 0;
+};
+
+// A quest marker (`MokutekitiQuestMC`).
+class QuestMarker {
+  public:
+    virtual ~QuestMarker() = default;
+    virtual void setElement(int slot) = 0;
+    virtual void setPos(double x, double y) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// What a field uses of the scene of play that owns it: which dialogs are open, the bubble and
+// particle clips that scroll against the diver's steps, and the openers the field's triggers
+// call. The scene of play implements it; the field holds it from `setMainScene` on.
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+}
+
+class FieldScene {
+  public:
+    virtual ~FieldScene() = default;
+    virtual bool battlePopOpen() const = 0;
+    virtual bool worldMapPopOpen() const = 0;
+    virtual bool kaiwaBoxOpen() const = 0;
+    // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
+    virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
+    virtual std::vector<rt::DisplayObject*> particleClips() = 0;
+    virtual void kaihouKakuninStart(int gateIndex, int lockNo) = 0;
+};
