@@ -76,8 +76,10 @@ void FieldWorld::select(int fieldNo) {
 
 std::shared_ptr<TestField> FieldWorld::build(const std::string& layout, int cols, int rows,
                                              const std::vector<Placed>& things) {
-    rt::Library::of(w.h.runtime()).loadJson(layoutJson(layout, cols, rows, things), layout);
-    auto f = std::make_shared<TestField>(layout);
+    // Each build declares its own symbol, so that cases of one test may place things differently.
+    const std::string symbol = layout + "_" + std::to_string(++builds_);
+    rt::Library::of(w.h.runtime()).loadJson(layoutJson(symbol, cols, rows, things), symbol);
+    auto f = std::make_shared<TestField>(symbol);
     for (std::size_t i = 1; i < f->characterVec.size(); ++i)
         if (auto* c = dynamic_cast<TestChara*>(f->characterVec[i].get())) {
             c->placedX = c->x();

@@ -153,6 +153,9 @@ class FieldWorld : public ::testing::Test {
     testsupport::GameWorld w;
     std::shared_ptr<TestField> field;
     TestScene scene;
+
+  private:
+    int builds_ = 0;
 };
 
 // The standard figures of every layout.
