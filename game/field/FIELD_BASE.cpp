@@ -72,6 +72,7 @@ FIELD_BASE::FIELD_BASE(std::string_view layoutSymbol, FieldParts parts)
     enemyVec.assign(SM::ENEMY_CREATE_MAX + 1, nullptr);
 
     collectLayout();
+    warpEasingHelper.changeAngleHantei(-1);  // the field glides, it never turns
 
     setUpQuest();
     reloadCharacterAndCheckObj();

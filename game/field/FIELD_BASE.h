@@ -8,6 +8,8 @@
 // Index of the sources:
 //   FIELD_BASE.cpp       layout, set-up, bounds, quest markers, the class registry
 //   FIELD_BASE_Move.cpp  moveField, dispControl, the hit and distance tests, facing at talk
+//   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
+//   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@
 
 #include "engine/display/MovieClip.h"
 #include "field/FieldFigures.h"
+#include "lib/EasingAnimHelper.h"
+#include "lib/Pro.h"
 
 class BuildingMCBase;
 class FieldScene;
@@ -55,12 +59,12 @@ class FIELD_BASE : public rt::MovieClip {
     void playerMinY(double v) { PLAYER_MIN_Y = v; }
     void playerMaxY(double v) { PLAYER_MAX_Y = v; }
 
-    // Overridable operations of the concrete fields.
-    virtual void play_loop() {}
+    // Overridable operations of the concrete fields; each calls the base first.
+    virtual void play_loop();
     virtual void timeUpdate() {}
     virtual void ketteiStart() {}
-    virtual void dispBattleMode() {}
-    virtual void endBattleMode() {}
+    virtual void dispBattleMode();
+    virtual void endBattleMode();
     virtual void locationDispStartKoyu() {}
 
     // Story-state reloads: the key locks of the buildings from the building table and the story.
@@ -69,6 +73,29 @@ class FIELD_BASE : public rt::MovieClip {
     virtual void reloadCharacterAndCheckObj() {}
     virtual void reloadGuide() {}
     virtual void createEnemy(int /*areaNo*/) {}
+
+    // ---- Frame loop ----
+    void moveStartPlayerFirst();
+    void moveStopPlayer();
+
+    // ---- Placement, warps, scripted moves and display modes ----
+    using Position = Pro::Position;
+    void setWarpPos();
+    void dispControlFirst();
+    void setWarpPosSitei(double fieldX, double fieldY, double playerX, double playerY, double defX,
+                         double defY, double friendX, double friendY);
+    void moveFieldMoment(double fieldX, double fieldY, double playerX, double playerY, double defX,
+                         double defY);
+    void setWarpMoveSyori(const Position& p);
+    void warpMoveEndCallback();
+    void setNormalMoveSyori(const Position& p, int frames = 10);
+    void normalMoveEndCallback();
+    void setAllFieldMove() { allFieldMoveFlg = true; }
+    void friendStop(bool stop) { friendStopFlg = stop ? 1 : 0; }
+    void changePlayerMuki(const rt::DisplayObject& target);
+    void dispPlayer(bool shown);
+    void createEncountMark();
+    void changeEnemyDisp(int fishNo);
 
     // ---- Movement, collision and camera ----
     void moveField(double distance, double radian);
@@ -156,7 +183,12 @@ class FIELD_BASE : public rt::MovieClip {
     int bossBattleFlg = 0;
     bool allFieldMoveFlg = false;
     static constexpr int CHECK_COLL_OTHER_2SOU = 1;
+    EasingAnimHelper warpEasingHelper;
+    rt::Point warpMoveFieldStartPoint, warpMoveFieldEndPoint;
+    rt::Point normalMoveFieldStartPoint, normalMoveFieldEndPoint;
+    rt::Point moveChufieldPoint, moveChufieldOldPoint;
     rt::DisplayObject* checkDispMC = nullptr;
+    rt::DisplayObject* encountMarkMC = nullptr;
 
     // ---- Lists of placed things, 1-based, slot 0 empty ----
     Grid haikeiVec;
@@ -197,6 +229,15 @@ class FIELD_BASE : public rt::MovieClip {
 
   private:
     void collectLayout();
+    bool kaiwaOpen() const;
+    bool companionTravels() const;
+    void stepCharacter(rt::DisplayObject& node);
+    void chestFollowUp(FieldChest& chest, bool gold);
+    void stepWarp();
+    void stepWave();
+    void stepGlide();
+    void followCompanion();
+    void secondTick();
     // Whether the diver's hit area touches a character, a "map_" prop or a gate wall.
     bool blockedByAny() const;
     void moveParallax(double bubbleStep, double particleStep, bool horizontal);

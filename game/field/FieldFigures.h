@@ -52,13 +52,44 @@ class FieldCharacter : public StoryHidden {
     virtual void changeVectorUe() = 0;
     virtual void changeVectorRight() = 0;
     virtual void changeVectorLeft() = 0;
+    virtual void play_loop() = 0;
+    // The wander halt: `stopFlg` 1 while halted; `nonStopFlg` never halts.
+    virtual int stopFlg() const = 0;
+    virtual bool nonStopFlg() const = 0;
+    // With 1 (during a conversation) setStop does nothing and setMove lifts the halt without
+    // restoring the motion.
+    virtual void setStop(int duringTalk = 0) = 0;
+    virtual void setMove(int duringTalk = 0) = 0;
 };
 
-// A chest of the field: whether it is in its `STAT_DISABLED` state (culling keeps it hidden).
+// Something the field steps once a frame (the check mark).
+class FieldStepped {
+  public:
+    virtual ~FieldStepped() = default;
+    virtual void play_loop() = 0;
+};
+
+// A treasure chest of the field.
 class FieldChest {
   public:
     virtual ~FieldChest() = default;
+    // In its `STAT_DISABLED` state (culling keeps it hidden).
     virtual bool disabled() const = 0;
+    virtual void play_loop() = 0;
+    // `popOpenFlg`: raised by the opening animation on its "pop" frame, lowered by the field.
+    virtual int& popOpenFlg() = 0;
+    virtual int takarabakoNo() const = 0;
+    virtual void updateDisp() = 0;
+};
+
+// A pearl or money bonus spot of the field.
+class FieldBonusSpot {
+  public:
+    virtual ~FieldBonusSpot() = default;
+    virtual bool disabled() const = 0;
+    virtual void play_loop() = 0;
+    virtual int bonusNo() const = 0;
+    virtual void updateDisp() = 0;
 };
 
 // A quest marker (`MokutekitiQuestMC`).
@@ -67,4 +98,6 @@ class QuestMarker {
     virtual ~QuestMarker() = default;
     virtual void setElement(int slot) = 0;
     virtual void setPos(double x, double y) = 0;
+    // Hides a marker in use while a conversation is open.
+    virtual void play_loop(bool kaiwaOpen) = 0;
 };

@@ -17,5 +17,14 @@ class FieldScene {
     // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
     virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
     virtual std::vector<rt::DisplayObject*> particleClips() = 0;
+    virtual bool hpKaihukuPopOpen() const = 0;
     virtual void kaihouKakuninStart(int gateIndex, int lockNo) = 0;
+    // The header and footer bars (the action button sits in the footer).
+    virtual void setHeaderFooterVisible(bool shown) = 0;
+    virtual bool headerFooterVisible() const = 0;
+    // `tapEnabledFlg`: 0 while taps on the field work, 1 while blocked.
+    virtual int& tapEnabledFlg() = 0;
+    // `moveFlg`: 1 while the pad is held.
+    virtual int& padMoveFlg() = 0;
+    virtual void takarabakoPopStart(int goldFlg, int takarabakoNo) = 0;
 };

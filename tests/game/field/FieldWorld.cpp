@@ -9,6 +9,8 @@ RT_BIND_CLASS(TestChara, "test_chara");
 RT_BIND_CLASS(TestBuilding, "test_tatemono");
 RT_BIND_CLASS(TestGate, "test_gate");
 RT_BIND_CLASS(TestMarker, "test_quest_marker");
+RT_BIND_CLASS(TestChest, "test_map_takarabakoMC");
+RT_BIND_CLASS(TestSpot, "test_map_BonusPearlMC");
 namespace {
 std::string rect(double x, double y, double w, double h, const char* colour) {
     return R"([{"fill": ")" + std::string(colour) + R"("}, {"rect": [)" + std::to_string(x) + "," +
@@ -29,7 +31,8 @@ std::string partsJson() {
            R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-50, -100, 100, 100, "#000000") +
            R"(, "alpha": 0}]},)" + R"({"name": "test_map_weed", "draw": )" +
            rect(-40, -80, 80, 80, "#3A5A40") + "}," + R"({"name": "test_map_takarabakoMC", "draw": )" +
-           rect(-30, -40, 60, 40, "#E9C46A") + "}," + R"({"name": "test_check", "draw": )" +
+           rect(-30, -40, 60, 40, "#E9C46A") + "}," + R"({"name": "test_map_BonusPearlMC", "draw": )" +
+           rect(-30, -30, 60, 30, "#FFFFFF") + "}," + R"({"name": "test_check", "draw": )" +
            rect(-20, -20, 40, 40, "#FFFFFF") + "}," + R"({"name": "test_point", "draw": )" +
            rect(-10, -10, 20, 20, "#FF0000") + "}," + R"({"name": "test_tatemono", "draw": )" +
            rect(-100, -200, 200, 200, "#B5838D") + R"(, "children": [{"name": "_hitArea", "shape": )" +
@@ -74,20 +77,22 @@ void FieldWorld::select(int fieldNo) {
     pro().moveSelectField(fieldNo, {});
 }
 
-std::shared_ptr<TestField> FieldWorld::build(const std::string& layout, int cols, int rows,
-                                             const std::vector<Placed>& things) {
+std::string FieldWorld::declare(const std::string& layout, int cols, int rows,
+                                const std::vector<Placed>& things) {
     // Each build declares its own symbol, so that cases of one test may place things differently.
     const std::string symbol = layout + "_" + std::to_string(++builds_);
     rt::Library::of(w.h.runtime()).loadJson(layoutJson(symbol, cols, rows, things), symbol);
-    auto f = std::make_shared<TestField>(symbol);
-    for (std::size_t i = 1; i < f->characterVec.size(); ++i)
-        if (auto* c = dynamic_cast<TestChara*>(f->characterVec[i].get())) {
+    return symbol;
+}
+
+void FieldWorld::placed(TestField& f) {
+    for (std::size_t i = 1; i < f.characterVec.size(); ++i)
+        if (auto* c = dynamic_cast<TestChara*>(f.characterVec[i].get())) {
             c->placedX = c->x();
             c->placedY = c->y();
         }
-    f->setMainScene(&scene);
-    w.root->addChild(f);
-    return f;
+    f.setMainScene(&scene);
+    w.root->addChild(f.sharedSelf());
 }
 
 }  // namespace fieldtest

@@ -66,8 +66,20 @@ class TestChara : public rt::MovieClip, public FieldCharacter {
     void changeVectorUe() override { calls.push_back("changeVectorUe"); }
     void changeVectorRight() override { calls.push_back("changeVectorRight"); }
     void changeVectorLeft() override { calls.push_back("changeVectorLeft"); }
+    void play_loop() override { ++steps; }
+    int stopFlg() const override { return stopped; }
+    bool nonStopFlg() const override { return neverStops; }
+    void setStop(int talk) override {
+        calls.push_back("setStop(" + std::to_string(talk) + ")");
+        if (talk == 0) stopped = 1;
+    }
+    void setMove(int talk) override {
+        calls.push_back("setMove(" + std::to_string(talk) + ")");
+        stopped = 0;
+    }
 
-    bool hidden = false, through = false, keep = false;
+    bool hidden = false, through = false, keep = false, neverStops = false;
+    int stopped = 0, steps = 0;
     double placedX = 0, placedY = 0;
     std::vector<std::string> calls;
 };
@@ -81,6 +93,30 @@ class TestGate : public BuildingMCBase {
     TestGate() : BuildingMCBase("test_gate") { setHitAreaKabe(getChildByName("_hitAreaKabe")); }
 };
 
+// A chest that records its refreshes; its "pop" frame is raised by the test.
+class TestChest : public rt::MovieClip, public FieldChest {
+  public:
+    TestChest() : rt::MovieClip("test_map_takarabakoMC") {}
+    bool disabled() const override { return off; }
+    void play_loop() override { ++steps; }
+    int& popOpenFlg() override { return pop; }
+    int takarabakoNo() const override { return no; }
+    void updateDisp() override { ++refreshes; }
+    bool off = false;
+    int pop = 0, no = 1, steps = 0, refreshes = 0;
+};
+
+class TestSpot : public rt::MovieClip, public FieldBonusSpot {
+  public:
+    TestSpot() : rt::MovieClip("test_map_BonusPearlMC") {}
+    bool disabled() const override { return off; }
+    void play_loop() override { ++steps; }
+    int bonusNo() const override { return no; }
+    void updateDisp() override { ++refreshes; }
+    bool off = true;
+    int no = 1, steps = 0, refreshes = 0;
+};
+
 class TestMarker : public rt::MovieClip, public QuestMarker {
   public:
     TestMarker() : rt::MovieClip("test_quest_marker") {}
@@ -89,7 +125,9 @@ class TestMarker : public rt::MovieClip, public QuestMarker {
         setX(px);
         setY(py);
     }
+    void play_loop(bool talk) override { talks.push_back(talk); }
     int slot = 0;
+    std::vector<bool> talks;
 };
 
 class TestScene : public FieldScene {
@@ -108,9 +146,18 @@ class TestScene : public FieldScene {
             for (auto& b : particle) v.push_back(b.get());
         return v;
     }
+    bool hpKaihukuPopOpen() const override { return hpKaihuku; }
     void kaihouKakuninStart(int gateIndex, int lockNo) override { asks.push_back({gateIndex, lockNo}); }
+    void setHeaderFooterVisible(bool shown) override { headerFooter = shown; }
+    bool headerFooterVisible() const override { return headerFooter; }
+    int& tapEnabledFlg() override { return tapFlg; }
+    int& padMoveFlg() override { return padFlg; }
+    void takarabakoPopStart(int gold, int no) override { chestPops.push_back({gold, no}); }
 
-    bool battle = false, worldMap = false, box = false, particles = false;
+    bool battle = false, worldMap = false, box = false, particles = false, hpKaihuku = false,
+         headerFooter = true;
+    int tapFlg = 0, padFlg = 0;
+    std::vector<std::pair<int, int>> chestPops;
     std::vector<std::shared_ptr<rt::Sprite>> bubbles{6}, particle{6};
     std::vector<std::pair<int, int>> asks;
     TestScene() {
@@ -144,8 +191,17 @@ class FieldWorld : public ::testing::Test {
     void SetUp() override;
     // Selects the field of that number and loads the test symbols and one layout.
     void select(int fieldNo);
-    std::shared_ptr<TestField> build(const std::string& layout, int cols, int rows,
-                                     const std::vector<Placed>& things);
+    template <class F = TestField>
+    std::shared_ptr<F> build(const std::string& layout, int cols, int rows,
+                             const std::vector<Placed>& things) {
+        auto f = std::make_shared<F>(declare(layout, cols, rows, things));
+        placed(*f);
+        return f;
+    }
+    // Declares a layout under a symbol of its own and answers the symbol.
+    std::string declare(const std::string& layout, int cols, int rows, const std::vector<Placed>& things);
+    // Records the characters' placed tiles, hands the scene over and puts the field on the root.
+    void placed(TestField& f);
 
     Pro& pro() { return w.pro(); }
     StatusManager& sm() { return w.sm(); }
