@@ -78,6 +78,14 @@ class FIELD_BASE : public rt::MovieClip {
     void moveStartPlayerFirst();
     void moveStopPlayer();
 
+    // ---- Proximity and story triggers ----
+    // Per kind, what is in reach; the check mark goes to the thing found last (run by play_loop).
+    void checkProximity();
+    // The "distance", "area" and key-100 story triggers of the waiting event (run by play_loop).
+    void checkStoryTrigger();
+    // Whether the story event of that key has ended.
+    bool eventEnded(int eventKey) const;
+
     // ---- Placement, warps, scripted moves and display modes ----
     using Position = Pro::Position;
     void setWarpPos();
@@ -217,6 +225,7 @@ class FIELD_BASE : public rt::MovieClip {
     Node makeQuestMarker();
 
     FieldParts parts_;
+    int missingPointRow_ = 0;  // the event row whose missing trigger point was last logged
     Main& main;
     Pro& pro;
     StatusManager& statusManager;
@@ -238,6 +247,15 @@ class FIELD_BASE : public rt::MovieClip {
     void stepGlide();
     void followCompanion();
     void secondTick();
+    void showCheckMark(int kind, double x, double y);
+    void hideCheckMark();
+    void reachTatemono();
+    void reachCheckObject();
+    void reachCharacter();
+    void reachKoteiFish();
+    void reachBonusSpots();
+    void reachChests();
+    void startPlaceEvent(int row);
     // Whether the diver's hit area touches a character, a "map_" prop or a gate wall.
     bool blockedByAny() const;
     void moveParallax(double bubbleStep, double particleStep, bool horizontal);

@@ -48,7 +48,7 @@ void FIELD_BASE::play_loop() {
         for (const auto& m : mokutekitiQuestVec)
             if (auto* q = dynamic_cast<QuestMarker*>(m.get())) q->play_loop(talk);
         if (checkDispMC && checkDispMC->visible()) {
-            if (auto* s = dynamic_cast<FieldStepped*>(checkDispMC)) s->play_loop();
+            if (auto* s = dynamic_cast<FieldCheckMark*>(checkDispMC)) s->play_loop();
             if (checkDispMC->alpha() == 1 && talk)
                 checkDispMC->setAlpha(0);
             else if (checkDispMC->alpha() == 0 && !talk)
@@ -76,8 +76,10 @@ void FIELD_BASE::play_loop() {
     if (!paused) {
         stepGlide();
         followCompanion();
+        checkProximity();
     }
     secondTick();
+    checkStoryTrigger();
 }
 
 void FIELD_BASE::stepCharacter(rt::DisplayObject& node) {

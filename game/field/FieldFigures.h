@@ -60,12 +60,28 @@ class FieldCharacter : public StoryHidden {
     // restoring the motion.
     virtual void setStop(int duringTalk = 0) = 0;
     virtual void setMove(int duringTalk = 0) = 0;
+    // `characterSyubetu`: 2 for a fixed fish, which is hunted where it stands, never talked to.
+    virtual int characterSyubetu() const = 0;
+    // A fixed fish's aim: `hideTargetFlg` hides it; setTarget / endTarget show and end it.
+    virtual bool hideTargetFlg() const = 0;
+    virtual void setTarget() = 0;
+    virtual void endTarget() = 0;
 };
 
-// Something the field steps once a frame (the check mark).
-class FieldStepped {
+// An examinable object as the reach search reads it.
+class FieldCheckObject : public StoryHidden {
   public:
-    virtual ~FieldStepped() = default;
+    static constexpr int HANTEI_MODE_NORMAL = 1;
+    static constexpr int HANTEI_MODE_HURE = 2;
+    virtual int hanteiMode() const = 0;
+    virtual int nonCheck() const = 0;
+};
+
+// The check mark (`CheckDispMC`): 1 shows its normal sign, 2 its big one; it bobs per frame.
+class FieldCheckMark {
+  public:
+    virtual ~FieldCheckMark() = default;
+    virtual void setDisp(int kind) = 0;
     virtual void play_loop() = 0;
 };
 

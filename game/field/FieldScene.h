@@ -27,4 +27,23 @@ class FieldScene {
     // `moveFlg`: 1 while the pad is held.
     virtual int& padMoveFlg() = 0;
     virtual void takarabakoPopStart(int goldFlg, int takarabakoNo) = 0;
+
+    // What the reach search and the story triggers ask of the scene.
+    // `kaihouKakuninCancelFlg` of the action button: 1 after the player declined an unlock.
+    virtual int& kaihouKakuninCancelFlg() = 0;
+    virtual void openTeikiBonusPearlPop(int bonusNo) = 0;
+    virtual void closeTeikiBonusPearlPop(int bonusNo) = 0;
+    virtual void openTeikiBonusMoneyPop(int bonusNo) = 0;
+    virtual void closeTeikiBonusMoneyPop(int bonusNo) = 0;
+    virtual void openTakarabako(int takarabakoNo) = 0;
+    virtual void closetakarabako(int takarabakoNo) = 0;
+    virtual void openTakarabakoPop(int takarabakoNo) = 0;
+    virtual void closeTakarabakoPop(int takarabakoNo) = 0;
+    // Opens the story conversation with the story controller's end callback (when no box is present).
+    virtual void kaiwaStartStory(int kaiwaId) = 0;
+    // Latches "the touch was released" in the input word: the scene ends the walk and drops the pad.
+    virtual void latchTouchReleased() = 0;
+    virtual void hideMokutekiPins() = 0;
+    // The story controller's start of an event row.
+    virtual void startStorySyori(int row) = 0;
 };

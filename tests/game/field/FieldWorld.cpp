@@ -11,6 +11,7 @@ RT_BIND_CLASS(TestGate, "test_gate");
 RT_BIND_CLASS(TestMarker, "test_quest_marker");
 RT_BIND_CLASS(TestChest, "test_map_takarabakoMC");
 RT_BIND_CLASS(TestSpot, "test_map_BonusPearlMC");
+RT_BIND_CLASS(TestCheckObject, "test_check");
 namespace {
 std::string rect(double x, double y, double w, double h, const char* colour) {
     return R"([{"fill": ")" + std::string(colour) + R"("}, {"rect": [)" + std::to_string(x) + "," +

@@ -56,7 +56,7 @@ class TestFriend : public TestWalker {
 
 class TestChara : public rt::MovieClip, public FieldCharacter {
   public:
-    TestChara() : rt::MovieClip("test_chara") {}
+    explicit TestChara(std::string_view symbol = "test_chara") : rt::MovieClip(symbol) {}
     bool storyHidden() const override { return hidden; }
     int tileX() const override { return static_cast<int>(std::ceil(placedX / 640)); }
     int tileY() const override { return static_cast<int>(std::ceil(placedY / 1420)); }
@@ -78,8 +78,13 @@ class TestChara : public rt::MovieClip, public FieldCharacter {
         stopped = 0;
     }
 
-    bool hidden = false, through = false, keep = false, neverStops = false;
-    int stopped = 0, steps = 0;
+    int characterSyubetu() const override { return syubetu; }
+    bool hideTargetFlg() const override { return hideTarget; }
+    void setTarget() override { calls.push_back("setTarget"); }
+    void endTarget() override { calls.push_back("endTarget"); }
+
+    bool hidden = false, through = false, keep = false, neverStops = false, hideTarget = false;
+    int stopped = 0, steps = 0, syubetu = 0;
     double placedX = 0, placedY = 0;
     std::vector<std::string> calls;
 };
@@ -91,6 +96,16 @@ class TestBuilding : public BuildingMCBase {
 class TestGate : public BuildingMCBase {
   public:
     TestGate() : BuildingMCBase("test_gate") { setHitAreaKabe(getChildByName("_hitAreaKabe")); }
+};
+
+class TestCheckObject : public rt::MovieClip, public FieldCheckObject {
+  public:
+    TestCheckObject() : rt::MovieClip("test_check") {}
+    bool storyHidden() const override { return hidden; }
+    int hanteiMode() const override { return mode; }
+    int nonCheck() const override { return noCheck; }
+    bool hidden = false;
+    int mode = HANTEI_MODE_NORMAL, noCheck = 0;
 };
 
 // A chest that records its refreshes; its "pop" frame is raised by the test.
@@ -153,6 +168,22 @@ class TestScene : public FieldScene {
     int& tapEnabledFlg() override { return tapFlg; }
     int& padMoveFlg() override { return padFlg; }
     void takarabakoPopStart(int gold, int no) override { chestPops.push_back({gold, no}); }
+    int& kaihouKakuninCancelFlg() override { return cancelFlg; }
+    void openTeikiBonusPearlPop(int no) override { note("openTeikiBonusPearlPop", no); }
+    void closeTeikiBonusPearlPop(int no) override { note("closeTeikiBonusPearlPop", no); }
+    void openTeikiBonusMoneyPop(int no) override { note("openTeikiBonusMoneyPop", no); }
+    void closeTeikiBonusMoneyPop(int no) override { note("closeTeikiBonusMoneyPop", no); }
+    void openTakarabako(int no) override { note("openTakarabako", no); }
+    void closetakarabako(int no) override { note("closetakarabako", no); }
+    void openTakarabakoPop(int no) override { note("openTakarabakoPop", no); }
+    void closeTakarabakoPop(int no) override { note("closeTakarabakoPop", no); }
+    void kaiwaStartStory(int id) override { note("kaiwaStartStory", id); }
+    void latchTouchReleased() override { note("latchTouchReleased", 0); }
+    void hideMokutekiPins() override { note("hideMokutekiPins", 0); }
+    void startStorySyori(int row) override { note("startStorySyori", row); }
+    void note(const char* what, int n) { calls.push_back(std::string(what) + "(" + std::to_string(n) + ")"); }
+    int cancelFlg = 0;
+    std::vector<std::string> calls;
 
     bool battle = false, worldMap = false, box = false, particles = false, hpKaihuku = false,
          headerFooter = true;
