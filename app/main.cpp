@@ -1,17 +1,28 @@
 // The game program: parses the command line, builds the runtime and starts the game's root.
+#include "Main.h"
+
 #include <exception>
 #include <iostream>
 
-#include "Main.h"
+#include "TextManager.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/App.h"
+#include "field/FieldLayoutCheck.h"
 #include "lib/ContentValidator.h"
 
 int main(int argc, char** argv) {
     try {
         rt::AppOptions options = rt::parseAppOptions(argc, argv);
-        if (options.checkContent) return validateContent(std::cout) ? 0 : 1;
+        if (options.checkContent) {
+            const bool tables = validateContent(std::cout);
+            rt::Library library;
+            library.loadDirectory(rt::Library::defaultDirectory());
+            const bool layouts =
+                checkFieldLayouts(std::cout, TextManager::installationDirectoryReader(), library);
+            return tables && layouts ? 0 : 1;
+        }
         MainSettings settings;
         if (!options.server.empty()) settings.domain = options.server;
         settings.titleSceneClass = Main::gameTitleScene();
