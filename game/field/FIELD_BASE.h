@@ -9,6 +9,7 @@
 //   FIELD_BASE.cpp       layout, set-up, bounds, quest markers, the class registry
 //   FIELD_BASE_Move.cpp  moveField, dispControl, the hit and distance tests, facing at talk
 //   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
+//   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
 //   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
 #include <array>
 #include <memory>
@@ -70,6 +71,8 @@ class FIELD_BASE : public rt::MovieClip {
     // Story-state reloads: the key locks of the buildings from the building table and the story.
     void setTatemonoKagi();
     void reloadTatemonoKagi();
+    // Steps of the set-up whose work belongs to the characters' story reload, the guide arrow and
+    // the fish of an area; the base does nothing in them yet.
     virtual void reloadCharacterAndCheckObj() {}
     virtual void reloadGuide() {}
     virtual void createEnemy(int /*areaNo*/) {}
