@@ -200,6 +200,8 @@ class FIELD_BASE : public rt::MovieClip {
     rt::Point moveChufieldPoint, moveChufieldOldPoint;
     rt::DisplayObject* checkDispMC = nullptr;
     rt::DisplayObject* encountMarkMC = nullptr;
+    // The guide arrow while one is shown; made by the guide's rebuild.
+    FieldGuideArrow* guideYajirushiMC = nullptr;
 
     // ---- Lists of placed things, 1-based, slot 0 empty ----
     Grid haikeiVec;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Main.h"
+#include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/core/Runtime.h"
 #include "field/FIELD_BASE.h"
@@ -53,6 +54,15 @@ void FIELD_BASE::play_loop() {
                 checkDispMC->setAlpha(0);
             else if (checkDispMC->alpha() == 0 && !talk)
                 checkDispMC->setAlpha(1);
+        }
+        if (guideYajirushiMC && guideYajirushiMC->guideFlg() && playerMC) {
+            Tables& tables = pro.dataTables;
+            const int row = guideYajirushiMC->mokutekiIndex();
+            const bool second = guideYajirushiMC->mokutekiNo() == 2;
+            guideYajirushiMC->updateGuidePos(
+                second ? tables.getEventDataPin2X(row) : tables.getEventDataPinX(row),
+                second ? tables.getEventDataPin2Y(row) : tables.getEventDataPinY(row), playerMC->x(),
+                playerMC->y());
         }
         for (std::size_t i = 1; i < characterVec.size(); ++i)
             if (characterVec[i]) stepCharacter(*characterVec[i]);

@@ -328,4 +328,5 @@ void FIELD_BASE::startPlaceEvent(int row) {
     mainScene->kaiwaStartStory(pro.dataTables.getEventDataEventId(row));
     mainScene->latchTouchReleased();
     mainScene->hideMokutekiPins();
+    if (guideYajirushiMC) guideYajirushiMC->toEnabledGuide(false);
 }

@@ -117,3 +117,15 @@ class QuestMarker {
     // Hides a marker in use while a conversation is open.
     virtual void play_loop(bool kaiwaOpen) = 0;
 };
+
+// The guide arrow toward the current objective (`GuideYajirushiMC`).
+class FieldGuideArrow {
+  public:
+    virtual ~FieldGuideArrow() = default;
+    virtual bool guideFlg() const = 0;
+    virtual void toEnabledGuide(bool on) = 0;
+    virtual void updateGuidePos(double pinX, double pinY, double diverX, double diverY) = 0;
+    // The event row and the pin (1 or 2) the arrow points at.
+    virtual int mokutekiIndex() const = 0;
+    virtual int mokutekiNo() const = 0;
+};

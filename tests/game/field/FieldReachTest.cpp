@@ -2,6 +2,8 @@
 // the story events fired by a place, an area or the complete encyclopedia.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "FieldWorld.h"
 
 namespace fieldtest {
@@ -12,6 +14,20 @@ class TestFishChara : public TestChara {
     TestFishChara() : TestChara("test_FishChara") { syubetu = 2; }
 };
 RT_BIND_CLASS(TestFishChara, "test_FishChara");
+
+class TestGuide : public FieldGuideArrow {
+  public:
+    bool guideFlg() const override { return on; }
+    void toEnabledGuide(bool v) override { on = v; }
+    void updateGuidePos(double px, double py, double dx, double dy) override {
+        updates.push_back({px, py, dx, dy});
+    }
+    int mokutekiIndex() const override { return row; }
+    int mokutekiNo() const override { return pin; }
+    bool on = true;
+    int row = 2, pin = 1;
+    std::vector<std::array<double, 4>> updates;
+};
 
 class FieldReachTest : public FieldWorld {
   protected:
@@ -188,6 +204,27 @@ TEST_F(FieldReachTest, ADistanceTriggerFiresInsideItsBoxCutToWholeNumbers) {
         }
         w.root->removeChild(field.get());
     }
+}
+
+TEST_F(FieldReachTest, TheGuideArrowFollowsItsPinAndGoesOffWhenAPlaceEventStarts) {
+    waitFor(2);
+    field = room({{"eventPoint_1", "test_point", 2000, 2000}}, 1, 16, 3);
+    TestGuide guide;
+    field->guideYajirushiMC = &guide;
+    field->play_loop();
+    auto& tables = pro().dataTables;
+    ASSERT_EQ(guide.updates.size(), 1u);
+    EXPECT_EQ(guide.updates[0],
+              (std::array<double, 4>{static_cast<double>(tables.getEventDataPinX(2)),
+                                     static_cast<double>(tables.getEventDataPinY(2)), 320, 680}));
+    moveDiver(2000, 2000);
+    field->play_loop();
+    EXPECT_FALSE(guide.on);
+    guide.pin = 2;
+    guide.on = true;
+    field->play_loop();
+    EXPECT_EQ(guide.updates.back()[0], tables.getEventDataPin2X(2));
+    field->guideYajirushiMC = nullptr;
 }
 
 TEST_F(FieldReachTest, APlaceTriggerWaitsForTheConversationBoxToClose) {
