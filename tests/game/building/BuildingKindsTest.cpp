@@ -2,10 +2,10 @@
 // shrines, the shops and the scale-hub doors.
 #include <gtest/gtest.h>
 
-#include "../field/FieldWorld.h"
 #include "building/GateLockBase.h"
 #include "building/TatemonoKinds.h"
 #include "engine/display/TextField.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

@@ -2,7 +2,7 @@
 // the story's hide flag.
 #include <gtest/gtest.h>
 
-#include "../field/FieldWorld.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

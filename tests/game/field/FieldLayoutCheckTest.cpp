@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "FieldWorld.h"
 #include "TextManager.h"
 #include "field/FieldLayoutCheck.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

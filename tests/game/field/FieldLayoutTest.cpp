@@ -2,7 +2,7 @@
 // the registry of field classes.
 #include <gtest/gtest.h>
 
-#include "FieldWorld.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

@@ -2,9 +2,9 @@
 // and the chest hand-over with its refill countdown by the local clock.
 #include <gtest/gtest.h>
 
-#include "FieldWorld.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

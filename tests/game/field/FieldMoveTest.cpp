@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "FieldWorld.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "FieldWorld.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

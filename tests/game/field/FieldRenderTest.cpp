@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "FieldWorld.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

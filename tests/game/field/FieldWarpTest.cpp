@@ -2,7 +2,7 @@
 // visibility, and the battle and walking looks.
 #include <gtest/gtest.h>
 
-#include "FieldWorld.h"
+#include "support/FieldWorld.h"
 
 namespace fieldtest {
 namespace {

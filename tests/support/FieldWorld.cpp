@@ -1,4 +1,4 @@
-#include "FieldWorld.h"
+#include "support/FieldWorld.h"
 
 #include "engine/display/Stage.h"
 
