@@ -2,6 +2,7 @@
 // visibility, and the battle and walking looks.
 #include <gtest/gtest.h>
 
+#include "lib/SoundMaster.h"
 #include "support/FieldWorld.h"
 
 namespace fieldtest {
@@ -170,6 +171,35 @@ TEST_F(FieldWarpTest, TheEncounterMarkStandsOverTheDiverAndGoesWithTheBattleLook
     field->dispBattleMode();
     EXPECT_EQ(field->encountMarkMC, nullptr);
     EXPECT_EQ(field->numChildren(), children - 1);
+}
+
+}  // namespace
+}  // namespace fieldtest
+
+namespace fieldtest {
+namespace {
+
+class FieldMusicTest : public FieldWorld {};
+
+TEST_F(FieldMusicTest, ALadderPlaysItsAreaMusicAfterABattleOtherFieldsTheCurrentTrack) {
+    struct Case {
+        int fieldNo;
+        bool areaMusic;
+    };
+    for (const Case& c : {Case{14, true}, Case{3, false}}) {
+        select(c.fieldNo);
+        auto& tables = pro().dataTables;
+        field = build("test_music", tables.getFieldDataMaxTileX(c.fieldNo),
+                      tables.getFieldDataMaxTileY(c.fieldNo), figures());
+        pro().currentBGMName = "BGM_title";
+        field->endBattleMode();
+        const std::string want =
+            c.areaMusic ? tables.getFieldAreaDataBGM(tables.getFieldAreaDataFieldNoMatchIndex(c.fieldNo))
+                        : "BGM_title";
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(w.root->soundMaster->sm.currentBGM(), want) << c.fieldNo;
+        w.root->removeChild(field.get());
+    }
 }
 
 }  // namespace
