@@ -1,11 +1,15 @@
 #include "content/ContentValidator.h"
 
+#include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "Tables.h"
 #include "TextManager.h"
 #include "content/ContentChecker.h"
+#include "engine/assets/Library.h"
+#include "field/FieldLayoutCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
@@ -55,5 +59,19 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
 int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
                                                          : TextManager::directoryReader(contentDir);
-    return validateContent(report, reader) ? 0 : 1;
+    const bool tables = validateContent(report, reader);
+    // The drawn field layouts against the same tables: the copy's library when it holds one (a
+    // copy of the tables alone is checked against the installed drawings).
+    const std::filesystem::path ownLibrary = std::filesystem::path(contentDir) / "library";
+    rt::Library library;
+    try {
+        library.loadDirectory(!contentDir.empty() && std::filesystem::is_directory(ownLibrary)
+                                  ? ownLibrary.string()
+                                  : rt::Library::defaultDirectory());
+    } catch (const std::exception& e) {
+        report << "NG library: " << e.what() << '\n';
+        return 1;
+    }
+    const bool layouts = checkFieldLayouts(report, reader, library);
+    return tables && layouts ? 0 : 1;
 }

@@ -1,19 +1,268 @@
 #pragma once
-// The base of every field: the grid of background cells and the fish placed for an area. The
-// figures, markers and the field's own step build on it.
+// The base of every walkable field. Its drawn layout is the field: backdrop tiles, overlays,
+// props, buildings, gates, characters, examinable objects, bonus spots, chests, spawn and
+// trigger points and the three figures, each under a fixed instance name. The base collects them
+// into 1-based lists by number, keeps the diver at one screen point by moving the map under him,
+// blocks him at characters, props and gate walls, and shows only the 3 x 3 tiles around him.
+//
+// Index of the sources:
+//   FIELD_BASE.cpp       layout, set-up, bounds, quest markers, the class registry
+//   FIELD_BASE_Move.cpp  moveField, dispControl, the hit and distance tests, facing at talk
+//   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
+//   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
+//   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
+#include "field/FieldFigures.h"
+#include "lib/EasingAnimHelper.h"
+#include "lib/Pro.h"
+
+class BuildingMCBase;
+class FieldScene;
+class Main;
+class Pro;
+class StatusManager;
+
+// The library clips a field makes for itself, by symbol name.
+struct FieldParts {
+    std::string checkMark = "CheckDispMC";
+    std::string questMarker = "MokutekitiQuestMC";
+};
 
 class FIELD_BASE : public rt::MovieClip {
   public:
-    using rt::MovieClip::MovieClip;
-    ~FIELD_BASE() override = default;
+    using Node = std::shared_ptr<rt::DisplayObject>;
+    using Grid = std::vector<std::vector<Node>>;  // [row][column], row 0 and column 0 empty
 
-    // Removes every fish figure from the field and places a fresh set for the area.
-    virtual void createEnemy(int areaNoTemp);
+    // Builds the field of a tag through the fixed registry of field classes
+    // ("field.FIELD_" + tag). An unregistered tag is an error naming the tag.
+    static std::shared_ptr<FIELD_BASE> create(std::string_view tag);
+    static std::string registryName(std::string_view tag) { return "field.FIELD_" + std::string(tag); }
 
-    // Cell (i, j) is the field's placed picture "haikei_i_j", rows and columns from 1.
-    std::vector<std::vector<std::shared_ptr<rt::DisplayObject>>> haikeiVec;
+    // Builds the layout symbol and collects it, for the field selected in the game state.
+    explicit FIELD_BASE(std::string_view layoutSymbol, FieldParts parts = {});
+
+    // The runtime class a node was built as: a clip's symbol name, else empty.
+    static std::string className(const rt::DisplayObject& node);
+
+    // ---- Set-up ----
+    void setComponent(Node player, Node friendFigure, Node bubbleTrail);
+    virtual void setMainScene(FieldScene* scene);
+    void setUpQuest();
+    bool checkFieldEnterFrameStop() const;
+    void playerMinX(double v) { PLAYER_MIN_X = v; }
+    void playerMaxX(double v) { PLAYER_MAX_X = v; }
+    void playerMinY(double v) { PLAYER_MIN_Y = v; }
+    void playerMaxY(double v) { PLAYER_MAX_Y = v; }
+
+    // Overridable operations of the concrete fields; each calls the base first.
+    virtual void play_loop();
+    virtual void timeUpdate() {}
+    virtual void ketteiStart() {}
+    virtual void dispBattleMode();
+    virtual void endBattleMode();
+    virtual void locationDispStartKoyu() {}
+
+    // Story-state reloads: the key locks of the buildings from the building table and the story.
+    void setTatemonoKagi();
+    void reloadTatemonoKagi();
+    // Steps of the set-up whose work belongs to the characters' story reload, the guide arrow and
+    // the fish of an area; the base does nothing in them yet.
+    virtual void reloadCharacterAndCheckObj() {}
+    virtual void reloadGuide() {}
+    virtual void createEnemy(int /*areaNo*/) {}
+
+    // ---- Frame loop ----
+    void moveStartPlayerFirst();
+    void moveStopPlayer();
+
+    // ---- Proximity and story triggers ----
+    // Per kind, what is in reach; the check mark goes to the thing found last (run by play_loop).
+    void checkProximity();
+    // The "distance", "area" and key-100 story triggers of the waiting event (run by play_loop).
+    void checkStoryTrigger();
+    // Whether the story event of that key has ended.
+    bool eventEnded(int eventKey) const;
+
+    // ---- Placement, warps, scripted moves and display modes ----
+    using Position = Pro::Position;
+    void setWarpPos();
+    void dispControlFirst();
+    void setWarpPosSitei(double fieldX, double fieldY, double playerX, double playerY, double defX,
+                         double defY, double friendX, double friendY);
+    void moveFieldMoment(double fieldX, double fieldY, double playerX, double playerY, double defX,
+                         double defY);
+    void setWarpMoveSyori(const Position& p);
+    void warpMoveEndCallback();
+    void setNormalMoveSyori(const Position& p, int frames = 10);
+    void normalMoveEndCallback();
+    void setAllFieldMove() { allFieldMoveFlg = true; }
+    void friendStop(bool stop) { friendStopFlg = stop ? 1 : 0; }
+    void changePlayerMuki(const rt::DisplayObject& target);
+    void dispPlayer(bool shown);
+    void createEncountMark();
+    void changeEnemyDisp(int fishNo);
+
+    // ---- Movement, collision and camera ----
+    void moveField(double distance, double radian);
+    void dispControl(bool executionFlg = false);
+    void kaiwaFurimukiSyori(int charaNoId, int kyouseiFurimukiFlg = 0);
+
+    // The hit and distance tests. dx, dy are first minus second, cut toward zero.
+    static bool checkCollision(const rt::DisplayObject& a, const rt::DisplayObject& b, double w, double h);
+    static bool checkCollisionCharacter(const rt::DisplayObject& a, const rt::DisplayObject& c);
+    static bool checkCollisionCharacterWide(const rt::DisplayObject& a, const rt::DisplayObject& c);
+    static bool checkCollisionTatemono(const rt::DisplayObject& a, const BuildingMCBase& b);
+    static bool checkCollisionCheck(const rt::DisplayObject& a, const rt::DisplayObject& o);
+    static bool checkCollisionCheckObjectHure(const rt::DisplayObject& a, const rt::DisplayObject& o);
+    static bool checkCollisionOtherObject(const rt::DisplayObject& s, const rt::DisplayObject& o,
+                                          int mode = 0);
+    static bool checkCollisionOtherGate(const rt::DisplayObject& s, const BuildingMCBase& g);
+    static int checkKyoriAttack(const rt::DisplayObject& m, const rt::DisplayObject& t);
+    static int checkKyoriAttack2(const rt::DisplayObject& m, const rt::DisplayObject& f);
+    // Where a node's origin lies on the screen, and its offsets summed up the tree unscaled.
+    static rt::Point screenPos(const rt::DisplayObject& n);
+    static rt::Point summedPos(const rt::DisplayObject& n);
+
+    // ---- Identity, figures and grid ----
+    rt::DisplayObject* playerMC = nullptr;
+    rt::DisplayObject* friendMC = nullptr;
+    FieldWalker* player = nullptr;     // the diver as the field drives it
+    FieldWalker* companion = nullptr;  // the companion as the field drives it
+    int fieldNo = 0;
+    std::string fieldTag;
+    int maxTileX = 0;
+    int maxTileY = 0;
+    double lastMoveX = 0;
+    double lastMoveY = 0;
+
+    // ---- Camera and movement bounds ----
+    double FIELD_MIN_X = 0;
+    double FIELD_MIN_Y = 0;
+    static constexpr double FIELD_MAX_X = 640;
+    double FIELD_MAX_Y = 1420;
+    static constexpr double PLAYER_GLOBAL_X = 320;
+    static constexpr double PLAYER_GLOBAL_Y = 680;
+    double PLAYER_DEF_X = 320;
+    double PLAYER_DEF_Y = 680;
+
+    // ---- Sea surface ----
+    static constexpr int KAIZYOU_STAT_TAIKI = -1;
+    static constexpr int KAIZYOU_STAT_STANBY = -2;
+    int kaizyouFlg = 0;
+    int kaizyouMoveStat = -1;
+    int kaizyouBGMFlg = 0;
+    std::vector<double> kaizyouUpMove{-3, -4, -4, -5, -5, 5, 5, 4, 4, 3};
+
+    // ---- Proximity state: 0 none, else a 1-based index into the list named ----
+    int standByKaiwaIdx = 0;
+    int currentKaiwaChu = 0;
+    int standByTatemonoId = 0;
+    int gateTaikiFlg = 0;
+    int shopNo = 0;
+    int standByCheckObjectIdx = 0;
+    int standByCheckExIdx = 0;
+    int standByOpFishIdx = 0;
+    int standByKoteiFishIdx = 0;
+    int teikiBonusPearlFlg = 0;
+    int teikiBonusMoneyFlg = 0;
+    int takarabakoFlg = 0;
+    int takarabakoGoldFlg = 0;
+    int enemyStanbyFlg = 0;
+    int orderQuest1Flg = 0;
+    int orderQuest2Flg = 0;
+    int orderQuest3Flg = 0;
+
+    // ---- Frame-loop and motion state ----
+    // The one-second tick counts on it; the concrete fields count their short waits on it too.
+    int delayCnt = 0;
+    int warpMoveFlg = 0;
+    int warpDelayCnt = 0;
+    int normalMoveFlg = 0;
+    int friendStopFlg = 0;
+    int turareFlg = 0;
+    bool waveFlg = false;
+    double waveStartY = 0;
+    double waveEndY = -10;
+    int waveMode = 0;
+    int firstBGMNashiFlg = 0;
+    int bossBattleFlg = 0;
+    bool allFieldMoveFlg = false;
+    static constexpr int CHECK_COLL_OTHER_2SOU = 1;
+    EasingAnimHelper warpEasingHelper;
+    rt::Point warpMoveFieldStartPoint, warpMoveFieldEndPoint;
+    rt::Point normalMoveFieldStartPoint, normalMoveFieldEndPoint;
+    rt::Point moveChufieldPoint, moveChufieldOldPoint;
+    rt::DisplayObject* checkDispMC = nullptr;
+    rt::DisplayObject* encountMarkMC = nullptr;
+    // The guide arrow while one is shown; made by the guide's rebuild.
+    FieldGuideArrow* guideYajirushiMC = nullptr;
+
+    // ---- Lists of placed things, 1-based, slot 0 empty ----
+    Grid haikeiVec;
+    Grid haikei2Vec;
+    Grid haikei3Vec;
+    std::vector<Node> haikeiUnderVec{nullptr};
+    std::vector<int> haikeiUnderIndexXVec{0};
+    std::vector<int> haikeiUnderIndexYVec{0};
+    std::vector<std::shared_ptr<BuildingMCBase>> tatemonoVec{nullptr};
+    std::vector<std::shared_ptr<BuildingMCBase>> gateVec{nullptr};
+    std::vector<Node> otherObjectVec{nullptr};
+    std::vector<int> otherObjectIndexXVec{0};
+    std::vector<int> otherObjectIndexYVec{0};
+    std::vector<Node> checkObjectVec{nullptr};
+    std::vector<Node> teikiBonusPearlVec{nullptr};
+    std::vector<Node> teikiBonusMoneyVec{nullptr};
+    std::vector<Node> takarabakoVec{nullptr};
+    std::vector<Node> takarabakoGoldVec{nullptr};
+    std::vector<Node> characterVec{nullptr};
+    std::vector<Node> enemyPointVec{nullptr};
+    std::vector<Node> eventPointVec{nullptr};
+    std::vector<Node> enemyVec;                // ENEMY_CREATE_MAX + 1 slots
+    std::array<Node, 3> mokutekitiQuestVec{};  // 0-based: slot k holds quest k + 1
+
+  protected:
+    Node makeQuestMarker();
+
+    FieldParts parts_;
+    int missingPointRow_ = 0;  // the event row whose missing trigger point was last logged
+    Main& main;
+    Pro& pro;
+    StatusManager& statusManager;
+    FieldScene* mainScene = nullptr;
+
+    double PLAYER_MIN_X = 25;
+    double PLAYER_MIN_Y = 222;
+    double PLAYER_MAX_X = 2520;
+    double PLAYER_MAX_Y = 3920;
+
+  private:
+    void collectLayout();
+    bool kaiwaOpen() const;
+    bool companionTravels() const;
+    void stepCharacter(rt::DisplayObject& node);
+    void chestFollowUp(FieldChest& chest, bool gold);
+    void stepWarp();
+    void stepWave();
+    void stepGlide();
+    void followCompanion();
+    void secondTick();
+    void showCheckMark(int kind, double x, double y);
+    void hideCheckMark();
+    void reachTatemono();
+    void reachCheckObject();
+    void reachCharacter();
+    void reachKoteiFish();
+    void reachBonusSpots();
+    void reachChests();
+    void startPlaceEvent(int row);
+    // Whether the diver's hit area touches a character, a "map_" prop or a gate wall.
+    bool blockedByAny() const;
+    void moveParallax(double bubbleStep, double particleStep, bool horizontal);
+    bool inBlock(int col, int row, int c, int r) const;
 };

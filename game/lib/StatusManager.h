@@ -743,6 +743,10 @@ class StatusManager {
     // As setBossStat, for the life a boss kept (BOSS_LIFE_STANDBY full, BOSS_LIFE_GEKIHA beaten).
     void setBossLife(int bossNo, int life);
     void setTobiraKagiKaizyo(int doorNo);
+    // The opened state of a lock number and the used state of a hub door's key, read through a
+    // check: a number outside the record (a table or save from elsewhere) reads as not opened.
+    int getAreaKaihou(int lockNo) const;
+    int getTobiraKagi(int doorNo) const;
     void nextStartPos(int fieldNo, int areaNo);
 
     // ---- Clock, countdowns and time away, in whole seconds (StatusManagerClock.cpp) ----

@@ -141,6 +141,22 @@ void StatusManager::setTobiraKagiKaizyo(int doorNo) {
     onFlush("setTobiraKagiKaizyo");
 }
 
+int StatusManager::getAreaKaihou(int lockNo) const {
+    if (lockNo < 1 || static_cast<std::size_t>(lockNo) >= areaKaihouVec.size()) {
+        logWarning("getAreaKaihou() @ no lock " + std::to_string(lockNo) + "; read as not opened");
+        return AREA_KAIHOU_MAE;
+    }
+    return areaKaihouVec[static_cast<std::size_t>(lockNo)];
+}
+
+int StatusManager::getTobiraKagi(int doorNo) const {
+    if (doorNo < 1 || doorNo > TOBIRA_KAGI_MAX || static_cast<std::size_t>(doorNo) >= tobiraKagiVec.size()) {
+        logWarning("getTobiraKagi() @ no door " + std::to_string(doorNo) + "; read as unused");
+        return 0;
+    }
+    return tobiraKagiVec[static_cast<std::size_t>(doorNo)];
+}
+
 void StatusManager::nextStartPos(int fieldNo, int areaNo) {
     playerFieldNo = fieldNo;
     playerAreaNo = areaNo;

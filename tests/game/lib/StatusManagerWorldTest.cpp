@@ -46,6 +46,20 @@ TEST_F(WorldTest, OpeningAGatePaysItsPrice) {
     EXPECT_DOUBLE_EQ(sm().money, 50);
 }
 
+TEST_F(WorldTest, LockAndDoorStatesReadThroughACheck) {
+    build();
+    sm().areaKaihouSyori(9, 0);
+    sm().setTobiraKagiKaizyo(3);
+    struct Case {
+        int no, lock, door;
+    };
+    for (const Case& c : {Case{9, SM::AREA_KAIHOU_ATO, 0}, Case{3, SM::AREA_KAIHOU_MAE, 1}, Case{0, 0, 0},
+                          Case{-4, 0, 0}, Case{200, 0, 0}, Case{6, 0, 0}}) {
+        EXPECT_EQ(sm().getAreaKaihou(c.no), c.lock) << c.no;
+        EXPECT_EQ(sm().getTobiraKagi(c.no), c.door) << c.no;
+    }
+}
+
 TEST_F(WorldTest, CharacterPositionsAreRecordedWithoutMarking) {
     build();
     save();

@@ -21,6 +21,8 @@ namespace {
 // A field that only records which areas it was asked to fill with fish.
 class RecordingField : public FIELD_BASE {
   public:
+    // A field of no drawn layout of its own: the banner only asks it for fish.
+    RecordingField() : FIELD_BASE("BackGroundMC_layer") {}
     void createEnemy(int areaNoTemp) override { created.push_back(areaNoTemp); }
     std::vector<int> created;
 };

@@ -1,0 +1,183 @@
+// One frame of the busiest field, the first seabed layer with everything it places: 48 backdrop
+// cells with their overlays and wave, props with hit areas, 22 buildings, 18 gates with walls,
+// characters and trigger and spawn points. A frame is the field's step, its culling pass and one
+// pad step. Goals: walking within a tile at most 0.5 ms, a frame that crosses a tile at most 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "Main.h"
+#include "building/BuildingMCBase.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Stage.h"
+#include "engine/media/SoundLibrary.h"
+#include "engine/media/SoundMixer.h"
+#include "engine/net/ScriptedTransport.h"
+#include "engine/device/DeviceServices.h"
+#include "system/GameDevice.h"
+#include "engine/platform/headless/Headless.h"
+#include "engine/storage/Storage.h"
+#include "field/FIELD_BASE.h"
+#include "lib/Pro.h"
+
+namespace {
+
+class BenchWalker : public rt::MovieClip, public FieldWalker {
+  public:
+    BenchWalker() : rt::MovieClip("bench_diver") {}
+    int currentStep() const override { return step; }
+    void moveStartFirst() override {}
+    void moveStartYoko() override { step = STEP_YOKO; }
+    void moveStartUe() override { step = STEP_UE; }
+    void moveStartShita() override { step = STEP_SHITA; }
+    void moveStop() override {}
+    void changeVectorTaiki() override {}
+    void changeVectorUe() override {}
+    void changeVectorRight() override {}
+    void changeVectorLeft() override {}
+    void play_loop() override {}
+    int step = STEP_TAIKI;
+};
+RT_BIND_CLASS(BenchWalker, "bench_diver");
+
+class BenchGate : public BuildingMCBase {
+  public:
+    BenchGate() : BuildingMCBase("bench_gate") { setHitAreaKabe(getChildByName("_hitAreaKabe")); }
+};
+RT_BIND_CLASS(BenchGate, "bench_gate");
+class BenchBuilding : public BuildingMCBase {
+  public:
+    BenchBuilding() : BuildingMCBase("bench_tatemono") { setKagiMC(getChildByName("kagi")); }
+};
+RT_BIND_CLASS(BenchBuilding, "bench_tatemono");
+
+class BenchField : public FIELD_BASE {
+  public:
+    explicit BenchField(std::string_view layout) : FIELD_BASE(layout) {
+        setComponent(childByName("_playerMC"), childByName("_friendMC"), childByName("_effectAwaMC"));
+        FIELD_MAX_Y = -150;
+        waveFlg = true;
+    }
+};
+
+std::string rect(int x, int y, int w, int h) {
+    return R"([{"fill": "#336699"}, {"rect": [)" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(w) + "," + std::to_string(h) + "]}]";
+}
+
+std::string libraryJson() {
+    std::string children;
+    auto add = [&children](const std::string& n, const std::string& sym, double x, double y) {
+        if (!children.empty()) children += ",";
+        children += R"({"name": ")" + n + R"(", "symbol": ")" + sym + R"(", "x": )" + std::to_string(x) +
+                    R"(, "y": )" + std::to_string(y) + "}";
+    };
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 16; ++c) {
+            const std::string cell = std::to_string(r) + "_" + std::to_string(c);
+            add("haikei_" + cell, "bench_tile", (c - 1) * 640.0, (r - 1) * 1420.0);
+            add("haikei2_" + cell, "bench_map_haikei2", (c - 1) * 640.0, (r - 1) * 1420.0);
+            if (r == 1) add("haikei3_" + cell, "bench_wave", (c - 1) * 640.0, 0);
+        }
+    for (int i = 0; i < 120; ++i)
+        add("prop" + std::to_string(i), "bench_map_prop", 200 + i * 85.0, 900 + (i % 5) * 700.0);
+    for (int i = 1; i <= 22; ++i)
+        add("tatemono_" + std::to_string(i), "bench_tatemono", 300 + i * 460.0, 1200 + (i % 3) * 1300.0);
+    for (int i = 1; i <= 18; ++i)
+        add("gate_" + std::to_string(i), "bench_gate", 600 + i * 560.0, 1000 + (i % 3) * 1400.0);
+    for (int i = 1; i <= 8; ++i) add("eventPoint_" + std::to_string(i), "bench_point", i * 1200.0, 2000);
+    for (int i = 1; i <= 20; ++i) add("enemyPoint_" + std::to_string(i), "bench_point", i * 500.0, 2500);
+    add("_friendMC", "bench_diver", 3260, 2900);
+    add("_playerMC", "bench_diver", 3300, 3000);
+    add("_effectAwaMC", "bench_point", 3300, 2950);
+    return std::string(R"({"symbols": [)") + R"({"name": "bench_tile", "draw": )" + rect(0, 0, 640, 1420) +
+           "}," + R"({"name": "bench_map_haikei2", "draw": )" + rect(0, 1000, 640, 420) + "}," +
+           R"({"name": "bench_wave", "draw": )" + rect(0, 0, 640, 120) + "}," +
+           R"({"name": "bench_point", "draw": )" + rect(-10, -10, 20, 20) + "}," +
+           R"({"name": "bench_diver", "draw": )" + rect(-30, -120, 60, 120) +
+           R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-20, -30, 40, 30) +
+           R"(}, {"name": "enemyHantei", "shape": )" + rect(-30, -110, 60, 100) + "}]}," +
+           R"({"name": "bench_map_prop", "draw": )" + rect(-50, -100, 100, 100) +
+           R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-50, -100, 100, 100) + "}]}," +
+           R"({"name": "bench_tatemono", "draw": )" + rect(-100, -200, 200, 200) +
+           R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-100, -100, 200, 100) +
+           R"(}, {"name": "kagi", "shape": )" + rect(-15, -240, 30, 30) + "}]}," +
+           R"({"name": "bench_gate", "draw": )" + rect(-60, -160, 120, 160) +
+           R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-60, -100, 120, 100) +
+           R"(}, {"name": "_hitAreaKabe", "shape": )" + rect(-60, -160, 120, 160) + "}]}," +
+           R"({"name": "bench_FIELD_KAITEI", "children": [)" + children + "]}]}";
+}
+
+struct World {
+    World() {
+        dir = std::filesystem::temp_directory_path() /
+              ("velmora-bench-field-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        rt::Runtime* rtp = &h.runtime();
+        h.runtime().provide(std::make_shared<rt::Storage>(
+            rt::StorageSettings{rt::Storage::defaultApplicationDirectory(), dir},
+            [rtp](std::function<void()> t) { rtp->post(std::move(t)); }));
+        rt::ScriptedTransport::install(h.runtime());
+        auto sounds = std::make_shared<rt::SoundLibrary>(
+            rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
+        rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
+        rt::DeviceServices::install(h.runtime(), GameDevice::desktopSettings(h.runtime()));
+        root = Main::create({});
+        rt::Stage::of(h.runtime()).addChild(root);
+        rt::Library::of(h.runtime()).loadJson(libraryJson(), "bench-field");
+        root->pro->moveSelectField(1, {});
+        field = std::make_shared<BenchField>("bench_FIELD_KAITEI");
+        root->addChild(field);
+        field->dispControl(true);
+        if (field->tatemonoVec.size() != 23 || field->gateVec.size() != 19 ||
+            field->otherObjectVec.size() != 169)
+            throw std::logic_error("bench_field: the layout was not collected whole");
+    }
+    ~World() {
+        root->parent()->removeChild(root.get());
+        field.reset();
+        root.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+    rt::Headless h;
+    std::shared_ptr<Main> root;
+    std::shared_ptr<BenchField> field;
+};
+
+void BM_FieldFrameWalking(benchmark::State& state) {
+    World w;
+    auto& f = *w.field;
+    int i = 0;
+    for (auto _ : state) {
+        f.play_loop();
+        f.dispControl();
+        // Back and forth within one tile.
+        f.moveField(84, (i++ / 20) % 2 == 0 ? 0.0 : 3.14159);
+    }
+}
+BENCHMARK(BM_FieldFrameWalking)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldFrameCrossingATile(benchmark::State& state) {
+    World w;
+    auto& f = *w.field;
+    int i = 0;
+    for (auto _ : state) {
+        // Every frame on the other side of x = 3200, so every culling pass does its whole work.
+        f.playerMC->setX(i++ % 2 == 0 ? 3195 : 3205);
+        f.play_loop();
+        f.dispControl();
+        f.moveField(84, 0.0);
+    }
+}
+BENCHMARK(BM_FieldFrameCrossingATile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

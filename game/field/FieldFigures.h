@@ -1,0 +1,131 @@
+#pragma once
+// What the field reads and drives of the things placed in it whose classes live elsewhere: the
+// diver and the companion, the characters (three bases without a common one), things the story
+// hides, the chests and the quest markers. Each figure class implements the interface of its
+// kind beside its display class; the field reaches them through its untyped lists by cast.
+
+// The diver (`PlayerMC`) and the companion (`FriendMC`) as the field steps and turns them.
+class FieldWalker {
+  public:
+    static constexpr int STEP_TAIKI = 0;
+    static constexpr int STEP_YOKO_TAIKI = 1;
+    static constexpr int STEP_UE_TAIKI = 2;
+    static constexpr int STEP_START = 3;
+    static constexpr int STEP_YOKO = 4;
+    static constexpr int STEP_UE = 5;
+    static constexpr int STEP_SHITA = 6;
+    static constexpr int STEP_WARP_MODE = 9991;
+
+    virtual ~FieldWalker() = default;
+    // The figure's `moveFlg`.
+    virtual int currentStep() const = 0;
+    virtual void moveStartFirst() = 0;
+    virtual void moveStartYoko() = 0;
+    virtual void moveStartUe() = 0;
+    virtual void moveStartShita() = 0;
+    virtual void moveStop() = 0;
+    virtual void changeVectorTaiki() = 0;
+    virtual void changeVectorUe() = 0;
+    virtual void changeVectorRight() = 0;
+    virtual void changeVectorLeft() = 0;
+    virtual void play_loop() = 0;
+};
+
+// A thing the story can hide (`nonDispFlg`, changed only through `nonDisp`).
+class StoryHidden {
+  public:
+    virtual ~StoryHidden() = default;
+    virtual bool storyHidden() const = 0;
+};
+
+// A character of the field, human-, fish- or companion-shaped.
+class FieldCharacter : public StoryHidden {
+  public:
+    // The tile of the placed position, fixed when the character was made.
+    virtual int tileX() const = 0;
+    virtual int tileY() const = 0;
+    // `notHitCheckFlg`: walks through the diver.
+    virtual bool passesThrough() const = 0;
+    // `nonHurimukiFlg`: does not turn to the diver when talked to.
+    virtual bool keepsFacing() const = 0;
+    virtual void changeVectorTaiki() = 0;
+    virtual void changeVectorUe() = 0;
+    virtual void changeVectorRight() = 0;
+    virtual void changeVectorLeft() = 0;
+    virtual void play_loop() = 0;
+    // The wander halt: `stopFlg` 1 while halted; `nonStopFlg` never halts.
+    virtual int stopFlg() const = 0;
+    virtual bool nonStopFlg() const = 0;
+    // With 1 (during a conversation) setStop does nothing and setMove lifts the halt without
+    // restoring the motion.
+    virtual void setStop(int duringTalk = 0) = 0;
+    virtual void setMove(int duringTalk = 0) = 0;
+    // `characterSyubetu`: 2 for a fixed fish, which is hunted where it stands, never talked to.
+    virtual int characterSyubetu() const = 0;
+    // A fixed fish's aim: `hideTargetFlg` hides it; setTarget / endTarget show and end it.
+    virtual bool hideTargetFlg() const = 0;
+    virtual void setTarget() = 0;
+    virtual void endTarget() = 0;
+};
+
+// An examinable object as the reach search reads it.
+class FieldCheckObject : public StoryHidden {
+  public:
+    static constexpr int HANTEI_MODE_NORMAL = 1;
+    static constexpr int HANTEI_MODE_HURE = 2;
+    virtual int hanteiMode() const = 0;
+    virtual int nonCheck() const = 0;
+};
+
+// The check mark (`CheckDispMC`): 1 shows its normal sign, 2 its big one; it bobs per frame.
+class FieldCheckMark {
+  public:
+    virtual ~FieldCheckMark() = default;
+    virtual void setDisp(int kind) = 0;
+    virtual void play_loop() = 0;
+};
+
+// A treasure chest of the field.
+class FieldChest {
+  public:
+    virtual ~FieldChest() = default;
+    // In its `STAT_DISABLED` state (culling keeps it hidden).
+    virtual bool disabled() const = 0;
+    virtual void play_loop() = 0;
+    // `popOpenFlg`: raised by the opening animation on its "pop" frame, lowered by the field.
+    virtual int& popOpenFlg() = 0;
+    virtual int takarabakoNo() const = 0;
+    virtual void updateDisp() = 0;
+};
+
+// A pearl or money bonus spot of the field.
+class FieldBonusSpot {
+  public:
+    virtual ~FieldBonusSpot() = default;
+    virtual bool disabled() const = 0;
+    virtual void play_loop() = 0;
+    virtual int bonusNo() const = 0;
+    virtual void updateDisp() = 0;
+};
+
+// A quest marker (`MokutekitiQuestMC`).
+class QuestMarker {
+  public:
+    virtual ~QuestMarker() = default;
+    virtual void setElement(int slot) = 0;
+    virtual void setPos(double x, double y) = 0;
+    // Hides a marker in use while a conversation is open.
+    virtual void play_loop(bool kaiwaOpen) = 0;
+};
+
+// The guide arrow toward the current objective (`GuideYajirushiMC`).
+class FieldGuideArrow {
+  public:
+    virtual ~FieldGuideArrow() = default;
+    virtual bool guideFlg() const = 0;
+    virtual void toEnabledGuide(bool on) = 0;
+    virtual void updateGuidePos(double pinX, double pinY, double diverX, double diverY) = 0;
+    // The event row and the pin (1 or 2) the arrow points at.
+    virtual int mokutekiIndex() const = 0;
+    virtual int mokutekiNo() const = 0;
+};

@@ -1,0 +1,106 @@
+#include "field/FieldLayoutCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Library.h"
+#include "field/FIELD_BASE.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> tsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream l(line);
+        while (std::getline(l, cell, '\t')) cells.push_back(cell);
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+int toInt(const std::string& s) {
+    try {
+        return std::stoi(s);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The numbers n of the children named head + n.
+std::set<int> numbersOf(const std::set<std::string>& names, const std::string& head) {
+    std::set<int> found;
+    for (const auto& n : names) {
+        if (n.size() <= head.size() || n.compare(0, head.size(), head) != 0) continue;
+        const std::string tail = n.substr(head.size());
+        if (std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isdigit(c); }))
+            found.insert(toInt(tail));
+    }
+    return found;
+}
+
+}  // namespace
+
+bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, const rt::Library& library) {
+    const auto text = reader("textfile/FieldData.txt");
+    if (!text) {
+        report << "NG FieldData.txt: missing\n";
+        return false;
+    }
+    int broken = 0, layouts = 0;
+    auto ng = [&](const std::string& layout, const std::string& what) {
+        report << "NG " << layout << ": " << what << "\n";
+        ++broken;
+    };
+    const auto rows = tsv(*text);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        if (row.size() < 6) continue;
+        const std::string tag = row[1];
+        const std::string layout = "FIELD_" + tag;
+        if (!library.hasSymbol(layout)) continue;  // not drawn yet
+        ++layouts;
+        const int cols = toInt(row[4]), tileRows = toInt(row[5]);
+        if (!rt::ClassRegistry::instance().find(FIELD_BASE::registryName(tag)))
+            ng(layout, "no field class is registered as " + FIELD_BASE::registryName(tag));
+        std::set<std::string> names;
+        for (const auto& c : library.symbol(layout)->children) names.insert(c.name);
+        for (int i = 1; i <= tileRows; ++i)
+            for (int j = 1; j <= cols; ++j) {
+                const std::string tile = "haikei_" + std::to_string(i) + "_" + std::to_string(j);
+                if (!names.count(tile)) ng(layout, "no backdrop tile " + tile);
+            }
+        for (const char* head :
+             {"under_", "tatemono_", "gate_", "checkObject_", "teikiBonusPearl_", "teikiBonusMoney_",
+              "takarabako_", "takarabakoGold_", "character_", "enemyPoint_", "eventPoint_"}) {
+            const auto found = numbersOf(names, head);
+            int expect = 1;
+            for (int n : found) {
+                if (n != expect) {
+                    ng(layout, std::string(head) + std::to_string(n) + " lies beyond a gap (no " + head +
+                                   std::to_string(expect) + ") and is never collected");
+                    break;
+                }
+                ++expect;
+            }
+        }
+        const auto wave = numbersOf(names, "haikei3_1_");
+        if (!wave.empty() && static_cast<int>(wave.size()) != cols)
+            ng(layout, "the wave row haikei3_1_* has " + std::to_string(wave.size()) + " of " +
+                           std::to_string(cols) + " tiles");
+        for (const char* figure : {"_playerMC", "_friendMC", "_effectAwaMC"})
+            if (!names.count(figure)) ng(layout, std::string("no ") + figure);
+    }
+    report << (broken == 0 ? "OK" : "NG") << " field layouts: " << layouts << " checked, " << broken
+           << " broken\n";
+    return broken == 0;
+}

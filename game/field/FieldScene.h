@@ -1,0 +1,49 @@
+#pragma once
+// What a field uses of the scene of play that owns it: which dialogs are open, the bubble and
+// particle clips that scroll against the diver's steps, and the openers the field's triggers
+// call. The scene of play implements it; the field holds it from `setMainScene` on.
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+}
+
+class FieldScene {
+  public:
+    virtual ~FieldScene() = default;
+    virtual bool battlePopOpen() const = 0;
+    virtual bool worldMapPopOpen() const = 0;
+    virtual bool kaiwaBoxOpen() const = 0;
+    // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
+    virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
+    virtual std::vector<rt::DisplayObject*> particleClips() = 0;
+    virtual bool hpKaihukuPopOpen() const = 0;
+    virtual void kaihouKakuninStart(int gateIndex, int lockNo) = 0;
+    // The header and footer bars (the action button sits in the footer).
+    virtual void setHeaderFooterVisible(bool shown) = 0;
+    virtual bool headerFooterVisible() const = 0;
+    // `tapEnabledFlg`: 0 while taps on the field work, 1 while blocked.
+    virtual int& tapEnabledFlg() = 0;
+    // `moveFlg`: 1 while the pad is held.
+    virtual int& padMoveFlg() = 0;
+    virtual void takarabakoPopStart(int goldFlg, int takarabakoNo) = 0;
+
+    // What the reach search and the story triggers ask of the scene.
+    // `kaihouKakuninCancelFlg` of the action button: 1 after the player declined an unlock.
+    virtual int& kaihouKakuninCancelFlg() = 0;
+    virtual void openTeikiBonusPearlPop(int bonusNo) = 0;
+    virtual void closeTeikiBonusPearlPop(int bonusNo) = 0;
+    virtual void openTeikiBonusMoneyPop(int bonusNo) = 0;
+    virtual void closeTeikiBonusMoneyPop(int bonusNo) = 0;
+    virtual void openTakarabako(int takarabakoNo) = 0;
+    virtual void closetakarabako(int takarabakoNo) = 0;
+    virtual void openTakarabakoPop(int takarabakoNo) = 0;
+    virtual void closeTakarabakoPop(int takarabakoNo) = 0;
+    // Opens the story conversation with the story controller's end callback (when no box is present).
+    virtual void kaiwaStartStory(int kaiwaId) = 0;
+    // Latches "the touch was released" in the input word: the scene ends the walk and drops the pad.
+    virtual void latchTouchReleased() = 0;
+    virtual void hideMokutekiPins() = 0;
+    // The story controller's start of an event row.
+    virtual void startStorySyori(int row) = 0;
+};

@@ -1,0 +1,60 @@
+// The layout check reports what would silently break a field: gaps, missing tiles, a partial
+// wave row, missing figures and a tag without its class.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TextManager.h"
+#include "field/FieldLayoutCheck.h"
+#include "support/FieldWorld.h"
+
+namespace fieldtest {
+namespace {
+
+class GoodRoom : public TestField {
+  public:
+    GoodRoom() : TestField("FIELD_ROOM_01") {}
+};
+RT_BIND_CLASS(GoodRoom, "field.FIELD_ROOM_01");
+
+struct Case {
+    std::string layout;  // declared for ROOM_01 (2 x 1) or UNIQUE_TAKARA (2 x 1, no class)
+    std::vector<Placed> things;
+    int cols;
+    std::vector<std::string> reports;  // fragments of NG lines; none means it passes
+};
+
+TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
+    const auto figs = figures();
+    auto with = [&figs](std::vector<Placed> extra) {
+        extra.insert(extra.end(), figs.begin(), figs.end());
+        return extra;
+    };
+    const std::vector<Case> cases = {
+        {"FIELD_ROOM_01", with({{"character_1", "c", 0, 0}, {"character_2", "c", 0, 0}}), 2, {}},
+        {"FIELD_ROOM_01",
+         with({{"character_1", "c", 0, 0}, {"character_4", "c", 0, 0}}),
+         2,
+         {"FIELD_ROOM_01: character_4 lies beyond a gap (no character_2)"}},
+        {"FIELD_ROOM_01", with({{"gate_2", "c", 0, 0}}), 2, {"gate_2 lies beyond a gap (no gate_1)"}},
+        {"FIELD_ROOM_01", with({}), 1, {"no backdrop tile haikei_1_2"}},
+        {"FIELD_ROOM_01",
+         with({{"haikei3_1_1", "c", 0, 0}}),
+         2,
+         {"the wave row haikei3_1_* has 1 of 2 tiles"}},
+        {"FIELD_ROOM_01", {}, 2, {"no _playerMC", "no _friendMC"}},
+        {"FIELD_UNIQUE_TAKARA", with({}), 2, {"no field class is registered as field.FIELD_UNIQUE_TAKARA"}},
+    };
+    for (const auto& c : cases) {
+        rt::Library lib;
+        lib.loadJson(R"({"symbols": [{"name": "c"}]})", "parts");
+        lib.loadJson(layoutJson(c.layout, c.cols, 1, c.things), "layout");
+        std::ostringstream report;
+        const bool ok = checkFieldLayouts(report, TextManager::installationDirectoryReader(), lib);
+        EXPECT_EQ(ok, c.reports.empty()) << report.str();
+        for (const auto& r : c.reports) EXPECT_NE(report.str().find(r), std::string::npos) << report.str();
+    }
+}
+
+}  // namespace
+}  // namespace fieldtest
