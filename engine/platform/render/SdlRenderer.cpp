@@ -44,6 +44,33 @@ SDL_Texture* uploadArgb(SDL_Renderer* r, const uint32_t* px, int w, int h, bool 
     return t;
 }
 
+// The same image in white, keeping each texel's alpha: drawn additively and coloured by a
+// colour transform's offsets, it adds offset × alpha where the image covers.
+SDL_Texture* uploadTint(SDL_Renderer* r, const uint32_t* px, int w, int h, std::ptrdiff_t stride,
+                        bool smooth) {
+    std::vector<uint32_t> white(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            white[std::size_t(y) * w + x] = (px[std::ptrdiff_t(y) * stride + x] & 0xff000000u) | 0xffffffu;
+    SDL_Texture* t = uploadArgb(r, white.data(), w, h, smooth);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    return t;
+}
+
+// dst − src · srcAlpha for the colours, the alpha kept: takes negative offsets off. Not
+// every renderer has it; those draw negative offsets as none.
+SDL_BlendMode subtractiveBlend() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+bool hasColourOffset(const ColorTransform& ct) {
+    return std::lround(ct.redOffset) != 0 || std::lround(ct.greenOffset) != 0 ||
+           std::lround(ct.blueOffset) != 0;
+}
+
 bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
@@ -55,6 +82,7 @@ struct SdlRenderer::Entry {
     uint64_t version = ~0ull;
     double qsx = 0, qsy = 0;
     SDL_Texture* tex = nullptr;    // window mode
+    SDL_Texture* tint = nullptr;   // window mode, made once a colour offset is asked for
     std::vector<uint32_t> pixels;  // offscreen mode: premultiplied ARGB, w × h
     std::vector<RowSpan> rows;     // offscreen mode: the visible span of each row
     int w = 0, h = 0;
@@ -63,11 +91,13 @@ struct SdlRenderer::Entry {
 
     ~Entry() {
         if (tex) SDL_DestroyTexture(tex);
+        if (tint) SDL_DestroyTexture(tint);
     }
     bool ready() const { return tex || !pixels.empty(); }
     void reset() {
         if (tex) SDL_DestroyTexture(tex);
-        tex = nullptr;
+        if (tint) SDL_DestroyTexture(tint);
+        tex = tint = nullptr;
         pixels.clear();
         rows.clear();
     }
@@ -208,6 +238,10 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
     Matrix m = node.matrix().concat(parent);
 
+    // The window's renderer adds colour offsets in a second pass from a white copy of the
+    // image, made when first needed.
+    const bool tinted = !surface_ && hasColourOffset(ct);
+
     bool clipped = false;
     if (const auto& mask = node.mask()) {
         // Masks clip to their bounds on the screen; a mask stands in the tree, so its
@@ -225,17 +259,18 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
     }
 
     if (auto* shape = dynamic_cast<const Shape*>(&node)) {
-        if (Entry* e = shapeTexture(node, shape->graphics(), m)) drawTexture(*e, e->local, m, ct, true);
+        if (Entry* e = shapeTexture(node, shape->graphics(), m, tinted))
+            drawTexture(*e, e->local, m, ct, true);
     } else if (auto* bmp = dynamic_cast<const Bitmap*>(&node)) {
         if (const auto& bd = bmp->bitmapData(); bd && !bd->disposed()) {
-            if (Entry* e = bitmapTexture(*bd, bmp->smoothing()))
+            if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
                 drawTexture(*e, Rectangle(0, 0, bd->width(), bd->height()), m, ct, bmp->smoothing());
         }
     } else if (auto* tf = dynamic_cast<const TextField*>(&node)) {
-        if (Entry* e = textTexture(*tf, m)) drawTexture(*e, e->local, m, ct, true);
+        if (Entry* e = textTexture(*tf, m, tinted)) drawTexture(*e, e->local, m, ct, true);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         if (const Graphics* g = sprite->graphicsIfAny(); g && !g->empty())
-            if (Entry* e = shapeTexture(node, *g, m)) drawTexture(*e, e->local, m, ct, true);
+            if (Entry* e = shapeTexture(node, *g, m, tinted)) drawTexture(*e, e->local, m, ct, true);
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&node)) {
         for (const auto& child : c->children()) drawNode(*child, m, ct);
@@ -269,36 +304,58 @@ void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matr
     SDL_Texture* tex = e.tex;
     if (!tex) return;
     auto c8 = [](double v) { return static_cast<Uint8>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
-    Uint8 r = c8(ct.redMultiplier), g = c8(ct.greenMultiplier), b = c8(ct.blueMultiplier);
-    Uint8 a = c8(ct.alphaMultiplier + ct.alphaOffset / 255.0);
-    ++drawCalls_;
-    if (m.b == 0 && m.c == 0) {
+    const Uint8 a = c8(ct.alphaMultiplier + ct.alphaOffset / 255.0);
+    const bool upright = m.b == 0 && m.c == 0;
+    SDL_FRect dst{};
+    int flip = 0;
+    SDL_Vertex v[4];
+    if (upright) {
         Point p0 = m.transformPoint({local.x, local.y});
         Point p1 = m.transformPoint({local.right(), local.bottom()});
-        SDL_FRect dst{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
-                      static_cast<float>(std::fabs(p1.x - p0.x)), static_cast<float>(std::fabs(p1.y - p0.y))};
-        int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, a);
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+        dst = {static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
+               static_cast<float>(std::fabs(p1.x - p0.x)), static_cast<float>(std::fabs(p1.y - p0.y))};
+        flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    } else {
+        Point q[4] = {m.transformPoint({local.x, local.y}), m.transformPoint({local.right(), local.y}),
+                      m.transformPoint({local.right(), local.bottom()}),
+                      m.transformPoint({local.x, local.bottom()})};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i)
+            v[i] = SDL_Vertex{
+                {static_cast<float>(q[i].x), static_cast<float>(q[i].y)}, {}, {uv[i][0], uv[i][1]}};
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_Color col{r, g, b, a};
-    Point q[4] = {m.transformPoint({local.x, local.y}), m.transformPoint({local.right(), local.y}),
-                  m.transformPoint({local.right(), local.bottom()}),
-                  m.transformPoint({local.x, local.bottom()})};
-    SDL_Vertex v[4];
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i)
-        v[i] =
-            SDL_Vertex{{static_cast<float>(q[i].x), static_cast<float>(q[i].y)}, col, {uv[i][0], uv[i][1]}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    // Each texel's straight colour times (r, g, b) / 255, at its alpha times a / 255.
+    auto put = [&](SDL_Texture* t, Uint8 r, Uint8 g, Uint8 b) {
+        ++drawCalls_;
+        if (upright) {
+            SDL_SetTextureColorMod(t, r, g, b);
+            SDL_SetTextureAlphaMod(t, a);
+            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        for (auto& vertex : v) vertex.color = SDL_Color{r, g, b, a};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+    };
+    put(tex, c8(ct.redMultiplier), c8(ct.greenMultiplier), c8(ct.blueMultiplier));
+    if (!e.tint || !hasColourOffset(ct)) return;
+    // The offsets, as the compositor adds them: (colour × multiplier + offset) at the
+    // texel's alpha, over what lies below. Raised channels are added, lowered ones taken off.
+    auto o8 = [](double o) { return static_cast<Uint8>(std::clamp(std::lround(std::fabs(o)), 0L, 255L)); };
+    auto up = [&](double o) { return o > 0 ? o8(o) : Uint8(0); };
+    auto down = [&](double o) { return o < 0 ? o8(o) : Uint8(0); };
+    const double ro = ct.redOffset, go = ct.greenOffset, bo = ct.blueOffset;
+    if (up(ro) || up(go) || up(bo)) put(e.tint, up(ro), up(go), up(bo));
+    if ((down(ro) || down(go) || down(bo)) && SDL_SetTextureBlendMode(e.tint, subtractiveBlend()) == 0) {
+        put(e.tint, down(ro), down(go), down(bo));
+        SDL_SetTextureBlendMode(e.tint, SDL_BLENDMODE_ADD);
+    }
 }
 
-SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const Graphics& g, const Matrix& m) {
+SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const Graphics& g, const Matrix& m,
+                                              bool tinted) {
     double sx = quantiseScale(std::hypot(m.a, m.b));
     double sy = quantiseScale(std::hypot(m.c, m.d));
     if (sx <= 0 || sy <= 0) return nullptr;
@@ -307,7 +364,8 @@ SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const G
     if (!slot) slot = std::make_unique<Entry>();
     Entry& e = *slot;
     e.lastUsed = frame_;
-    if (e.ready() && e.version == g.version() && e.qsx == sx && e.qsy == sy && sameOwner(e.owner, owner))
+    if (e.ready() && (e.tint || !tinted) && e.version == g.version() && e.qsx == sx && e.qsy == sy &&
+        sameOwner(e.owner, owner))
         return &e;
     e.reset();
     e.owner = owner;
@@ -326,18 +384,21 @@ SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const G
         // The window's textures blend straight alpha.
         unpremultiplyInPlace(d.raster.pixels);
         e.tex = uploadArgb(renderer_, d.raster.pixels.data(), e.w, e.h, true);
+        if (tinted) e.tint = uploadTint(renderer_, d.raster.pixels.data(), e.w, e.h, e.w, true);
     }
     return e.ready() ? &e : nullptr;
 }
 
-SdlRenderer::Entry* SdlRenderer::bitmapTexture(const BitmapData& bd, bool smoothing) {
+SdlRenderer::Entry* SdlRenderer::bitmapTexture(const BitmapData& bd, bool smoothing, bool tinted) {
     std::weak_ptr<const void> owner = std::weak_ptr<const BitmapData>(bd.weak_from_this());
     auto& slot = cache_[&bd];
     if (!slot) slot = std::make_unique<Entry>();
     Entry& e = *slot;
     e.lastUsed = frame_;
-    if (e.ready() && e.version == bd.version() && sameOwner(e.owner, owner)) {
-        if (e.tex) SDL_SetTextureScaleMode(e.tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (e.ready() && (e.tint || !tinted) && e.version == bd.version() && sameOwner(e.owner, owner)) {
+        const SDL_ScaleMode scale = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        if (e.tex) SDL_SetTextureScaleMode(e.tex, scale);
+        if (e.tint) SDL_SetTextureScaleMode(e.tint, scale);
         return &e;
     }
     e.reset();
@@ -352,11 +413,12 @@ SdlRenderer::Entry* SdlRenderer::bitmapTexture(const BitmapData& bd, bool smooth
         e.rows = visibleSpans(e.pixels, e.w, e.h);
     } else {
         e.tex = uploadArgb(renderer_, px.data(), e.w, e.h, smoothing);
+        if (tinted) e.tint = uploadTint(renderer_, px.data(), e.w, e.h, e.w, smoothing);
     }
     return e.ready() ? &e : nullptr;
 }
 
-SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matrix& m) {
+SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matrix& m, bool tinted) {
     double sx = quantiseScale(std::hypot(m.a, m.b));
     double sy = quantiseScale(std::hypot(m.c, m.d));
     if (sx <= 0 || sy <= 0 || field.boxWidth() <= 0 || field.boxHeight() <= 0) return nullptr;
@@ -366,7 +428,8 @@ SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matri
     if (!slot) slot = std::make_unique<Entry>();
     Entry& e = *slot;
     e.lastUsed = frame_;
-    if (e.ready() && e.version == field.version() && e.qsx == sx && e.qsy == sy && sameOwner(e.owner, owner))
+    if (e.ready() && (e.tint || !tinted) && e.version == field.version() && e.qsx == sx && e.qsy == sy &&
+        sameOwner(e.owner, owner))
         return &e;
     e.reset();
     e.owner = owner;
@@ -415,6 +478,9 @@ SdlRenderer::Entry* SdlRenderer::textTexture(const TextField& field, const Matri
         }
         e.tex = SDL_CreateTextureFromSurface(renderer_, canvas);
         if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        if (tinted)
+            e.tint = uploadTint(renderer_, static_cast<const uint32_t*>(canvas->pixels), w, h,
+                                canvas->pitch / 4, true);
     }
     SDL_FreeSurface(canvas);
     return e.ready() ? &e : nullptr;
@@ -471,7 +537,7 @@ void SdlRenderer::drawInto(BitmapData& target, const DisplayObject& source, cons
     }
     Matrix selfM = matrix;
     if (auto* shape = dynamic_cast<const Shape*>(&source)) {
-        if (Entry* e = sub.shapeTexture(source, shape->graphics(), selfM))
+        if (Entry* e = sub.shapeTexture(source, shape->graphics(), selfM, hasColourOffset(ct)))
             sub.drawTexture(*e, e->local, selfM, ct, true);
     }
     sub.cache_.clear();

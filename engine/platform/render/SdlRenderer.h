@@ -29,7 +29,7 @@ class Fonts;
 class Stage;
 
 class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
-public:
+  public:
     // Draws into the window's renderer and presents each frame.
     SdlRenderer(Runtime& rt, SDL_Window* window);
     // Draws into an offscreen surface of width × height pixels showing `view`.
@@ -58,15 +58,17 @@ public:
 
     Fonts& fonts() { return *fonts_; }
 
-private:
+  private:
     struct Entry;
     struct Target;
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt);
     void drawTexture(const Entry& e, const Rectangle& local, const Matrix& m, const ColorTransform& ct,
                      bool smoothing);
-    Entry* shapeTexture(const DisplayObject& node, const class Graphics& g, const Matrix& m);
-    Entry* textTexture(const class TextField& field, const Matrix& m);
-    Entry* bitmapTexture(const BitmapData& bd, bool smoothing);
+    // `tinted`: the image is to be drawn with colour offsets, which in a window need its
+    // white copy too.
+    Entry* shapeTexture(const DisplayObject& node, const class Graphics& g, const Matrix& m, bool tinted);
+    Entry* textTexture(const class TextField& field, const Matrix& m, bool tinted);
+    Entry* bitmapTexture(const BitmapData& bd, bool smoothing, bool tinted);
     void composeFrame(const SDL_Rect& area, uint32_t bg);
     void prune();
     void adoptFonts();

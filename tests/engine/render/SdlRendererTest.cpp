@@ -1,3 +1,5 @@
+// The test suite is not given SDL's include path; the engine links SDL for it.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -326,6 +328,76 @@ TEST_F(SdlRendererTest, ScaledBitmapIsBlockyUnlessSmoothed) {
             EXPECT_NEAR(row[10], 0.55 * 255, 3);
         }
     }
+}
+
+TEST_F(SdlRendererTest, WindowDrawsColourOffsetsAsTheCompositorDoes) {
+    // A silhouette (multiplier 0, a navy offset) and a half-multiplied tint, on plain and
+    // turned bitmaps, a half-transparent bitmap and a drawing, over blue.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("offsets", 0, 0, 640, 1120, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    rt::ColorTransform silhouette;
+    silhouette.redMultiplier = silhouette.greenMultiplier = silhouette.blueMultiplier = 0;
+    silhouette.redOffset = 10;
+    silhouette.greenOffset = 14;
+    silhouette.blueOffset = 53;
+    rt::ColorTransform halfTint;
+    halfTint.redMultiplier = halfTint.greenMultiplier = halfTint.blueMultiplier = 0.5;
+    halfTint.redOffset = 100;
+    halfTint.greenOffset = 20;
+    halfTint.blueOffset = 0;
+    stage->addChild(rect(0, 0, 640, 400, 0x0000ff));
+    struct Case {
+        const char* what;
+        std::shared_ptr<rt::DisplayObject> node;
+        rt::ColorTransform ct;
+        int x, y;  // where to compare
+    };
+    auto placed = [](std::shared_ptr<rt::DisplayObject> n, double x, double y, double rotation = 0) {
+        n->setX(x);
+        n->setY(y);
+        n->setRotation(rotation);
+        return n;
+    };
+    const Case cases[] = {
+        {"silhouette", placed(bitmap(100, 100, 0xff336699), 0, 0), silhouette, 50, 50},
+        {"half tint", placed(bitmap(100, 100, 0xff336699), 100, 0), halfTint, 150, 50},
+        {"turned silhouette", placed(bitmap(100, 100, 0xffc08040, true), 300, 0, 90), silhouette, 250, 50},
+        {"turned half tint", placed(bitmap(100, 100, 0xffc08040, true), 400, 0, 90), halfTint, 350, 50},
+        {"half-transparent silhouette", placed(bitmap(100, 100, 0x80ffffff), 400, 0), silhouette, 450, 50},
+        {"half-transparent half tint", placed(bitmap(100, 100, 0x80c08040), 500, 0), halfTint, 550, 50},
+        {"drawn silhouette", placed(rect(0, 0, 100, 100, 0xe0a060), 0, 200), silhouette, 50, 250},
+        {"drawn half tint", placed(rect(0, 0, 100, 100, 0xe0a060), 100, 200), halfTint, 150, 250},
+    };
+    for (const auto& c : cases) {
+        c.node->setColorTransform(c.ct);
+        stage->addChild(c.node);
+    }
+    renderer->renderFrame();
+    {
+        rt::SdlRenderer windowed(h.runtime(), window);
+        windowed.renderFrame();
+        SDL_Renderer* r = SDL_GetRenderer(window);
+        ASSERT_NE(r, nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            uint32_t got = 0;
+            SDL_Rect one{c.x, c.y, 1, 1};
+            ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &got, 4), 0) << SDL_GetError();
+            const uint32_t want = rgbAt(c.x, c.y);
+            EXPECT_NEAR(channel(got, 16), channel(want, 16), 2);
+            EXPECT_NEAR(channel(got, 8), channel(want, 8), 2);
+            EXPECT_NEAR(channel(got, 0), channel(want, 0), 2);
+        }
+    }
+    // The compositor's own reading, so that agreeing with it means something.
+    EXPECT_EQ(rgbAt(50, 50), 0x0a0e35u);
+    const uint32_t half = rgbAt(150, 50);  // (0x33 / 2 + 100, 0x66 / 2 + 20, 0x99 / 2)
+    EXPECT_NEAR(channel(half, 16), 125.5, 1);
+    EXPECT_NEAR(channel(half, 8), 71, 1);
+    EXPECT_NEAR(channel(half, 0), 76.5, 1);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
