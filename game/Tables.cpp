@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "TextManager.h"
-#include "lib/Tutility.h"
 #include "engine/core/Log.h"
+#include "lib/Tutility.h"
 
 namespace {
 
@@ -1267,7 +1267,10 @@ int Tables::getBattleEventDataWinMoveNpc5(int _no) {
 int Tables::getKaiwaMobuDataFieldNo(int _no) {
     return kaiwaInt(Kaiwa::MOBU, _no, 1);
 }
+// In the crowd and quest tables a row with an empty field continues whatever conversation reaches
+// it, whatever its id cell holds.
 int Tables::getKaiwaMobuDataKaiwaId(int _no) {
+    if (kaiwaInt(Kaiwa::MOBU, _no, 1) == TABLE_BLANK_NO) return TABLE_BLANK_NO;
     return kaiwaInt(Kaiwa::MOBU, _no, 2);
 }
 int Tables::getKaiwaMobuDataPatternNo(int _no) {
@@ -1550,6 +1553,7 @@ int Tables::getKaiwaQuestDataFieldNo(int _no) {
     return kaiwaInt(Kaiwa::QUEST, _no, 1);
 }
 int Tables::getKaiwaQuestDataKaiwaId(int _no) {
+    if (kaiwaInt(Kaiwa::QUEST, _no, 1) == TABLE_BLANK_NO) return TABLE_BLANK_NO;
     return kaiwaInt(Kaiwa::QUEST, _no, 2);
 }
 int Tables::getKaiwaQuestDataPatternNo(int _no) {

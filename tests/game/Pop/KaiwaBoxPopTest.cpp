@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include "Main.h"
+#include "common/TextWrite.h"
+#include "engine/display/TextField.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/KaiwaBoxMC.h"
+#include "support/GameWorld.h"
+#include "support/KaiwaWorld.h"
+
+namespace {
+
+using namespace testsupport;
+
+KaiwaRow story(const char* id, const char* text, const char* tag = "") {
+    return {{{K_FIELD, "1"}, {K_ID, id}, {K_NAME, "博士"}, {K_ICON, "1"}, {K_TEXT, text}, {K_TAG, tag}}};
+}
+KaiwaRow mobu(const char* field, const char* id, const char* pattern, const char* text) {
+    return {{{K_FIELD, field}, {K_ID, id}, {K_PATTERN, pattern}, {K_TEXT, text}}};
+}
+
+class KaiwaBox : public ::testing::Test {
+  protected:
+    void start(const std::string& file, const std::vector<KaiwaRow>& rows) {
+        world.tables[file] = kaiwaTable(rows);
+        world.start();
+    }
+    // Opens a box on the stage as the scene's openers do.
+    void open(int id, int source, int patternNashi = 0, int orderNo = 0) {
+        box = std::make_shared<KaiwaBoxPop>();
+        world.root->addChild(box);
+        box->startPop(
+            id, &owner, [this] { ends.push_back(box->getKaiwaDataKaiwaId(box->currentKaiwaNo)); }, source,
+            orderNo, patternNashi);
+    }
+    // One frame as the game runs it: the timelines advance, then the owner polls the box.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.h.step();
+            owner.poll(box);
+        }
+    }
+    void tap() {
+        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
+        frames(1);
+    }
+    std::string shown() const { return box->kaiwaBoxMC->honbunText->text(); }
+    // Types the current row to its end and through the end delay.
+    void finishTyping() {
+        for (int i = 0; i < 200 && box->textWrite->isStart(); ++i) frames(1);
+    }
+
+    GameWorld world;
+    KaiwaOwnerDouble owner;
+    std::shared_ptr<KaiwaBoxPop> box;
+    std::vector<int> ends;  // the id of the row that ended, per end callback
+};
+
+TEST_F(KaiwaBox, ThreeRowsTypeAdvanceOnTapsAndCloseThroughFrameTen) {
+    start("KaiwaStory1Data.txt", {story("1001", "こんにちは"), story("1001", "海の底へようこそ"),
+                                  story("1001", "またね"), story("1002", "次")});
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    EXPECT_EQ(box->currentKaiwaNo, 1);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_START);
+    frames(1);
+    EXPECT_TRUE(box->textWrite->isStart());  // the first row starts typing on the first frame
+    EXPECT_EQ(box->kaiwaBoxMC->nameText->text(), "博士");
+    frames(1);
+    EXPECT_EQ(shown(), "こ");
+
+    const int se0 = world.soundsPlayed("SE_BUTTON");
+    tap();  // while typing: the whole row at once, silently
+    EXPECT_EQ(shown(), "こんにちは");
+    EXPECT_EQ(box->currentKaiwaNo, 1);
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), se0);
+    EXPECT_FALSE(box->kaiwaBoxMC->dispMarkMC->visible());
+    finishTyping();
+    frames(1);
+    EXPECT_TRUE(box->kaiwaBoxMC->dispMarkMC->visible());  // waiting for a tap, nothing typing
+
+    tap();
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), se0 + 1);
+    EXPECT_EQ(box->currentKaiwaNo, 2);
+    frames(1);
+    EXPECT_EQ(shown(), "海");
+    tap();
+    finishTyping();
+    tap();
+    EXPECT_EQ(box->currentKaiwaNo, 3);
+    tap();
+    finishTyping();
+    EXPECT_TRUE(ends.empty());
+    tap();  // after the last row: the next row has another id
+    EXPECT_EQ(ends, (std::vector<int>{1002}));
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_END);
+    EXPECT_EQ(box->currentKaiwaNo, 4);
+    int closingFrames = 0;
+    while (box && closingFrames < 30) {
+        frames(1);
+        ++closingFrames;
+        if (box) {
+            EXPECT_LE(box->currentFrame(), 10);
+        }
+    }
+    EXPECT_EQ(box, nullptr);
+    EXPECT_EQ(owner.teardowns, 1);
+    EXPECT_EQ(ends.size(), 1u);  // called back once
+}
+
+TEST_F(KaiwaBox, EndRuleBySourceAndPattern) {
+    struct Case {
+        const char* name;
+        int source;
+        int patternNashi;
+        std::vector<KaiwaRow> rows;
+        int rowsPlayed;  // rows run before the end
+    };
+    const Case cases[] = {
+        {"crowd with pattern ends at another field",
+         KaiwaBoxPop::KAIWA_MOBU,
+         0,
+         {mobu("1", "3", "1", "a"), mobu("2", "3", "1", "b"), mobu("1", "4", "1", "c")},
+         1},
+        {"crowd with pattern ends at another pattern",
+         KaiwaBoxPop::KAIWA_MOBU,
+         0,
+         {mobu("1", "3", "1", "a"), mobu("1", "3", "2", "b"), mobu("1", "4", "1", "c")},
+         1},
+        {"crowd without pattern runs on across them",
+         KaiwaBoxPop::KAIWA_MOBU,
+         1,
+         {mobu("1", "3", "1", "a"), mobu("2", "3", "2", "b"), mobu("1", "4", "1", "c")},
+         2},
+        {"crowd row with empty field continues whatever its id",
+         KaiwaBoxPop::KAIWA_MOBU,
+         0,
+         {mobu("1", "3", "1", "a"), mobu("", "7", "", "b"), mobu("1", "4", "1", "c")},
+         2},
+    };
+    for (const Case& c : cases) {
+        GameWorld w;
+        w.tables["KaiwaMobuData.txt"] = kaiwaTable(c.rows);
+        w.start();
+        KaiwaOwnerDouble o;
+        o.patterns[3] = 1;
+        auto b = std::make_shared<KaiwaBoxPop>();
+        w.root->addChild(b);
+        int endedAt = 0;
+        b->startPop(
+            3, &o, [&] { endedAt = b->currentKaiwaNo; }, c.source, 0, c.patternNashi);
+        for (int i = 0; i < 20 && endedAt == 0; ++i) {
+            o.poll(b);
+            b->textWrite->textAllWrite();
+            for (int k = 0; k < 6; ++k) o.poll(b);
+            b->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
+            o.poll(b);
+        }
+        EXPECT_EQ(endedAt, c.rowsPlayed + 1) << c.name;
+    }
+}
+
+TEST_F(KaiwaBox, StoryRowWithEmptyIdContinuesAndAMarkerRowEnds) {
+    KaiwaRow cont = story("", "続き");
+    start("KaiwaStory1Data.txt", {story("1001", "一"), cont, story("9999", ""), story("1002", "次")});
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    frames(1);
+    tap();
+    finishTyping();
+    tap();
+    EXPECT_EQ(box->currentKaiwaNo, 2);
+    tap();
+    finishTyping();
+    tap();
+    EXPECT_EQ(ends, (std::vector<int>{9999}));
+}
+
+TEST_F(KaiwaBox, RedirectedCharacterPlaysTheNamedConversation) {
+    KaiwaRow redirect{{{K_FIELD, "1"}, {K_ID, "5"}, {K_PATTERN, "99"}, {K_EVENT, "12,3"}}};
+    start("KaiwaMobuData.txt", {mobu("1", "5", "1", "自分の話"), redirect, mobu("1", "12", "1", "別の型"),
+                                mobu("1", "12", "3", "借りた話"), mobu("1", "13", "1", "x")});
+    owner.tukaimawashi[5] = 99;
+    open(5, KaiwaBoxPop::KAIWA_MOBU);
+    EXPECT_EQ(box->kaiwaId, 12);
+    EXPECT_EQ(box->kaiwaPatternNo, 3);
+    EXPECT_EQ(box->currentKaiwaNo, 4);
+}
+
+TEST_F(KaiwaBox, EmptyRowsChainInOneFrameAndPendingJumpWins) {
+    KaiwaRow silent = story("1001", "");
+    silent.cells[K_SE] = "SE_doramuroru";
+    start("KaiwaStory1Data.txt", {story("1001", "始め"), silent, silent, story("1001", "三つ先"),
+                                  story("1001", "飛び先"), story("1002", "x")});
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    frames(1);
+    box->nextJumpNo = 5;  // set while typing
+    tap();
+    finishTyping();
+    tap();
+    EXPECT_EQ(box->currentKaiwaNo, 5);
+
+    box->nextJumpNo = 0;
+    tap();
+    finishTyping();
+    box->nextText(2);  // an empty row chains on to row 4 in the same call
+    EXPECT_EQ(box->currentKaiwaNo, 4);
+    EXPECT_EQ(world.soundsPlayed("SE_doramuroru"), 2);  // rows 2 and 3 both ran
+
+    tap();
+    finishTyping();
+    box->nextText(0);  // a label not found: row 0 ends the conversation
+    EXPECT_EQ(ends, (std::vector<int>{0}));
+}
+
+TEST_F(KaiwaBox, OpeningAnIdWithoutRowsEndsAtOnceWithTheCallback) {
+    start("KaiwaStory1Data.txt", {story("1001", "x")});
+    open(4242, KaiwaBoxPop::KAIWA_STORY);
+    frames(1);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_END);
+}
+
+TEST_F(KaiwaBox, PausesResumeOnTheirFrame) {
+    struct Case {
+        const char* tag;
+        int frame;  // of the next row's first character, counted from the pause row's frame
+        bool boxFades;
+    };
+    for (const Case& c : {Case{"delay_1.0", 25, true}, Case{"delay_6f", 7, false}}) {
+        GameWorld w;
+        w.tables["KaiwaStory1Data.txt"] = kaiwaTable(
+            {story("1001", "前"), story("1001", "", c.tag), story("1001", "後"), story("1002", "x")});
+        w.start();
+        KaiwaOwnerDouble o;
+        auto b = std::make_shared<KaiwaBoxPop>();
+        w.root->addChild(b);
+        b->startPop(1001, &o, {}, KaiwaBoxPop::KAIWA_STORY);
+        for (int i = 0; i < 10; ++i) o.poll(b);
+        b->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
+        o.poll(b);  // the pause row runs in this frame
+        ASSERT_EQ(b->storyStat, KaiwaBoxPop::STAT_DELAY) << c.tag;
+        EXPECT_EQ(b->kaiwaBoxMC->kaiwaBoxDispFlg == KaiwaBoxMC::DISP_STOP, c.boxFades) << c.tag;
+        int frame = 0;
+        while (b->currentKaiwaNo != 3 && frame < 100) {
+            o.poll(b);
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.frame) << c.tag;
+    }
+}
+
+TEST_F(KaiwaBox, FirstRowWithoutTextLeavesTheBoxTransparentThenFadesIn) {
+    start("KaiwaStory1Data.txt", {story("1001", "", "delay_1.0"), story("1001", "話"), story("1002", "x")});
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    frames(1);
+    EXPECT_EQ(box->kaiwaBoxMC->alpha(), 0);
+    frames(24);
+    EXPECT_EQ(box->kaiwaBoxMC->alpha(), 0);
+    frames(1);  // the text row runs and fades the box in by quarters
+    EXPECT_EQ(box->kaiwaBoxMC->alpha(), 0);
+    frames(1);
+    EXPECT_EQ(box->kaiwaBoxMC->alpha(), 0.25);
+}
+
+TEST_F(KaiwaBox, SetNpcReplacesTheFirstAlwaysAndTheRestOnlyWhenGiven) {
+    start("KaiwaStory1Data.txt", {story("1001", "x")});
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    auto a = std::make_shared<rt::Sprite>(), b = std::make_shared<rt::Sprite>(),
+         c = std::make_shared<rt::Sprite>();
+    box->setNpc(a, b, c);
+    box->setNpc(a);
+    EXPECT_EQ(box->npc[1].lock(), a);
+    EXPECT_EQ(box->npc[2].lock(), b);
+    EXPECT_EQ(box->npc[3].lock(), c);
+    box->setNpc(nullptr);
+    EXPECT_EQ(box->npc[1].lock(), nullptr);
+    EXPECT_EQ(box->player.lock(), owner.playerMC);
+}
+
+// The keywords the box registers for a row, read back from what the typewriter draws.
+class KaiwaMarkup : public KaiwaBox {
+  protected:
+    std::string typed(const char* text, const char* size = "", const char* name = "ナギ") {
+        KaiwaRow r = story("1001", text);
+        if (*size) r.cells[K_SIZE] = size;
+        start("KaiwaStory1Data.txt", {r, story("1002", "x")});
+        world.sm().playerName = name;
+        open(1001, KaiwaBoxPop::KAIWA_STORY);
+        frames(1);
+        box->textWrite->textAllWrite();
+        return box->kaiwaBoxMC->honbunText->htmlText();
+    }
+    static std::string font(const std::string& colour, const std::string& ch, int size = 0) {
+        return "<FONT COLOR=\"" + colour + "\"" + (size ? " SIZE=\"" + std::to_string(size) + "\"" : "") +
+               ">" + ch + "</FONT>";
+    }
+};
+
+TEST_F(KaiwaMarkup, BreakAtTheFirstAtAndTheNameInTheDollarColour) {
+    const std::string html = typed("$player$の@海@だ、player");
+    const std::string blue = "#1393e2";
+    EXPECT_NE(html.find(font(blue, "ナ") + font(blue, "ギ") + "の<br>海@だ、player"), std::string::npos)
+        << html;
+    EXPECT_EQ(box->kaiwaBoxMC->honbunText->text(), "ナギの\r海@だ、player");
+}
+
+TEST_F(KaiwaMarkup, StarPairsTakeTheDarkColourAndTheRowSize) {
+    EXPECT_NE(typed("*大*事", "40").find(font("#1B1464", "大", 40) + "事"), std::string::npos);
+}
+
+TEST_F(KaiwaMarkup, StarPairsOnARowWithoutSizeAreOnlyColoured) {
+    EXPECT_NE(typed("*大*事").find(font("#1B1464", "大") + "事"), std::string::npos);
+}
+
+TEST_F(KaiwaMarkup, AMarkedWordColoursEveryOccurrenceAndTheFirstMarkWins) {
+    const std::string html = typed("$貝$と貝と^貝^");
+    const std::string b = font("#1393e2", "貝");
+    EXPECT_NE(html.find(b + "と" + b + "と" + b), std::string::npos) << html;
+    EXPECT_EQ(box->kaiwaBoxMC->honbunText->text(), "貝と貝と貝");
+}
+
+TEST_F(KaiwaMarkup, UnclosedMarkerIsRemovedAndColoursNothing) {
+    const std::string html = typed("お$金");
+    EXPECT_EQ(box->kaiwaBoxMC->honbunText->text(), "お金");
+    EXPECT_EQ(html.find("FONT COLOR"), std::string::npos);
+}
+
+TEST_F(KaiwaMarkup, ANameWithMarkupCharactersTypesAsItsOwnWordOnly) {
+    typed("$player$です。<br>海", "", "<b>$^*&@");
+    // The name cannot open a tag, an entity, a pair or a break; it stays one coloured word.
+    EXPECT_EQ(box->kaiwaBoxMC->honbunText->text(), "＜b＞＄＾＊＆＠です。\r海");
+    const std::string html = box->kaiwaBoxMC->honbunText->htmlText();
+    EXPECT_NE(html.find(font("#1393e2", "＜")), std::string::npos);
+    EXPECT_EQ(html.find(font("#1393e2", "で")), std::string::npos);
+}
+
+}  // namespace
