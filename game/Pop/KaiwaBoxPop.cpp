@@ -7,9 +7,12 @@
 #include "Main.h"
 #include "Pop/KaiwaBoxOwner.h"
 #include "Tables.h"
+#include "common/MyUtil.h"
 #include "common/TextWrite.h"
 #include "corvane/core/Log.h"
 #include "engine/assets/Library.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
 #include "engine/text/Utf16.h"
 #include "lib/Pro.h"
@@ -187,6 +190,12 @@ void KaiwaBoxPop::play_loop() {
 }
 
 void KaiwaBoxPop::stepWait() {
+    if (storyStat == STAT_CHOICES_MAE || storyStat == STAT_EVENT_CHOICES_URAROJI_MAE ||
+        storyStat == STAT_CHOICES || storyStat == STAT_EVENT_CHOICES_URAROJI ||
+        storyStat == STAT_CHOICES_ATO || storyStat == STAT_EVENT_CHOICES_URAROJI_ATO) {
+        stepChoices();
+        return;
+    }
     if (storyStat == STAT_DELAY) {
         ++delayCnt;
         if (delayCnt > Main::root().fps * delaySec) {
@@ -196,6 +205,148 @@ void KaiwaBoxPop::stepWait() {
             nextText();
         }
     }
+}
+
+void KaiwaBoxPop::stepChoices() {
+    auto shownButtons = [this] {
+        std::vector<rt::DisplayObjectContainer*> out;
+        for (auto* b : {choices1Btn.get(), choices2Btn.get()})
+            if (b && b->visible()) out.push_back(b);
+        return out;
+    };
+    switch (storyStat) {
+        case STAT_CHOICES_MAE:
+        case STAT_EVENT_CHOICES_URAROJI_MAE:
+            if (textWrite && textWrite->isStart()) return;
+            setChoises();
+            storyStat = storyStat == STAT_CHOICES_MAE ? STAT_CHOICES : STAT_EVENT_CHOICES_URAROJI;
+            return;
+        case STAT_CHOICES:
+        case STAT_EVENT_CHOICES_URAROJI:
+            for (auto* b : shownButtons())
+                if (b->alpha() < 1) b->setAlpha(std::min(1.0, b->alpha() + 0.25));
+            if (choicesHaikei && choicesHaikei->visible() && choicesHaikei->alpha() < 0.2)
+                choicesHaikei->setAlpha(choicesHaikei->alpha() + 0.1);
+            if (choices1Btn && choices1Btn->alpha() >= 1) {
+                Tutility::toEnabled(*choices1Btn, true);
+                if (choices2Btn) Tutility::toEnabled(*choices2Btn, true);
+            }
+            return;
+        default: {
+            for (auto* b : shownButtons())
+                if (b->alpha() > 0) b->setAlpha(std::max(0.0, b->alpha() - 0.25));
+            if (choicesHaikei && choicesHaikei->visible() && choicesHaikei->alpha() > 0)
+                choicesHaikei->setAlpha(std::max(0.0, choicesHaikei->alpha() - 0.1));
+            if (!choices1Btn || choices1Btn->alpha() <= 0) {
+                if (storyStat == STAT_CHOICES_ATO)
+                    pushChoices2(choicesSelectNo);
+                else
+                    pushChoices2Uraroji();
+                choicesSelectNo = 0;
+            }
+        }
+    }
+}
+
+void KaiwaBoxPop::setChoises() {
+    const std::string name = escapePlayerName(Main::root().pro->statusManager.playerName);
+    const std::array<std::string, 2> labels{getKaiwaDataChoicesText1(currentKaiwaNo),
+                                            getKaiwaDataChoicesText2(currentKaiwaNo)};
+    bool secondEmpty = false;
+    for (std::size_t k = 0; k < 2; ++k) {
+        auto& button = k == 0 ? choices1Btn : choices2Btn;
+        if (!button) continue;
+        auto text = std::dynamic_pointer_cast<rt::TextField>(button->childByName("_text"));
+        if (!text) continue;
+        text->setHtmlText(replaceFirst(labels[k], "player", name));
+        const std::string plain = text->text();
+        if (plain.find(kaigyoTag) != std::string::npos) {
+            text->setHtmlText(replaceFirst(plain, kaigyoTag, "<br>"));
+            text->setY(-33.5);
+        } else {
+            text->setY(-19.2);
+        }
+        if (k == 1) secondEmpty = text->text().empty();
+    }
+    if (choices1Btn) {
+        choices1Btn->setVisible(true);
+        choices1Btn->setX(secondEmpty ? 0 : -137.95);
+    }
+    if (choices2Btn) {
+        choices2Btn->setVisible(!secondEmpty);
+        choices2Btn->setX(148.05);
+    }
+    // The clip places the buttons about the box's centre line.
+    for (auto* b : {choices1Btn.get(), choices2Btn.get()})
+        if (b) {
+            b->setX(b->x() + Main::stageWidth / 2.0);
+            b->setAlpha(0);
+            Tutility::toEnabled(*b, false);
+        }
+    if (choicesHaikei) {
+        choicesHaikei->setVisible(true);
+        choicesHaikei->setAlpha(0);
+    }
+}
+
+void KaiwaBoxPop::pushChoices(int n) {
+    if (storyStat == STAT_CHOICES)
+        storyStat = STAT_CHOICES_ATO;
+    else if (storyStat == STAT_EVENT_CHOICES_URAROJI)
+        storyStat = STAT_EVENT_CHOICES_URAROJI_ATO;
+    else
+        return;
+    choicesSelectNo = n;
+    for (auto* b : {choices1Btn.get(), choices2Btn.get()})
+        if (b) Tutility::toEnabled(*b, false);
+}
+
+void KaiwaBoxPop::pushChoices2(int n) {
+    storyStat = STAT_TAIKI;
+    for (auto* d : {static_cast<rt::DisplayObject*>(choices1Btn.get()),
+                    static_cast<rt::DisplayObject*>(choices2Btn.get()), choicesHaikei.get()})
+        if (d) d->setVisible(false);
+    if (n == 2 && syutokusakiNo == KAIWA_QUEST) {
+        endSyori();
+        return;
+    }
+    const int label =
+        n == 2 ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo);
+    nextText(getKaiwaDataNoFromStoryNo(kaiwaId, label, kaiwaPatternNo));
+}
+
+void KaiwaBoxPop::pushChoices2Uraroji() {
+    storyStat = STAT_TAIKI;
+    for (auto* d : {static_cast<rt::DisplayObject*>(choices1Btn.get()),
+                    static_cast<rt::DisplayObject*>(choices2Btn.get()), choicesHaikei.get()})
+        if (d) d->setVisible(false);
+    const int n = MyUtil::xGetRandom(rt::Runtime::current().random(), 1, 2);
+    const int label =
+        n == 2 ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo);
+    nextText(getKaiwaDataNoFromStoryNo(kaiwaId, label, kaiwaPatternNo));
+}
+
+void KaiwaBoxPop::headerDisp() {
+    if (!headerDummyMC) return;
+    StatusManager& sm = Main::root().pro->statusManager;
+    if (auto md =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(headerDummyMC->childByName("moneyDaiya"))) {
+        if (auto t = std::dynamic_pointer_cast<rt::TextField>(md->childByName("moneyText")))
+            t->setText(MyUtil::numberFormat(sm.money));
+        if (auto t = std::dynamic_pointer_cast<rt::TextField>(md->childByName("daiyaText")))
+            t->setText(std::to_string(static_cast<long long>(sm.pearl)));
+    }
+    headerDummyMC->setVisible(true);
+}
+
+void KaiwaBoxPop::headerHide() {
+    if (headerDummyMC) headerDummyMC->setVisible(false);
+}
+
+void KaiwaBoxPop::goOn() {
+    checkSE();
+    checkBGM();
+    nextText();
 }
 
 void KaiwaBoxPop::setDelayStart(double secTemp, bool clearFlg) {
@@ -262,6 +413,46 @@ void KaiwaBoxPop::actionTagSyori() {
                 tag == "delay_4.0" || tag == "delay_5.0")) {
         setDelayStart(std::atof(tag.substr(6, 3).c_str()));
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+    } else if (tag == "choices") {
+        storyStat = STAT_CHOICES_MAE;
+        basicAction();
+    } else if (tag == "quest_sakana_choices" || tag == "quest_item_choices") {
+        storyStat = STAT_CHOICES_MAE;
+        (tag == "quest_sakana_choices" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
+        okikaeNumFlg = 1;
+        basicAction();
+    } else if (tag == "picture_disp" || tag == "picture_hide") {
+        if (kaiwaPictureMC) {
+            if (tag == "picture_disp")
+                kaiwaPictureMC->setPicture(std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str()));
+            else
+                kaiwaPictureMC->closePicture();
+        }
+        goOn();
+    } else if (tag == "textbox_disp" || tag == "textbox_hide") {
+        if (kaiwaBoxMC) {
+            if (tag == "textbox_disp")
+                kaiwaBoxMC->dispStart();
+            else
+                kaiwaBoxMC->dispStop();
+        }
+        nextText();
+    } else if (tag == "header_disp" || tag == "header_hide") {
+        if (tag == "header_disp")
+            headerDisp();
+        else
+            headerHide();
+        basicAction();
+    } else if (tag == "kaiwa_jump") {
+        nextText(getKaiwaDataNoFromStoryNo(kaiwaId, std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str())));
+    } else if (tag == "stopFadeBGM") {
+        Main::root().soundMaster->stopFadeBGM(1000);
+        checkSE();
+        nextText();
+    } else if (tag == "stopSE") {
+        Main::root().soundMaster->stopSE(getKaiwaDataSE(currentKaiwaNo));
+        checkBGM();
+        nextText();
     } else {
         basicAction();
     }

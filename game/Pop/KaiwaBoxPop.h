@@ -39,6 +39,12 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_START = 1;
     static constexpr int STAT_TAIKI = 2;
     static constexpr int STAT_DELAY = 3;
+    static constexpr int STAT_CHOICES_MAE = 4;
+    static constexpr int STAT_CHOICES = 5;
+    static constexpr int STAT_CHOICES_ATO = 13;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
     static constexpr int STAT_END = 999;
 
     // Markup of the text cells.
@@ -88,6 +94,15 @@ class KaiwaBoxPop : public BasePop {
     void actionTagSyori();
     void textWriteStart();
     void _delete() override;
+
+    // Choices: the buttons laid out from the current row, a press taken, the jump once they
+    // have faded out (a quest conversation's second answer ends it instead).
+    void setChoises();
+    void pushChoices(int n);
+    void pushChoices2(int n);
+    void pushChoices2Uraroji();
+    void headerDisp();
+    void headerHide();
 
     // The first row of conversation id in the current source, or 0.
     int getKaiwaDataNo(int id);
@@ -142,6 +157,7 @@ class KaiwaBoxPop : public BasePop {
     int otherStep = 0;
     int delayCnt = 0;
     double delaySec = 0;
+    int choicesSelectNo = 0;
     int okikaeSakanaFlg = 0;
     int okikaeItemFlg = 0;
     int okikaeNumFlg = 0;
@@ -168,6 +184,9 @@ class KaiwaBoxPop : public BasePop {
         return patternNashiFlg == 0 && (syutokusakiNo == KAIWA_MOBU || syutokusakiNo == KAIWA_CHECK);
     }
     void stepWait();
+    void stepChoices();
+    // The row's sound and music, then the next row at once.
+    void goOn();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;
 };

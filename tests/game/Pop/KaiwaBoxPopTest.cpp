@@ -335,3 +335,111 @@ TEST_F(KaiwaMarkup, ANameWithMarkupCharactersTypesAsItsOwnWordOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+class KaiwaChoices : public KaiwaBox {
+  protected:
+    void openChoice(int source, const char* file, const char* select2 = "いいえ") {
+        KaiwaRow q{{{K_FIELD, "1"},
+                    {K_ID, "1001"},
+                    {K_TEXT, "行く？"},
+                    {K_TAG, "choices"},
+                    {K_SELECT1, "はい"},
+                    {K_SELECT2, select2},
+                    {K_JUMP1, "10"},
+                    {K_JUMP2, "20"}}};
+        KaiwaRow yes{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "行こう"}, {K_STORYNO, "10"}}};
+        KaiwaRow no{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "やめよう"}, {K_STORYNO, "20"}}};
+        start(file, {q, yes, no, {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
+        open(1001, source, 1);
+        frames(1);
+    }
+    // Frames until the buttons take touches.
+    void untilShown() {
+        for (int i = 0;
+             i < 40 && !(box->storyStat == KaiwaBoxPop::STAT_CHOICES && box->choices1Btn->alpha() >= 1); ++i)
+            frames(1);
+        frames(1);
+    }
+    void press(int bit) {
+        box->buttonFlg |= bit;
+        world.h.step();
+        box->play_loop();
+        if (box->buttonFlg & KaiwaBoxPop::BTN_CHOICES_1)
+            box->pushChoices(1);
+        else if (box->buttonFlg & KaiwaBoxPop::BTN_CHOICES_2)
+            box->pushChoices(2);
+        else if (box->buttonFlg & KaiwaBoxPop::BTN_NEXT)
+            box->tapSyori();
+        box->buttonFlg = 0;
+    }
+};
+
+TEST_F(KaiwaChoices, TwoButtonsAppearAfterTypingAndAPressWithATapJumps) {
+    openChoice(KaiwaBoxPop::KAIWA_STORY, "KaiwaStory1Data.txt");
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_CHOICES_MAE);
+    EXPECT_FALSE(box->choices1Btn->visible());
+    untilShown();
+    EXPECT_TRUE(box->choices2Btn->visible());
+    EXPECT_EQ(box->choices1Btn->x(), 320 - 137.95);
+    EXPECT_EQ(box->choices2Btn->x(), 320 + 148.05);
+    const int se = world.soundsPlayed("SE_BUTTON");
+    press(KaiwaBoxPop::BTN_CHOICES_2 | KaiwaBoxPop::BTN_NEXT);  // a choice and a box tap in one frame
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_CHOICES_ATO);
+    press(KaiwaBoxPop::BTN_CHOICES_1);  // a second press while fading out is ignored
+    EXPECT_EQ(box->choicesSelectNo, 2);
+    frames(6);
+    EXPECT_EQ(box->currentKaiwaNo, 3);  // label 20
+    EXPECT_FALSE(box->choices1Btn->visible());
+    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), se);  // the tap was not taken
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(KaiwaChoices, OneButtonCentredWhenTheSecondLabelIsEmpty) {
+    openChoice(KaiwaBoxPop::KAIWA_STORY, "KaiwaStory1Data.txt", "");
+    untilShown();
+    EXPECT_FALSE(box->choices2Btn->visible());
+    EXPECT_EQ(box->choices1Btn->x(), 320);
+    press(KaiwaBoxPop::BTN_CHOICES_1);
+    frames(6);
+    EXPECT_EQ(box->currentKaiwaNo, 2);  // label 10
+}
+
+TEST_F(KaiwaChoices, SecondAnswerOfAQuestEndsTheConversation) {
+    openChoice(KaiwaBoxPop::KAIWA_QUEST, "KaiwaQuestData.txt");
+    untilShown();
+    press(KaiwaBoxPop::BTN_CHOICES_2);
+    frames(6);
+    EXPECT_EQ(ends, (std::vector<int>{1001}));
+    EXPECT_EQ(box->currentKaiwaNo, 1);
+}
+
+TEST_F(KaiwaChoices, APressBeforeTheButtonsAreShownIsNotTaken) {
+    openChoice(KaiwaBoxPop::KAIWA_STORY, "KaiwaStory1Data.txt");
+    press(KaiwaBoxPop::BTN_CHOICES_1);  // still typing
+    EXPECT_EQ(box->choicesSelectNo, 0);
+}
+
+TEST_F(KaiwaChoices, LabelsTakeTheNameAndBreakAtTheirFirstAt) {
+    KaiwaRow q{{{K_FIELD, "1"},
+                {K_ID, "1001"},
+                {K_TAG, "choices"},
+                {K_SELECT1, "player@と行く"},
+                {K_SELECT2, "<b>x"},
+                {K_JUMP1, "1"}}};
+    start("KaiwaStory1Data.txt", {q, {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
+    world.sm().playerName = "$ナ*";
+    open(1001, KaiwaBoxPop::KAIWA_STORY);
+    frames(2);  // an empty text shows the choices at once
+    auto t1 = std::dynamic_pointer_cast<rt::TextField>(box->choices1Btn->childByName("_text"));
+    auto t2 = std::dynamic_pointer_cast<rt::TextField>(box->choices2Btn->childByName("_text"));
+    EXPECT_EQ(t1->text(), "＄ナ＊\rと行く");
+    EXPECT_EQ(t1->y(), -33.5);
+    EXPECT_EQ(t2->text(), "x");
+    EXPECT_EQ(t2->y(), -19.2);
+}
+
+}  // namespace

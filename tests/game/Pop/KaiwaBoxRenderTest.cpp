@@ -23,7 +23,9 @@ TEST(KaiwaBoxRender, ARowMidTypingDrawsItsTextInTheBox) {
                       {K_ID, "1001"},
                       {K_NAME, "博士"},
                       {K_ICON, "1"},
-                      {K_TEXT, "やあ$player$くん！@$海の底$へようこそ。ここは^深い^所だ"}}},
+                      {K_TEXT, "やあ$player$くん！@$海の底$へようこそ。ここは^深い^所だ"},
+                      {K_SELECT1, "行く"},
+                      {K_SELECT2, "player@はやめる"}}},
                     {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
     world.start();
     auto renderer = std::make_unique<rt::SdlRenderer>(world.h.runtime(), 640, 1120);
@@ -53,8 +55,9 @@ TEST(KaiwaBoxRender, ARowMidTypingDrawsItsTextInTheBox) {
     EXPECT_GT(inked, 20);
 
     box->kaiwaPictureMC->setPicture(1, 1);
-    box->choicesHaikei->setVisible(true);
-    for (auto& b : {box->choices1Btn, box->choices2Btn}) b->setVisible(true);
+    box->setChoises();
+    for (auto& b : {box->choices1Btn, box->choices2Btn}) b->setAlpha(1);
+    box->choicesHaikei->setAlpha(0.2);
     renderer->renderFrame();
     ASSERT_TRUE(renderer->savePng(dir + "/picture_choices.png"));
 }
