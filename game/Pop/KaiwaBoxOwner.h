@@ -2,6 +2,7 @@
 // What the conversation box needs of the scene that owns it: the field it was opened in, the
 // conversation patterns of the field's characters and objects, and the player and companion
 // figures. The scene of play implements it; tests give a recording stand-in.
+#include <functional>
 #include <memory>
 
 namespace rt {
@@ -20,4 +21,15 @@ class KaiwaBoxOwner {
     virtual int kaiwaCheckObjectPatternNo(int idx) const = 0;
     virtual std::shared_ptr<rt::DisplayObject> kaiwaPlayerMC() const = 0;
     virtual std::shared_ptr<rt::DisplayObject> kaiwaFriendMC() const = 0;
+
+    // The scene's one fade layer: whether one exists, and a black (1) or white (2) fade that
+    // runs chukan at full cover, holds for holdSec and runs end once clear.
+    virtual bool kaiwaFadeBusy() const = 0;
+    virtual void kaiwaFadeStart(int type, double holdSec, std::function<void()> chukan,
+                                std::function<void()> end) = 0;
+    // The story-event controller's steps of a conversation fade.
+    virtual std::function<void()> kaiwaFadeChukanStep() = 0;
+    virtual std::function<void()> kaiwaFadeEndStep() = 0;
+    // Turns a figure: 1 up, 2 right, 3 front, 4 left.
+    virtual void kaiwaFaceFigure(const std::shared_ptr<rt::DisplayObject>& figure, int code) = 0;
 };

@@ -196,6 +196,10 @@ void KaiwaBoxPop::stepWait() {
         stepChoices();
         return;
     }
+    if (storyStat == STAT_START_FADE) {
+        stepStartFade();
+        return;
+    }
     if (storyStat == STAT_DELAY) {
         ++delayCnt;
         if (delayCnt > Main::root().fps * delaySec) {
@@ -343,6 +347,56 @@ void KaiwaBoxPop::headerHide() {
     if (headerDummyMC) headerDummyMC->setVisible(false);
 }
 
+void KaiwaBoxPop::startFadeSyori() {
+    storyStat = STAT_START_FADE;
+    ++fadeCnt;
+    const int hold = std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str());
+    pendingFadeHold = hold > 0 ? hold : 1;
+    otherStep = 0;
+    setAlpha(0);
+    fadeStartPos = getKaiwaDataFadeStartPos(currentKaiwaNo);
+    if (fadeStartPos.empty()) {
+        fadeCameraZurashi.clear();
+        fadeStartPosArr.clear();
+        fadeCameraZurashiArr.clear();
+        fadeMuki.fill(0);
+    } else {
+        fadeCameraZurashi = getKaiwaDataFadeCameraZurashi(currentKaiwaNo);
+        fadeStartPosArr = rt::split(fadeStartPos, ",");
+        fadeCameraZurashiArr = rt::split(fadeCameraZurashi, ",");
+        for (int k = 0; k <= 10; ++k)
+            fadeMuki[static_cast<std::size_t>(k)] =
+                std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, k).c_str());
+    }
+    stepStartFade();
+}
+
+void KaiwaBoxPop::stepStartFade() {
+    if (pendingFadeHold > 0) {
+        // A layer still up from another fade: this one starts once it has gone, so neither is lost.
+        if (!mainScene || mainScene->kaiwaFadeBusy()) {
+            if (delayCnt++ == 0)
+                corvane::Log::logWarning(NAME, "start_fade @ the fade layer is busy; waiting for it");
+            return;
+        }
+        delayCnt = 0;
+        const double hold = pendingFadeHold;
+        pendingFadeHold = 0;
+        mainScene->kaiwaFadeStart(1, hold, mainScene->kaiwaFadeChukanStep(), mainScene->kaiwaFadeEndStep());
+        return;
+    }
+    if (otherStep == 1) {
+        otherStep = 0;
+        storyStat = STAT_TAIKI;
+        nextText();
+    }
+}
+
+void KaiwaBoxPop::setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code) {
+    if (!figure || code < 1 || code > 4 || !mainScene) return;
+    mainScene->kaiwaFaceFigure(figure, code);
+}
+
 void KaiwaBoxPop::goOn() {
     checkSE();
     checkBGM();
@@ -413,6 +467,8 @@ void KaiwaBoxPop::actionTagSyori() {
                 tag == "delay_4.0" || tag == "delay_5.0")) {
         setDelayStart(std::atof(tag.substr(6, 3).c_str()));
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+    } else if (tag == "start_fade") {
+        startFadeSyori();
     } else if (tag == "choices") {
         storyStat = STAT_CHOICES_MAE;
         basicAction();

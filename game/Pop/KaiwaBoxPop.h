@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Pop/BasePop.h"
 
@@ -41,6 +42,7 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_DELAY = 3;
     static constexpr int STAT_CHOICES_MAE = 4;
     static constexpr int STAT_CHOICES = 5;
+    static constexpr int STAT_START_FADE = 9;
     static constexpr int STAT_CHOICES_ATO = 13;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
@@ -101,6 +103,8 @@ class KaiwaBoxPop : public BasePop {
     void pushChoices(int n);
     void pushChoices2(int n);
     void pushChoices2Uraroji();
+    // Turns a figure by a facing code (1 up, 2 right, 3 front, 4 left); other codes do nothing.
+    void setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code);
     void headerDisp();
     void headerHide();
 
@@ -158,6 +162,15 @@ class KaiwaBoxPop : public BasePop {
     int delayCnt = 0;
     double delaySec = 0;
     int choicesSelectNo = 0;
+    // Staging of the conversation's screen fades, read by their middle step.
+    int fadeCnt = 0;
+    std::string fadeStartPos;
+    std::string fadeCameraZurashi;
+    std::vector<std::string> fadeStartPosArr;
+    std::vector<std::string> fadeCameraZurashiArr;
+    std::array<int, 11> fadeMuki{};  // [0] the player, [k] npc k
+    // A staged fade waiting for the scene's layer to be free: its hold in seconds, or 0.
+    double pendingFadeHold = 0;
     int okikaeSakanaFlg = 0;
     int okikaeItemFlg = 0;
     int okikaeNumFlg = 0;
@@ -187,6 +200,8 @@ class KaiwaBoxPop : public BasePop {
     void stepChoices();
     // The row's sound and music, then the next row at once.
     void goOn();
+    void startFadeSyori();
+    void stepStartFade();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;
 };

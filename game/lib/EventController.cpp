@@ -1,8 +1,10 @@
 #include "lib/EventController.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "Main.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "corvane/core/Log.h"
 #include "lib/EventControllerScene.h"
@@ -16,7 +18,97 @@ constexpr const char* NAME = "EventController";
 
 }  // namespace
 
-EventController::EventController() : main(Main::root()), statusManager(Main::root().pro->statusManager) {}
+EventController::EventController() : main(Main::root()), statusManager(Main::root().pro->statusManager) {
+    installStagings();
+}
+
+void EventController::installStagings() {
+    auto scene = [this] { return mainScene; };
+    auto hide = [scene](std::initializer_list<int> characters, std::initializer_list<int> objects,
+                        bool hidden) {
+        std::vector<int> c(characters), o(objects);
+        return [scene, c, o, hidden](EventController&) {
+            for (int n : c) scene()->setCharacterHidden(n, hidden);
+            for (int n : o) scene()->setCheckObjectHidden(n, hidden);
+        };
+    };
+    // Placed with the player and the companion facing up, the companion held, the guides away.
+    auto placeFacingUp = [scene](std::array<double, 8> pos, int frontCharacter) {
+        return [scene, pos, frontCharacter](EventController&) {
+            scene()->setWarpPosSitei(pos);
+            if (KaiwaBoxPop* box = scene()->openKaiwaBox()) {
+                box->setFaceMuki(box->player.lock(), 1);
+                box->setFaceMuki(box->friend_.lock(), 1);
+            }
+            scene()->friendStop(true);
+            if (frontCharacter > 0) scene()->faceCharacter(frontCharacter, 3);
+            scene()->hideStoryGuides();
+        };
+    };
+    setStaging(1019, 1,
+               placeFacingUp({-7968.45, -678.35, 8308.15, 1208.95, 8308.15, 1208.95, 8209.05, 1181.25}, 0));
+    setStaging(1022, 1,
+               placeFacingUp({-5430.1, -2408.65, 5809.85, 2938.65, 5809.85, 2938.6, 5709.4, 2908.65}, 8));
+    setStaging(1020, 1, [scene](EventController&) {
+        scene()->moveCharacter(3, StatusManager::BLANK_NO, 883);
+        scene()->faceCharacter(3, 2);
+    });
+    setStaging(1040, 1, [](EventController& ec) {
+        KaiwaBoxPop* box = ec.mainScene->openKaiwaBox();
+        if (auto npc6 = box ? box->npc[6].lock() : nullptr) npc6->setVisible(false);
+    });
+    setStaging(2013, 2, hide({12, 13}, {14}, true));
+    setStaging(2014, 2, hide({5}, {}, true));
+    setStaging(2016, 2, hide({1}, {}, true));
+    setStaging(3001, 1, [scene](EventController&) {
+        scene()->moveCharacter(1, 1122.5, 799.8);
+        scene()->moveCharacter(2, 1122.5, 901.45);
+        scene()->faceCharacter(1, 4);
+        scene()->faceCharacter(2, 4);
+    });
+    setStaging(4025, 2, [scene](EventController&) {
+        scene()->setCheckObjectHidden(19, true);
+        scene()->setCheckObjectHidden(20, false);
+    });
+    setStaging(4032, 0, [scene](EventController&) { scene()->friendStop(false); });
+    setStaging(5027, 2, hide({}, {34, 35}, false));
+    setStaging(5027, 3, hide({50, 51, 52, 53, 54, 55, 56}, {34, 35}, true));
+    setStaging(5032, 2, hide({1}, {}, true));
+    setStaging(6002, 3, hide({2}, {}, true));
+}
+
+void EventController::endFadeChukanCallBack() {
+    KaiwaBoxPop* box = mainScene ? mainScene->openKaiwaBox() : nullptr;
+    if (!box) return;
+    if (!box->fadeStartPos.empty()) {
+        auto num = [](const std::vector<std::string>& v, std::size_t i) {
+            return i < v.size() ? std::atof(v[i].c_str()) : 0.0;
+        };
+        std::array<double, 8> pos{};
+        for (std::size_t i = 0; i < 8; ++i) pos[i] = num(box->fadeStartPosArr, i);
+        pos[0] += num(box->fadeCameraZurashiArr, 0);
+        pos[1] += num(box->fadeCameraZurashiArr, 1);
+        mainScene->setWarpPosSitei(pos);
+        mainScene->friendStop(true);
+        mainScene->endWarpGlide();
+        if (box->fadeMuki[0] > 0) box->setFaceMuki(box->player.lock(), box->fadeMuki[0]);
+        for (std::size_t k = 1; k <= 5; ++k)
+            if (box->fadeMuki[k] > 0) box->setFaceMuki(box->npc[k].lock(), box->fadeMuki[k]);
+        box->checkSE();
+        box->checkBGM();
+    }
+    box->otherStep = 2;
+    for (int cnt : {box->fadeCnt, 0}) {
+        auto it = stagings.find({box->kaiwaId, cnt});
+        if (it != stagings.end() && it->second) it->second(*this);
+    }
+}
+
+void EventController::endFadeEndCallBack() {
+    if (!mainScene) return;
+    if (KaiwaBoxPop* box = mainScene->openKaiwaBox()) box->otherStep = 1;
+    mainScene->releaseFadeLayer();
+}
 
 void EventController::startStorySyori(int row) {
     if (!mainScene) {

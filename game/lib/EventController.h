@@ -6,6 +6,7 @@
 // StatusManager; the controller keeps none of its own.
 #include <functional>
 #include <map>
+#include <utility>
 
 class EventControllerScene;
 class Main;
@@ -29,6 +30,17 @@ class EventController {
     // The consequences by event key; keys without an entry end with the common steps alone.
     void setConsequence(int key, Consequence consequence) { consequences[key] = std::move(consequence); }
 
+    // The two steps of a conversation's screen fade: at full cover the figures are placed and
+    // turned as the row says and the conversation's own staging runs; once clear the layer goes.
+    void endFadeChukanCallBack();
+    void endFadeEndCallBack();
+    // What a conversation does behind its fade number fadeCnt (0: at every fade).
+    using Staging = std::function<void(EventController&)>;
+    void setStaging(int kaiwaId, int fadeCnt, Staging staging) {
+        stagings[{kaiwaId, fadeCnt}] = std::move(staging);
+    }
+    std::map<std::pair<int, int>, Staging> stagings;
+
     Main& main;
     StatusManager& statusManager;
     EventControllerScene* mainScene = nullptr;
@@ -37,4 +49,5 @@ class EventController {
 
   private:
     void settleMusic(int key);
+    void installStagings();
 };

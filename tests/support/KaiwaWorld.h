@@ -2,6 +2,7 @@
 // Conversation tables written by a test, and a recording owner of the conversation box that
 // stands where the scene of play will: it reports a field and the patterns of its characters,
 // and steps and polls the box as the scene does (choice bits first, then a tap).
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,16 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     int kaiwaCheckObjectPatternNo(int idx) const override { return kaiwaCharacterPatternNo(idx); }
     std::shared_ptr<rt::DisplayObject> kaiwaPlayerMC() const override { return playerMC; }
     std::shared_ptr<rt::DisplayObject> kaiwaFriendMC() const override { return friendMC; }
+    bool kaiwaFadeBusy() const override { return fadeBusy; }
+    void kaiwaFadeStart(int type, double holdSec, std::function<void()> chukan,
+                        std::function<void()> end) override {
+        fades.push_back({type, holdSec, std::move(chukan), std::move(end)});
+    }
+    std::function<void()> kaiwaFadeChukanStep() override { return fadeChukanStep; }
+    std::function<void()> kaiwaFadeEndStep() override { return fadeEndStep; }
+    void kaiwaFaceFigure(const std::shared_ptr<rt::DisplayObject>& figure, int code) override {
+        facings.push_back({figure.get(), code});
+    }
 
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
     void poll(std::shared_ptr<KaiwaBoxPop>& box) {
@@ -94,6 +105,15 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::shared_ptr<rt::Sprite> playerMC = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> friendMC = std::make_shared<rt::Sprite>();
     int teardowns = 0;
+    struct Fade {
+        int type;
+        double holdSec;
+        std::function<void()> chukan, end;
+    };
+    bool fadeBusy = false;
+    std::vector<Fade> fades;
+    std::function<void()> fadeChukanStep, fadeEndStep;
+    std::vector<std::pair<const rt::DisplayObject*, int>> facings;
 };
 
 }  // namespace testsupport
