@@ -104,6 +104,32 @@ void EventController::endFadeChukanCallBack() {
     }
 }
 
+int EventController::storyRowOfKey(int key) {
+    Tables& tables = main.pro->dataTables;
+    // The key search answers row 1 when it finds nothing; row 1 counts only when it holds the key.
+    const int row = statusManager.getEventNoIndex(key);
+    if (tables.getEventDataKey(row) != key) {
+        corvane::Log::logWarning(NAME, "storyRowOfKey @ no event row has key " + std::to_string(key));
+        return 0;
+    }
+    return row;
+}
+
+void EventController::bossWinFadeEndCallBack() {
+    if (mainScene) mainScene->releaseFadeLayer();
+    const int key = main.pro->dataTables.getBattleEventDataHasseiEventNo(winBossFlg);
+    if (const int row = storyRowOfKey(key)) startStorySyori(row);
+}
+
+void EventController::fadeLoseEventEndCallBack() {
+    if (mainScene) mainScene->releaseFadeLayer();
+    if (const int row = storyRowOfKey(90)) startStorySyori(row);
+}
+
+void EventController::endShutterCallBack() {
+    if (mainScene) mainScene->releaseFadeLayer();
+}
+
 void EventController::endFadeEndCallBack() {
     if (!mainScene) return;
     if (KaiwaBoxPop* box = mainScene->openKaiwaBox()) box->otherStep = 1;

@@ -34,6 +34,15 @@ class EventController {
     // turned as the row says and the conversation's own staging runs; once clear the layer goes.
     void endFadeChukanCallBack();
     void endFadeEndCallBack();
+    // End steps that release the layer and start the story row of an event key: the boss-win
+    // fade's (the key of the won boss, winBossFlg) and the scripted defeat's (key 90). A key
+    // that no row carries starts nothing.
+    void bossWinFadeEndCallBack();
+    void fadeLoseEventEndCallBack();
+    void endShutterCallBack();
+    // The row of an event key, or 0 when no row carries it.
+    int storyRowOfKey(int key);
+
     // What a conversation does behind its fade number fadeCnt (0: at every fade).
     using Staging = std::function<void(EventController&)>;
     void setStaging(int kaiwaId, int fadeCnt, Staging staging) {

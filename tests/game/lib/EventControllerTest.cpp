@@ -167,6 +167,21 @@ TEST_F(EventControllerTest, AReminderLeavesTheStoryAndRestoresTheField) {
     EXPECT_EQ(sm().soFlushFlg, 0);
 }
 
+TEST_F(EventControllerTest, FadeEndStepsStartTheRowOfTheirKeyOrNothing) {
+    struct Case {
+        int key;
+        int row;  // 0: no row carries the key
+    };
+    for (const Case& c : {Case{13, 1}, Case{60, 2}, Case{91, 3}, Case{77, 0}})
+        EXPECT_EQ(controller->storyRowOfKey(c.key), c.row) << c.key;
+
+    // Key 90 has no row here: the layer goes, nothing starts.
+    controller->fadeLoseEventEndCallBack();
+    EXPECT_EQ(scene.layersReleased, 1);
+    EXPECT_EQ(scene.opened, 0);
+    EXPECT_EQ(sm().eventStatusVec[1], StatusManager::EVENT_STAT_HASSEI);
+}
+
 // A story conversation with two staged fades: the first places and turns the figures, the second
 // (an empty placement) runs only the conversation's own staging.
 class StagedFadeTest : public ::testing::Test {
