@@ -9,6 +9,26 @@ namespace rt {
 class DisplayObject;
 }
 
+// What the tags ask of a figure; the figure classes share these operations by name.
+enum class KaiwaFigureOp {
+    changeVectorTaiki,
+    changeVectorUe,
+    changeVectorRight,
+    changeVectorLeft,
+    changeVectorUdeAge,
+    changeVectorKouraTaiki,
+    changeVectorKouraUe,
+    changeVectorKouraRight,
+    changeVectorKouraLeft,
+    changeKaiten1,
+    changeKaiten2,
+    changeKaiten3,
+    changeKaitenMugen,
+    changeKyoroMugen,
+    nonDispTrue,
+    nonDispFalse,
+};
+
 class KaiwaBoxOwner {
   public:
     virtual ~KaiwaBoxOwner() = default;
@@ -30,6 +50,6 @@ class KaiwaBoxOwner {
     // The story-event controller's steps of a conversation fade.
     virtual std::function<void()> kaiwaFadeChukanStep() = 0;
     virtual std::function<void()> kaiwaFadeEndStep() = 0;
-    // Turns a figure: 1 up, 2 right, 3 front, 4 left.
-    virtual void kaiwaFaceFigure(const std::shared_ptr<rt::DisplayObject>& figure, int code) = 0;
+    // Runs an operation on a figure of the field (the player, the companion or a character).
+    virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
 };

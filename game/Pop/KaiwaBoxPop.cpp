@@ -1,6 +1,7 @@
 #include "Pop/KaiwaBoxPop.h"
 
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "ButtonManager.h"
@@ -10,6 +11,7 @@
 #include "common/MyUtil.h"
 #include "common/TextWrite.h"
 #include "corvane/core/Log.h"
+#include "corvane/utility/Str.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -394,7 +396,78 @@ void KaiwaBoxPop::stepStartFade() {
 
 void KaiwaBoxPop::setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code) {
     if (!figure || code < 1 || code > 4 || !mainScene) return;
-    mainScene->kaiwaFaceFigure(figure, code);
+    static constexpr std::array<KaiwaFigureOp, 4> ops{
+        KaiwaFigureOp::changeVectorUe, KaiwaFigureOp::changeVectorRight, KaiwaFigureOp::changeVectorTaiki,
+        KaiwaFigureOp::changeVectorLeft};
+    mainScene->kaiwaFigureOp(figure, ops[static_cast<std::size_t>(code - 1)]);
+}
+
+std::shared_ptr<rt::DisplayObject> KaiwaBoxPop::figureOf(int no) const {
+    if (no == 0) return player.lock();
+    if (no >= 1 && no <= 10) return npc[static_cast<std::size_t>(no)].lock();
+    return nullptr;
+}
+
+// Pose tags of one named figure and list tags over figure numbers; true when the tag is one.
+bool KaiwaBoxPop::figureTagSyori(const std::string& tag) {
+    using Op = KaiwaFigureOp;
+    static const std::map<std::string, Op, std::less<>> poses{{"mae", Op::changeVectorTaiki},
+                                                              {"ushiro", Op::changeVectorUe},
+                                                              {"right", Op::changeVectorRight},
+                                                              {"left", Op::changeVectorLeft},
+                                                              {"ude_age", Op::changeVectorUdeAge},
+                                                              {"ude_sage", Op::changeVectorTaiki},
+                                                              {"koura_mae", Op::changeVectorKouraTaiki},
+                                                              {"koura_ushiro", Op::changeVectorKouraUe},
+                                                              {"koura_right", Op::changeVectorKouraRight},
+                                                              {"koura_left", Op::changeVectorKouraLeft}};
+    static const std::map<std::string, Op, std::less<>> lists{
+        {"kaiten_1", Op::changeKaiten1},   {"kaiten_2", Op::changeKaiten2},
+        {"kaiten_3", Op::changeKaiten3},   {"kaiten_*", Op::changeKaitenMugen},
+        {"kyoro_*", Op::changeKyoroMugen}, {"kaiten_end", Op::changeVectorTaiki},
+        {"chara_hide", Op::nonDispTrue},   {"chara_disp", Op::nonDispFalse}};
+    if (auto it = lists.find(tag); it != lists.end()) {
+        for (const std::string& entry : rt::split(getKaiwaDataEvent(currentKaiwaNo), ",")) {
+            const std::string e = corvane::Str::trim(entry);
+            char* end = nullptr;
+            const long n = e.empty() ? 0 : std::strtol(e.c_str(), &end, 10);
+            if (!e.empty() && *end != '\0') continue;
+            if (auto f = figureOf(static_cast<int>(n)); f && mainScene)
+                mainScene->kaiwaFigureOp(f, it->second);
+        }
+        goOn();
+        return true;
+    }
+    // "npc_ude_age" addresses the player.
+    int no = -1;
+    std::string pose;
+    if (tag == "npc_ude_age") {
+        no = 0;
+        pose = "ude_age";
+    } else if (tag.rfind("player_", 0) == 0) {
+        no = 0;
+        pose = tag.substr(7);
+    } else if (tag.rfind("npc", 0) == 0) {
+        const std::size_t us = tag.find('_');
+        if (us == std::string::npos || us == 3) return false;
+        const std::string digits = tag.substr(3, us - 3);
+        if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+        no = std::atoi(digits.c_str());
+        if (no < 1 || no > 10 || digits != std::to_string(no)) return false;
+        pose = tag.substr(us + 1);
+    } else {
+        return false;
+    }
+    auto it = poses.find(pose);
+    if (it == poses.end()) return false;
+    if (pose.rfind("koura_", 0) == 0 && no != 1) return false;
+    // Only the player's plain poses skip the binding test: the field always has its player.
+    const bool tested = no != 0 || tag == "player_ude_sage" || tag == "npc_ude_age";
+    auto figure = figureOf(no);
+    if (tested && !figure) return true;  // an unbound figure: the row does nothing at all
+    if (figure && mainScene) mainScene->kaiwaFigureOp(figure, it->second);
+    goOn();
+    return true;
 }
 
 void KaiwaBoxPop::goOn() {
@@ -467,6 +540,7 @@ void KaiwaBoxPop::actionTagSyori() {
                 tag == "delay_4.0" || tag == "delay_5.0")) {
         setDelayStart(std::atof(tag.substr(6, 3).c_str()));
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+    } else if (figureTagSyori(tag)) {
     } else if (tag == "start_fade") {
         startFadeSyori();
     } else if (tag == "choices") {

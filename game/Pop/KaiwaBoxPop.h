@@ -201,6 +201,9 @@ class KaiwaBoxPop : public BasePop {
     // The row's sound and music, then the next row at once.
     void goOn();
     void startFadeSyori();
+    // The figure of a tag's first word ("player", "npc1" … "npc10") or of a list number.
+    std::shared_ptr<rt::DisplayObject> figureOf(int no) const;
+    bool figureTagSyori(const std::string& tag);
     void stepStartFade();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;

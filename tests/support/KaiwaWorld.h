@@ -80,8 +80,13 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     }
     std::function<void()> kaiwaFadeChukanStep() override { return fadeChukanStep; }
     std::function<void()> kaiwaFadeEndStep() override { return fadeEndStep; }
-    void kaiwaFaceFigure(const std::shared_ptr<rt::DisplayObject>& figure, int code) override {
-        facings.push_back({figure.get(), code});
+    void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) override {
+        figureOps.push_back({figure.get(), op});
+        const std::map<KaiwaFigureOp, int> codes{{KaiwaFigureOp::changeVectorUe, 1},
+                                                 {KaiwaFigureOp::changeVectorRight, 2},
+                                                 {KaiwaFigureOp::changeVectorTaiki, 3},
+                                                 {KaiwaFigureOp::changeVectorLeft, 4}};
+        if (auto it = codes.find(op); it != codes.end()) facings.push_back({figure.get(), it->second});
     }
 
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
@@ -113,7 +118,8 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     bool fadeBusy = false;
     std::vector<Fade> fades;
     std::function<void()> fadeChukanStep, fadeEndStep;
-    std::vector<std::pair<const rt::DisplayObject*, int>> facings;
+    std::vector<std::pair<const rt::DisplayObject*, int>> facings;  // the turns among the operations
+    std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> figureOps;
 };
 
 }  // namespace testsupport

@@ -443,3 +443,96 @@ TEST_F(KaiwaChoices, LabelsTakeTheNameAndBreakAtTheirFirstAt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+// One tag row between two text rows: what the figures were asked and where the box stands after.
+class KaiwaFigureTags : public ::testing::Test {
+  protected:
+    struct Outcome {
+        std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> ops;
+        int rowAfter;  // the current row once the tag row has run
+        std::string shown;
+        std::shared_ptr<rt::DisplayObject> player;
+    };
+    Outcome run(const char* tag, const char* arg = "", bool bindNpc2 = true) {
+        GameWorld world;
+        KaiwaRow tagRow{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_EVENT, arg}, {K_TEXT, "タグの行"}}};
+        world.tables["KaiwaStory1Data.txt"] = kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "前"}}},
+                                                          tagRow,
+                                                          {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "次"}}},
+                                                          {{{K_FIELD, "1"}, {K_ID, "1002"}}}});
+        world.start();
+        KaiwaOwnerDouble owner;
+        auto box = std::make_shared<KaiwaBoxPop>();
+        world.root->addChild(box);
+        box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
+        box->setNpc(npc1, bindNpc2 ? npc2 : nullptr);
+        owner.poll(box);
+        box->textWrite->textAllWrite();
+        for (int i = 0; i < 6; ++i) owner.poll(box);
+        box->tapSyori();
+        box->textWrite->textAllWrite();
+        return {owner.figureOps, box->currentKaiwaNo, box->kaiwaBoxMC->honbunText->text(), owner.playerMC};
+    }
+    std::shared_ptr<rt::Sprite> npc1 = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Sprite> npc2 = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(KaiwaFigureTags, EveryPoseAndListTagReachesItsFiguresAndGoesOn) {
+    using Op = KaiwaFigureOp;
+    struct Case {
+        const char* tag;
+        const char* arg;
+        std::vector<std::pair<int, Op>> ops;  // figure number (0 player), operation
+    };
+    const Case cases[] = {
+        {"player_mae", "", {{0, Op::changeVectorTaiki}}},
+        {"player_ushiro", "", {{0, Op::changeVectorUe}}},
+        {"npc2_right", "", {{2, Op::changeVectorRight}}},
+        {"npc1_left", "", {{1, Op::changeVectorLeft}}},
+        {"npc_ude_age", "", {{0, Op::changeVectorUdeAge}}},
+        {"player_ude_sage", "", {{0, Op::changeVectorTaiki}}},
+        {"npc1_koura_ushiro", "", {{1, Op::changeVectorKouraUe}}},
+        {"kaiten_2", "0,2", {{0, Op::changeKaiten2}, {2, Op::changeKaiten2}}},
+        {"kaiten_*", "", {{0, Op::changeKaitenMugen}}},        // an empty list is the player
+        {"kyoro_*", "1,x,11,5", {{1, Op::changeKyoroMugen}}},  // no number, out of range, unbound
+        {"kaiten_end", "2", {{2, Op::changeVectorTaiki}}},
+        {"chara_hide", "1,2", {{1, Op::nonDispTrue}, {2, Op::nonDispTrue}}},
+        {"chara_disp", "2", {{2, Op::nonDispFalse}}},
+    };
+    for (const Case& c : cases) {
+        Outcome o = run(c.tag, c.arg);
+        ASSERT_EQ(o.ops.size(), c.ops.size()) << c.tag;
+        for (std::size_t i = 0; i < c.ops.size(); ++i) {
+            const rt::DisplayObject* want = c.ops[i].first == 1   ? npc1.get()
+                                            : c.ops[i].first == 2 ? npc2.get()
+                                                                  : o.player.get();
+            EXPECT_EQ(o.ops[i].first, want) << c.tag;
+            EXPECT_EQ(o.ops[i].second, c.ops[i].second) << c.tag;
+        }
+        EXPECT_EQ(o.rowAfter, 3) << c.tag << ": goes on to the next row";
+        EXPECT_EQ(o.shown, "次") << c.tag << ": the tag row's text is never shown";
+    }
+}
+
+TEST_F(KaiwaFigureTags, CaseVariantsAndUnknownNamesAreOrdinaryRows) {
+    for (const char* tag :
+         {"Player_mae", "npc1_Mae", "npc01_mae", "npc11_mae", "npc2_koura_mae", "kaiten_4"}) {
+        Outcome o = run(tag);
+        EXPECT_TRUE(o.ops.empty()) << tag;
+        EXPECT_EQ(o.rowAfter, 2) << tag;
+        EXPECT_EQ(o.shown, "タグの行") << tag;
+    }
+}
+
+TEST_F(KaiwaFigureTags, APoseOfAnUnboundFigureDoesNothingAtAll) {
+    Outcome o = run("npc2_mae", "", false);
+    EXPECT_TRUE(o.ops.empty());
+    EXPECT_EQ(o.rowAfter, 2);
+    EXPECT_EQ(o.shown, "前");  // the earlier text stays; the next tap goes on
+}
+
+}  // namespace
