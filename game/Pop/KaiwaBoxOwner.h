@@ -50,6 +50,14 @@ class KaiwaBoxOwner {
     // The story-event controller's steps of a conversation fade.
     virtual std::function<void()> kaiwaFadeChukanStep() = 0;
     virtual std::function<void()> kaiwaFadeEndStep() = 0;
+    // A scripted straight move of a figure (direction, facing, motion, pixels, frames); its
+    // autoMoveFlg is 1 while it runs and 2 once it has arrived, until set back to 0.
+    virtual void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
+                                  int motion, double pixels, int frames) = 0;
+    virtual int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const = 0;
+    virtual void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) = 0;
+    // Field character n (characterVec), or null.
+    virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const = 0;
     // Runs an operation on a figure of the field (the player, the companion or a character).
     virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
 };

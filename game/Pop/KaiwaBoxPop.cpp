@@ -202,6 +202,20 @@ void KaiwaBoxPop::stepWait() {
         stepStartFade();
         return;
     }
+    if (storyStat == STAT_MOVE_SYORI) {
+        auto figure = autoMoveTaisyouMC.lock();
+        if (!figure || !mainScene) {
+            corvane::Log::logWarning(NAME, "play_loop @ the moving figure has gone; going on");
+        } else if (mainScene->kaiwaAutoMoveFlg(figure) != 2) {
+            return;
+        } else {
+            mainScene->kaiwaClearAutoMoveFlg(figure);
+        }
+        autoMoveTaisyouMC.reset();
+        storyStat = STAT_TAIKI;
+        nextText();
+        return;
+    }
     if (storyStat == STAT_DELAY) {
         ++delayCnt;
         if (delayCnt > Main::root().fps * delaySec) {
@@ -394,6 +408,51 @@ void KaiwaBoxPop::stepStartFade() {
     }
 }
 
+void KaiwaBoxPop::moveCharaSyori() {
+    storyStat = STAT_MOVE_SYORI;
+    if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+    std::array<int, 11> frames{};
+    for (int k = 0; k <= 10; ++k) {
+        const std::string cell = getKaiwaDataMoveInfo(currentKaiwaNo, k);
+        auto figure = figureOf(k);
+        if (cell.empty() || !figure || !mainScene) continue;
+        const std::vector<std::string> v = rt::split(cell, ",");
+        auto at = [&v](std::size_t i) { return i < v.size() ? std::atof(v[i].c_str()) : 0.0; };
+        mainScene->kaiwaSetAutoMove(figure, static_cast<int>(at(0)), static_cast<int>(at(1)),
+                                    static_cast<int>(at(2)), at(3), static_cast<int>(at(4)));
+        frames[static_cast<std::size_t>(k)] = static_cast<int>(at(4));
+    }
+    // The longest move stands for all; a tie goes to the earliest of the player, npc1 … npc10.
+    int chosen = 0;
+    for (int k = 1; k <= 10; ++k)
+        if (frames[static_cast<std::size_t>(k)] > frames[static_cast<std::size_t>(chosen)]) chosen = k;
+    checkSE();
+    checkBGM();
+    if (frames[static_cast<std::size_t>(chosen)] <= 0) {
+        // No move lasts a frame: nothing would ever report arriving.
+        corvane::Log::logWarning(NAME, "move_chara @ row " + std::to_string(currentKaiwaNo) +
+                                           " moves nobody for a frame; going on");
+        storyStat = STAT_TAIKI;
+        nextText();
+        return;
+    }
+    autoMoveTaisyouMC = figureOf(chosen);
+}
+
+void KaiwaBoxPop::setanimeSyori() {
+    std::array<std::shared_ptr<rt::DisplayObject>, 9> chars{};
+    const int first = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, 2).c_str());
+    if (first != 0 && mainScene) chars[0] = mainScene->kaiwaFieldCharacter(first);
+    for (int k = 3; k <= 10; ++k) {
+        const int n = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, k).c_str());
+        if (n == 0) break;
+        if (mainScene) chars[static_cast<std::size_t>(k - 2)] = mainScene->kaiwaFieldCharacter(n);
+    }
+    setNpc(friend_.lock(), chars[0], chars[1], chars[2], chars[3], chars[4], chars[5], chars[6], chars[7],
+           chars[8]);
+    goOn();
+}
+
 void KaiwaBoxPop::setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code) {
     if (!figure || code < 1 || code > 4 || !mainScene) return;
     static constexpr std::array<KaiwaFigureOp, 4> ops{
@@ -541,6 +600,10 @@ void KaiwaBoxPop::actionTagSyori() {
         setDelayStart(std::atof(tag.substr(6, 3).c_str()));
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
     } else if (figureTagSyori(tag)) {
+    } else if (tag == "move_chara") {
+        moveCharaSyori();
+    } else if (tag == "setanime") {
+        setanimeSyori();
     } else if (tag == "start_fade") {
         startFadeSyori();
     } else if (tag == "choices") {

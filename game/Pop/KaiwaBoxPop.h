@@ -43,6 +43,7 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_CHOICES_MAE = 4;
     static constexpr int STAT_CHOICES = 5;
     static constexpr int STAT_START_FADE = 9;
+    static constexpr int STAT_MOVE_SYORI = 11;
     static constexpr int STAT_CHOICES_ATO = 13;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
@@ -176,6 +177,7 @@ class KaiwaBoxPop : public BasePop {
     int okikaeNumFlg = 0;
     std::function<std::string(const std::string&)> otherReplaceFunc;
 
+    std::weak_ptr<rt::DisplayObject> autoMoveTaisyouMC;
     std::weak_ptr<rt::DisplayObject> player;
     std::weak_ptr<rt::DisplayObject> friend_;
     std::array<std::weak_ptr<rt::DisplayObject>, 11> npc;  // npc[1] … npc[10]
@@ -204,6 +206,8 @@ class KaiwaBoxPop : public BasePop {
     // The figure of a tag's first word ("player", "npc1" … "npc10") or of a list number.
     std::shared_ptr<rt::DisplayObject> figureOf(int no) const;
     bool figureTagSyori(const std::string& tag);
+    void moveCharaSyori();
+    void setanimeSyori();
     void stepStartFade();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;

@@ -2,6 +2,7 @@
 // Conversation tables written by a test, and a recording owner of the conversation box that
 // stands where the scene of play will: it reports a field and the patterns of its characters,
 // and steps and polls the box as the scene does (choice bits first, then a tap).
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,6 +81,22 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     }
     std::function<void()> kaiwaFadeChukanStep() override { return fadeChukanStep; }
     std::function<void()> kaiwaFadeEndStep() override { return fadeEndStep; }
+    void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
+                          int motion, double pixels, int frames) override {
+        moves.push_back({figure.get(), {direction, facing, motion, static_cast<int>(pixels), frames}});
+        autoMoveFlg[figure.get()] = 1;
+    }
+    int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const override {
+        auto it = autoMoveFlg.find(figure.get());
+        return it == autoMoveFlg.end() ? 0 : it->second;
+    }
+    void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) override {
+        autoMoveFlg[figure.get()] = 0;
+    }
+    std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const override {
+        auto it = characters.find(n);
+        return it == characters.end() ? nullptr : it->second;
+    }
     void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) override {
         figureOps.push_back({figure.get(), op});
         const std::map<KaiwaFigureOp, int> codes{{KaiwaFigureOp::changeVectorUe, 1},
@@ -120,6 +137,9 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::function<void()> fadeChukanStep, fadeEndStep;
     std::vector<std::pair<const rt::DisplayObject*, int>> facings;  // the turns among the operations
     std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> figureOps;
+    std::vector<std::pair<const rt::DisplayObject*, std::array<int, 5>>> moves;
+    std::map<const rt::DisplayObject*, int> autoMoveFlg;
+    std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
 };
 
 }  // namespace testsupport

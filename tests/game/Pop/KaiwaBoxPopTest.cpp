@@ -536,3 +536,87 @@ TEST_F(KaiwaFigureTags, APoseOfAnUnboundFigureDoesNothingAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+struct MoveWorld {
+    // Opens a conversation whose second row carries the tag with the given figure cells.
+    void open(const char* tag, std::map<int, std::string> cells) {
+        KaiwaRow row{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}}};
+        for (auto& [col, text] : cells) row.cells[col] = text;
+        world.tables["KaiwaStory1Data.txt"] = kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "前"}}},
+                                                          row,
+                                                          {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "次"}}},
+                                                          {{{K_FIELD, "1"}, {K_ID, "1002"}}}});
+        world.start();
+        box = std::make_shared<KaiwaBoxPop>();
+        world.root->addChild(box);
+        box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
+        box->setNpc(npc1, npc2, npc3);
+        owner.poll(box);
+        box->textWrite->textAllWrite();
+        for (int i = 0; i < 6; ++i) owner.poll(box);
+        box->tapSyori();
+    }
+    GameWorld world;
+    KaiwaOwnerDouble owner;
+    std::shared_ptr<KaiwaBoxPop> box;
+    std::shared_ptr<rt::Sprite> npc1 = std::make_shared<rt::Sprite>(), npc2 = std::make_shared<rt::Sprite>(),
+                                npc3 = std::make_shared<rt::Sprite>();
+};
+
+TEST(KaiwaMoveTags, TheLongestMoveStandsForAllAndTiesGoToTheEarliest) {
+    struct Case {
+        std::map<int, std::string> cells;  // 19 the player, 20 + k - 1 npc k
+        int representative;                // 0 the player, k npc k
+    };
+    const Case cases[] = {
+        {{{19, "3,3,2,312,72"}, {20, "2,2,2,100,80"}, {21, "4,4,1,50,80"}}, 1},  // tie between npc1 and npc2
+        {{{19, "3,3,2,312,72"}, {22, "1,1,2,10,73"}}, 3},
+        {{{20, "2,2,2,100,0"}}, 0},  // only zero-frame moves: handled below
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        MoveWorld t;
+        t.open("move_chara", cases[i].cells);
+        ASSERT_EQ(t.box->storyStat, KaiwaBoxPop::STAT_MOVE_SYORI) << i;
+        const std::array<rt::DisplayObject*, 4> figs{t.owner.playerMC.get(), t.npc1.get(), t.npc2.get(),
+                                                     t.npc3.get()};
+        EXPECT_EQ(t.box->autoMoveTaisyouMC.lock().get(),
+                  figs[static_cast<std::size_t>(cases[i].representative)])
+            << i;
+        EXPECT_EQ(t.owner.moves.size(), cases[i].cells.size()) << i;
+        // Arriving of another figure does not end the wait; the representative's does.
+        for (auto* f : figs)
+            if (f != figs[static_cast<std::size_t>(cases[i].representative)]) t.owner.autoMoveFlg[f] = 2;
+        t.owner.poll(t.box);
+        EXPECT_EQ(t.box->currentKaiwaNo, 2) << i;
+        t.owner.autoMoveFlg[figs[static_cast<std::size_t>(cases[i].representative)]] = 2;
+        t.owner.poll(t.box);
+        EXPECT_EQ(t.box->currentKaiwaNo, 3) << i;
+        EXPECT_EQ(t.owner.autoMoveFlg[figs[static_cast<std::size_t>(cases[i].representative)]], 0) << i;
+    }
+    MoveWorld t;
+    t.open("move_chara", cases[2].cells);
+    EXPECT_EQ(t.owner.moves.size(), 1u);
+    EXPECT_EQ(t.owner.moves[0].second, (std::array<int, 5>{2, 2, 2, 100, 0}));
+    EXPECT_EQ(t.box->currentKaiwaNo, 3);  // a move of no frames goes on at once
+}
+
+TEST(KaiwaMoveTags, SetanimeBindsTheCompanionAndTheNamedCharactersUpToTheFirstZero) {
+    MoveWorld t;
+    auto& owner = t.owner;
+    auto& box = t.box;
+    auto c7 = std::make_shared<rt::Sprite>(), c9 = std::make_shared<rt::Sprite>(),
+         c4 = std::make_shared<rt::Sprite>();
+    owner.characters = {{7, c7}, {9, c9}, {4, c4}};
+    t.open("setanime", {{21, "7"}, {22, "9"}, {23, "0"}, {24, "4"}});
+    EXPECT_EQ(box->npc[1].lock(), owner.friendMC);
+    EXPECT_EQ(box->npc[2].lock(), c7);
+    EXPECT_EQ(box->npc[3].lock(), c9);
+    EXPECT_EQ(box->npc[4].lock(), nullptr);  // after the first 0 nothing is read
+    EXPECT_EQ(box->currentKaiwaNo, 3);
+}
+
+}  // namespace
