@@ -609,9 +609,17 @@ void KaiwaBoxPop::actionTagSyori() {
     } else if (tag == "choices") {
         storyStat = STAT_CHOICES_MAE;
         basicAction();
+    } else if (tag == "quest_sakana" || tag == "quest_item") {
+        (tag == "quest_sakana" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
+        basicAction();
     } else if (tag == "quest_sakana_choices" || tag == "quest_item_choices") {
         storyStat = STAT_CHOICES_MAE;
         (tag == "quest_sakana_choices" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
+        okikaeNumFlg = 1;
+        basicAction();
+    } else if (tag == "quest_sakana_watashita" || tag == "quest_item_watashita") {
+        questClearFlg = 1;
+        (tag == "quest_sakana_watashita" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
         okikaeNumFlg = 1;
         basicAction();
     } else if (tag == "picture_disp" || tag == "picture_hide") {

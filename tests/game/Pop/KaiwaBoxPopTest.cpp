@@ -620,3 +620,33 @@ TEST(KaiwaMoveTags, SetanimeBindsTheCompanionAndTheNamedCharactersUpToTheFirstZe
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST(KaiwaQuestTags, AHandOverRowNamesTheQuestsFishAndCountAndMarksTheClear) {
+    GameWorld world;
+    KaiwaRow row{{{K_FIELD, "1"},
+                  {K_ID, "40"},
+                  {K_TAG, "quest_sakana_watashita"},
+                  {K_TEXT, "$sakana$を$num$匹@あと$after$匹"}}};
+    world.tables["KaiwaQuestData.txt"] = kaiwaTable({row, {{{K_FIELD, "1"}, {K_ID, "41"}, {K_TEXT, "x"}}}});
+    world.start();
+    world.sm().orderQuestVec[1] = {1, 1, 2, 0, 3, 1, 1, 0, 1, 1, 100};
+    KaiwaOwnerDouble owner;
+    auto box = std::make_shared<KaiwaBoxPop>();
+    world.root->addChild(box);
+    box->startPop(40, &owner, {}, KaiwaBoxPop::KAIWA_QUEST, 1);
+    owner.poll(box);
+    box->textWrite->textAllWrite();
+    const std::string fish = world.pro().dataTables.getFishDataName(2);
+    ASSERT_FALSE(fish.empty());
+    // "after" is filled only together with "before", so it stays a word here.
+    EXPECT_EQ(box->kaiwaBoxMC->honbunText->text(), fish + "を3匹\rあとafter匹");
+    EXPECT_EQ(box->questClearFlg, 1);
+    EXPECT_NE(box->kaiwaBoxMC->honbunText->htmlText().find("<FONT COLOR=\"#1393e2\">3</FONT>"),
+              std::string::npos);
+}
+
+}  // namespace
