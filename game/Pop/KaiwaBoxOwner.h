@@ -25,6 +25,8 @@ enum class KaiwaFigureOp {
     changeKaiten3,
     changeKaitenMugen,
     changeKyoroMugen,
+    changeKaitenDrum,
+    changeKaitenClear,
     nonDispTrue,
     nonDispFalse,
 };
@@ -56,6 +58,8 @@ class KaiwaBoxOwner {
                                   int motion, double pixels, int frames) = 0;
     virtual int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const = 0;
     virtual void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) = 0;
+    // Frames since the figure's last spin began.
+    virtual int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const = 0;
     // Field character n (characterVec), or null.
     virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const = 0;
     // Runs an operation on a figure of the field (the player, the companion or a character).

@@ -202,6 +202,18 @@ void KaiwaBoxPop::stepWait() {
         stepStartFade();
         return;
     }
+    if (storyStat == STAT_KAITEN_DRUM || storyStat == STAT_KAITEN_CLEAR) {
+        const bool drum = storyStat == STAT_KAITEN_DRUM;
+        auto figure = kaitenTaisyouMC.lock();
+        if (figure && mainScene && mainScene->kaiwaKaitenCnt(figure) <= (drum ? 42 : 72)) return;
+        kaitenTaisyouMC.reset();
+        storyStat = STAT_TAIKI;
+        if (drum || afterNextTextFlg == 1) {
+            afterNextTextFlg = 0;
+            nextText();
+        }
+        return;
+    }
     if (storyStat == STAT_MOVE_SYORI) {
         auto figure = autoMoveTaisyouMC.lock();
         if (!figure || !mainScene) {
@@ -439,6 +451,37 @@ void KaiwaBoxPop::moveCharaSyori() {
     autoMoveTaisyouMC = figureOf(chosen);
 }
 
+void KaiwaBoxPop::kaitenSpinSyori(bool drum) {
+    Main& root = Main::root();
+    storyStat = drum ? STAT_KAITEN_DRUM : STAT_KAITEN_CLEAR;
+    if (drum) {
+        root.soundMaster->playSE("SE_doramuroru");
+    } else {
+        root.soundMaster->stopBGM();
+        root.soundMaster->playSE("SE_clear");
+    }
+    bool first = true;
+    for (const std::string& entry : rt::split(getKaiwaDataEvent(currentKaiwaNo), ",")) {
+        const std::string e = corvane::Str::trim(entry);
+        char* end = nullptr;
+        const long n = e.empty() ? 0 : std::strtol(e.c_str(), &end, 10);
+        auto figure = (!e.empty() && *end != '\0') ? nullptr : figureOf(static_cast<int>(n));
+        if (figure && mainScene)
+            mainScene->kaiwaFigureOp(
+                figure, drum ? KaiwaFigureOp::changeKaitenDrum : KaiwaFigureOp::changeKaitenClear);
+        if (first && figure) kaitenTaisyouMC = figure;
+        first = false;
+    }
+    if (!kaitenTaisyouMC.lock())
+        corvane::Log::logWarning(NAME,
+                                 "kaiten @ row " + std::to_string(currentKaiwaNo) +
+                                     ": the first listed figure is not bound; the spin is not waited for");
+    if (drum)
+        checkBGM();
+    else
+        basicAction();
+}
+
 void KaiwaBoxPop::setanimeSyori() {
     std::array<std::shared_ptr<rt::DisplayObject>, 9> chars{};
     const int first = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, 2).c_str());
@@ -600,6 +643,11 @@ void KaiwaBoxPop::actionTagSyori() {
         setDelayStart(std::atof(tag.substr(6, 3).c_str()));
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
     } else if (figureTagSyori(tag)) {
+    } else if (tag == "kaiten_drum") {
+        kaitenSpinSyori(true);
+    } else if (tag == "kaiten_clear" || tag == "kaiten_clear_next") {
+        if (tag == "kaiten_clear_next") afterNextTextFlg = 1;
+        kaitenSpinSyori(false);
     } else if (tag == "move_chara") {
         moveCharaSyori();
     } else if (tag == "setanime") {

@@ -42,7 +42,9 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_DELAY = 3;
     static constexpr int STAT_CHOICES_MAE = 4;
     static constexpr int STAT_CHOICES = 5;
+    static constexpr int STAT_KAITEN_DRUM = 8;
     static constexpr int STAT_START_FADE = 9;
+    static constexpr int STAT_KAITEN_CLEAR = 10;
     static constexpr int STAT_MOVE_SYORI = 11;
     static constexpr int STAT_CHOICES_ATO = 13;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
@@ -178,6 +180,8 @@ class KaiwaBoxPop : public BasePop {
     std::function<std::string(const std::string&)> otherReplaceFunc;
 
     std::weak_ptr<rt::DisplayObject> autoMoveTaisyouMC;
+    std::weak_ptr<rt::DisplayObject> kaitenTaisyouMC;
+    int afterNextTextFlg = 0;
     std::weak_ptr<rt::DisplayObject> player;
     std::weak_ptr<rt::DisplayObject> friend_;
     std::array<std::weak_ptr<rt::DisplayObject>, 11> npc;  // npc[1] … npc[10]
@@ -207,6 +211,7 @@ class KaiwaBoxPop : public BasePop {
     std::shared_ptr<rt::DisplayObject> figureOf(int no) const;
     bool figureTagSyori(const std::string& tag);
     void moveCharaSyori();
+    void kaitenSpinSyori(bool drum);
     void setanimeSyori();
     void stepStartFade();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).

@@ -93,6 +93,10 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) override {
         autoMoveFlg[figure.get()] = 0;
     }
+    int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const override {
+        auto it = kaitenCnt.find(figure.get());
+        return it == kaitenCnt.end() ? 0 : it->second;
+    }
     std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const override {
         auto it = characters.find(n);
         return it == characters.end() ? nullptr : it->second;
@@ -139,6 +143,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> figureOps;
     std::vector<std::pair<const rt::DisplayObject*, std::array<int, 5>>> moves;
     std::map<const rt::DisplayObject*, int> autoMoveFlg;
+    std::map<const rt::DisplayObject*, int> kaitenCnt;
     std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
 };
 

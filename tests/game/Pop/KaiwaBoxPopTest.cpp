@@ -650,3 +650,35 @@ TEST(KaiwaQuestTags, AHandOverRowNamesTheQuestsFishAndCountAndMarksTheClear) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST(KaiwaSpinTags, DrumAndClearWaitPastTheirCountsAndOnlyClearNextGoesOnByItself) {
+    struct Case {
+        const char* tag;
+        int threshold;
+        bool goesOn;
+        const char* sound;
+    };
+    for (const Case& c :
+         {Case{"kaiten_drum", 42, true, "SE_doramuroru"}, Case{"kaiten_clear", 72, false, "SE_clear"},
+          Case{"kaiten_clear_next", 72, true, "SE_clear"}}) {
+        MoveWorld t;
+        t.open(c.tag, {{K_EVENT, "2,0"}});
+        EXPECT_EQ(t.world.soundsPlayed(c.sound), 1) << c.tag;
+        EXPECT_EQ(t.box->kaitenTaisyouMC.lock(), t.npc2) << c.tag;  // the first entry stands for the spin
+        ASSERT_EQ(t.owner.figureOps.size(), 2u) << c.tag;
+        t.owner.kaitenCnt[t.npc2.get()] = c.threshold;
+        t.owner.poll(t.box);
+        EXPECT_EQ(t.box->currentKaiwaNo, 2) << c.tag;
+        EXPECT_NE(t.box->storyStat, KaiwaBoxPop::STAT_TAIKI) << c.tag;
+        t.owner.kaitenCnt[t.npc2.get()] = c.threshold + 1;
+        t.owner.poll(t.box);
+        EXPECT_EQ(t.box->storyStat == KaiwaBoxPop::STAT_TAIKI, true) << c.tag;
+        EXPECT_EQ(t.box->currentKaiwaNo, c.goesOn ? 3 : 2) << c.tag;
+    }
+}
+
+}  // namespace
