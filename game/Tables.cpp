@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "TextManager.h"
-#include "lib/Tutility.h"
 #include "engine/core/Log.h"
+#include "lib/Tutility.h"
 
 namespace {
 
@@ -37,6 +37,8 @@ std::size_t whiteAtFront(std::string_view s) {
     if (s.empty()) return 0;
     unsigned char c = static_cast<unsigned char>(s[0]);
     if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
+    // Every other white space below starts with one of these lead bytes.
+    if (c != 0xC2 && c != 0xE1 && c != 0xE2 && c != 0xE3 && c != 0xEF) return 0;
     auto is = [&](std::string_view seq) { return s.starts_with(seq) ? seq.size() : std::size_t{0}; };
     for (std::string_view seq : {"\xC2\xA0", "\xEF\xBB\xBF", "\xE1\x9A\x80", "\xE2\x80\xAF", "\xE2\x81\x9F",
                                  "\xE3\x80\x80", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
@@ -313,6 +315,7 @@ void Tables::loadKaiwaStoryData() {
 }
 
 const Tables::DataTable* Tables::kaiwaTable(Kaiwa kind) {
+    if (scanTable_ && scanKind_ == kind) return scanTable_;
     Table t;
     switch (kind) {
         case Kaiwa::MOBU:
@@ -358,10 +361,15 @@ int Tables::kaiwaSearch(Kaiwa kind, const std::function<bool(int row)>& match) {
     const DataTable* dt = kaiwaTable(kind);
     if (!dt) return 0;
     const int last = std::min(static_cast<int>(dt->rows.size()) - 1, KAIWA_SEARCH_LAST);
-    for (int r = 1; r <= last; ++r) {
-        if (match(r)) return r;
+    // The scan resolves its table once rather than at every cell it reads.
+    scanKind_ = kind;
+    scanTable_ = dt;
+    int found = 0;
+    for (int r = 1; r <= last && found == 0; ++r) {
+        if (match(r)) found = r;
     }
-    return 0;
+    scanTable_ = nullptr;
+    return found;
 }
 
 int Tables::getKaiwaMobuDataNo(int id) {
@@ -1267,7 +1275,10 @@ int Tables::getBattleEventDataWinMoveNpc5(int _no) {
 int Tables::getKaiwaMobuDataFieldNo(int _no) {
     return kaiwaInt(Kaiwa::MOBU, _no, 1);
 }
+// In the crowd and quest tables a row with an empty field continues whatever conversation reaches
+// it, whatever its id cell holds.
 int Tables::getKaiwaMobuDataKaiwaId(int _no) {
+    if (kaiwaInt(Kaiwa::MOBU, _no, 1) == TABLE_BLANK_NO) return TABLE_BLANK_NO;
     return kaiwaInt(Kaiwa::MOBU, _no, 2);
 }
 int Tables::getKaiwaMobuDataPatternNo(int _no) {
@@ -1550,6 +1561,7 @@ int Tables::getKaiwaQuestDataFieldNo(int _no) {
     return kaiwaInt(Kaiwa::QUEST, _no, 1);
 }
 int Tables::getKaiwaQuestDataKaiwaId(int _no) {
+    if (kaiwaInt(Kaiwa::QUEST, _no, 1) == TABLE_BLANK_NO) return TABLE_BLANK_NO;
     return kaiwaInt(Kaiwa::QUEST, _no, 2);
 }
 int Tables::getKaiwaQuestDataPatternNo(int _no) {

@@ -668,4 +668,7 @@ class Tables {
     std::function<int()> getGachaKaihouStat_;
     std::array<DataTable, TABLE_COUNT> tables_;
     int kaiwaStoryData_ = -1;  // the chosen story table, or none
+    // The table of the conversation scan under way, or none.
+    Kaiwa scanKind_ = Kaiwa::MOBU;
+    const DataTable* scanTable_ = nullptr;
 };

@@ -111,3 +111,16 @@ TEST(TablesConversation, SearchesNeverReachRow10000) {
     EXPECT_EQ(f.tables.getKaiwaQuestDataNoFromStoryNo(77, 0), 0);
     EXPECT_EQ(f.tables.getKaiwaQuestDataNo(5), 1);
 }
+
+TEST(TablesConversation, CrowdAndQuestRowsWithAnEmptyFieldReadAsContinuations) {
+    for (const char* file : {"KaiwaMobuData.txt", "KaiwaQuestData.txt", "KaiwaCheckData.txt"}) {
+        StoreFixture f;
+        f.put(file,
+              table({line("1", "3", "1", "やあ"), line("", "7", "", "続き"), line("1", "", "1", "空のID")}));
+        const bool byField = std::string(file) != "KaiwaCheckData.txt";
+        const int id2 = file == std::string("KaiwaMobuData.txt")    ? f.tables.getKaiwaMobuDataKaiwaId(2)
+                        : file == std::string("KaiwaQuestData.txt") ? f.tables.getKaiwaQuestDataKaiwaId(2)
+                                                                    : f.tables.getKaiwaCheckDataKaiwaId(2);
+        EXPECT_EQ(id2, byField ? -99 : 7) << file;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the conversation box needs of the scene that owns it: the field it was opened in, the
+// conversation patterns of the field's characters and objects, and the player and companion
+// figures. The scene of play implements it; tests give a recording stand-in.
+#include <functional>
+#include <memory>
+
+namespace rt {
+class DisplayObject;
+}
+
+// What the tags ask of a figure; the figure classes share these operations by name.
+enum class KaiwaFigureOp {
+    changeVectorTaiki,
+    changeVectorUe,
+    changeVectorRight,
+    changeVectorLeft,
+    changeVectorUdeAge,
+    changeVectorKouraTaiki,
+    changeVectorKouraUe,
+    changeVectorKouraRight,
+    changeVectorKouraLeft,
+    changeKaiten1,
+    changeKaiten2,
+    changeKaiten3,
+    changeKaitenMugen,
+    changeKyoroMugen,
+    changeKaitenDrum,
+    changeKaitenClear,
+    nonDispTrue,
+    nonDispFalse,
+};
+
+class KaiwaBoxOwner {
+  public:
+    virtual ~KaiwaBoxOwner() = default;
+
+    virtual int kaiwaCurrentFieldNo() const = 0;
+    // The current pattern of the field's character idx (characterVec) or object idx
+    // (checkObjectVec), and a character's reuse flag (99: it speaks another's conversation).
+    virtual int kaiwaCharacterPatternNo(int idx) const = 0;
+    virtual int kaiwaCharacterTukaimawashiFlg(int idx) const = 0;
+    virtual int kaiwaCheckObjectPatternNo(int idx) const = 0;
+    virtual std::shared_ptr<rt::DisplayObject> kaiwaPlayerMC() const = 0;
+    virtual std::shared_ptr<rt::DisplayObject> kaiwaFriendMC() const = 0;
+
+    // The scene's one fade layer: whether one exists, and a black (1) or white (2) fade that
+    // runs chukan at full cover, holds for holdSec and runs end once clear.
+    virtual bool kaiwaFadeBusy() const = 0;
+    virtual void kaiwaFadeStart(int type, double holdSec, std::function<void()> chukan,
+                                std::function<void()> end) = 0;
+    // The story-event controller's steps of a conversation fade.
+    virtual std::function<void()> kaiwaFadeChukanStep() = 0;
+    virtual std::function<void()> kaiwaFadeEndStep() = 0;
+    // A scripted straight move of a figure (direction, facing, motion, pixels, frames); its
+    // autoMoveFlg is 1 while it runs and 2 once it has arrived, until set back to 0.
+    virtual void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
+                                  int motion, double pixels, int frames) = 0;
+    virtual int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const = 0;
+    virtual void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) = 0;
+    // Frames since the figure's last spin began.
+    virtual int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const = 0;
+    // Field character n (characterVec), or null.
+    virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const = 0;
+    // Runs an operation on a figure of the field (the player, the companion or a character).
+    virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
+};

@@ -1,0 +1,219 @@
+#pragma once
+// The conversation box: plays one conversation of one of the four conversation tables row by
+// row. Each row shows its speaker's name and face and types its text, or runs its action tag;
+// a tap completes the typing or advances, and the row after the conversation's last ends it,
+// calling the opener's end callback while the box is still open, before it closes.
+//
+// Rows are read through one accessor per column that dispatches on the source; the story
+// source reads the table of the story stage in force at each access.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pop/BasePop.h"
+
+class KaiwaBoxMC;
+class KaiwaBoxOwner;
+class KaiwaPictureMC;
+class TextWrite;
+class Tables;
+namespace rt {
+class DisplayObject;
+}
+
+class KaiwaBoxPop : public BasePop {
+  public:
+    // Conversation sources.
+    static constexpr int KAIWA_MOBU = 1;
+    static constexpr int KAIWA_STORY = 2;
+    static constexpr int KAIWA_CHECK = 3;
+    static constexpr int KAIWA_QUEST = 4;
+
+    // Input bits.
+    static constexpr int BTN_NEXT = 1;
+    static constexpr int BTN_CHOICES_1 = 2;
+    static constexpr int BTN_CHOICES_2 = 4;
+
+    // States of storyStat (the waits and hand-offs beyond these are stepped by their own rules).
+    static constexpr int STAT_START = 1;
+    static constexpr int STAT_TAIKI = 2;
+    static constexpr int STAT_DELAY = 3;
+    static constexpr int STAT_CHOICES_MAE = 4;
+    static constexpr int STAT_CHOICES = 5;
+    static constexpr int STAT_KAITEN_DRUM = 8;
+    static constexpr int STAT_START_FADE = 9;
+    static constexpr int STAT_KAITEN_CLEAR = 10;
+    static constexpr int STAT_MOVE_SYORI = 11;
+    static constexpr int STAT_CHOICES_ATO = 13;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
+    static constexpr int STAT_END = 999;
+
+    // Markup of the text cells.
+    static constexpr const char* kaigyoTag = "@";
+    static constexpr const char* sizeTag = "*";
+    static constexpr const char* colorTag = "$";
+    static constexpr const char* color2Tag = "^";
+    static constexpr const char* COLOR_1 = "#1393e2";
+    static constexpr const char* COLOR_2 = "#d81d69";
+    static constexpr const char* OKIKAE_TAG_SAKANA = "$sakana$";
+    static constexpr const char* OKIKAE_TAG_ITEM = "$item$";
+    static constexpr const char* OKIKAE_TAG_NUM = "$num$";
+    static constexpr int DEFULT_FONT_SIZE = 25;
+
+    KaiwaBoxPop();
+    ~KaiwaBoxPop() override;
+
+    // Opens the box on conversation kaiwaIdTemp of source syutokusakiNoTemp; the first row runs
+    // on the box's first frame.
+    void startPop(int kaiwaIdTemp, KaiwaBoxOwner* mainSceneTemp, std::function<void()> endFunctionTemp = {},
+                  int syutokusakiNoTemp = KAIWA_MOBU, int orderNoTemp = 0, int patternNashiFlgTemp = 0);
+    using BasePop::startPop;
+    // npc1 is always replaced; npc2 … npc10 only by a figure given.
+    void setNpc(std::shared_ptr<rt::DisplayObject> npc1Temp,
+                std::shared_ptr<rt::DisplayObject> npc2Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc3Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc4Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc5Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc6Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc7Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc8Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc9Temp = nullptr,
+                std::shared_ptr<rt::DisplayObject> npc10Temp = nullptr);
+    void play_loop() override;
+    // The owner calls it in a frame with bit 1 set and neither choice bit.
+    void tapSyori();
+    // Advances to the next row, or to row jumpIdxTemp when it is not -1.
+    void nextText(int jumpIdxTemp = -1);
+    void basicAction();
+    void checkSE();
+    void checkBGM();
+    void setKaiwaData();
+    void setDelayStart(double secTemp, bool clearFlg = false);
+    void headerFooterVisible(bool disp) { headerFooterDispFlg = disp; }
+    // Ends the conversation: STAT_END, the end callback, the closing animation.
+    void endSyori();
+    void actionTagSyori();
+    void textWriteStart();
+    void _delete() override;
+
+    // Choices: the buttons laid out from the current row, a press taken, the jump once they
+    // have faded out (a quest conversation's second answer ends it instead).
+    void setChoises();
+    void pushChoices(int n);
+    void pushChoices2(int n);
+    void pushChoices2Uraroji();
+    // Turns a figure by a facing code (1 up, 2 right, 3 front, 4 left); other codes do nothing.
+    void setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code);
+    void headerDisp();
+    void headerHide();
+
+    // The first row of conversation id in the current source, or 0.
+    int getKaiwaDataNo(int id);
+    // The row labelled storyNo in conversation id, or 0.
+    int getKaiwaDataNoFromStoryNo(int id, int storyNo, int pattern = -1);
+
+    int getKaiwaDataFieldNo(int no);
+    int getKaiwaDataKaiwaId(int no);
+    int getKaiwaDataPatternNo(int no);
+    std::string getKaiwaDataEventName(int no);
+    int getKaiwaDataIconNo(int no);
+    std::string getKaiwaDataNpcName(int no);
+    std::string getKaiwaDataNpcNameDisp(int no);
+    std::string getKaiwaDataHonbun(int no);
+    std::string getKaiwaDataActionTag(int no);
+    std::string getKaiwaDataBGM(int no);
+    std::string getKaiwaDataSE(int no);
+    int getKaiwaDataTextSize(int no);
+    std::string getKaiwaDataChoicesText1(int no);
+    std::string getKaiwaDataChoicesText2(int no);
+    int getKaiwaDataChoicesJump1(int no);
+    int getKaiwaDataChoicesJump2(int no);
+    int getKaiwaDataStoryNo(int no);
+    std::string getKaiwaDataEvent(int no);
+    // k 0: the player's cell, 1 to 10: npc1 … npc10.
+    std::string getKaiwaDataMoveInfo(int no, int k);
+    std::string getKaiwaDataFadeStartPos(int no);
+    std::string getKaiwaDataFadeCameraZurashi(int no);
+
+    // Text markup.
+    std::string questOkikaeFunc(const std::string& text);
+    // The player's name as it may stand in markup: the characters the markup or the colour
+    // scan would read are put in their full-width forms, so a name can neither recolour nor cut
+    // the text around it.
+    static std::string escapePlayerName(const std::string& name);
+
+    KaiwaBoxOwner* mainScene = nullptr;
+    std::function<void()> endCallBack;
+    int syutokusakiNo = KAIWA_MOBU;
+    int kaiwaId = 0;
+    int currentKaiwaNo = 0;
+    int startKaiwaNo = 0;
+    int fieldNo = 0;
+    int kaiwaPatternNo = 0;
+    int patternNashiFlg = 0;
+    int orderNo = 0;
+    int storyStat = STAT_START;
+    int nextJumpNo = 0;
+    bool headerFooterDispFlg = true;
+    int questClearFlg = 0;
+    int endEndingPopFlg = 0;
+    int otherStep = 0;
+    int delayCnt = 0;
+    double delaySec = 0;
+    int choicesSelectNo = 0;
+    // Staging of the conversation's screen fades, read by their middle step.
+    int fadeCnt = 0;
+    std::string fadeStartPos;
+    std::string fadeCameraZurashi;
+    std::vector<std::string> fadeStartPosArr;
+    std::vector<std::string> fadeCameraZurashiArr;
+    std::array<int, 11> fadeMuki{};  // [0] the player, [k] npc k
+    // A staged fade waiting for the scene's layer to be free: its hold in seconds, or 0.
+    double pendingFadeHold = 0;
+    int okikaeSakanaFlg = 0;
+    int okikaeItemFlg = 0;
+    int okikaeNumFlg = 0;
+    std::function<std::string(const std::string&)> otherReplaceFunc;
+
+    std::weak_ptr<rt::DisplayObject> autoMoveTaisyouMC;
+    std::weak_ptr<rt::DisplayObject> kaitenTaisyouMC;
+    int afterNextTextFlg = 0;
+    std::weak_ptr<rt::DisplayObject> player;
+    std::weak_ptr<rt::DisplayObject> friend_;
+    std::array<std::weak_ptr<rt::DisplayObject>, 11> npc;  // npc[1] … npc[10]
+
+    std::shared_ptr<rt::DisplayObject> _haikei;
+    std::shared_ptr<KaiwaBoxMC> kaiwaBoxMC;
+    std::shared_ptr<KaiwaPictureMC> kaiwaPictureMC;
+    std::shared_ptr<rt::DisplayObjectContainer> headerDummyMC;
+    std::shared_ptr<rt::DisplayObjectContainer> choices1Btn;
+    std::shared_ptr<rt::DisplayObjectContainer> choices2Btn;
+    std::shared_ptr<rt::DisplayObject> choicesHaikei;
+    std::shared_ptr<rt::DisplayObject> mihonHaikei;
+    std::unique_ptr<TextWrite> textWrite;
+    double kaiwaBoxMCDefY = 0;
+
+  private:
+    Tables& tables() const;
+    bool patterned() const {
+        return patternNashiFlg == 0 && (syutokusakiNo == KAIWA_MOBU || syutokusakiNo == KAIWA_CHECK);
+    }
+    void stepWait();
+    void stepChoices();
+    // The row's sound and music, then the next row at once.
+    void goOn();
+    void startFadeSyori();
+    // The figure of a tag's first word ("player", "npc1" … "npc10") or of a list number.
+    std::shared_ptr<rt::DisplayObject> figureOf(int no) const;
+    bool figureTagSyori(const std::string& tag);
+    void moveCharaSyori();
+    void kaitenSpinSyori(bool drum);
+    void setanimeSyori();
+    void stepStartFade();
+    // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
+    std::string questGoodsName() const;
+};

@@ -1,0 +1,150 @@
+#pragma once
+// Conversation tables written by a test, and a recording owner of the conversation box that
+// stands where the scene of play will: it reports a field and the patterns of its characters,
+// and steps and polls the box as the scene does (choice bits first, then a tap).
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pop/KaiwaBoxOwner.h"
+#include "Pop/KaiwaBoxPop.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "support/TableText.h"
+
+namespace testsupport {
+
+// A conversation row of 32 cells with some cells set by column.
+struct KaiwaRow {
+    std::map<int, std::string> cells;
+};
+
+inline std::string kaiwaTable(const std::vector<KaiwaRow>& rows) {
+    Rows out;
+    std::vector<std::string> header(32, "-");
+    header[0] = "No";
+    header[1] = "FieldNo";
+    header[2] = "ID";
+    header[8] = "テキスト（1行15文字程度、２行まで）";
+    header[9] = "動作";
+    out.push_back(header);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        std::vector<std::string> r(32);
+        r[0] = std::to_string(k + 1);
+        for (const auto& [col, text] : rows[k].cells) r.at(static_cast<std::size_t>(col)) = text;
+        out.push_back(r);
+    }
+    return joinRows(out);
+}
+
+// Columns of a row.
+enum KaiwaCol {
+    K_FIELD = 1,
+    K_ID = 2,
+    K_PATTERN = 3,
+    K_ICON = 5,
+    K_NAME = 6,
+    K_NAME_DISP = 7,
+    K_TEXT = 8,
+    K_TAG = 9,
+    K_BGM = 10,
+    K_SE = 11,
+    K_SIZE = 12,
+    K_SELECT1 = 13,
+    K_SELECT2 = 14,
+    K_JUMP1 = 15,
+    K_JUMP2 = 16,
+    K_STORYNO = 17,
+    K_EVENT = 18,
+};
+
+class KaiwaOwnerDouble : public KaiwaBoxOwner {
+  public:
+    int kaiwaCurrentFieldNo() const override { return fieldNo; }
+    int kaiwaCharacterPatternNo(int idx) const override {
+        auto it = patterns.find(idx);
+        return it == patterns.end() ? 1 : it->second;
+    }
+    int kaiwaCharacterTukaimawashiFlg(int idx) const override {
+        auto it = tukaimawashi.find(idx);
+        return it == tukaimawashi.end() ? 0 : it->second;
+    }
+    int kaiwaCheckObjectPatternNo(int idx) const override { return kaiwaCharacterPatternNo(idx); }
+    std::shared_ptr<rt::DisplayObject> kaiwaPlayerMC() const override { return playerMC; }
+    std::shared_ptr<rt::DisplayObject> kaiwaFriendMC() const override { return friendMC; }
+    bool kaiwaFadeBusy() const override { return fadeBusy; }
+    void kaiwaFadeStart(int type, double holdSec, std::function<void()> chukan,
+                        std::function<void()> end) override {
+        fades.push_back({type, holdSec, std::move(chukan), std::move(end)});
+    }
+    std::function<void()> kaiwaFadeChukanStep() override { return fadeChukanStep; }
+    std::function<void()> kaiwaFadeEndStep() override { return fadeEndStep; }
+    void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
+                          int motion, double pixels, int frames) override {
+        moves.push_back({figure.get(), {direction, facing, motion, static_cast<int>(pixels), frames}});
+        autoMoveFlg[figure.get()] = 1;
+    }
+    int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const override {
+        auto it = autoMoveFlg.find(figure.get());
+        return it == autoMoveFlg.end() ? 0 : it->second;
+    }
+    void kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) override {
+        autoMoveFlg[figure.get()] = 0;
+    }
+    int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const override {
+        auto it = kaitenCnt.find(figure.get());
+        return it == kaitenCnt.end() ? 0 : it->second;
+    }
+    std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const override {
+        auto it = characters.find(n);
+        return it == characters.end() ? nullptr : it->second;
+    }
+    void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) override {
+        figureOps.push_back({figure.get(), op});
+        const std::map<KaiwaFigureOp, int> codes{{KaiwaFigureOp::changeVectorUe, 1},
+                                                 {KaiwaFigureOp::changeVectorRight, 2},
+                                                 {KaiwaFigureOp::changeVectorTaiki, 3},
+                                                 {KaiwaFigureOp::changeVectorLeft, 4}};
+        if (auto it = codes.find(op); it != codes.end()) facings.push_back({figure.get(), it->second});
+    }
+
+    // One frame of the owner's polling: step, the bits, teardown once stat is 0.
+    void poll(std::shared_ptr<KaiwaBoxPop>& box) {
+        if (!box) return;
+        if (box->stat > 0) {
+            box->play_loop();
+            if (box->buttonFlg & KaiwaBoxPop::BTN_NEXT && !(box->buttonFlg & 6)) box->tapSyori();
+            box->buttonFlg = 0;
+        } else {
+            box->_delete();
+            if (auto* p = box->parent()) p->removeChild(box.get());
+            box.reset();
+            ++teardowns;
+        }
+    }
+
+    int fieldNo = 1;
+    std::map<int, int> patterns;
+    std::map<int, int> tukaimawashi;
+    std::shared_ptr<rt::Sprite> playerMC = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Sprite> friendMC = std::make_shared<rt::Sprite>();
+    int teardowns = 0;
+    struct Fade {
+        int type;
+        double holdSec;
+        std::function<void()> chukan, end;
+    };
+    bool fadeBusy = false;
+    std::vector<Fade> fades;
+    std::function<void()> fadeChukanStep, fadeEndStep;
+    std::vector<std::pair<const rt::DisplayObject*, int>> facings;  // the turns among the operations
+    std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> figureOps;
+    std::vector<std::pair<const rt::DisplayObject*, std::array<int, 5>>> moves;
+    std::map<const rt::DisplayObject*, int> autoMoveFlg;
+    std::map<const rt::DisplayObject*, int> kaitenCnt;
+    std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
+};
+
+}  // namespace testsupport
