@@ -33,7 +33,7 @@ for name, x, label in [("menuBtn", 590, "メニュー"), ("gameBtn", 490, "ゲ�
     symbols.append(sym)
 symbols.append({"name": "hud_questTuchi", "frames": 1, "children": [
     {"name": "bg", "shape": [{"fill": "#E03030"}, {"circle": [0, 0, 14]}]}, text("numText", "0", -14, -12, 28, 24, 16)]})
-header_children.append({"name": "questTuchi", "symbol": "hud_questTuchi", "x": 296, "y": 20})
+header_children.append({"name": "questTuchi", "symbol": "hud_questTuchi", "x": 296, "y": 20, "visible": False})
 symbols.append({"name": "hud_gachaTuchi", "frames": 1, "children": [
     {"name": "bg", "shape": [{"fill": "#E03030"}, {"circle": [0, 0, 14]}]}, text("label", "!", -14, -12, 28, 24, 16)]})
 header_children.append({"name": "gachaTuchi", "symbol": "hud_gachaTuchi", "x": 396, "y": 20})
@@ -45,7 +45,7 @@ symbols.append({"name": "hud_urokoHeaderMC", "frames": 1, "children": [
 header_children.append({"name": "urokoHeaderMC", "symbol": "hud_urokoHeaderMC", "x": 170, "y": 96})
 for i, name in enumerate(["usingItemDispEsaMC", "usingItemDispLoupeMC", "usingPowDispMamoriMC", "usingPowDispTuriunMC",
                           "usingPowDispTakarabakoMC", "usingPowDispSellMC"]):
-    header_children.append({"name": name, "symbol": "hud_usingItemDisp", "x": 560, "y": 516.7 + 60 * i})
+    header_children.append({"name": name, "symbol": "hud_usingItemDisp", "x": 560, "y": 516.7 + 60 * i, "visible": False})
 symbols.append({"name": "hud_usingItemDisp", "frames": 1, "children": [
     {"name": "bg", "shape": rect(-40, -24, 80, 48, "#203850", 0.85, 12)}, text("timeText", "", -40, -12, 80, 24, 16)]})
 symbols.append({"name": "hud_mapDispMC", "frames": 1, "children": [
