@@ -6,12 +6,17 @@
 #include "Tables.h"
 #include "TextManager.h"
 #include "content/ContentChecker.h"
+#include "engine/storage/Storage.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
 }
 
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
+    return validateContent(report, reader, "");
+}
+
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
     TextManager textManager(reader);
     int missing = 0;
     for (std::string_view name : TextManager::DATA_FILES) {
@@ -46,6 +51,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
     contentCheck::checkQuests(c);
     contentCheck::checkConversations(c);
     contentCheck::checkPoints(c);
+    if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;
@@ -54,5 +60,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
 int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
                                                          : TextManager::directoryReader(contentDir);
-    return validateContent(report, reader) ? 0 : 1;
+    const std::string root =
+        contentDir.empty() ? rt::Storage::defaultApplicationDirectory().string() : contentDir;
+    return validateContent(report, reader, root) ? 0 : 1;
 }
