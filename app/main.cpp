@@ -3,11 +3,13 @@
 
 #include <array>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "InputScript.h"
 #include "Tables.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
                 throw std::invalid_argument(std::string(name) + ": expected a number above 0");
             return n;
         };
-        const std::array<rt::AppSwitch, 4> switches{{
+        std::string inputFile;
+        const std::array<rt::AppSwitch, 5> switches{{
             {"--server", "HOST:PORT",
              [&](std::string_view v) {
                  if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
             {"--check-content", "", [&](std::string_view) { checkContent = true; }},
             {"--field", "N", [&](std::string_view v) { startField = number("--field", v); }},
             {"--area", "A", [&](std::string_view v) { startArea = number("--area", v); }},
+            {"--input", "FILE", [&](std::string_view v) { inputFile = std::string(v); }},
         }};
         rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
         if (checkContent) return runContentCheck(options.contentDir, std::cout);
@@ -78,12 +82,19 @@ int main(int argc, char** argv) {
         // --field skips the title: the first scene is the scene of play on that field.
         settings.titleSceneClass = startField ? Main::gameMainScene() : Main::gameTitleScene();
         settings.mainSceneClass = Main::gameMainScene();
+        InputScript input;
+        if (!inputFile.empty()) {
+            std::ifstream in(inputFile);
+            if (!in) throw std::invalid_argument("--input: cannot read " + inputFile);
+            input = InputScript::parse(in);
+        }
         rt::App app(std::move(options));
         std::shared_ptr<Main> root;
         int code = app.run([&](rt::Runtime& rt) {
             root = Main::create(settings);
             rt::Stage::of(rt).addChild(root);
             if (startField) startOn(*root, startField, startArea);
+            if (!inputFile.empty()) input.play(rt, rt::Stage::of(rt));
         });
         // The root goes before the runtime it stands on.
         if (root && root->parent()) root->parent()->removeChild(root.get());

@@ -558,8 +558,15 @@ void MainScene::play_loop(rt::Event&) {
     if (encountCoolTimeCnt > 0) --encountCoolTimeCnt;
     fieldMC->dispControl();
     chooseAction();
-    if (fieldMC->turareFlg == 1) {
-        neighbour("BackGroundMC.checkChangeHaikei 1 1");
+    // The diver's background cell; (1, 1) while hanging on a fishing line.
+    int cellX = 1, cellY = 1;
+    if (fieldMC->turareFlg != 1) {
+        cellX = static_cast<int>(std::ceil(fieldMC->playerX() / 640));
+        cellY = static_cast<int>(std::ceil(fieldMC->playerY() / 1420));
+    }
+    if (cellX != haikeiCell_[0] || cellY != haikeiCell_[1]) {
+        haikeiCell_ = {cellX, cellY};
+        neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
     }
     input();
     pops_.poll();

@@ -170,6 +170,7 @@ class MainScene : public IFScene {
     void neighbour(std::string call);
     rt::Point buttonPoint;
     rt::Point standardButtonPoint;
+    std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)
 
     PopHost pops_;
     bool listening_ = false;

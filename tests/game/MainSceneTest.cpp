@@ -499,7 +499,10 @@ TEST_F(MainSceneTest, ActionPriorityWithTheKey6Gate) {
         field().standByCheckObjectIdx = c.check;
         field().enemyStanbyFlg = c.enemy;
         frames(1);
-        EXPECT_EQ(s.neighbourCalls.back(), c.expect);
+        std::string last;
+        for (const auto& call : s.neighbourCalls)
+            if (call.rfind("KetteiBtnMC.set", 0) == 0 && call != "KetteiBtnMC.setMainScene") last = call;
+        EXPECT_EQ(last, c.expect);
         s._remove();
         w.root->removeChild(scene.get());
     }
