@@ -529,6 +529,7 @@ void MainScene::play_loop(rt::Event&) {
     ++frames_;
     tick();
     if (kaiwaBoxPop && currentLocationMC->visible()) currentLocationMC->setVisible(false);
+    powerUpShow();
     // The deferred save: the whole game state, once in a frame in which it changed.
     StatusManager& sm = root.pro->statusManager;
     sm.play_loop();
@@ -602,6 +603,39 @@ void MainScene::tick() {
             sm.setZissekiStats(i, StatusManager::ZISSEKI_STAT_GET_2);
             neighbour("ZissekiTutiMC.startZissekiTutiSyori " + std::to_string(i));
             break;
+        }
+    }
+}
+
+void MainScene::powerUpShow() {
+    if (itemTojoEnsyutuChuStat == 0) return;
+    auto light = itemTojoEnsyutuMC->childByName("light");
+    if (light) light->setRotation(light->rotation() + 2);
+    if (itemTojoEnsyutuChuStat == 1) {
+        // The descent's end function moves the show on to its hold.
+        itemEasingAnimHelper.play_loop();
+    } else if (itemTojoEnsyutuChuStat == 2) {
+        if (++delayCnt >= Main::root().fps * 0.5) {
+            itemTojoEnsyutuChuStat = 3;
+            Main::root().soundMaster->playSE("SE_item_use_2");
+        }
+    } else if (itemTojoEnsyutuChuStat == 3) {
+        rt::DisplayObjectContainer& clip = *itemTojoEnsyutuMC;
+        clip.setAlpha(clip.alpha() - 0.05);
+        clip.setScaleX(clip.scaleX() - 0.05);
+        clip.setScaleY(clip.scaleY() - 0.05);
+        if (clip.alpha() <= 0) {
+            // Taken first: the callback may start the next show.
+            auto done = std::move(itemEnsyutucallBackFunction);
+            itemEnsyutucallBackFunction = nullptr;
+            itemTojoEnsyutuChuStat = 0;
+            clip.setVisible(false);
+            clip.setAlpha(1);
+            clip.setScaleX(1);
+            clip.setScaleY(1);
+            clip.setRotation(0);
+            clip.setY(StatusManager::ITEM_ENSYUTU_START_Y);
+            if (done) done();
         }
     }
 }

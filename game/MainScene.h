@@ -16,6 +16,7 @@
 #include "Pop/PopHost.h"
 #include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
+#include "lib/EasingAnimHelper.h"
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
@@ -118,6 +119,8 @@ class MainScene : public IFScene {
     std::shared_ptr<EncountAntenMC> encountAntenMC;
     std::shared_ptr<rt::MovieClip> mokutekiPinMC, mokutekiPin2MC, mokutekiPin3MC;
     std::array<std::shared_ptr<rt::MovieClip>, 6> effectParticleVec;
+    EasingAnimHelper itemEasingAnimHelper;              // the power-up clip's descent
+    std::function<void()> itemEnsyutucallBackFunction;  // run when the power-up clip has faded
 
     // Dialog slots, in the order the frame visits them.
     std::shared_ptr<MainScenePop> battlePop, kaiwaBoxPop, kaihouKakuninPop, kaihouEnsyutuPop, ikesuPop,
@@ -158,6 +161,7 @@ class MainScene : public IFScene {
     void bindHandlers();
     void tick();
     void effects();
+    void powerUpShow();
     void battleSequence();
     void chooseAction();
     void input();

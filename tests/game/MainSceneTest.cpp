@@ -572,3 +572,51 @@ TEST_F(MainSceneTest, GateBeforeKey4ShowsConversation8AndKeepsEncounters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, PowerUpShowHoldsTwelveFramesThenFadesInTwentyAndGrantsOnce) {
+    pastOpening();
+    auto& s = build();
+    int granted = 0;
+    s.itemTojoEnsyutuMC->setVisible(true);
+    s.itemTojoEnsyutuMC->setY(530);
+    s.itemEnsyutucallBackFunction = [&] { ++granted; };
+    s.itemTojoEnsyutuChuStat = 2;
+    s.delayCnt = 0;
+    const int se = w.soundsPlayed("SE_item_use_2");
+    frames(11);
+    EXPECT_EQ(s.itemTojoEnsyutuChuStat, 2);
+    frames(1);
+    EXPECT_EQ(s.itemTojoEnsyutuChuStat, 3);
+    EXPECT_EQ(w.soundsPlayed("SE_item_use_2"), se + 1);
+    frames(19);
+    EXPECT_EQ(granted, 0);
+    frames(1);  // alpha reaches 0 on the 20th fading frame
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(s.itemTojoEnsyutuChuStat, 0);
+    EXPECT_FALSE(s.itemTojoEnsyutuMC->visible());
+    EXPECT_DOUBLE_EQ(s.itemTojoEnsyutuMC->alpha(), 1);
+    EXPECT_DOUBLE_EQ(s.itemTojoEnsyutuMC->y(), StatusManager::ITEM_ENSYUTU_START_Y);
+    frames(30);
+    EXPECT_EQ(granted, 1);
+}
+
+TEST_F(MainSceneTest, ThePreserveWiggleTakesSixteenFrames) {
+    pastOpening();
+    auto& s = build();
+    s.ieksuAnimFlg = 1;
+    s.ikesuBtn->setMouseEnabled(false);
+    frames(4);
+    EXPECT_EQ(s.ieksuAnimFlg, 2);
+    frames(8);
+    EXPECT_EQ(s.ieksuAnimFlg, 3);
+    frames(3);
+    EXPECT_EQ(s.ieksuAnimFlg, 3);
+    frames(1);
+    EXPECT_EQ(s.ieksuAnimFlg, 0);
+    EXPECT_DOUBLE_EQ(s.ikesuBtn->rotation(), 0);
+    EXPECT_TRUE(s.ikesuBtn->mouseEnabled());
+}
+
+}  // namespace
