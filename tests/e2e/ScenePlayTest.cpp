@@ -148,6 +148,37 @@ TEST_F(ScenePlay, ASavedGameGoesFromTheTitleIntoPlayAndIsPlayedByTouch) {
     ASSERT_EQ(rows.value().size(), 1u);
 }
 
+TEST_F(ScenePlay, TheQuestButtonShowsInTheFirstSceneAfterStoryKey15HasEnded) {
+    MainScene* s = fromTitle();
+    ASSERT_NE(s, nullptr);
+    StatusManager& sm = root->pro->statusManager;
+    sm.eventStatusVec[sm.getEventNoIndex(15)] = StatusManager::EVENT_STAT_HASSEI;
+    // The old scene is marked by name: a new one may be built where the old one lay in memory.
+    auto next = [&](MainScene* old) -> MainScene* {
+        old->setName("leaving");
+        root->sceneController->toScene(root->mainSceneClass);
+        for (int i = 0; i < 400; ++i) {
+            w.h.step();
+            auto* now = dynamic_cast<MainScene*>(root->sceneController->getStartScene());
+            if (now && now->name() == "MainScene" && !root->sceneController->loading().isShown()) return now;
+        }
+        return nullptr;
+    };
+    MainScene* before = next(s);
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(before->questBtn->visible());
+    w.h.step(3);
+    shot("hud-before-key15.png");
+
+    sm.eventStatusVec[sm.getEventNoIndex(15)] = StatusManager::EVENT_STAT_END;
+    MainScene* after = next(before);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->questBtn->visible());
+    EXPECT_DOUBLE_EQ(after->questBtn->alpha(), 1);
+    w.h.step(3);
+    shot("hud-after-key15.png");
+}
+
 TEST_F(ScenePlay, ANewGameShowsTheOpeningAndTheNameEntry) {
     StatusManager& sm = root->pro->statusManager;
     sm.checkKiyakuDoui();
