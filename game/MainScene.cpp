@@ -130,6 +130,9 @@ MainScene::~MainScene() {
 }
 
 void MainScene::neighbour(std::string call) {
+    // A long session keeps only its recent calls.
+    if (neighbourCalls.size() >= NEIGHBOUR_CALLS_MAX)
+        neighbourCalls.erase(neighbourCalls.begin(), neighbourCalls.begin() + NEIGHBOUR_CALLS_MAX / 4);
     neighbourCalls.push_back(std::move(call));
 }
 

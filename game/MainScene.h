@@ -154,6 +154,7 @@ class MainScene : public IFScene {
 
     // The operations of neighbours not built yet, as "name args", in call order.
     std::vector<std::string> neighbourCalls;
+    static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
   private:
