@@ -1,16 +1,21 @@
 // The game program: parses the command line, builds the runtime and starts the game's root.
+#include "Main.h"
+
 #include <array>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "Main.h"
+#include "InputScript.h"
+#include "Tables.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/App.h"
+#include "lib/Pro.h"
 
 namespace {
 
@@ -22,29 +27,74 @@ rt::AppIdentity gameIdentity() {
     return id;
 }
 
+// Places the next scene of play on a field, at its entry or at an area's row.
+void startOn(Main& root, int fieldNo, int areaNo) {
+    Tables& t = root.pro->dataTables;
+    if (t.getFieldDataTag(fieldNo).empty())
+        throw std::invalid_argument("--field: no field " + std::to_string(fieldNo));
+    const int row = areaNo ? t.getFieldAreaDataFieldNoAndAreaNoMatchIndex(fieldNo, areaNo)
+                           : t.getFieldAreaDataFieldNoMatchIndex(fieldNo);
+    if (areaNo && row <= 0)
+        throw std::invalid_argument("--area: field " + std::to_string(fieldNo) + " has no area " +
+                                    std::to_string(areaNo));
+    Pro::Position pos{0, 0, 320, 600, 320, 600};
+    if (row > 0)
+        pos = {t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
+               t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row),   t.getFieldAreaDataDefY(row)};
+    root.pro->moveSelectField(fieldNo, pos);
+    if (row > 0) root.pro->changeArea(t.getFieldAreaDataAreaNo(row), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         bool checkContent = false;
+        int startField = 0;
+        int startArea = 0;
         MainSettings settings;
-        const std::array<rt::AppSwitch, 2> switches{{
+        auto number = [](std::string_view name, std::string_view v) {
+            int n = 0;
+            for (char c : v) {
+                if (c < '0' || c > '9' || n > 9999)
+                    throw std::invalid_argument(std::string(name) + ": expected a number");
+                n = n * 10 + (c - '0');
+            }
+            if (v.empty() || n == 0)
+                throw std::invalid_argument(std::string(name) + ": expected a number above 0");
+            return n;
+        };
+        std::string inputFile;
+        const std::array<rt::AppSwitch, 5> switches{{
             {"--server", "HOST:PORT",
              [&](std::string_view v) {
                  if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
                  settings.domain = std::string(v);
              }},
             {"--check-content", "", [&](std::string_view) { checkContent = true; }},
+            {"--field", "N", [&](std::string_view v) { startField = number("--field", v); }},
+            {"--area", "A", [&](std::string_view v) { startArea = number("--area", v); }},
+            {"--input", "FILE", [&](std::string_view v) { inputFile = std::string(v); }},
         }};
         rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
         if (checkContent) return runContentCheck(options.contentDir, std::cout);
-        settings.titleSceneClass = Main::gameTitleScene();
+        if (startArea && !startField) throw std::invalid_argument("--area: needs --field");
+        // --field skips the title: the first scene is the scene of play on that field.
+        settings.titleSceneClass = startField ? Main::gameMainScene() : Main::gameTitleScene();
         settings.mainSceneClass = Main::gameMainScene();
+        InputScript input;
+        if (!inputFile.empty()) {
+            std::ifstream in(inputFile);
+            if (!in) throw std::invalid_argument("--input: cannot read " + inputFile);
+            input = InputScript::parse(in);
+        }
         rt::App app(std::move(options));
         std::shared_ptr<Main> root;
         int code = app.run([&](rt::Runtime& rt) {
             root = Main::create(settings);
             rt::Stage::of(rt).addChild(root);
+            if (startField) startOn(*root, startField, startArea);
+            if (!inputFile.empty()) input.play(rt, rt::Stage::of(rt));
         });
         // The root goes before the runtime it stands on.
         if (root && root->parent()) root->parent()->removeChild(root.get());

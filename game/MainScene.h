@@ -1,19 +1,57 @@
 #pragma once
-// The scene of play, as far as the shell needs it: built for every change of field, it
-// runs the time-away catch-up once after the title, saves the game state in its frame
-// step while it is dirty, saves on suspension and applies the time away on resume.
+// The scene of play: built for every change of field from the drawn clip "MainScene", it hosts
+// the field named by the field table's tag, lays the header and footer over it, runs the one
+// frame loop of play (tick, regeneration, effects, the battle start, the action button, the
+// input bits, the dialogs), turns taps and the virtual pad into latched input bits and opens
+// battles, conversations and gate unlocks. It also writes the game state in its frame while it
+// is dirty, saves on suspension and asks before quitting on the back key.
+//
+// Neighbours that are not built yet (the HUD widgets' own behaviour, the story controller, most
+// dialogs) are reached through members that only record the call in `neighbourCalls`.
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Pop/PopHost.h"
+#include "engine/display/MovieClip.h"
+#include "engine/geom/Geom.h"
+#include "lib/EasingAnimHelper.h"
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
+class MainSceneField;
+class MainScenePop;
+class Pro;
+class StatusManager;
+
+// The encounter wipe until its drawn form exists: a step counter, 1 at creation, +1 per step.
+class EncountAntenMC : public rt::Sprite {
+  public:
+    EncountAntenMC();
+    void play_loop();
+    void _remove();
+    int currentIndex = 1;
+};
 
 class MainScene : public IFScene {
   public:
+    // Input bits (buttonFlg).
+    static constexpr int BIT_DOWN = 1, BIT_UP = 2, BIT_MOVE = 4, BIT_OUT = 8, BIT_KETTEI = 16, BIT_IKESU = 32,
+                         BIT_HP = 64, BIT_ITEM = 256, BIT_ZUKAN = 512, BIT_LICENSE = 1024, BIT_MENU = 2048,
+                         BIT_MAP = 4096, BIT_GUIDE = 8192, BIT_QUEST = 16384, BIT_GACHA = 32768;
+    // Action-button modes read by the input chain.
+    static constexpr int STAT_HUNT = 4, STAT_HUNT_TUT = 6;
+    static constexpr double AWA_CENTER_X = 116.3, AWA_CENTER_Y = 626.45, AWA_LEFT_X = -523.7,
+                            AWA_LEFT_Y = 626.45, AWA_RIGHT_X = 756.3, AWA_RIGHT_Y = 626.45;
+    static constexpr std::array<double, 6> usingElemenPosVec{516.7, 577.4, 637.2, 697.5, 758.2, 818};
+    static constexpr double PAD_DEAD_ZONE = 5;
+    static constexpr int ENCOUNT_COOL_TIME = 24;
+
     MainScene();
     ~MainScene() override;
 
+    // The scene protocol.
     void _start() override;
     void play_loop(rt::Event& e) override;
     void _remove() override;
@@ -23,15 +61,123 @@ class MainScene : public IFScene {
     void _chudan() override;
     void _active() override;
     void onBackKey() override;
+    bool checkZiseekiTutiEnabled() const;
 
-    int frameCount() const { return frames_; }
+    // Starters.
+    void battleStart(int enemyIndexTemp);
+    void battleStartSp(int enemyIndexTemp);
+    void battleStartBoss(int bossNoTemp);
+    void battleStartLoseEvent();
+    void hpKaihukuPopStart();
+    void kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {}, int patternNashiFlg = 0);
+    void kaiwaStartCheck(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {},
+                         int patternNashiFlg = 0);
+    void kaiwaStartStory(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {});
+    void kaiwaStartQuest(int orderNoTemp, std::function<void()> kaiwaEndFunction = {});
+    // The conversation id for an order slot: the hand-over (scenario + 1) when the slot's need is
+    // met, the reminder (scenario) when not, 0 for an unknown kind or errand category.
+    int questKaiwaId(int orderNoTemp) const;
+    void kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp);
+
+    // Encounter and tap switches.
+    void tapEnabled(bool enabledTemp);
+    void stopEncount();
+    void restartEncount();
+
+    // The walk.
+    void moveField();
+
+    // Links.
+    std::shared_ptr<MainSceneField> fieldMC;
+    int currentFieldNo = 0;
+    std::shared_ptr<rt::MovieClip> layout;  // the drawn clip "MainScene"
+
+    // Placed children.
+    std::shared_ptr<rt::DisplayObject> fieldDummy, effectFilterMC;
+    std::shared_ptr<rt::DisplayObjectContainer> fieldMCDummy, particleDummy, popDummyUnderHeader, popDummy,
+        popDummy2, backGroundMC, effectHikariMC, itemTojoEnsyutuMC, itemGetTutiMC, zissekiTutiMC,
+        currentLocationMC, headerMC, footerMC;
+    std::shared_ptr<rt::MovieClip> effectAwaCenterMC, effectAwaLeftMC, effectAwaRightMC, effectAwaCenter2MC,
+        effectAwaLeft2MC, effectAwaRight2MC;
+    std::shared_ptr<rt::DisplayObjectContainer> zukanMihonBtn, passportMihonBtn, questMihonBtn, gachaMihonBtn,
+        huntMihonBtn, mapYajirushi;
+    // Header.
+    std::shared_ptr<rt::DisplayObjectContainer> menuBtn, gameBtn, licenseBtn, zukanBtn, questBtn, questTuchi,
+        gachaBtn, gachaTuchi, completeTextMC, urokoHeaderMC, mapDispMC, mokutekiMC, guideDispBtn;
+    std::array<std::shared_ptr<rt::DisplayObjectContainer>, 6> usingItemDisp;  // bait … sell price
+    std::shared_ptr<rt::DisplayObject> completeText, moneyText, daiyaText;
+    // Footer.
+    std::shared_ptr<rt::DisplayObjectContainer> ketteiBtn, hpGageMC, levelGageMC, ikesuBtn, itemBtn;
+    std::shared_ptr<rt::MovieClip> tutHuntyajirushiMC;
+    int ketteiBtnStat = 0;           // the action button's mode (btnStat)
+    int kaihouKakuninCancelFlg = 0;  // the player declined the gate in reach
+
+    // Created.
+    std::shared_ptr<rt::MovieClip> yubiPadMC;
+    std::shared_ptr<rt::DisplayObject> opMC;
+    std::shared_ptr<rt::DisplayObject> fadeMC;
+    std::shared_ptr<EncountAntenMC> encountAntenMC;
+    std::shared_ptr<rt::MovieClip> mokutekiPinMC, mokutekiPin2MC, mokutekiPin3MC;
+    std::array<std::shared_ptr<rt::MovieClip>, 6> effectParticleVec;
+    EasingAnimHelper itemEasingAnimHelper;              // the power-up clip's descent
+    std::function<void()> itemEnsyutucallBackFunction;  // run when the power-up clip has faded
+
+    // Dialog slots, in the order the frame visits them.
+    std::shared_ptr<MainScenePop> battlePop, kaiwaBoxPop, kaihouKakuninPop, kaihouEnsyutuPop, ikesuPop,
+        hpKaihukuPop, firstSetupPop, itemPop, zukanPop, reviewPop, licensePop, menuPop, worldMapPop, questPop,
+        gachaPop, ikesuIppaiPop, battleResultPop, takarabakoPop, questClearPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
+    // Input, flags and counters.
+    int buttonFlg = 0;
+    int moveFlg = 0;
+    int tapEnabledFlg = 0;
+    int battleStartFlg = 0;
+    int encountEnemyNo = 0;
+    int encountEnemyIndex = 0;
+    int reCreateFlg = 0;
+    int bossFlg = 0;
+    int loseEventFlg = 0;
+    int encountCoolTimeCnt = 0;
+    int notEncountTimeFlg = 0;
+    int ieksuAnimFlg = 0;
+    int playTimeCnt = 0;
+    int playTimeHouchiSave = 0;
+    std::array<int, 3> awaFadeCnt{};  // centre, left, right
+    std::array<int, 3> awaFadeFlg{};
+    int particleFlg = 0;
+    std::array<int, 3> particleCntVec{};  // centre, right, left
+    std::array<int, 3> particleFlgVec{};
+    int itemTojoEnsyutuChuStat = 0;
+    int delayCnt = 0;
+    int urokoWarpFlg = 0;
+
+    // The operations of neighbours not built yet, as "name args", in call order.
+    std::vector<std::string> neighbourCalls;
+    static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
+    int frameCount() const { return frames_; }
+
   private:
+    void build();
+    void bindHandlers();
+    void tick();
+    void effects();
+    void powerUpShow();
+    void battleSequence();
+    void chooseAction();
+    void input();
+    void openBattle();
+    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
+                          bool underHeader = false);
+    void hideHeaderButtonsForPreserve();
+    void kaiwaOpen(int id, int mode, int orderNo, int patternNashiFlg);
     void listen(bool on);
+    void neighbour(std::string call);
+    rt::Point buttonPoint;
+    rt::Point standardButtonPoint;
+    std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)
 
     PopHost pops_;
-
     bool listening_ = false;
     int frames_ = 0;
 };

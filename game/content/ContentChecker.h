@@ -29,6 +29,14 @@ class Checker {
         }
     }
 
+    // A fact of a file that is not a data table (the symbol library, the sound catalogue).
+    void expectIn(bool ok, const std::string& file, const std::string& what) {
+        ++facts_;
+        if (!ok) {
+            ++failed_;
+            out_ << "NG " << file << ": " << what << "\n";
+        }
+    }
     int facts() const { return facts_; }
     int failed() const { return failed_; }
 
@@ -96,5 +104,8 @@ void checkEvents(Checker& c);
 void checkQuests(Checker& c);
 void checkConversations(Checker& c);
 void checkNotices(Checker& c);
+// ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
+// facts across files it relies on (unique field tags, area music in the sound catalogue).
+void checkScene(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck

@@ -10,12 +10,17 @@
 #include "content/ContentChecker.h"
 #include "engine/assets/Library.h"
 #include "field/FieldLayoutCheck.h"
+#include "engine/storage/Storage.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
 }
 
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
+    return validateContent(report, reader, "");
+}
+
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
     TextManager textManager(reader);
     int missing = 0;
     for (std::string_view name : TextManager::DATA_FILES) {
@@ -51,6 +56,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
     contentCheck::checkQuests(c);
     contentCheck::checkConversations(c);
     contentCheck::checkPoints(c);
+    if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;
@@ -59,15 +65,16 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
 int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
                                                          : TextManager::directoryReader(contentDir);
-    const bool tables = validateContent(report, reader);
+    const std::string root =
+        contentDir.empty() ? rt::Storage::defaultApplicationDirectory().string() : contentDir;
+    const bool tables = validateContent(report, reader, root);
     // The drawn field layouts against the same tables: the copy's library when it holds one (a
     // copy of the tables alone is checked against the installed drawings).
-    const std::filesystem::path ownLibrary = std::filesystem::path(contentDir) / "library";
+    const std::filesystem::path ownLibrary = std::filesystem::path(root) / "library";
     rt::Library library;
     try {
-        library.loadDirectory(!contentDir.empty() && std::filesystem::is_directory(ownLibrary)
-                                  ? ownLibrary.string()
-                                  : rt::Library::defaultDirectory());
+        library.loadDirectory(std::filesystem::is_directory(ownLibrary) ? ownLibrary.string()
+                                                                        : rt::Library::defaultDirectory());
     } catch (const std::exception& e) {
         report << "NG library: " << e.what() << '\n';
         return 1;

@@ -14,6 +14,8 @@ bool validateContent(std::ostream& report);
 
 // Reads the tables through the given reader (paths "textfile/<name>").
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader);
+// Also checks the symbol library and the sound catalogue under contentRoot (skipped when empty).
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot);
 
 // The program's content check: the tables of contentDir (an author's copy of the content), or
 // of the installation directory when it is empty. Gives the program's exit code: 0 when every

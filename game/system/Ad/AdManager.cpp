@@ -12,8 +12,16 @@ int64_t AdManager::nowMs() const {
     return r ? r->clock().monotonicMs() : 0;
 }
 
-void AdManager::useJishaZengamen(double) { useZengamen_ = true; }
-void AdManager::useJishaWall() {}
+void AdManager::useJishaZengamen(double) {
+    useZengamen_ = true;
+}
+void AdManager::useJishaWall() {
+    jishaWallEnabled_ = true;
+}
+
+void AdManager::showJishaWall() {
+    if (jishaWallEnabled_) shownJishaWall_ = true;
+}
 void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
     interStart_ = std::move(start);
     interEnd_ = std::move(end);
@@ -31,8 +39,12 @@ void AdManager::closeInterAdMC() {
     resetInterAdCondition();
 }
 
-int AdManager::getLastInterSec() const { return static_cast<int>((nowMs() - lastInterMs_) / 1000); }
-int AdManager::getLastRewardVideoSec() const { return static_cast<int>((nowMs() - lastRewardMs_) / 1000); }
+int AdManager::getLastInterSec() const {
+    return static_cast<int>((nowMs() - lastInterMs_) / 1000);
+}
+int AdManager::getLastRewardVideoSec() const {
+    return static_cast<int>((nowMs() - lastRewardMs_) / 1000);
+}
 
 void AdManager::closeAllAdsAndJisha() {
     shownJishaZengamen_ = false;
@@ -51,7 +63,9 @@ void AdManager::playInterstitial(const std::string&, const VideoCallback& callba
     if (callback) callback(VideoAdResult::FAILED);
 }
 
-bool AdManager::showInterAdMC(const std::string&) { return false; }
+bool AdManager::showInterAdMC(const std::string&) {
+    return false;
+}
 
 void AdManager::playRewardedAd(const std::string&, const VideoCallback& callback) {
     if (callback) callback(VideoAdResult::FAILED);

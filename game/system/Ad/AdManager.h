@@ -21,7 +21,7 @@ inline constexpr const char* TIMEOUT = "timeout";
 }  // namespace VideoAdResult
 
 class AdManager {
-public:
+  public:
     using InterCallback = std::function<void(bool isVideoAd, const std::string& kind)>;
     using VideoCallback = std::function<void(const std::string& result)>;
 
@@ -30,6 +30,12 @@ public:
 
     void useJishaZengamen(double backgroundAlpha = 0.6);
     void useJishaWall();
+    // The banner advert along the bottom of the scene of play.
+    void showFooter() { shownFooter_ = true; }
+    void closeFooter() { shownFooter_ = false; }
+    bool isShownFooter() const { return shownFooter_; }
+    // The own app wall, when it is enabled (useJishaWall).
+    void showJishaWall();
     void useInterAdMC(InterCallback start, InterCallback end);
     void setHouchiOn(bool on, int sec = -1);
     void setChudanFukkiOn(bool on) { chudanFukkiOn_ = on; }
@@ -64,7 +70,8 @@ public:
     virtual bool isReadyInterAdRectan() const { return false; }
 
     // Finishes at once with "failed" when no video is ready (always, on the desktop).
-    virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback, const std::string& trigger);
+    virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback,
+                                  const std::string& trigger);
     virtual bool showInterAdMC(const std::string& trigger = InterAdType::ANY);
     // The rectangle advert: never shown on the desktop.
     virtual bool isShownRectan() const { return false; }
@@ -78,7 +85,7 @@ public:
     int zengamenCnt = 0;
     void _start_jishaZengamen();
 
-private:
+  private:
     int64_t nowMs() const;
 
     bool chudanFukkiOn_ = false;
@@ -87,6 +94,8 @@ private:
     bool useZengamen_ = false;
     bool shownJishaZengamen_ = false;
     bool shownJishaWall_ = false;
+    bool shownFooter_ = false;
+    bool jishaWallEnabled_ = false;
     bool shownInterAdMC_ = false;
     bool noAdMode_ = false;
     bool active_ = true;

@@ -1,0 +1,64 @@
+#pragma once
+// What the scene of play asks of the field it hosts: the field's step, its culling, the walk,
+// the battle start and the candidates in reach that the action button offers. A field class is
+// bound to the symbol "field.FIELD_" + its tag and created through the library.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/MovieClip.h"
+
+class MainScene;
+
+class MainSceneField : public rt::MovieClip {
+  public:
+    using rt::MovieClip::MovieClip;
+    ~MainSceneField() override = default;
+
+    // The symbol a field of this tag is bound to.
+    static std::string symbolOf(const std::string& tag) { return "field.FIELD_" + tag; }
+
+    virtual void setMainScene(MainScene& scene) = 0;
+    virtual void play_loop() = 0;
+    virtual void dispControl(bool force = false) = 0;
+    virtual void locationDispStartKoyu() = 0;
+    virtual void moveStartPlayerFirst() = 0;
+    virtual void moveField(double distance, double angleRadians) = 0;
+    virtual void moveStopPlayer() = 0;
+    virtual void createEncountMark() = 0;
+    virtual void dispBattleMode() = 0;
+    virtual void reCreateEnemy(int index) = 0;
+    virtual void huntStart() = 0;
+    virtual void ketteiStart() = 0;
+    virtual void tutBattleKameHelpStart() = 0;
+    virtual void tutBattleTosenboStart() = 0;
+    virtual void reloadGuide() = 0;
+    virtual void itemUpEffectSyori() = 0;
+    // The fish number of the field fish at an index of its fish list.
+    virtual int enemyNoAt(int index) const = 0;
+    // The diver, in field coordinates.
+    virtual double playerX() const = 0;
+    virtual double playerY() const = 0;
+    // The encounter mark over the diver while it plays, else null.
+    virtual rt::MovieClip* encountMark() const = 0;
+
+    // Candidates in reach (0: none).
+    int fieldNo = 0;
+    int standByOpFishIdx = 0;
+    int standByKaiwaIdx = 0;
+    int standByTatemonoId = 0;
+    int gateTaikiFlg = 0;
+    std::vector<int> tatemonoShopFlg;  // by building number
+    int standByCheckObjectIdx = 0;
+    int standByCheckExIdx = 0;
+    int takarabakoFlg = 0;
+    std::vector<int> takarabakoNo;  // by chest index
+    int enemyStanbyFlg = 0;
+    int standByKoteiFishIdx = 0;
+    int turareFlg = 0;
+    int firstBGMNashiFlg = 0;
+    int kaizyouBGMFlg = 0;
+    int lastMoveX = 1;
+    int lastMoveY = 1;
+    std::vector<std::vector<std::string>> haikeiVec;
+};

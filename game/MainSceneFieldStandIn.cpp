@@ -1,0 +1,190 @@
+#include "MainSceneFieldStandIn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Shape.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/StatusManager.h"
+
+namespace {
+template <class T>
+struct BindField {
+    explicit BindField(std::initializer_list<const char*> tags) {
+        for (const char* tag : tags)
+            rt::ClassRegistry::instance().bind(T::symbolOf(tag), [] {
+                return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<T>());
+            });
+    }
+};
+const BindField<MainSceneFieldStandIn> bindFields{"KAITEI",
+                                                  "UNIQUE_SONCHO",
+                                                  "ROOM_01",
+                                                  "UNIQUE_TAKARA",
+                                                  "HOKORA_01",
+                                                  "UNIQUE_POLICE_01",
+                                                  "DOUKUTSU",
+                                                  "KAITEI_02",
+                                                  "ROOM_02",
+                                                  "ROOM_03",
+                                                  "UNIQUE_YONNAN",
+                                                  "UNIQUE_POLICE_02",
+                                                  "HOKORA_02",
+                                                  "HASIGO_01",
+                                                  "HASIGO_02",
+                                                  "KAITEI_03",
+                                                  "ROOM_04",
+                                                  "ROOM_05",
+                                                  "ROOM_06",
+                                                  "ROOM_07",
+                                                  "UNIQUE_CAFE",
+                                                  "DOUKUTSU_02",
+                                                  "UNIQUE_POLICE_03",
+                                                  "HOKORA_03",
+                                                  "HASIGO_03",
+                                                  "KAITEI_04",
+                                                  "ROOM_08",
+                                                  "ROOM_09",
+                                                  "ROOM_10",
+                                                  "ROOM_11",
+                                                  "UNIQUE_ZIMU",
+                                                  "UNIQUE_POLICE_04",
+                                                  "HOKORA_04",
+                                                  "HASIGO_04",
+                                                  "KAITEI_05",
+                                                  "ROOM_12",
+                                                  "UNIQUE_UROKO",
+                                                  "UNIQUE_MIDBOSS_01",
+                                                  "UNIQUE_MIDBOSS_02",
+                                                  "UNIQUE_MIDBOSS_03",
+                                                  "UNIQUE_MIDBOSS_04",
+                                                  "UNIQUE_MIDBOSS_05",
+                                                  "ROOM_13",
+                                                  "ROOM_14",
+                                                  "HASIGO_05",
+                                                  "ROOM_15",
+                                                  "ROOM_16",
+                                                  "ROOM_17",
+                                                  "ROOM_18"};
+}  // namespace
+
+MainSceneFieldStandIn::MainSceneFieldStandIn() {
+    Pro& pro = *Main::root().pro;
+    fieldNo = pro.getSelectFieldNo();
+    const Pro::Position& pos = pro.afterEventPosVec;
+    if (pos[2] != 0 || pos[3] != 0) {
+        px_ = pos[2];
+        py_ = pos[3];
+    }
+    // The seabed: water darkening with depth over three screens, sand at the bottom.
+    auto sea = std::make_shared<rt::Shape>();
+    auto& g = sea->graphics();
+    for (int i = 0; i < 30; ++i) {
+        const auto shade = static_cast<uint32_t>(std::min(i, 20));
+        g.beginFill(0x1a5a86 - shade * 0x000203);
+        g.drawRect(-640, i * 142.0, 1920, 142);
+        g.endFill();
+    }
+    g.beginFill(0xc2a66b);
+    g.drawRect(-640, 4200, 1920, 400);
+    g.endFill();
+    for (int i = 0; i < 12; ++i) {
+        g.beginFill(0x2f8f5a);
+        g.drawEllipse(-600 + i * 160.0, 4140, 40, 90);
+        g.endFill();
+    }
+    sea->setMouseEnabled(false);
+    addChild(sea);
+    auto diver = std::make_shared<rt::Shape>();
+    auto& d = diver->graphics();
+    d.beginFill(0xf2d2a0);
+    d.drawCircle(0, -30, 18);
+    d.endFill();
+    d.beginFill(0x204080);
+    d.drawRoundRect(-20, -12, 40, 60, 16, 16);
+    d.endFill();
+    diver->setName("player");
+    diver->setMouseEnabled(false);
+    diver_ = diver;
+    addChild(diver);
+    setMouseChildren(false);
+    setMouseEnabled(false);
+    follow();
+}
+
+void MainSceneFieldStandIn::follow() {
+    diver_->setX(px_);
+    diver_->setY(py_);
+    setX(320 - px_);
+    setY(530 - py_);
+}
+
+void MainSceneFieldStandIn::setMainScene(MainScene& scene) {
+    scene_ = &scene;
+    calls.push_back("setMainScene");
+}
+void MainSceneFieldStandIn::play_loop() {}
+void MainSceneFieldStandIn::dispControl(bool) {}
+void MainSceneFieldStandIn::locationDispStartKoyu() {
+    calls.push_back("locationDispStartKoyu");
+}
+void MainSceneFieldStandIn::moveStartPlayerFirst() {
+    walking = 1;
+    calls.push_back("moveStartPlayerFirst");
+}
+void MainSceneFieldStandIn::moveField(double distance, double angleRadians) {
+    const double step = std::min(distance, FIELD_MOVE_MAX) / 8;
+    px_ += step * std::cos(angleRadians);
+    py_ += step * std::sin(angleRadians);
+    follow();
+    calls.push_back("moveField");
+}
+void MainSceneFieldStandIn::moveStopPlayer() {
+    walking = 0;
+    calls.push_back("moveStopPlayer");
+}
+void MainSceneFieldStandIn::createEncountMark() {
+    mark_ = rt::Library::current().createAs<rt::MovieClip>("mc.EncountMarkMC");
+    mark_->setX(px_);
+    mark_->setY(py_ - 60);
+    addChild(mark_);
+    mark_->play();
+    Main::root().soundMaster->playSE("SE_encount");
+    calls.push_back("createEncountMark");
+}
+void MainSceneFieldStandIn::dispBattleMode() {
+    diver_->setVisible(false);
+    if (mark_) {
+        removeChild(mark_.get());
+        mark_.reset();
+    }
+    calls.push_back("dispBattleMode");
+}
+void MainSceneFieldStandIn::reCreateEnemy(int index) {
+    calls.push_back("reCreateEnemy " + std::to_string(index));
+}
+void MainSceneFieldStandIn::huntStart() {
+    calls.push_back("huntStart");
+    if (scene_) scene_->battleStart(enemyStanbyFlg);
+}
+void MainSceneFieldStandIn::ketteiStart() {
+    calls.push_back("ketteiStart");
+}
+void MainSceneFieldStandIn::tutBattleKameHelpStart() {
+    calls.push_back("tutBattleKameHelpStart");
+}
+void MainSceneFieldStandIn::tutBattleTosenboStart() {
+    calls.push_back("tutBattleTosenboStart");
+}
+void MainSceneFieldStandIn::reloadGuide() {
+    calls.push_back("reloadGuide");
+}
+void MainSceneFieldStandIn::itemUpEffectSyori() {}
+int MainSceneFieldStandIn::enemyNoAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(enemyNos.size())) return 0;
+    return enemyNos[static_cast<std::size_t>(index)];
+}

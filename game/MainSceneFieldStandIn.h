@@ -1,0 +1,55 @@
+#pragma once
+// A plain seabed that stands in for every field of the field table until the fields are drawn:
+// it places the diver at the recorded arrival point, walks it as a field does (distance / 8 per
+// frame after the cap of 84), keeps it at (320, 530) of the stage, shows the encounter mark and
+// keeps the calls it received in order, so the scene's side of the exchange can be checked.
+#include <string>
+#include <vector>
+
+#include "MainSceneField.h"
+
+class MainSceneFieldStandIn : public MainSceneField {
+  public:
+    static constexpr double FIELD_MOVE_MAX = 84;
+
+    MainSceneFieldStandIn();
+    // The stand-in is bound for each of the game's field tags under a name of its own, so a real
+    // field class bound as MainSceneField::symbolOf(tag) never clashes with it.
+    static std::string symbolOf(const std::string& tag) { return "field.standin.FIELD_" + tag; }
+
+    void setMainScene(MainScene& scene) override;
+    void play_loop() override;
+    void dispControl(bool force = false) override;
+    void locationDispStartKoyu() override;
+    void moveStartPlayerFirst() override;
+    void moveField(double distance, double angleRadians) override;
+    void moveStopPlayer() override;
+    void createEncountMark() override;
+    void dispBattleMode() override;
+    void reCreateEnemy(int index) override;
+    void huntStart() override;
+    void ketteiStart() override;
+    void tutBattleKameHelpStart() override;
+    void tutBattleTosenboStart() override;
+    void reloadGuide() override;
+    void itemUpEffectSyori() override;
+    int enemyNoAt(int index) const override;
+    double playerX() const override { return px_; }
+    double playerY() const override { return py_; }
+    rt::MovieClip* encountMark() const override { return mark_.get(); }
+
+    // The fish numbers of the field's fish list, from index 1.
+    std::vector<int> enemyNos{0, 3};
+    // Every call received, by name, in order (play_loop and dispControl excepted).
+    std::vector<std::string> calls;
+    int walking = 0;
+
+  private:
+    void follow();
+
+    MainScene* scene_ = nullptr;
+    std::shared_ptr<rt::DisplayObject> diver_;
+    std::shared_ptr<rt::MovieClip> mark_;
+    double px_ = 320;
+    double py_ = 530;
+};
