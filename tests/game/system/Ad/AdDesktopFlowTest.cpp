@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "Main.h"
+#include "engine/core/Log.h"
+#include "engine/display/Stage.h"
+#include "engine/net/ScriptedTransport.h"
+#include "jp/quillmaren/max/Max.h"
+#include "jp/quillmaren/max/MaxStub.h"
+#include "jp/quillmaren/max/MaxStubVideoAdView.h"
+#include "support/ShellWorld.h"
+#include "support/Taps.h"
+#include "system/Ad/AdManager.h"
+#include "system/BaseSharedObject.h"
+#include "system/SceneController.h"
+
+namespace {
+
+using quillmaren::max::Max;
+
+// The real root on the desktop: the advert flow runs against the drawn stub.
+TEST(AdDesktopFlow, ARewardedVideoOnTheStubPaysAfterTheResumeAndIsCounted) {
+    testsupport::ShellWorld w;
+    auto web = rt::ScriptedTransport::install(w.h.runtime());
+    web->answer("/api_v1/get_max.php",
+                rt::ScriptedTransport::Answer::ok(
+                    "max_re_and=rv-desk&max_in_and=is-desk&max_ban_and=bn-desk&max_rec_and=mr-desk"));
+    rt::LogCapture quiet;
+    auto root = w.start();
+    for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
+    AdManager& ad = *root->adManager;
+    ad.setup(std::string("desktop-id"), true);
+    w.h.step(3);
+    ASSERT_TRUE(ad.maxAd().isInitializedSDK());
+    Max& max = Max::service(w.h.runtime());
+    ASSERT_TRUE(max.isUseStub());
+
+    std::vector<std::string> answers;
+    std::vector<int> chudanAtAnswer;
+    ad.playRewardedAd("hpKaihukuPop", [&](const std::string& r) {
+        answers.push_back(r);
+        chudanAtAnswer.push_back(root->chudanFlg);
+    });
+    ASSERT_TRUE(ad.isWaitingRewardedAd()) << "the stub's rewarded video needs its load time";
+    w.h.step(121);
+    ASSERT_FALSE(ad.isWaitingRewardedAd());
+    ASSERT_TRUE(ad.isPlayingVideoAd());
+    EXPECT_EQ(root->chudanFlg, 1) << "the game is suspended behind the video";
+    auto& view = *max.stub()->videoView();
+    ASSERT_NE(view.parent(), nullptr);
+    const rt::Point p = testsupport::centreOf(view.rewardButton());
+    w.h.pointerDown(p.x, p.y);
+    w.h.step();
+    EXPECT_TRUE(answers.empty()) << "the answer waits a second after the close";
+    w.h.stepWithMs(11, 100);
+    EXPECT_EQ(answers, std::vector<std::string>{"finished"});
+    EXPECT_EQ(chudanAtAnswer, std::vector<int>{0}) << "resumed before the answer";
+    EXPECT_EQ(root->so->data.get("System.RVCount").toInt(), 1);
+    EXPECT_EQ(ad.getRewardedAdViewsCount(), 1);
+    EXPECT_EQ(ad.getLastRewardVideoSec(), 0);
+}
+
+}  // namespace
