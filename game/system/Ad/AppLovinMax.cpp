@@ -185,7 +185,7 @@ void AppLovinMax::initSDK() {
     try {
         Max& max = Max::service(rt_);
         max.setup(rt::Stage::of(rt_));
-        extension_ = &max;
+        extension_ = max.shared_from_this();
         subscribe(true);
         max.setConsentFlowSettings(false, "https://" + settings_.privacyHost + "/app_p/privacy.html", "");
         max.setCreativeDebuggerEnabled(isEnabledDebugLog);
@@ -235,7 +235,7 @@ void AppLovinMax::onInitialized() {
 }
 
 bool AppLovinMax::checkReady(const std::optional<std::string>& adUnitId) const {
-    return extension_ && isInitializedSDK_ && adUnitId.has_value();
+    return extension_ && extension_->isConnected() && isInitializedSDK_ && adUnitId.has_value();
 }
 
 void AppLovinMax::loadInterstitial() {

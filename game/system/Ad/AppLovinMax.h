@@ -133,7 +133,6 @@ class AppLovinMax : public SystemBaseClass {
     };
 
     Platform platform() const;
-    quillmaren::max::Max* ext() const { return extension_; }
     void apiSuccessHandler(const std::string& body);
     void subscribe(bool on);
     void onEvent(rt::Event& e);
@@ -151,7 +150,7 @@ class AppLovinMax : public SystemBaseClass {
     Owner& owner_;
     Settings settings_;
     bool supported_ = true;
-    quillmaren::max::Max* extension_ = nullptr;
+    std::shared_ptr<quillmaren::max::Max> extension_;
     std::shared_ptr<ApiHelper> apiHelper_;
     std::optional<std::string> idfa_;
     bool canRequestAds_ = false;

@@ -20,12 +20,13 @@ namespace quillmaren::max {
 
 class MaxStub;
 
-class Max : public rt::EventDispatcher {
+class Max : public rt::EventDispatcher, public std::enable_shared_from_this<Max> {
   public:
     static constexpr std::string_view EXTENSION_ID = "jp.quillmaren.Max";
     static constexpr std::string_view CLASS_NAME = "Max";
 
-    // The one instance of the current runtime, made on first use.
+    // The one instance of the current runtime, made on first use. Holders that must outlive a
+    // dispose keep it through shared_from_this(): a disposed instance does nothing.
     static Max& service();
     static Max& service(rt::Runtime& rt);
     // True on iOS, Android and the desktop ("Windows").

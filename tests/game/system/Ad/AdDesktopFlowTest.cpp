@@ -2,7 +2,9 @@
 
 #include "Main.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
+#include "engine/native/ScriptedExtension.h"
 #include "engine/net/ScriptedTransport.h"
 #include "jp/quillmaren/max/Max.h"
 #include "jp/quillmaren/max/MaxStub.h"
@@ -57,6 +59,44 @@ TEST(AdDesktopFlow, ARewardedVideoOnTheStubPaysAfterTheResumeAndIsCounted) {
     EXPECT_EQ(root->so->data.get("System.RVCount").toInt(), 1);
     EXPECT_EQ(ad.getRewardedAdViewsCount(), 1);
     EXPECT_EQ(ad.getLastRewardVideoSec(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// On a phone, with the real root: a failed load while the game is suspended waits for the resume.
+TEST(AdPhoneFlow, AFailedLoadWhileSuspendedIsRetriedAtOnceOnTheResume) {
+    testsupport::ShellWorld w;
+    rt::DeviceSettings phone;
+    phone.facts.os = "Android 14";
+    phone.facts.manufacturer = "Android Linux";
+    rt::DeviceServices::install(w.h.runtime(), std::move(phone));
+    auto ext = rt::ScriptedExtension::install(w.h.runtime(), "jp.quillmaren.Max");
+    ext->emitOnCall("jp.quillmaren.Max.InitializeSdk", "didInitializeSdk");
+    auto web = rt::ScriptedTransport::install(w.h.runtime());
+    web->answer("/api_v1/get_max.php", rt::ScriptedTransport::Answer::ok("max_re_and=rv-p"));
+    rt::LogCapture quiet;
+    auto root = w.start();
+    for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
+    AdManager& ad = *root->adManager;
+    ad.setup(std::string("phone-id"), true);
+    w.h.step(3);
+    ASSERT_TRUE(ad.maxAd().isInitializedSDK());
+    const std::string LOAD = "jp.quillmaren.Max.LoadRewardedAd";
+    ASSERT_EQ(ext->callCount(LOAD), 1);
+
+    root->chudanFlg = 1;
+    ext->emit("didFailToLoad", "AdUnitID:rv-p,ErrorCode:-1009");
+    w.h.step();
+    w.h.stepWithMs(40, 1000);
+    EXPECT_EQ(ext->callCount(LOAD), 1) << "no retry while suspended";
+    EXPECT_TRUE(ad.maxAd().isSuspendedRewardLoad());
+    root->chudanFlg = 0;
+    ad.onActivate();
+    EXPECT_EQ(ext->callCount(LOAD), 2) << "the parked load starts on the resume";
+    EXPECT_FALSE(ad.maxAd().isSuspendedRewardLoad());
+    if (auto* m = w.h.runtime().findService<quillmaren::max::Max>()) m->dispose();
 }
 
 }  // namespace
