@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "system/Ad/InterAdMC.h"
 #include "system/GameDevice.h"
 #include "system/MainShori.h"
 #include "system/ServerAccess/ApiHelper.h"
@@ -107,7 +108,7 @@ void AdManager::sinsaAnswer(const std::string& body) {
     }
     logInfo(std::string("sinsaApiSuccessHandler() @ 審査モードは ") + (isSinsaMode_ ? "ON" : "OFF") +
             " です。");
-    if (isSinsaMode_ || isNoAdMode()) houchiOn_ = false;
+    if ((isSinsaMode_ || isNoAdMode()) && interAdMC_) interAdMC_->setHouchi(false);
     // The request goes once its handler has returned.
     auto done = std::move(sinsaApi_);
     rt_.timers().setTimeout(0, [done] { done->dispose(); });
@@ -216,27 +217,38 @@ void AdManager::unHideAllAds() {
 // ---- still interstitial frame
 
 void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
-    interAdCreated_ = true;
+    if (!interAdMC_) interAdMC_ = std::make_unique<InterAdMC>(*this);
     interAdStartCallback_ = std::move(start);
     interAdEndCallback_ = std::move(end);
 }
 
-bool AdManager::showInterAdMC(const std::string&) {
-    if (!isEnableInterAd_ || !interAdCreated_ || isSinsaMode_ || isNoAdMode()) return false;
-    // The frame itself is not part of this build yet: nothing is shown.
-    return false;
+bool AdManager::showInterAdMC(const std::string& type) {
+    if (!isEnableInterAd_ || !interAdMC_ || isSinsaMode_ || isNoAdMode()) return false;
+    interAdMC_->show(type);
+    return true;
 }
 
 void AdManager::closeInterAdMC() {
-    if (!shownInterAdMC_) return;
-    shownInterAdMC_ = false;
-    callInterAdEndCallback();
-    resetInterAdCondition();
+    if (interAdMC_ && interAdMC_->isShown()) interAdMC_->close();
 }
 
+bool AdManager::isShownInterAdMC() const {
+    return interAdMC_ && interAdMC_->isShown();
+}
+void AdManager::keepTopInterAdMC() {
+    if (interAdMC_) interAdMC_->keepTop();
+}
 void AdManager::setHouchiOn(bool on, int sec) {
-    houchiOn_ = on && !isSinsaMode_ && !isNoAdMode();
-    if (sec != -1) houchiSec_ = sec;
+    if (interAdMC_) interAdMC_->setHouchi(on, sec);
+}
+bool AdManager::getHouchiOn() const {
+    return interAdMC_ && interAdMC_->isEnabledHouchi();
+}
+void AdManager::setChudanFukkiOn(bool on) {
+    if (interAdMC_) interAdMC_->setChudanFukki(on);
+}
+bool AdManager::getChudanFukkiOn() const {
+    return interAdMC_ && interAdMC_->isEnabledChudanFukki();
 }
 
 void AdManager::callInterAdStartCallback(bool isVideo, const std::string& type) {
@@ -254,6 +266,7 @@ void AdManager::resetInterAdCondition() {
     logInfo("resetInterAdCondition() @ インステ条件をリセットしました。");
     sceneChangeCount_ = 0;
     lastCMTime_ = nowUnixMs() / 1000;
+    if (interAdMC_) interAdMC_->resetHouchiTime();
 }
 
 int AdManager::getLastInterSec() const {

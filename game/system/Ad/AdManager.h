@@ -25,6 +25,7 @@ class DisplayObject;
 class Runtime;
 }  // namespace rt
 class ApiHelper;
+class BaseInterAdMC;
 
 namespace InterAdType {
 inline constexpr const char* HOUCHI = "Houchi";
@@ -118,12 +119,15 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     void disableInterAdMC() { isEnableInterAd_ = false; }
     virtual bool showInterAdMC(const std::string& trigger = InterAdType::ANY);
     void closeInterAdMC();
-    bool isShownInterAdMC() const { return shownInterAdMC_; }
-    void keepTopInterAdMC() {}
+    bool isShownInterAdMC() const;
+    void keepTopInterAdMC();
     void setHouchiOn(bool on, int sec = -1);
-    bool getHouchiOn() const { return houchiOn_; }
-    void setChudanFukkiOn(bool on) { chudanFukkiOn_ = on; }
-    bool getChudanFukkiOn() const { return chudanFukkiOn_; }
+    bool getHouchiOn() const;
+    void setChudanFukkiOn(bool on);
+    bool getChudanFukkiOn() const;
+    // Nothing: the frame calls it when it closes.
+    void interAdClosedCallback() {}
+    BaseInterAdMC* interAdMC() const { return interAdMC_.get(); }
     void callInterAdStartCallback(bool isVideo, const std::string& type);
     void callInterAdEndCallback();
     void resetInterAdCondition();
@@ -215,13 +219,9 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     int64_t lastCMTime_ = 0;  // Unix seconds
     int sceneChangeCount_ = 0;
 
-    bool interAdCreated_ = false;
-    bool shownInterAdMC_ = false;
+    std::unique_ptr<BaseInterAdMC> interAdMC_;
     bool isEnableInterAd_ = true;
     bool isShownInterAdMRec_ = false;
-    bool houchiOn_ = false;
-    int houchiSec_ = 60;
-    bool chudanFukkiOn_ = false;
     std::optional<std::string> interAdType_;
     bool interAdIsVideo_ = false;
     InterCallback interAdStartCallback_, interAdEndCallback_;
