@@ -287,7 +287,15 @@ void AdManager::showJishaZengamen() {
     closeJishaWall();
     hideAllAds();
     ++zengamenCnt;
-    shownJishaZengamen_ = true;
+    // The page needs a web view, which this build does not have: the opening fails at once
+    // and the advert stops the way a page that never loads does, leaving nothing on screen.
+    logInfo("showJishaZengamen() @ Web ビューがないため自社全画面のページを読み込めない。");
+    jishaZengamenClosedCallback(0);
+}
+
+void AdManager::jishaZengamenClosedCallback(int flg) {
+    logDebug("jishaZengamenClosedCallback() @ flg: " + std::to_string(flg));
+    unHideAllAds();
 }
 
 void AdManager::closeJishaZengamen() {
@@ -308,7 +316,13 @@ void AdManager::showJishaWall() {
     closeInterAdMC();
     closeJishaZengamen();
     hideAllAds();
-    shownJishaWall_ = true;
+    logInfo("showJishaWall() @ Web ビューがないため自社ウォールのページを読み込めない。");
+    jishaWallClosedCallback(0);
+}
+
+void AdManager::jishaWallClosedCallback(int flg) {
+    logDebug("jishaWallClosedCallback() @ flg: " + std::to_string(flg));
+    unHideAllAds();
 }
 
 void AdManager::closeJishaWall() {

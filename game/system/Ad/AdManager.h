@@ -137,7 +137,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     int getLastInterChangeCnt() const { return sceneChangeCount_; }
     void addSceneChangeCnt() { ++sceneChangeCount_; }
 
-    // The maker's own adverts.
+    // The maker's own adverts. Their pages need a web view; without one (this build) an
+    // opening is counted and fails at once, so nothing shows and no key is swallowed.
     void useJishaZengamen(double backgroundAlpha = 0.6);
     void showJishaZengamen();
     void _start_jishaZengamen() { showJishaZengamen(); }
@@ -184,6 +185,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     int64_t nowUnixMs() const;
     void showMRecAt(const Placement& p);
     void addToCount(const char* key);
+    void jishaZengamenClosedCallback(int flg);
+    void jishaWallClosedCallback(int flg);
     void onLoadingFrame();
     void stopWaiting();
 

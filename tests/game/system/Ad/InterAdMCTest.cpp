@@ -93,9 +93,6 @@ TEST(InterAdMCIdle, ATapRestartsTheCountAndFrozenFramesKeepIt) {
          },
          1440 + 100},
         {"suspended", [](IdleWorld& iw, bool on) { iw.root->chudanFlg = on ? 1 : 0; }, 1440 + 50},
-        {"own full-screen advert",
-         [](IdleWorld& iw, bool on) { on ? iw.ad().showJishaZengamen() : iw.ad().closeJishaZengamen(); },
-         1440 + 50},
         {"no rectangle ready", [](IdleWorld& iw, bool on) { iw.ad().enableAdFailureMode(on); }, 1440 + 50},
     };
     for (const Case& c : cases) {
