@@ -1,6 +1,8 @@
 #include "system/Ad/AdManager.h"
 
 #include "Main.h"
+#include "corvane/pop/DefaultVideoLoading.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
 #include "system/Ad/InterAdMC.h"
@@ -44,6 +46,8 @@ AdManager::AdManager(rt::Runtime& rt, Settings settings, std::string language, b
     checkSinsaMode();
     lastInterVideoAdTime_ = nowUnixMs();
     lastRewardedVideoAdTime_ = lastInterVideoAdTime_;
+    if (rt::Library::current().hasSymbol(corvane::DefaultVideoLoading::SYMBOL))
+        setVideoLoading(std::make_unique<corvane::DefaultVideoLoading>(lang_));
     loadingTimeoutTimer_.onTimer([this] {
         stopWaiting();
         if (VideoCallback cb = takeCallback()) cb(VideoAdResult::TIMEOUT);

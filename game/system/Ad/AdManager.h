@@ -25,6 +25,9 @@ class DisplayObject;
 class Runtime;
 }  // namespace rt
 class ApiHelper;
+namespace corvane {
+class BaseVideoLoading;
+}
 class BaseInterAdMC;
 
 namespace InterAdType {
@@ -163,8 +166,11 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     bool isPlayingRewardedAd() const { return maxAd_->isPlayingVideoAd(); }
     bool isPlayingVideoAd() const { return maxAd_->isPlayingVideoAd(); }
     bool isWaitingRewardedAd() const { return waitingRewarded_; }
-    // The player's cancel on the loading overlay.
+    // The player's cancel of the wait (the overlay's cancel control does the same).
     void cancelVideoLoading() { loadingCanceled_ = true; }
+    // Replaces the loading overlay: the old one leaves the root, the new one goes on top.
+    void setVideoLoading(std::unique_ptr<corvane::BaseVideoLoading> overlay);
+    corvane::BaseVideoLoading* videoLoadingPop() const { return videoLoadingPop_.get(); }
     bool shouldLoadInterstitial() const override { return !isNoAdMode() && !isSinsaMode_; }
     bool shouldLoadRewardedAd() const override { return true; }
     int getLastInterVideoSec() const;
@@ -241,6 +247,7 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     bool loadingCanceled_ = false;
     rt::ListenerId loadingPoll_ = 0;
     rt::Timer loadingTimeoutTimer_;
+    std::unique_ptr<corvane::BaseVideoLoading> videoLoadingPop_;
 
     std::unique_ptr<AppLovinMax> maxAd_;
 };

@@ -2,6 +2,7 @@
 // rewarded video behind the loading overlay (30 s at most), the suspension of the game
 // around a video, and the counters of seen videos.
 #include "Main.h"
+#include "corvane/pop/BaseVideoLoading.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
 #include "system/Ad/AdManager.h"
@@ -37,6 +38,7 @@ void AdManager::playRewardedAd(const std::string& eventName, const VideoCallback
     if (!maxAd_->isReadyRewardedAd()) {
         waitingRewarded_ = true;
         loadingCanceled_ = false;
+        if (videoLoadingPop_) videoLoadingPop_->show();
         loadingTimeoutTimer_.reset();
         loadingTimeoutTimer_.start();
         loadingPoll_ = rt::Stage::of(rt_).addEventListener(rt::EventType::ENTER_FRAME,
@@ -47,7 +49,7 @@ void AdManager::playRewardedAd(const std::string& eventName, const VideoCallback
 }
 
 void AdManager::onLoadingFrame() {
-    if (loadingCanceled_) {
+    if (loadingCanceled_ || (videoLoadingPop_ && videoLoadingPop_->isCancel())) {
         logDebug("onCheckLoadedVideo() @ ユーザーによってキャンセルされた。");
         stopWaiting();
         if (VideoCallback cb = takeCallback()) cb(VideoAdResult::CANCELED);
@@ -59,7 +61,16 @@ void AdManager::onLoadingFrame() {
     }
 }
 
+void AdManager::setVideoLoading(std::unique_ptr<corvane::BaseVideoLoading> overlay) {
+    if (videoLoadingPop_) {
+        if (auto* parent = videoLoadingPop_->node().parent()) parent->removeChild(&videoLoadingPop_->node());
+    }
+    videoLoadingPop_ = std::move(overlay);
+    if (videoLoadingPop_ && Main::running()) Main::root().addChild(videoLoadingPop_->nodePtr());
+}
+
 void AdManager::stopWaiting() {
+    if (videoLoadingPop_ && waitingRewarded_) videoLoadingPop_->close();
     waitingRewarded_ = false;
     loadingCanceled_ = false;
     loadingTimeoutTimer_.stop();

@@ -27,7 +27,7 @@ Max& Max::service() {
 }
 
 Max& Max::service(rt::Runtime& rt) {
-    if (Max* found = rt.findService<Max>()) return *found;
+    if (Max* found = rt.findService<Max>(); found && !found->disposed_) return *found;
     Max& made = rt.provide(std::make_shared<Max>(rt));
     if (!isSupported()) log("Unsupported platform. All calls will be ignored.");
     return made;
@@ -54,7 +54,7 @@ Max::~Max() {
 }
 
 void Max::setup(rt::DisplayObjectContainer& stage, int stubRVDelaySec, double stubAdScale) {
-    if (isConnected()) return;
+    if (disposed_ || isConnected()) return;
     if (isNativePlatform(rt_)) {
         isUseStub_ = false;
         auto context = rt::ExtensionContext::create(rt_, EXTENSION_ID);
@@ -78,8 +78,9 @@ void Max::dispose() {
         stub_.reset();
     }
     removeAllEventListeners();
-    // The runtime owns the service instance: withdrawing it ends it, so nothing may follow.
-    if (rt_.findService<Max>() == this) rt_.withdraw<Max>();
+    // Forgotten by the next service(), which makes a new instance in its place. The runtime
+    // itself is not touched here: a dispose may come while it is being torn down.
+    disposed_ = true;
 }
 
 void Max::onStatus(rt::Event& e) {

@@ -45,6 +45,7 @@ class Max : public rt::EventDispatcher, public std::enable_shared_from_this<Max>
 
     bool isUseStub() const { return isUseStub_; }
     bool isConnected() const { return context_ != nullptr || stub_ != nullptr; }
+    bool isDisposed() const { return disposed_; }
     MaxStub* stub() const { return stub_.get(); }
 
     void initializeSdk(bool enableVerboseLogging = false);
@@ -90,6 +91,7 @@ class Max : public rt::EventDispatcher, public std::enable_shared_from_this<Max>
     std::shared_ptr<rt::ExtensionContext> context_;
     std::unique_ptr<MaxStub> stub_;
     bool isUseStub_ = false;
+    bool disposed_ = false;
 };
 
 }  // namespace quillmaren::max

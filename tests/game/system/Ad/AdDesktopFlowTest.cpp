@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Main.h"
+#include "corvane/pop/BaseVideoLoading.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
 #include "engine/native/ScriptedExtension.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "jp/quillmaren/max/Max.h"
 #include "jp/quillmaren/max/MaxStub.h"
 #include "jp/quillmaren/max/MaxStubVideoAdView.h"
@@ -43,8 +47,26 @@ TEST(AdDesktopFlow, ARewardedVideoOnTheStubPaysAfterTheResumeAndIsCounted) {
         chudanAtAnswer.push_back(root->chudanFlg);
     });
     ASSERT_TRUE(ad.isWaitingRewardedAd()) << "the stub's rewarded video needs its load time";
-    w.h.step(121);
+    rt::Stage::of(w.h.runtime()).addChildAt(root, 0);
+    // The renderer lives to the end of the test: the frames after it still measure text with it.
+    rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+    {
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "ad-flow";
+        std::filesystem::create_directories(dir);
+        w.h.step();
+        renderer.renderFrame();
+        ASSERT_TRUE(renderer.savePng((dir / "loading.png").string()));
+        ASSERT_NE(ad.videoLoadingPop(), nullptr);
+        EXPECT_TRUE(ad.videoLoadingPop()->node().visible());
+        EXPECT_EQ(root->getChildIndex(&ad.videoLoadingPop()->node()), root->numChildren() - 1);
+        w.h.step(119);
+        EXPECT_TRUE(ad.isPlayingVideoAd());
+        renderer.renderFrame();
+        ASSERT_TRUE(renderer.savePng((dir / "video.png").string()));
+        EXPECT_EQ(renderer.pixel(5, 5), 0xffddddddu) << "the dummy video covers the stage";
+    }
     ASSERT_FALSE(ad.isWaitingRewardedAd());
+    EXPECT_FALSE(ad.videoLoadingPop()->node().visible());
     ASSERT_TRUE(ad.isPlayingVideoAd());
     EXPECT_EQ(root->chudanFlg, 1) << "the game is suspended behind the video";
     auto& view = *max.stub()->videoView();
