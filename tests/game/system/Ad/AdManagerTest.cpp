@@ -458,6 +458,32 @@ TEST(AppLovinMaxPixels, TheRectangleCentreBecomesDevicePixelsPerPlatform) {
     }
 }
 
+TEST(AppLovinMaxEvents, EventsAreRoutedByUnitIdAndOnlyTheRewardNoticeCountsWhateverItsUnit) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    w.started();
+    // A failure report of another unit leaves the rewarded load running: no retry starts.
+    w.report("didFailToLoad", "someone-else");
+    w.h.stepWithMs(30, 100);
+    EXPECT_EQ(w.ad->maxAd().rewardLoadRetryAttempt(), 0);
+    EXPECT_EQ(w.ext->callCount(MAX + "LoadRewardedAd"), 1);
+    // A banner load report of its own unit shows it only while the banner is wanted.
+    w.ext->clearCalls();
+    w.report("didLoad", "bn1");
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowBanner"), 0);
+    EXPECT_TRUE(w.ad->isReadyFooter());
+    w.ad->showFooter();
+    w.report("didLoad", "bn1");
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowBanner"), 2);  // the show, then the new report
+    // The reward notice of any unit pays the rewarded video in progress.
+    w.loadRewarded();
+    w.ad->playRewardedAd("x", w.recorder());
+    w.report("didRewardUser", "unit-of-no-one");
+    w.report("didHide", "rv1");
+    w.h.stepWithMs(11, 100);
+    EXPECT_EQ(w.answers, std::vector<std::string>{"finished"});
+}
+
 TEST(AppLovinMaxRevenue, ARevenueThatIsNotANumberIsDroppedBeforeItIsReported) {
     AdWorld w;
     rt::LogCapture log;
