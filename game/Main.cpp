@@ -144,7 +144,7 @@ void Main::startUp() {
     // Adverts: the house full-screen advert and wall, interstitials, the time-away and resume adverts.
     if (adManager) {
         adManager->useJishaZengamen();
-        adManager->useJishaWall();
+        adManager->useJishaWall("JishaHaikei", "JishaCloseBtn", "JishaTitle");
         adManager->useInterAdMC([this](bool v, const std::string& k) { interAdStartCallback(v, k); },
                                 [this](bool v, const std::string& k) { interAdEndCallback(v, k); });
         adManager->setHouchiOn(true);

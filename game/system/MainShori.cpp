@@ -157,7 +157,7 @@ void MainShori::initAfterOptIn() {
     if (tenjin && ump) tenjin->setOptInOut(ump->isConsentObtained);
     Main* root = main ? main : (Main::running() ? &Main::root() : nullptr);
     if (root && root->adManager)
-        root->adManager->setup(idfa && idfa->idfa ? *idfa->idfa : "", ump && ump->canRequestAds);
+        root->adManager->setup(idfa ? idfa->idfa : std::nullopt, ump && ump->canRequestAds);
 }
 
 std::string MainShori::getAppVerFromManifest() {

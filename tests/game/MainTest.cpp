@@ -73,7 +73,7 @@ TEST(Main, InterstitialCheckNeedsTwoMinutesEventTenAndTheOneShotFlag) {
     }
 }
 
-TEST(Main, BackKeyClosesTheFullScreenAdvertFirstThenReachesTheStartedScene) {
+TEST(Main, BackKeyClosesTheStillInterstitialFirstThenReachesTheStartedScene) {
     ShellWorld w;
     auto root = w.start();
     testsupport::StubScene::backKeys = 0;
@@ -81,15 +81,28 @@ TEST(Main, BackKeyClosesTheFullScreenAdvertFirstThenReachesTheStartedScene) {
     w.h.step();  // during the scene change: nothing
     EXPECT_EQ(testsupport::StubScene::backKeys, 0);
     for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
-    root->adManager->_start_jishaZengamen();
+    ASSERT_TRUE(root->adManager->showInterAdMC(InterAdType::SCENE_CHANGE));
     w.h.backKey();
     w.h.step();
-    EXPECT_FALSE(root->adManager->isShownJishaZengamen());
+    EXPECT_FALSE(root->adManager->isShownInterAdMC());
     EXPECT_EQ(testsupport::StubScene::backKeys, 0);
     w.h.backKey();
     w.h.step();
     EXPECT_EQ(testsupport::StubScene::backKeys, 1);
     EXPECT_FALSE(w.h.runtime().exitRequested());  // the default action is cancelled
+}
+
+TEST(Main, OnTheDesktopTheOwnFullScreenAdvertFailsAtOnceAndSwallowsNoBackKey) {
+    ShellWorld w;
+    auto root = w.start();
+    for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
+    testsupport::StubScene::backKeys = 0;
+    root->adManager->_start_jishaZengamen();
+    EXPECT_EQ(root->adManager->zengamenCnt, 1);
+    EXPECT_FALSE(root->adManager->isShownJishaZengamen());
+    w.h.backKey();
+    w.h.step();
+    EXPECT_EQ(testsupport::StubScene::backKeys, 1) << "the first back key reaches the scene";
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleFixture.h"
 #include "TitleScene.h"
+#include "engine/core/Random.h"
 #include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "mc/EnemyMC.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -297,9 +297,9 @@ TEST_F(TitleSceneTest, FullScreenAdvertOpensOnlyOnTheFirstTitleAndIdleAdvertsGoO
     ad.setChudanFukkiOn(true);
     auto t = startTitle();
     EXPECT_EQ(ad.zengamenCnt, 1);
-    EXPECT_TRUE(ad.isShownJishaZengamen());
+    // Without a web view its page cannot load: it ends at once and leaves nothing on screen.
+    EXPECT_FALSE(ad.isShownJishaZengamen());
     EXPECT_FALSE(ad.getChudanFukkiOn());
-    ad.closeJishaZengamen();
     t->_remove();
     auto again = startTitle();
     EXPECT_EQ(ad.zengamenCnt, 1);

@@ -1,10 +1,34 @@
 #pragma once
-// The advert manager as the shell and the scene switcher see it. On the desktop build no
-// advert network is reachable: no advert is ever ready, so no interstitial shows and
-// every request finishes at once the way a failed one does. It still keeps the clocks
-// and counters the game's rules read.
+// The game's one advert service. It owns the mediation driver (banner, rectangle, video
+// interstitials, rewarded videos) and holds what all adverts share: review and no-ads
+// mode and what they hold back, the wishes of the screens for the banner and the one
+// rectangle (which the still interstitial frame may borrow, taking precedence), the
+// interstitial clock, the maker's own adverts, and the video requests, each answered
+// exactly once.
+//
+//   Index: modes, banner and rectangle, interstitial clock and own adverts here and in
+//   AdManager.cpp; video requests in AdManagerVideo.cpp.
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Timers.h"
+#include "engine/geom/Geom.h"
+#include "system/Ad/AppLovinMax.h"
+#include "system/SystemBaseClass.h"
+
+namespace rt {
+class DisplayObject;
+class Runtime;
+}  // namespace rt
+class ApiHelper;
+namespace corvane {
+class BaseVideoLoading;
+}
+class BaseInterAdMC;
 
 namespace InterAdType {
 inline constexpr const char* HOUCHI = "Houchi";
@@ -20,89 +44,210 @@ inline constexpr const char* FAILED = "failed";
 inline constexpr const char* TIMEOUT = "timeout";
 }  // namespace VideoAdResult
 
-class AdManager {
+namespace AdType {
+inline constexpr const char* FOOTER = "footer";
+inline constexpr const char* RECTANGLE = "mrec";
+inline constexpr const char* INTER_AD = "inter_ad";
+inline constexpr const char* INTERSTITIAL_VIDEO = "interstitial_video";
+inline constexpr const char* REWORDED_VIDEO = "rewarded_video";
+}  // namespace AdType
+
+class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
   public:
     using InterCallback = std::function<void(bool isVideoAd, const std::string& kind)>;
     using VideoCallback = std::function<void(const std::string& result)>;
 
-    explicit AdManager(std::string language = "ja");
-    virtual ~AdManager() = default;
+    static constexpr const char* NO_ADS_KEY = "System.NoAds";
+    static constexpr const char* IS_COUNT_KEY = "System.ISCount";
+    static constexpr const char* RV_COUNT_KEY = "System.RVCount";
+    static constexpr int64_t LOADING_TIMEOUT_MS = 30000;
 
-    void useJishaZengamen(double backgroundAlpha = 0.6);
-    void useJishaWall();
-    // The banner advert along the bottom of the scene of play.
-    void showFooter() { shownFooter_ = true; }
-    void closeFooter() { shownFooter_ = false; }
-    bool isShownFooter() const { return shownFooter_; }
-    // The own app wall, when it is enabled (useJishaWall).
-    void showJishaWall();
-    void useInterAdMC(InterCallback start, InterCallback end);
-    void setHouchiOn(bool on, int sec = -1);
-    void setChudanFukkiOn(bool on) { chudanFukkiOn_ = on; }
-    bool getChudanFukkiOn() const { return chudanFukkiOn_; }
+    // Settings of the build the manager reaches the maker's servers with; from the running
+    // root when none are given.
+    struct Settings {
+        std::string domain;
+        int appID = 0;
+        std::string webDomain;
+        std::string vNo;
+    };
 
-    bool isShownJishaZengamen() const { return shownJishaZengamen_; }
-    bool isShownJishaWall() const { return shownJishaWall_; }
-    bool isShownInterAdMC() const { return shownInterAdMC_; }
-    bool isPlayingVideoAd() const { return false; }
-    bool isPlayingInterstitial() const { return false; }
-    void closeJishaZengamen() { shownJishaZengamen_ = false; }
-    void closeJishaWall() { shownJishaWall_ = false; }
-    void closeInterAdMC();
-    void keepTopInterAdMC() {}
+    explicit AdManager(std::string language = "ja", bool debugLog = false,
+                       corvane::IFLogger* logger = nullptr);
+    AdManager(rt::Runtime& rt, Settings settings, std::string language = "ja", bool debugLog = false,
+              corvane::IFLogger* logger = nullptr);
+    ~AdManager() override;
 
-    int getLastInterSec() const;
-    int getLastInterChangeCnt() const { return sceneChangeCnt_; }
-    int getLastRewardVideoSec() const;
-    void addSceneChangeCnt() { ++sceneChangeCnt_; }
-
-    void closeAllAdsAndJisha();
-    void hideAllAds() {}
-    void unHideAllAds() {}
-    void onActivate() { active_ = true; }
+    // Lifecycle.
+    void setup(std::optional<std::string> idfa, bool canRequestAds);
+    void onActivate() override;
+    void onDeactivate() override;
     void reset();
-    void setup(const std::string& idfa, bool canRequestAds);
+    const std::optional<std::string>& IDFA() const { return idfa_; }
+    AppLovinMax& maxAd() { return *maxAd_; }
 
-    bool isSinsaMode() const { return false; }
-    bool isNoAdMode() const { return noAdMode_; }
-    void setNoAdMode(bool on) { noAdMode_ = on; }
-    virtual bool isReadyInterstitial() const { return false; }
-    virtual bool isReadyInterAdRectan() const { return false; }
+    // Modes.
+    bool isSinsaMode() const { return isSinsaMode_; }
+    bool sinsaCheck() const { return !isSinsaMode_; }
+    bool isNoAdMode() const;
+    void enableNoAdsMode();
+    void disableNoAdsMode();
+    bool isVideoAdSkipMode() const { return isVideoAdSkipMode_; }
+    void enableVideoAdSkipMode(bool on = true) { isVideoAdSkipMode_ = on; }
+    bool isAdFailureMode() const { return isAdFailureMode_; }
+    void enableAdFailureMode(bool on = true);
+    void enableDebugMode(bool on = true) { maxAd_->setCreativeDebuggerEnabled(on); }
+    void showVideoAdDebugger() { maxAd_->showDebugger(); }
 
-    // Finishes at once with "failed" when no video is ready (always, on the desktop).
-    virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback,
-                                  const std::string& trigger);
+    // Banner and the shared rectangle.
+    void showFooter();
+    void closeFooter();
+    bool isShownFooter() const override { return isShownFooter_; }
+    bool isReadyFooter() const { return maxAd_->isReadyBanner() && !isAdFailureMode_; }
+    bool shouldLoadFooter() const override { return !isNoAdMode() && !isSinsaMode_; }
+    virtual void showRectan(const rt::DisplayObject* target = nullptr);
+    virtual void closeRectan();
+    bool isShownRectan() const override { return isShownMRec_; }
+    bool isReadyRectan() const { return maxAd_->isReadyMRec() && !isAdFailureMode_; }
+    bool shouldLoadRectan() const override { return !isNoAdMode() && !isSinsaMode_; }
+    void showInterAdRectan(const rt::DisplayObject* target = nullptr);
+    void closeInterAdRectan();
+    virtual bool isReadyInterAdRectan() const { return isReadyRectan(); }
+    bool isShownInterAdMRec() const { return isShownInterAdMRec_; }
+    void hideAllAds();
+    void unHideAllAds();
+
+    // Still interstitial frame.
+    void useInterAdMC(InterCallback start, InterCallback end);
+    void enableInterAdMC() { isEnableInterAd_ = true; }
+    void disableInterAdMC() { isEnableInterAd_ = false; }
     virtual bool showInterAdMC(const std::string& trigger = InterAdType::ANY);
-    // The rectangle advert: never shown on the desktop.
-    virtual bool isShownRectan() const { return false; }
-    virtual void showRectan() {}
-    virtual void closeRectan() {}
-    // A rewarded video under a placement name; finishes at once with "failed" on the desktop.
-    virtual void playRewardedAd(const std::string& placement, const VideoCallback& callback);
+    void closeInterAdMC();
+    bool isShownInterAdMC() const;
+    void keepTopInterAdMC();
+    void setHouchiOn(bool on, int sec = -1);
+    bool getHouchiOn() const;
+    void setChudanFukkiOn(bool on);
+    bool getChudanFukkiOn() const;
+    // Nothing: the frame calls it when it closes.
+    void interAdClosedCallback() {}
+    BaseInterAdMC* interAdMC() const { return interAdMC_.get(); }
+    void callInterAdStartCallback(bool isVideo, const std::string& type);
     void callInterAdEndCallback();
     void resetInterAdCondition();
 
+    // Interstitial clock.
+    int getLastInterSec() const;
+    int getLastInterChangeCnt() const { return sceneChangeCount_; }
+    void addSceneChangeCnt() { ++sceneChangeCount_; }
+
+    // The maker's own adverts. Their pages need a web view; without one (this build) an
+    // opening is counted and fails at once, so nothing shows and no key is swallowed.
+    void useJishaZengamen(double backgroundAlpha = 0.6);
+    void showJishaZengamen();
+    void _start_jishaZengamen() { showJishaZengamen(); }
+    void closeJishaZengamen();
+    bool isShownJishaZengamen() const { return shownJishaZengamen_; }
+    void useJishaWall(std::string haikei = "JishaHaikei", std::string closeButton = "JishaCloseBtn",
+                      std::string title = "JishaTitle");
+    void showJishaWall();
+    void closeJishaWall();
+    bool isShownJishaWall() const { return shownJishaWall_; }
+    void closeAllAdsAndJisha();
     int zengamenCnt = 0;
-    void _start_jishaZengamen();
+
+    // Video requests: each callback is called exactly once.
+    virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback,
+                                  const std::string& type = InterAdType::ANY);
+    virtual void playRewardedAd(const std::string& eventName, const VideoCallback& callback);
+    // Asking starts a load when none is loaded or loading.
+    virtual bool isReadyInterstitial() { return maxAd_->isReadyInterstitial(); }
+    bool isReadyRewardedAd() { return maxAd_->isReadyRewardedAd(); }
+    bool isPlayingInterstitial() const { return maxAd_->isPlayingVideoAd(); }
+    bool isPlayingRewardedAd() const { return maxAd_->isPlayingVideoAd(); }
+    bool isPlayingVideoAd() const { return maxAd_->isPlayingVideoAd(); }
+    bool isWaitingRewardedAd() const { return waitingRewarded_; }
+    // The player's cancel of the wait (the overlay's cancel control does the same).
+    void cancelVideoLoading() { loadingCanceled_ = true; }
+    // Replaces the loading overlay: the old one leaves the root, the new one goes on top.
+    void setVideoLoading(std::unique_ptr<corvane::BaseVideoLoading> overlay);
+    corvane::BaseVideoLoading* videoLoadingPop() const { return videoLoadingPop_.get(); }
+    bool shouldLoadInterstitial() const override { return !isNoAdMode() && !isSinsaMode_; }
+    bool shouldLoadRewardedAd() const override { return true; }
+    int getLastInterVideoSec() const;
+    int getLastRewardVideoSec() const;
+    int getInterstitialViewsCount() const;
+    int getRewardedAdViewsCount() const;
+    void resetInterstitialViewsCount();
+    void resetRewardedAdViewsCount();
 
   private:
-    int64_t nowMs() const;
+    struct Placement {
+        rt::Point center;
+        double width = 0;
+    };
+    static Placement placementOf(const rt::DisplayObject& target);
+    void checkSinsaMode();
+    void sinsaAnswer(const std::string& body);
+    int64_t nowUnixMs() const;
+    void showMRecAt(const Placement& p);
+    void addToCount(const char* key);
+    void jishaZengamenClosedCallback(int flg);
+    void jishaWallClosedCallback(int flg);
+    void onLoadingFrame();
+    void stopWaiting();
 
-    bool chudanFukkiOn_ = false;
-    bool houchiOn_ = false;
-    int houchiSec_ = 60;
-    bool useZengamen_ = false;
+    // What the driver asks of the manager.
+    bool isSuspended() const override;
+    void willPlayInterstitialCallback() override;
+    void willPlayRewardedAdCallback() override;
+    void finishedInterstitialCallback(const std::string& result) override;
+    void finishedRewardedAdCallback(const std::string& result) override;
+    void tapVideoAdCallback() override;
+    void logAdImpression(const std::string& adUnitId, const std::string& adFormat,
+                         const std::string& adNetwork, double revenue) override;
+    void willPlay();
+    void afterVideo();
+    VideoCallback takeCallback();
+
+    rt::Runtime& rt_;
+    Settings settings_;
+    std::string lang_;
+    bool isSinsaMode_ = false;
+    bool isVideoAdSkipMode_ = false;
+    bool isAdFailureMode_ = false;
+    std::shared_ptr<ApiHelper> sinsaApi_;
+    std::optional<std::string> idfa_;
+
+    bool isUseJishaZengamen_ = false;
+    double jishaZengamenHaikeiAlpha_ = 0;
     bool shownJishaZengamen_ = false;
+    bool isUseJishaWall_ = false;
+    std::string jishaWallHaikei_, jishaWallCloseButton_, jishaWallTitle_;
     bool shownJishaWall_ = false;
-    bool shownFooter_ = false;
-    bool jishaWallEnabled_ = false;
-    bool shownInterAdMC_ = false;
-    bool noAdMode_ = false;
-    bool active_ = true;
-    int sceneChangeCnt_ = 0;
-    int64_t lastInterMs_ = 0;
-    int64_t lastRewardMs_ = 0;
-    InterCallback interStart_, interEnd_;
-    bool lastWasVideo_ = false;
-    std::string lastTrigger_;
+
+    int64_t lastCMTime_ = 0;  // Unix seconds
+    int sceneChangeCount_ = 0;
+
+    std::unique_ptr<BaseInterAdMC> interAdMC_;
+    bool isEnableInterAd_ = true;
+    bool isShownInterAdMRec_ = false;
+    std::optional<std::string> interAdType_;
+    bool interAdIsVideo_ = false;
+    InterCallback interAdStartCallback_, interAdEndCallback_;
+    Placement interAdMRec_;
+
+    bool isShownFooter_ = false;
+    bool isShownMRec_ = false;
+    Placement mrec_;
+
+    std::optional<std::string> eventName_;
+    VideoCallback videoFinishedCallback_;
+    int64_t lastInterVideoAdTime_ = 0, lastRewardedVideoAdTime_ = 0;
+    bool waitingRewarded_ = false;
+    bool loadingCanceled_ = false;
+    rt::ListenerId loadingPoll_ = 0;
+    rt::Timer loadingTimeoutTimer_;
+    std::unique_ptr<corvane::BaseVideoLoading> videoLoadingPop_;
+
+    std::unique_ptr<AppLovinMax> maxAd_;
 };

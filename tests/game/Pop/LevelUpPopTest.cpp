@@ -17,7 +17,7 @@ namespace {
 class RectanAds : public AdManager {
   public:
     bool isShownRectan() const override { return shown; }
-    void showRectan() override {
+    void showRectan(const rt::DisplayObject* /*target*/) override {
         shown = true;
         ++shows;
     }
