@@ -14,16 +14,16 @@
 #include "Main.h"
 #include "building/BuildingMCBase.h"
 #include "engine/assets/Library.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/net/ScriptedTransport.h"
-#include "engine/device/DeviceServices.h"
-#include "system/GameDevice.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "field/FIELD_BASE.h"
 #include "lib/Pro.h"
+#include "system/GameDevice.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
-#include "engine/display/MovieClip.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/headless/Headless.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/HitTest.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
-#include "engine/display/HitTest.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

@@ -17,8 +17,10 @@ std::shared_ptr<rt::Sprite> buildScene() {
     for (int i = 0; i < 300; ++i) {
         auto s = std::make_shared<rt::Shape>();
         s->graphics().beginFill(0x204060 + i * 97, 0.8);
-        if (i % 2) s->graphics().drawRoundRect(0, 0, 60, 40, 12);
-        else s->graphics().drawCircle(20, 20, 20);
+        if (i % 2)
+            s->graphics().drawRoundRect(0, 0, 60, 40, 12);
+        else
+            s->graphics().drawCircle(20, 20, 20);
         s->graphics().endFill();
         s->setX((i * 37) % 600);
         s->setY((i * 53) % 1080);

@@ -22,7 +22,7 @@ constexpr int VECTOR_KEYS = 200;
 constexpr int VECTOR_LENGTH = 201;
 
 class BenchSave {
-public:
+  public:
     BenchSave() : dir_(fs::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()))) {
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "app");
@@ -33,7 +33,8 @@ public:
         env.storage = storage_.get();
         so_ = std::make_unique<MySqlLite>("vemo", env);
         for (int i = 0; i < PLAIN_KEYS; ++i)
-            so_->data.set("plain" + std::to_string(i), i % 3 ? SaveValue(i * 7) : SaveValue("text" + std::to_string(i)));
+            so_->data.set("plain" + std::to_string(i),
+                          i % 3 ? SaveValue(i * 7) : SaveValue("text" + std::to_string(i)));
         for (int i = 0; i < VECTOR_KEYS; ++i)
             so_->data.set("vector" + std::to_string(i), SaveValue::VI(VECTOR_LENGTH, i));
         if (!so_->flush()) throw std::runtime_error("the first flush failed");
@@ -46,7 +47,7 @@ public:
     MySqlLite& store() { return *so_; }
     const fs::path& dir() const { return dir_; }
 
-private:
+  private:
     fs::path dir_;
     std::unique_ptr<rt::Storage> storage_;
     std::unique_ptr<MySqlLite> so_;

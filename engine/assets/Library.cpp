@@ -10,10 +10,10 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Shape.h"
-#include "engine/display/TextField.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/Shape.h"
 #include "engine/display/SymbolSource.h"
+#include "engine/display/TextField.h"
 
 namespace rt {
 
@@ -47,7 +47,8 @@ std::string& defaultDir() {
 
 [[noreturn]] void fail(std::string_view source, std::string_view symbol, const std::string& what) {
     throw std::runtime_error("Library: " + std::string(source) + ": " +
-                             (symbol.empty() ? std::string() : "symbol \"" + std::string(symbol) + "\": ") + what);
+                             (symbol.empty() ? std::string() : "symbol \"" + std::string(symbol) + "\": ") +
+                             what);
 }
 
 uint32_t parseColor(const nlohmann::json& j, std::string_view source, std::string_view symbol) {
@@ -65,19 +66,28 @@ FrameAction parseAction(const nlohmann::json& j, std::string_view source, std::s
     using K = FrameAction::Kind;
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        if (s == "stop") a.kind = K::Stop;
-        else if (s == "play") a.kind = K::Play;
-        else if (s == "hide") a.kind = K::Hide;
-        else if (s == "show") a.kind = K::Show;
-        else if (s == "removeFromParent") a.kind = K::RemoveFromParent;
-        else fail(source, symbol, "unknown frame action \"" + s + "\"");
+        if (s == "stop")
+            a.kind = K::Stop;
+        else if (s == "play")
+            a.kind = K::Play;
+        else if (s == "hide")
+            a.kind = K::Hide;
+        else if (s == "show")
+            a.kind = K::Show;
+        else if (s == "removeFromParent")
+            a.kind = K::RemoveFromParent;
+        else
+            fail(source, symbol, "unknown frame action \"" + s + "\"");
         return a;
     }
     if (!j.is_object()) fail(source, symbol, "a frame action must be a name or an object");
     auto target = [&](const nlohmann::json& v) {
-        if (v.is_number_integer()) a.frame = v.get<int>();
-        else if (v.is_string()) a.label = v.get<std::string>();
-        else fail(source, symbol, "a goto needs a frame number or a label");
+        if (v.is_number_integer())
+            a.frame = v.get<int>();
+        else if (v.is_string())
+            a.label = v.get<std::string>();
+        else
+            fail(source, symbol, "a goto needs a frame number or a label");
     };
     if (j.contains("alpha")) {
         a.kind = K::Alpha;
@@ -140,7 +150,8 @@ ChildSpec parseChild(const nlohmann::json& j, int frames, std::string_view sourc
     }
     if (j.contains("frames")) {
         const auto& f = j["frames"];
-        if (!f.is_array() || f.size() != 2) fail(source, symbol, "child \"" + c.name + "\": frames must be [first, last]");
+        if (!f.is_array() || f.size() != 2)
+            fail(source, symbol, "child \"" + c.name + "\": frames must be [first, last]");
         c.firstFrame = f[0].get<int>();
         c.lastFrame = f[1].get<int>();
     }
@@ -171,7 +182,8 @@ ChildSpec parseChild(const nlohmann::json& j, int frames, std::string_view sourc
                 c.keys.push_back(k);
             }
         }
-        std::stable_sort(c.keys.begin(), c.keys.end(), [](const KeyFrame& a, const KeyFrame& b) { return a.frame < b.frame; });
+        std::stable_sort(c.keys.begin(), c.keys.end(),
+                         [](const KeyFrame& a, const KeyFrame& b) { return a.frame < b.frame; });
     }
     return c;
 }
@@ -183,7 +195,8 @@ void drawCommands(Graphics& g, const nlohmann::json& cmds, std::string_view sour
     if (!cmds.is_array()) fail(source, "", "drawing commands must be a list");
     bool filling = false;
     auto nums = [&](const nlohmann::json& v, std::size_t n, const char* what) {
-        if (!v.is_array() || v.size() < n) fail(source, "", std::string(what) + " needs " + std::to_string(n) + " numbers");
+        if (!v.is_array() || v.size() < n)
+            fail(source, "", std::string(what) + " needs " + std::to_string(n) + " numbers");
         std::vector<double> out;
         for (const auto& x : v) out.push_back(x.get<double>());
         return out;
@@ -234,15 +247,19 @@ std::shared_ptr<TextField> buildText(const nlohmann::json& t, std::string_view s
     if (t.contains("color")) f.color = parseColor(t["color"], source, "") & 0xffffff;
     f.bold = t.value("bold", false);
     std::string align = t.value("align", "left");
-    f.align = align == "center" ? TextFormatAlign::Center : align == "right" ? TextFormatAlign::Right : TextFormatAlign::Left;
+    f.align = align == "center"  ? TextFormatAlign::Center
+              : align == "right" ? TextFormatAlign::Right
+                                 : TextFormatAlign::Left;
     tf->setDefaultTextFormat(f);
     tf->setMultiline(t.value("multiline", true));
     tf->setWordWrap(t.value("wordWrap", false));
     tf->setSelectable(false);
     tf->setWidth(t.value("width", 100.0));
     tf->setHeight(t.value("height", f.size * 1.4 + 4));
-    if (t.contains("html")) tf->setHtmlText(t["html"].get<std::string>());
-    else tf->setText(t.value("text", ""));
+    if (t.contains("html"))
+        tf->setHtmlText(t["html"].get<std::string>());
+    else
+        tf->setText(t.value("text", ""));
     return tf;
 }
 
@@ -255,13 +272,15 @@ Library& Library::of(Runtime& rt) {
     return rt.provide(std::move(lib));
 }
 
-Library& Library::current() { return of(Runtime::current()); }
+Library& Library::current() {
+    return of(Runtime::current());
+}
 
 namespace {
 
 // The runtime's library as clips see it; the library itself loads on first use.
 class RuntimeLibrary final : public SymbolSource {
-public:
+  public:
     explicit RuntimeLibrary(Runtime& rt) : rt_(rt) {}
     std::shared_ptr<const Symbol> symbol(std::string_view name) const override {
         return Library::of(rt_).symbol(name);
@@ -273,16 +292,22 @@ public:
         drawCommands(g, commands, source);
     }
 
-private:
+  private:
     Runtime& rt_;
 };
 
 }  // namespace
 
-void Library::wire(Runtime& rt) { rt.provide<SymbolSource>(std::make_shared<RuntimeLibrary>(rt)); }
+void Library::wire(Runtime& rt) {
+    rt.provide<SymbolSource>(std::make_shared<RuntimeLibrary>(rt));
+}
 
-void Library::setDefaultDirectory(std::string dir) { defaultDir() = std::move(dir); }
-const std::string& Library::defaultDirectory() { return defaultDir(); }
+void Library::setDefaultDirectory(std::string dir) {
+    defaultDir() = std::move(dir);
+}
+const std::string& Library::defaultDirectory() {
+    return defaultDir();
+}
 
 void Library::loadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
@@ -322,7 +347,8 @@ void Library::loadJson(std::string_view text, std::string_view source) {
             for (const auto& item : labels.items()) {
                 const std::string label = item.key();
                 int f = item.value().get<int>();
-                if (f < 1 || f > sym->frames) fail(source, sym->name, "label \"" + label + "\" outside the timeline");
+                if (f < 1 || f > sym->frames)
+                    fail(source, sym->name, "label \"" + label + "\" outside the timeline");
                 sym->labels[label] = f;
                 sym->frameLabels[f - 1] = label;
             }
@@ -331,8 +357,10 @@ void Library::loadJson(std::string_view text, std::string_view source) {
                 const std::string frame = item.key();
                 const auto& actions = item.value();
                 int f = std::stoi(frame);
-                if (f < 1 || f > sym->frames) fail(source, sym->name, "script on frame " + frame + " outside the timeline");
-                for (const auto& aj : actions) sym->scripts[f - 1].push_back(parseAction(aj, source, sym->name));
+                if (f < 1 || f > sym->frames)
+                    fail(source, sym->name, "script on frame " + frame + " outside the timeline");
+                for (const auto& aj : actions)
+                    sym->scripts[f - 1].push_back(parseAction(aj, source, sym->name));
             }
             if (sj.contains("draw")) sym->graphics = sj["draw"];
             for (const auto& cj : sj.value("children", nlohmann::json::array()))
@@ -364,12 +392,17 @@ void Library::loadJson(std::string_view text, std::string_view source) {
     }
 }
 
-bool Library::hasSymbol(std::string_view name) const { return symbols_.count(name) != 0; }
-bool Library::hasBitmap(std::string_view name) const { return bitmaps_.count(name) != 0; }
+bool Library::hasSymbol(std::string_view name) const {
+    return symbols_.count(name) != 0;
+}
+bool Library::hasBitmap(std::string_view name) const {
+    return bitmaps_.count(name) != 0;
+}
 
 std::shared_ptr<const Symbol> Library::symbol(std::string_view name) const {
     auto it = symbols_.find(name);
-    if (it == symbols_.end()) throw std::out_of_range("Library: no symbol named \"" + std::string(name) + "\"");
+    if (it == symbols_.end())
+        throw std::out_of_range("Library: no symbol named \"" + std::string(name) + "\"");
     return it->second;
 }
 
@@ -392,7 +425,8 @@ std::vector<std::string> Library::bitmapNames() const {
 
 std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
     auto it = bitmaps_.find(name);
-    if (it == bitmaps_.end()) throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
+    if (it == bitmaps_.end())
+        throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
     if (auto cached = bitmapCache_[it->first].lock()) return cached;
     const BitmapSpec& b = it->second;
     auto bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
@@ -406,8 +440,12 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
                 canvas->addChild(shape);
             }
             if (!b.label.empty()) {
-                nlohmann::json t = {{"text", b.label}, {"size", std::max(10.0, b.height * 0.45)}, {"align", "center"},
-                                    {"width", double(b.width)}, {"height", double(b.height)}, {"color", b.labelColor}};
+                nlohmann::json t = {{"text", b.label},
+                                    {"size", std::max(10.0, b.height * 0.45)},
+                                    {"align", "center"},
+                                    {"width", double(b.width)},
+                                    {"height", double(b.height)},
+                                    {"color", b.labelColor}};
                 auto tf = buildText(t, b.name);
                 tf->setY(b.height * 0.2);
                 canvas->addChild(tf);
@@ -434,7 +472,8 @@ std::shared_ptr<DisplayObject> Library::buildChild(const ChildSpec& spec) const 
             const auto* factory = ClassRegistry::instance().find(spec.ref);
             if (!factory && !symbols_.count(spec.ref)) {
                 if (!bitmaps_.count(spec.ref))
-                    throw std::out_of_range("Library: child \"" + spec.name + "\" places the unknown symbol \"" + spec.ref + "\"");
+                    throw std::out_of_range("Library: child \"" + spec.name +
+                                            "\" places the unknown symbol \"" + spec.ref + "\"");
                 obj = create(spec.ref);
                 break;
             }

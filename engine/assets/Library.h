@@ -4,9 +4,9 @@
 // symbol is built as that class wherever the symbol is created or placed.
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ class Runtime;
 // Game classes bound to symbol names. Filled by static registrations at start-up and
 // read-only afterwards.
 class ClassRegistry {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
     static ClassRegistry& instance();
 
@@ -30,20 +30,23 @@ public:
     const Factory* find(std::string_view symbol) const;
     std::vector<std::string> boundSymbols() const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
 template <class T>
 struct BindClass {
     explicit BindClass(const char* symbol) {
-        ClassRegistry::instance().bind(symbol, [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); });
+        ClassRegistry::instance().bind(
+            symbol, [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); });
     }
 };
 
 // Binds a class to a symbol, in the class's .cpp: RT_BIND_CLASS(KaiwaBoxPop, "KaiwaBoxPop");
-#define RT_BIND_CLASS(Type, symbolName) \
-    static const ::rt::BindClass<Type> rtBindClass_##Type { symbolName }
+#define RT_BIND_CLASS(Type, symbolName)                     \
+    static const ::rt::BindClass<Type> rtBindClass_##Type { \
+        symbolName                                          \
+    }
 
 // A bitmap declared in content: its size, background and drawing.
 struct BitmapSpec {
@@ -52,13 +55,13 @@ struct BitmapSpec {
     int height = 1;
     uint32_t fill = 0x00000000;  // ARGB
     bool transparent = true;
-    nlohmann::json draw;   // drawing commands, as for shapes
-    std::string label;     // text written on the bitmap
+    nlohmann::json draw;  // drawing commands, as for shapes
+    std::string label;    // text written on the bitmap
     uint32_t labelColor = 0xff000000;
 };
 
 class Library {
-public:
+  public:
     Library() = default;
 
     // The runtime's library: content/library/*.json, loaded on first use.
@@ -89,7 +92,8 @@ public:
     template <class T>
     std::shared_ptr<T> createAs(std::string_view name) const {
         auto obj = std::dynamic_pointer_cast<T>(create(name));
-        if (!obj) throw std::logic_error("Library::create: \"" + std::string(name) + "\" is not of the asked type");
+        if (!obj)
+            throw std::logic_error("Library::create: \"" + std::string(name) + "\" is not of the asked type");
         return obj;
     }
 
@@ -99,7 +103,7 @@ public:
     // Builds one placed child of a symbol (used by clips while they build).
     std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
     std::map<std::string, BitmapSpec, std::less<>> bitmaps_;
     mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> bitmapCache_;

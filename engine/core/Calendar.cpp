@@ -16,11 +16,13 @@ struct Calendar::Impl {
 namespace {
 std::unique_ptr<icu::Calendar> makeCalendar(const std::string& zoneId) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::TimeZone* zone = zoneId.empty() ? icu::TimeZone::detectHostTimeZone()
-                                         : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId));
+    icu::TimeZone* zone = zoneId.empty()
+                              ? icu::TimeZone::detectHostTimeZone()
+                              : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId));
     auto* greg = new icu::GregorianCalendar(zone, icu::Locale::getRoot(), status);
     std::unique_ptr<icu::Calendar> cal(greg);
-    if (U_FAILURE(status)) throw std::runtime_error("Calendar: cannot create a calendar for zone '" + zoneId + "'");
+    if (U_FAILURE(status))
+        throw std::runtime_error("Calendar: cannot create a calendar for zone '" + zoneId + "'");
     // A script Date is proleptic Gregorian.
     greg->setGregorianChange(-8.64e15, status);
     cal->setLenient(true);

@@ -20,7 +20,7 @@ struct DateParts {
 };
 
 class Calendar {
-public:
+  public:
     // An empty id takes the zone of the machine (TZ, then the system setting).
     explicit Calendar(std::string timeZoneId = "");
     ~Calendar();
@@ -37,7 +37,7 @@ public:
     const std::string& timeZoneId() const { return zoneId_; }
     void setTimeZone(std::string timeZoneId);
 
-private:
+  private:
     struct Impl;
     std::string zoneId_;
     std::unique_ptr<Impl> impl_;

@@ -14,7 +14,9 @@ int64_t steadyNs() {
 
 SystemClock::SystemClock() : startNs_(steadyNs()) {}
 
-int64_t SystemClock::monotonicMs() const { return (steadyNs() - startNs_) / 1000000; }
+int64_t SystemClock::monotonicMs() const {
+    return (steadyNs() - startNs_) / 1000000;
+}
 
 int64_t SystemClock::unixMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -6,7 +6,7 @@
 namespace rt {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since the runtime started (monotonic).
     virtual int64_t monotonicMs() const = 0;
@@ -15,18 +15,18 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     int64_t monotonicMs() const override;
     int64_t unixMs() const override;
 
-private:
+  private:
     int64_t startNs_;
 };
 
 // A clock that moves only when told to.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(int64_t unixStartMs = 1767225600000 /* 2026-01-01T00:00:00Z */)
         : unix_(unixStartMs) {}
     int64_t monotonicMs() const override { return mono_; }
@@ -40,7 +40,7 @@ public:
     // Sets the wall clock only (a user changing the device time).
     void setUnixMs(int64_t ms) { unix_ = ms; }
 
-private:
+  private:
     int64_t mono_ = 0;
     int64_t unix_;
 };

@@ -30,7 +30,7 @@ inline constexpr std::string_view KEY_UP = "keyUp";
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 class Event {
-public:
+  public:
     explicit Event(std::string_view type, bool bubbles = false, bool cancelable = false)
         : type_(type), bubbles_(bubbles), cancelable_(cancelable) {}
     virtual ~Event() = default;
@@ -67,7 +67,7 @@ public:
         stoppedImmediate_ = false;
     }
 
-private:
+  private:
     std::string type_;
     bool bubbles_;
     bool cancelable_;
@@ -81,7 +81,7 @@ private:
 
 // Key input; the back key of a phone is Keyboard::BACK (Escape on the desktop).
 class KeyboardEvent : public Event {
-public:
+  public:
     KeyboardEvent(std::string_view type, uint32_t keyCode, uint32_t charCode = 0)
         : Event(type, true, true), keyCode(keyCode), charCode(charCode) {}
     uint32_t keyCode;
@@ -102,7 +102,7 @@ inline constexpr uint32_t DOWN = 40;
 
 // A status report of an asynchronous service (native extensions, network).
 class StatusEvent : public Event {
-public:
+  public:
     StatusEvent(std::string_view type, std::string code, std::string level)
         : Event(type), code(std::move(code)), level(std::move(level)) {}
     std::string code;
@@ -111,7 +111,7 @@ public:
 
 // An error of an asynchronous operation, with its text.
 class ErrorEvent : public Event {
-public:
+  public:
     ErrorEvent(std::string_view type, std::string text, int errorID = 0)
         : Event(type), text(std::move(text)), errorID(errorID) {}
     std::string text;

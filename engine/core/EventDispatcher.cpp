@@ -32,8 +32,10 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener fn,
         for (const auto& r : list->records)
             if (!r.removed && r.capture == opts.capture && r.key == opts.key) return r.id;
     }
-    Record rec{nextListenerId++, std::make_shared<Listener>(std::move(fn)), opts.key, std::move(opts.life), opts.hasLife,
-               opts.capture, opts.priority};
+    Record rec{nextListenerId++, std::make_shared<Listener>(std::move(fn)),
+               opts.key,         std::move(opts.life),
+               opts.hasLife,     opts.capture,
+               opts.priority};
     ListenerId id = rec.id;
     // Higher priority first; equal priorities keep the order of registration.
     auto pos = std::find_if(list->records.begin(), list->records.end(),
@@ -90,7 +92,9 @@ void EventDispatcher::removeAllEventListeners() {
     }
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) const { return listenerCount(type) > 0; }
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    return listenerCount(type) > 0;
+}
 
 bool EventDispatcher::hasListener(ListenerId id) const {
     for (const auto& l : lists_)

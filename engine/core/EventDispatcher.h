@@ -68,7 +68,7 @@ struct ListenerOptions {
 };
 
 class EventDispatcher {
-public:
+  public:
     using Listener = std::function<void(Event&)>;
 
     EventDispatcher() = default;
@@ -114,7 +114,7 @@ public:
     // Runs the listeners of one phase on this dispatcher as the current target.
     void invokeListeners(Event& e, bool capturePhase);
 
-private:
+  private:
     struct Record {
         ListenerId id;
         std::shared_ptr<Listener> fn;

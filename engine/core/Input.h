@@ -30,7 +30,7 @@ using InputRecord = std::variant<PointerInput, KeyInput, TextInput>;
 
 // Receives pointer and text input (the stage's hit testing and focus).
 class InputRouter {
-public:
+  public:
     virtual ~InputRouter() = default;
     virtual void routePointer(const PointerInput& p) = 0;
     virtual void routeText(const TextInput&) {}

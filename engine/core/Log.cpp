@@ -28,7 +28,9 @@ LogCapture::LogCapture() {
     previous_ = Log::setSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::setSink(std::move(previous_));
+}
 
 bool LogCapture::contains(std::string_view fragment) const {
     for (const auto& l : lines_)

@@ -11,7 +11,7 @@ namespace rt {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void write(LogLevel level, std::string_view line);
@@ -25,7 +25,7 @@ public:
 
 // Collects log lines for the lifetime of the object (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -35,7 +35,7 @@ public:
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     Log::Sink previous_;
 };

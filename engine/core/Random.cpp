@@ -9,7 +9,9 @@ double SeededRandom::next() {
     return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
 }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) { set(std::move(values)); }
+ScriptedRandom::ScriptedRandom(std::vector<double> values) {
+    set(std::move(values));
+}
 
 void ScriptedRandom::set(std::vector<double> values) {
     for (double v : values)

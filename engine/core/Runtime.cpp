@@ -31,13 +31,17 @@ Runtime& Runtime::current() {
     return *currentRuntime;
 }
 
-Runtime* Runtime::currentOrNull() { return currentRuntime; }
+Runtime* Runtime::currentOrNull() {
+    return currentRuntime;
+}
 
 void Runtime::missingService(const char* name) {
     throw std::logic_error(std::string("Runtime::service: no service of type ") + name);
 }
 
-void Runtime::queueInput(InputRecord r) { input_.push_back(std::move(r)); }
+void Runtime::queueInput(InputRecord r) {
+    input_.push_back(std::move(r));
+}
 
 void Runtime::post(std::function<void()> task) {
     std::lock_guard<std::mutex> lock(postMutex_);
@@ -63,7 +67,9 @@ void Runtime::removePoller(PollerId id) {
         if (p.first == id) p.second = nullptr;
 }
 
-void Runtime::registerAdvancer(FrameAdvancer* a) { advancers_.push_back(a); }
+void Runtime::registerAdvancer(FrameAdvancer* a) {
+    advancers_.push_back(a);
+}
 
 void Runtime::unregisterAdvancer(FrameAdvancer* a) {
     auto it = std::find(advancers_.begin(), advancers_.end(), a);
@@ -76,7 +82,9 @@ void Runtime::unregisterAdvancer(FrameAdvancer* a) {
     }
 }
 
-void Runtime::deferToEndOfFrame(std::function<void()> task) { endOfFrame_.push_back(std::move(task)); }
+void Runtime::deferToEndOfFrame(std::function<void()> task) {
+    endOfFrame_.push_back(std::move(task));
+}
 
 void Runtime::deliverInput() {
     // Handlers may queue more input (synthetic events); those wait for the next frame.
@@ -88,7 +96,8 @@ void Runtime::deliverInput() {
         } else if (auto* k = std::get_if<KeyInput>(&r)) {
             KeyboardEvent e(k->down ? EventType::KEY_DOWN : EventType::KEY_UP, k->keyCode, k->charCode);
             application_.dispatchEvent(e);
-            if (k->down && k->keyCode == Keyboard::BACK && !e.isDefaultPrevented() && backDefault_) backDefault_();
+            if (k->down && k->keyCode == Keyboard::BACK && !e.isDefaultPrevented() && backDefault_)
+                backDefault_();
         } else if (auto* t = std::get_if<TextInput>(&r)) {
             if (inputRouter_) inputRouter_->routeText(*t);
         }
@@ -135,11 +144,11 @@ void Runtime::step() {
     } stepEnd{inStep_};
     now_ = clock_->monotonicMs();  // 1
     timers_.setNow(now_);
-    deliverInput();               // 2
-    deliverAsync();               // 3
-    timers_.runDue(now_);         // 4
+    deliverInput();        // 2
+    deliverAsync();        // 3
+    timers_.runDue(now_);  // 4
     if (frameRate_ > 0) {
-        advanceTimelines();       // 5
+        advanceTimelines();  // 5
         Event e(EventType::ENTER_FRAME);
         frameEvents_.dispatchEvent(e);  // 6
     }

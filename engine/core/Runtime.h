@@ -34,7 +34,7 @@ namespace rt {
 // moves, then the scripts of the frames entered run, so a script's goto is never
 // followed by another advance in the same frame.
 class FrameAdvancer {
-public:
+  public:
     virtual ~FrameAdvancer() = default;
     virtual void advanceFrame() = 0;
     virtual void runFrameScripts() {}
@@ -42,13 +42,13 @@ public:
 
 // Draws the current frame (the platform's renderer).
 class FrameRenderer {
-public:
+  public:
     virtual ~FrameRenderer() = default;
     virtual void renderFrame() = 0;
 };
 
 class Runtime {
-public:
+  public:
     Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Random> random, Calendar calendar = Calendar());
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -135,7 +135,7 @@ public:
         return ref;
     }
 
-private:
+  private:
     [[noreturn]] static void missingService(const char* name);
     void deliverInput();
     void deliverAsync();

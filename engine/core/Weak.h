@@ -22,8 +22,10 @@ class Liveness {
         return [weak, fn = std::move(fn)](auto&&... args) mutable {
             using R = std::invoke_result_t<F&, decltype(args)...>;
             if (weak.expired()) {
-                if constexpr (std::is_void_v<R>) return;
-                else return R{};
+                if constexpr (std::is_void_v<R>)
+                    return;
+                else
+                    return R{};
             }
             return fn(std::forward<decltype(args)>(args)...);
         };

@@ -11,7 +11,7 @@
 namespace rt {
 
 class ApplicationDescriptor {
-public:
+  public:
     static constexpr std::string_view FOLDER = "app";
     static constexpr std::string_view FILE_NAME = "app.xml";
 
@@ -34,7 +34,7 @@ public:
     // What follows the last "/" of the namespace ("51.1" of ".../application/51.1").
     std::optional<std::string> namespaceVersion() const;
 
-private:
+  private:
     std::string text_;
     bool available_ = false;
 };

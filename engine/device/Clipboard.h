@@ -6,11 +6,11 @@
 namespace rt {
 
 class Clipboard {
-public:
+  public:
     void setText(const std::string& text);
     std::string text() const;
 
-private:
+  private:
     std::string memory_;
 };
 

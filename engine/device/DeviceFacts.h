@@ -34,7 +34,8 @@ struct DeviceFacts {
     // and DPI when SDL's video subsystem is up (else the window size and 72), the language
     // from the locale environment.
     static DeviceFacts desktop(
-        DesktopIdentity identity, const Environment& environment = [](const char* n) { return std::getenv(n); });
+        DesktopIdentity identity,
+        const Environment& environment = [](const char* n) { return std::getenv(n); });
 };
 
 // The language code of a POSIX locale name ("ja_JP.UTF-8" gives "ja"); "C", "POSIX",

@@ -33,7 +33,7 @@ struct DeviceSettings {
 };
 
 class DeviceServices {
-public:
+  public:
     DeviceServices(Runtime& rt, DeviceSettings settings);
 
     // The runtime's services, made from DeviceSettings::desktop(rt, identity) on first use
@@ -72,7 +72,7 @@ public:
     // Ends the application with the code (the app loop stops after the current frame).
     void exit(int code = 0);
 
-private:
+  private:
     Runtime& rt_;
     DeviceFacts facts_;
     ApplicationDescriptor descriptor_;

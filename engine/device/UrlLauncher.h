@@ -8,7 +8,7 @@
 namespace rt {
 
 class UrlLauncher {
-public:
+  public:
     virtual ~UrlLauncher() = default;
     // False when the address could not be handed over.
     virtual bool open(const std::string& url) = 0;
@@ -16,7 +16,7 @@ public:
 
 // Opens nothing and says so (headless runs): nothing leaves the process.
 class NoUrlLauncher : public UrlLauncher {
-public:
+  public:
     bool open(const std::string&) override {
         Log::info("[DeviceServices] openUrl() @ no window: the address is not opened.");
         return false;
@@ -25,7 +25,7 @@ public:
 
 // Keeps the addresses instead of opening them (tests, headless runs).
 class RecordingUrlLauncher : public UrlLauncher {
-public:
+  public:
     bool open(const std::string& url) override {
         opened.push_back(url);
         return succeed;

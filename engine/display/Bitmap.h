@@ -11,7 +11,7 @@
 namespace rt {
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<BitmapData> bitmapData = nullptr, bool smoothing = false)
         : bitmapData_(std::move(bitmapData)), smoothing_(smoothing) {}
 
@@ -29,7 +29,7 @@ public:
     bool hitTestContent(const Point& local) const override;
     std::optional<Rectangle> contentHitBounds() const override;
 
-private:
+  private:
     std::shared_ptr<BitmapData> bitmapData_;
     bool smoothing_;
 };

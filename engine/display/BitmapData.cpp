@@ -25,8 +25,8 @@ struct Span2D {
 };
 
 Span2D clipCopy(const Rectangle& sourceRect, const Point& destPoint, int srcW, int srcH, int dstW, int dstH) {
-    Span2D s{toPixel(sourceRect.x), toPixel(sourceRect.y), toPixel(destPoint.x), toPixel(destPoint.y),
-             toPixel(sourceRect.width), toPixel(sourceRect.height)};
+    Span2D s{toPixel(sourceRect.x), toPixel(sourceRect.y),     toPixel(destPoint.x),
+             toPixel(destPoint.y),  toPixel(sourceRect.width), toPixel(sourceRect.height)};
     auto clipAxis = [](int& src, int& dst, int& len, int srcLen, int dstLen) {
         if (src < 0) {
             dst -= src;
@@ -66,7 +66,8 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
     if (!sizeAllowed(width, height))
-        throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" + std::to_string(height));
+        throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" +
+                                    std::to_string(height));
     pixels_.assign(static_cast<std::size_t>(width) * height, fix(fillColor));
 }
 
@@ -104,7 +105,9 @@ void BitmapData::dispose() {
     changed();
 }
 
-uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+uint32_t BitmapData::getPixel(int x, int y) const {
+    return getPixel32(x, y) & 0xFFFFFF;
+}
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     check();
@@ -130,7 +133,8 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     check();
     int x0 = toPixel(r.x), y0 = toPixel(r.y);
-    int x1 = std::clamp(x0 + toPixel(r.width), 0, width_), y1 = std::clamp(y0 + toPixel(r.height), 0, height_);
+    int x1 = std::clamp(x0 + toPixel(r.width), 0, width_),
+        y1 = std::clamp(y0 + toPixel(r.height), 0, height_);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     if (x1 <= x0 || y1 <= y0) return;
@@ -165,17 +169,25 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 }
 
 int BitmapData::threshold(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
-                          std::string_view op, uint32_t threshold, uint32_t color, uint32_t mask, bool copySource) {
+                          std::string_view op, uint32_t threshold, uint32_t color, uint32_t mask,
+                          bool copySource) {
     check();
     source.check();
     enum { LT, LE, GT, GE, EQ, NE } kind;
-    if (op == "<") kind = LT;
-    else if (op == "<=") kind = LE;
-    else if (op == ">") kind = GT;
-    else if (op == ">=") kind = GE;
-    else if (op == "==") kind = EQ;
-    else if (op == "!=") kind = NE;
-    else throw std::invalid_argument("BitmapData::threshold: unknown operation \"" + std::string(op) + "\"");
+    if (op == "<")
+        kind = LT;
+    else if (op == "<=")
+        kind = LE;
+    else if (op == ">")
+        kind = GT;
+    else if (op == ">=")
+        kind = GE;
+    else if (op == "==")
+        kind = EQ;
+    else if (op == "!=")
+        kind = NE;
+    else
+        throw std::invalid_argument("BitmapData::threshold: unknown operation \"" + std::string(op) + "\"");
     Span2D s = clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_);
     if (s.empty()) return 0;
     std::vector<uint32_t> snapshot;
@@ -193,12 +205,24 @@ int BitmapData::threshold(const BitmapData& source, const Rectangle& sourceRect,
             uint32_t v = in[x] & mask;
             bool hit = false;
             switch (kind) {
-                case LT: hit = v < t; break;
-                case LE: hit = v <= t; break;
-                case GT: hit = v > t; break;
-                case GE: hit = v >= t; break;
-                case EQ: hit = v == t; break;
-                case NE: hit = v != t; break;
+                case LT:
+                    hit = v < t;
+                    break;
+                case LE:
+                    hit = v <= t;
+                    break;
+                case GT:
+                    hit = v > t;
+                    break;
+                case GE:
+                    hit = v >= t;
+                    break;
+                case EQ:
+                    hit = v == t;
+                    break;
+                case NE:
+                    hit = v != t;
+                    break;
             }
             if (hit) {
                 out[x] = fix(color);
@@ -217,7 +241,8 @@ void BitmapData::draw(const DisplayObject& source, const Matrix* matrix, const C
     check();
     Runtime* rt = Runtime::currentOrNull();
     DisplayRasteriser* r = rt ? rt->findService<DisplayRasteriser>() : nullptr;
-    if (!r) throw std::logic_error("BitmapData::draw: no rasteriser is installed (the renderer provides one)");
+    if (!r)
+        throw std::logic_error("BitmapData::draw: no rasteriser is installed (the renderer provides one)");
     r->drawInto(*this, source, matrix ? *matrix : Matrix(), colorTransform, clipRect, smoothing);
     changed();
 }

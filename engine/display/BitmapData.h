@@ -23,21 +23,23 @@ class DisplayObject;
 // (Runtime::provide(std::shared_ptr<DisplayRasteriser>(...))); headless logic runs
 // without it.
 class DisplayRasteriser {
-public:
+  public:
     virtual ~DisplayRasteriser() = default;
     // Draws source (its subtree, in its own space, then through matrix) over target's
     // pixels, clipped to clipRect in target space when given.
     virtual void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix,
-                          const ColorTransform* colorTransform, const Rectangle* clipRect, bool smoothing) = 0;
+                          const ColorTransform* colorTransform, const Rectangle* clipRect,
+                          bool smoothing) = 0;
 };
 
 class BitmapData : public std::enable_shared_from_this<BitmapData> {
-public:
+  public:
     static constexpr int MAX_SIDE = 8191;
     static constexpr int64_t MAX_PIXELS = 16777215;
     // Whether a bitmap of that size may be made.
     static bool sizeAllowed(int64_t width, int64_t height) {
-        return width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE && width * height <= MAX_PIXELS;
+        return width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE &&
+               width * height <= MAX_PIXELS;
     }
 
     // Sides of 1 to MAX_SIDE pixels, at most MAX_PIXELS pixels in all; other sizes throw
@@ -74,13 +76,15 @@ public:
     // holds, the destination pixel at the matching place becomes color; otherwise, with
     // copySource, it becomes the source pixel, else it stays. op is one of "<", "<=", ">",
     // ">=", "==", "!=" (others throw std::invalid_argument). Returns how many pixels held.
-    int threshold(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint, std::string_view op,
-                  uint32_t threshold, uint32_t color = 0, uint32_t mask = 0xFFFFFFFF, bool copySource = false);
+    int threshold(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                  std::string_view op, uint32_t threshold, uint32_t color = 0, uint32_t mask = 0xFFFFFFFF,
+                  bool copySource = false);
 
     // Draws a display subtree into the pixels through the installed DisplayRasteriser;
     // throws std::logic_error when none is installed (no renderer yet).
-    void draw(const DisplayObject& source, const Matrix* matrix = nullptr, const ColorTransform* colorTransform = nullptr,
-              const Rectangle* clipRect = nullptr, bool smoothing = false);
+    void draw(const DisplayObject& source, const Matrix* matrix = nullptr,
+              const ColorTransform* colorTransform = nullptr, const Rectangle* clipRect = nullptr,
+              bool smoothing = false);
 
     // Row-major pixels, width() per row.
     std::span<const uint32_t> pixels() const;
@@ -89,7 +93,7 @@ public:
     // Changes with every change of the pixels (the renderer refreshes its texture then).
     uint64_t version() const { return version_; }
 
-private:
+  private:
     void check() const;
     uint32_t fix(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void changed() { ++version_; }

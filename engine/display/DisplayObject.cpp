@@ -6,12 +6,14 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Stage.h"
 #include "engine/display/HitTest.h"
+#include "engine/display/Stage.h"
 
 namespace rt {
 
-double roundTwips(double v) { return std::round(v * 20.0) / 20.0; }
+double roundTwips(double v) {
+    return std::round(v * 20.0) / 20.0;
+}
 
 double roundFine(double v) {
     // Six decimals: fine enough for any tween, coarse enough to absorb float drift.
@@ -61,7 +63,9 @@ void DisplayObject::setScaleY(double v) {
     scaleY_ = roundFine(v);
     if (scaleY_ != old) transformChanged();
 }
-void DisplayObject::setAlpha(double v) { alpha_ = roundFine(v); }
+void DisplayObject::setAlpha(double v) {
+    alpha_ = roundFine(v);
+}
 
 void DisplayObject::setRotation(double deg) {
     double r = std::fmod(deg, 360.0);
@@ -302,7 +306,9 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
 
 Point DisplayObject::globalToLocal(const Point& p) const {
     return concatenatedMatrix().inverted().transformPoint(p);
@@ -374,7 +380,8 @@ bool DisplayObject::dispatchEvent(Event& e) {
 }
 
 ListenerId DisplayObject::addEventListener(std::string_view type, Listener fn, ListenerOptions opts) {
-    if (type != EventType::ENTER_FRAME) return EventDispatcher::addEventListener(type, std::move(fn), std::move(opts));
+    if (type != EventType::ENTER_FRAME)
+        return EventDispatcher::addEventListener(type, std::move(fn), std::move(opts));
     Runtime& rt = Runtime::current();
     // The frame event reaches nodes on or off the tree; the listener dies with the node
     // (removed in the destructor), so the raw pointer below never dangles.

@@ -19,7 +19,7 @@ class DisplayObjectContainer;
 class Stage;
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -137,7 +137,7 @@ public:
 
     std::shared_ptr<DisplayObject> sharedSelf() { return shared_from_this(); }
 
-protected:
+  protected:
     friend class DisplayObjectContainer;
     virtual void setParent(DisplayObjectContainer* p);
     // Called when the node joins or leaves a tree whose root is the stage.
@@ -151,7 +151,7 @@ protected:
     // ancestors are brought up to date when next needed.
     void subtreeChanged();
 
-private:
+  private:
     // Where this node's subtree can be hit: in its own space (the union of its content's
     // and its children's), and placed in the parent's space, slightly widened so that
     // rounding in the two directions of mapping never excludes a point that hits.
@@ -165,8 +165,8 @@ private:
         // Read on every pass over the node; the rest only when it is looked into.
         bool ownValid = false;  // own was computed from every child since they or the content changed
         bool placedValid = false;
-        bool queued = false;     // in the parent's changedChildren
-        bool placedAny = false;  // the subtree has anything that hits
+        bool queued = false;         // in the parent's changedChildren
+        bool placedAny = false;      // the subtree has anything that hits
         bool placedBounded = false;  // and its hits are confined to placed
         bool ownAny = false;
         bool unbounded = false;  // hits not confined to own (a hit area below)

@@ -18,7 +18,8 @@ DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw std::invalid_argument("addChildAt: null child");
     if (child.get() == this) throw std::invalid_argument("addChildAt: a node cannot be its own child");
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
         throw std::invalid_argument("addChildAt: a node cannot be added to its own descendant");
     bool wasOnStage = child->stage() != nullptr;
     if (DisplayObjectContainer* old = child->parent()) {
@@ -65,7 +66,9 @@ void DisplayObjectContainer::removeChildren() {
     while (!children_.empty()) removeChildAt(numChildren() - 1);
 }
 
-DisplayObject* DisplayObjectContainer::getChildAt(int index) const { return childAt(index).get(); }
+DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
+    return childAt(index).get();
+}
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::childAt(int index) const {
     if (index < 0 || index >= numChildren()) throw std::out_of_range("getChildAt: index out of range");
@@ -137,12 +140,16 @@ void Sprite::setHitArea(std::shared_ptr<DisplayObject> h) {
     contentChanged();
 }
 
-Rectangle Sprite::contentBounds() const { return graphics_ ? graphics_->bounds() : Rectangle{}; }
+Rectangle Sprite::contentBounds() const {
+    return graphics_ ? graphics_->bounds() : Rectangle{};
+}
 
 std::optional<Rectangle> Sprite::contentHitBounds() const {
     return graphics_ ? graphics_->hitBounds() : std::nullopt;
 }
 
-bool Sprite::hitTestContent(const Point& local) const { return graphics_ && graphics_->hitTest(local); }
+bool Sprite::hitTestContent(const Point& local) const {
+    return graphics_ && graphics_->hitTest(local);
+}
 
 }  // namespace rt

@@ -11,7 +11,7 @@
 namespace rt {
 
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -55,11 +55,11 @@ public:
 
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
-protected:
+  protected:
     void stageChanged(bool onStage) override;
     void forEachChild(const std::function<void(const DisplayObject&)>& fn) const override;
 
-private:
+  private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
 };
@@ -68,7 +68,7 @@ private:
 // optional hit area: a node whose geometry replaces this node's own drawing for taps
 // (it may be hidden; the children still take taps over their own geometry).
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Sprite() = default;
 
     Graphics& graphics();
@@ -85,10 +85,10 @@ public:
     bool hitTestContent(const Point& local) const override;
     std::optional<Rectangle> contentHitBounds() const override;
 
-protected:
+  protected:
     bool hitsBeyondItsGeometry() const override { return hitArea_ != nullptr; }
 
-private:
+  private:
     // Most sprites draw nothing themselves; the drawing is made on first use.
     mutable std::unique_ptr<Graphics> graphics_;
     std::shared_ptr<DisplayObject> hitArea_;

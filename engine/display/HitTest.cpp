@@ -87,7 +87,8 @@ PickResult pick(DisplayObject& node, const Point& local, const Point& rootPoint)
     auto* sprite = dynamic_cast<Sprite*>(c);
     if (sprite && sprite->hitArea()) {
         Point hl;
-        hit = toOwnSpace(*sprite->hitArea(), rootPoint, hl) && geometry(*sprite->hitArea(), hl, rootPoint, false);
+        hit = toOwnSpace(*sprite->hitArea(), rootPoint, hl) &&
+              geometry(*sprite->hitArea(), hl, rootPoint, false);
     } else {
         hit = node.hitTestContent(local);
     }

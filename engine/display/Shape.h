@@ -7,7 +7,7 @@
 namespace rt {
 
 class Shape : public DisplayObject {
-public:
+  public:
     Shape() : graphics_(this) {}
 
     Graphics& graphics() { return graphics_; }
@@ -17,7 +17,7 @@ public:
     bool hitTestContent(const Point& local) const override { return graphics_.hitTest(local); }
     std::optional<Rectangle> contentHitBounds() const override { return graphics_.hitBounds(); }
 
-private:
+  private:
     Graphics graphics_;
 };
 

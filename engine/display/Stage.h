@@ -14,7 +14,7 @@ class Runtime;
 
 // What the stage hands pointer input to.
 class StagePointerInput {
-public:
+  public:
     virtual ~StagePointerInput() = default;
     virtual void route(const PointerInput& p) = 0;
     // The last stage position of the primary touch (the mouse).
@@ -26,7 +26,7 @@ public:
 enum class MultitouchInputMode { Gesture, TouchPoint };
 
 class Stage : public DisplayObjectContainer, public InputRouter {
-public:
+  public:
     explicit Stage(Runtime& rt);
     ~Stage() override;
 
@@ -61,7 +61,7 @@ public:
     void setFocus(const std::shared_ptr<DisplayObject>& node) { focus_ = node; }
     std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
 
-private:
+  private:
     Runtime& rt_;
     double stageWidth_ = 640;
     double stageHeight_ = 1120;
@@ -73,7 +73,7 @@ private:
 
 // Text typed or composed by the player.
 class TextEvent : public Event {
-public:
+  public:
     static constexpr std::string_view TEXT_INPUT = "textInput";
     explicit TextEvent(std::string text) : Event(TEXT_INPUT, true, true), text(std::move(text)) {}
     std::string text;

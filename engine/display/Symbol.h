@@ -4,11 +4,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace rt {
 
@@ -45,10 +44,10 @@ struct ChildSpec {
     enum class Kind { Symbol, Shape, Text, Bitmap, Empty };
     std::string name;
     Kind kind = Kind::Empty;
-    std::string ref;       // symbol or bitmap name
-    nlohmann::json data;   // shape commands or text settings
-    int firstFrame = 1;    // present from this frame…
-    int lastFrame = 0;     // …to this one (0: the last frame)
+    std::string ref;             // symbol or bitmap name
+    nlohmann::json data;         // shape commands or text settings
+    int firstFrame = 1;          // present from this frame…
+    int lastFrame = 0;           // …to this one (0: the last frame)
     std::vector<KeyFrame> keys;  // sorted by frame; the first is at firstFrame
 };
 

@@ -31,7 +31,8 @@ struct Decoded {
 };
 
 // The code points of s[from, to) with their byte ranges.
-std::vector<Decoded> decodeRange(std::string_view s, std::size_t from = 0, std::size_t to = std::string_view::npos) {
+std::vector<Decoded> decodeRange(std::string_view s, std::size_t from = 0,
+                                 std::size_t to = std::string_view::npos) {
     std::vector<Decoded> out;
     to = std::min(to, s.size());
     const std::string_view part = s.substr(0, to);
@@ -70,13 +71,15 @@ double estimateWidth(std::string_view utf8, const TextFormat& f) {
 // The field's own reader of the markup subset. It is kept private to the text field so
 // that a shared rich-text reader can replace it without touching the field's interface.
 class MarkupSubsetParser {
-public:
+  public:
     struct Result {
         std::string text;
         std::vector<TextField::Span> spans;
     };
 
-    MarkupSubsetParser(const TextFormat& base, bool multiline) : multiline_(multiline) { stack_.push_back(base); }
+    MarkupSubsetParser(const TextFormat& base, bool multiline) : multiline_(multiline) {
+        stack_.push_back(base);
+    }
 
     Result parse(std::string_view src) {
         std::string s = normaliseBreaks(src);
@@ -112,7 +115,7 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     static std::string lower(std::string_view s) {
         std::string out(s);
         for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -132,7 +135,8 @@ private:
 
     void tag(std::string_view body) {
         std::string t = lower(body);
-        while (!t.empty() && (t.back() == '/' || std::isspace(static_cast<unsigned char>(t.back())))) t.pop_back();
+        while (!t.empty() && (t.back() == '/' || std::isspace(static_cast<unsigned char>(t.back()))))
+            t.pop_back();
         std::string name = t.substr(0, t.find_first_of(" \t\r\n"));
         if (name == "br") {
             if (multiline_) emit("\r");
@@ -184,12 +188,18 @@ private:
     }
 
     static bool entity(std::string_view name, std::string& out) {
-        if (name == "lt") out = "<";
-        else if (name == "gt") out = ">";
-        else if (name == "amp") out = "&";
-        else if (name == "quot") out = "\"";
-        else if (name == "apos") out = "'";
-        else if (name == "nbsp") appendUtf8(out, 0xA0);
+        if (name == "lt")
+            out = "<";
+        else if (name == "gt")
+            out = ">";
+        else if (name == "amp")
+            out = "&";
+        else if (name == "quot")
+            out = "\"";
+        else if (name == "apos")
+            out = "'";
+        else if (name == "nbsp")
+            appendUtf8(out, 0xA0);
         else if (name.size() > 1 && name[0] == '#') {
             std::string_view digits = name.substr(1);
             int base = 10;
@@ -218,11 +228,20 @@ std::string escapeMarkup(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '\r': out += "<br>"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '\r':
+                out += "<br>";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -254,7 +273,9 @@ void TextField::setHtmlText(std::string_view markup) {
     changed();
 }
 
-std::string TextField::htmlText() const { return fromMarkup_ ? markup_ : escapeMarkup(text_); }
+std::string TextField::htmlText() const {
+    return fromMarkup_ ? markup_ : escapeMarkup(text_);
+}
 
 void TextField::setMultiline(bool v) {
     if (multiline_ == v) return;
@@ -269,7 +290,9 @@ void TextField::setWordWrap(bool v) {
     changed();
 }
 
-int TextField::length() const { return utf16Length(text_); }
+int TextField::length() const {
+    return utf16Length(text_);
+}
 
 void TextField::setWidth(double w) {
     double s = std::abs(scaleX());
@@ -295,7 +318,9 @@ double TextField::textHeight() const {
     return textHeight_;
 }
 
-int TextField::numLines() const { return static_cast<int>(lines().size()); }
+int TextField::numLines() const {
+    return static_cast<int>(lines().size());
+}
 
 const std::vector<TextLine>& TextField::lines() const {
     layout();
@@ -331,7 +356,8 @@ void TextField::layout() const {
     const double avail = boxWidth_ - 2 * GUTTER;
     double y = GUTTER;
 
-    auto emitLine = [&](const std::vector<Glyph>& gs, std::size_t from, std::size_t to, const TextFormat& paraFormat) {
+    auto emitLine = [&](const std::vector<Glyph>& gs, std::size_t from, std::size_t to,
+                        const TextFormat& paraFormat) {
         // Spaces at the end of a wrapped or ended line take no room.
         std::size_t visibleTo = to;
         while (visibleTo > from && gs[visibleTo - 1].space) --visibleTo;
@@ -385,7 +411,8 @@ void TextField::layout() const {
             double adv = tab ? 0 : widthOf(std::string_view(text_).substr(d.begin, d.end - d.begin), f);
             gs.push_back({d.begin, d.end, &f, adv, d.cp == ' ' || tab, isWide(d.cp), tab});
         }
-        const TextFormat& paraFormat = formatAt(paraStart < paraEnd ? paraStart : (paraStart > 0 ? paraStart - 1 : 0));
+        const TextFormat& paraFormat =
+            formatAt(paraStart < paraEnd ? paraStart : (paraStart > 0 ? paraStart - 1 : 0));
         if (!wordWrap_ || avail <= 0) {
             emitLine(gs, 0, gs.size(), paraFormat);
         } else {

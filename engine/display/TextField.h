@@ -33,7 +33,7 @@ struct TextFormat {
 // Measures text for layout (the renderer installs one backed by its fonts as a runtime
 // service: Runtime::provide(std::shared_ptr<TextMeasurer>(...))).
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Advance width of a run of text without line breaks.
     virtual double textWidth(std::string_view utf8, const TextFormat& format) = 0;
@@ -53,7 +53,7 @@ struct TextLine {
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     TextField() = default;
 
     // Plain text, with CR line breaks.
@@ -101,13 +101,15 @@ public:
 
     bool isInteractive() const override { return true; }
     Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
-    bool hitTestContent(const Point& local) const override { return contentBounds().contains(local.x, local.y); }
+    bool hitTestContent(const Point& local) const override {
+        return contentBounds().contains(local.x, local.y);
+    }
     std::optional<Rectangle> contentHitBounds() const override {
         if (contentBounds().isEmpty()) return std::nullopt;
         return contentBounds();
     }
 
-private:
+  private:
     void changed();
     void layout() const;
 

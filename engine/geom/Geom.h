@@ -34,9 +34,12 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     bool intersects(const Rectangle& o) const {
-        return !isEmpty() && !o.isEmpty() && o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom();
+        return !isEmpty() && !o.isEmpty() && o.x < right() && x < o.right() && o.y < bottom() &&
+               y < o.bottom();
     }
     Rectangle intersection(const Rectangle& o) const;
     // The smallest rectangle holding both; an empty one adds nothing.
@@ -55,8 +58,8 @@ struct Matrix {
     Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     // this, then m (as a script Matrix.concat).
     Matrix concat(const Matrix& m) const {
-        return {a * m.a + b * m.c,       a * m.b + b * m.d,       c * m.a + d * m.c,
-                c * m.b + d * m.d,       tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     Matrix inverted() const;
     double determinant() const { return a * d - b * c; }

@@ -21,7 +21,7 @@ inline constexpr std::string_view MOUSE_LEAVE = "mouseLeave";
 }  // namespace EventType
 
 class MouseEvent : public PointerEvent {
-public:
+  public:
     static constexpr std::string_view CLICK = "click";
     static constexpr std::string_view MOUSE_DOWN = "mouseDown";
     static constexpr std::string_view MOUSE_UP = "mouseUp";
@@ -48,7 +48,7 @@ public:
     // For over and out events: the node the pointer comes from or goes to (may be null).
     std::shared_ptr<DisplayObject> relatedObject() const { return relatedObject_.lock(); }
 
-private:
+  private:
     std::weak_ptr<DisplayObject> relatedObject_;
 };
 

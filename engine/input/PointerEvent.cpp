@@ -26,8 +26,10 @@ void PointerEvent::setLocalPoint(const Point& p) {
 }
 
 void PointerEvent::stageFromLocal() {
-    if (auto t = targetObject_.lock()) stage_ = t->localToGlobal(local_);
-    else stage_ = local_;
+    if (auto t = targetObject_.lock())
+        stage_ = t->localToGlobal(local_);
+    else
+        stage_ = local_;
 }
 
 }  // namespace rt

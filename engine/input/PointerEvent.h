@@ -14,7 +14,7 @@ namespace rt {
 class DisplayObject;
 
 class PointerEvent : public Event {
-public:
+  public:
     PointerEvent(std::string_view type, bool bubbles, const std::shared_ptr<DisplayObject>& target,
                  const Point& stagePoint);
 
@@ -34,7 +34,7 @@ public:
     double stageY() const { return stage_.y; }
     Point stagePoint() const { return stage_; }
 
-private:
+  private:
     void stageFromLocal();
 
     std::weak_ptr<DisplayObject> targetObject_;

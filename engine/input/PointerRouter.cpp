@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/display/Stage.h"
 #include "engine/display/HitTest.h"
+#include "engine/display/Stage.h"
 #include "engine/input/MouseEvent.h"
 #include "engine/input/TouchEvent.h"
 
@@ -26,7 +26,9 @@ bool holds(const std::vector<std::shared_ptr<DisplayObject>>& v, const DisplayOb
 
 }  // namespace
 
-void PointerRouter::install(Stage& stage) { stage.setPointerInput(std::make_unique<PointerRouter>(stage)); }
+void PointerRouter::install(Stage& stage) {
+    stage.setPointerInput(std::make_unique<PointerRouter>(stage));
+}
 
 PointerRouter::Node PointerRouter::targetAt(const Point& stagePoint) {
     DisplayObject* t = findTapTarget(stage_, stagePoint);
@@ -34,7 +36,9 @@ PointerRouter::Node PointerRouter::targetAt(const Point& stagePoint) {
     return stage_.weak_from_this().lock();
 }
 
-bool PointerRouter::touchEvents() const { return stage_.multitouchInputMode() == MultitouchInputMode::TouchPoint; }
+bool PointerRouter::touchEvents() const {
+    return stage_.multitouchInputMode() == MultitouchInputMode::TouchPoint;
+}
 
 void PointerRouter::mouse(std::string_view type, const Node& target, const Point& at, const Node& related) {
     if (!target) return;
@@ -128,8 +132,10 @@ void PointerRouter::route(const PointerInput& p) {
                 Node pressed = pressed_.lock();
                 pressed_.reset();
                 mouse(MouseEvent::MOUSE_UP, target, at);
-                if (pressed && pressed == target) mouse(MouseEvent::CLICK, target, at);
-                else if (pressed) mouse(MouseEvent::RELEASE_OUTSIDE, pressed, at);
+                if (pressed && pressed == target)
+                    mouse(MouseEvent::CLICK, target, at);
+                else if (pressed)
+                    mouse(MouseEvent::RELEASE_OUTSIDE, pressed, at);
             }
             break;
         }

@@ -22,7 +22,7 @@ namespace rt {
 class DisplayObject;
 
 class PointerRouter : public StagePointerInput {
-public:
+  public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
     // Gives the stage a router of its own (the platform does, for the runtime's stage).
     static void install(Stage& stage);
@@ -30,7 +30,7 @@ public:
     void route(const PointerInput& p) override;
     Point pointerPosition() const override { return pointer_; }
 
-private:
+  private:
     using Node = std::shared_ptr<DisplayObject>;
 
     Node targetAt(const Point& stagePoint);

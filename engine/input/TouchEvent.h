@@ -13,7 +13,7 @@
 namespace rt {
 
 class TouchEvent : public PointerEvent {
-public:
+  public:
     static constexpr std::string_view TOUCH_BEGIN = "touchBegin";
     static constexpr std::string_view TOUCH_MOVE = "touchMove";
     static constexpr std::string_view TOUCH_END = "touchEnd";

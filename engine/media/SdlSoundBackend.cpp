@@ -23,13 +23,13 @@ constexpr int OUTPUT_CHUNK = 1024;
 }  // namespace
 
 class SdlSoundBackend::Loaded final : public LoadedSound {
-public:
+  public:
     using LoadedSound::LoadedSound;
     std::vector<uint8_t> pcm;  // device format: signed 16-bit, device channels, device rate
 };
 
 class SdlSoundBackend::Channel final : public SoundChannel {
-public:
+  public:
     Channel(std::weak_ptr<SdlSoundBackend> owner, const SoundAsset& asset, double startMs, double gain,
             int slot, uint64_t playId)
         : SoundChannel(asset.name, startMs, asset.lengthMs, gain),
@@ -40,7 +40,7 @@ public:
     using SoundChannel::detach;
     using SoundChannel::endPass;
 
-protected:
+  protected:
     double playedMs() const override {
         auto owner = owner_.lock();
         return owner ? owner->playedMs(slot_, playId_) : 0;
@@ -54,7 +54,7 @@ protected:
             owner->release(slot_);
     }
 
-private:
+  private:
     std::weak_ptr<SdlSoundBackend> owner_;
     int slot_;
     uint64_t playId_;

@@ -19,7 +19,7 @@ struct Mix_Chunk;
 namespace rt {
 
 class SdlSoundBackend final : public SoundBackend, public std::enable_shared_from_this<SdlSoundBackend> {
-public:
+  public:
     // Opens the default audio device; nullptr, with the reason in why, when it cannot.
     static std::shared_ptr<SdlSoundBackend> open(Runtime& runtime, int channels, std::string& why);
     ~SdlSoundBackend() override;
@@ -40,7 +40,7 @@ public:
     SdlSoundBackend(Runtime& runtime, int channels, int rate, int deviceChannels,
                     std::string driver);  // use open()
 
-private:
+  private:
     class Channel;
     class Loaded;
 

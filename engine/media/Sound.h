@@ -15,7 +15,7 @@ namespace rt {
 class SoundMixer;
 
 class Sound {
-public:
+  public:
     // Throws std::out_of_range when the library has no sound of that name, and
     // std::logic_error when the current runtime has no SoundMixer.
     explicit Sound(std::string_view name);
@@ -29,7 +29,7 @@ public:
     // above 1 louder); nullptr when no channel is free.
     std::shared_ptr<SoundChannel> play(double startMs = 0, double gain = 1) const;
 
-private:
+  private:
     std::shared_ptr<SoundBackend> backend_;
     std::shared_ptr<LoadedSound> loaded_;
 };

@@ -12,14 +12,14 @@ namespace rt {
 // A sound made ready for one backend (converted to its output format); shared by the
 // sounds and channels that use it and released with the last of them.
 class LoadedSound {
-public:
+  public:
     explicit LoadedSound(std::shared_ptr<const SoundAsset> asset) : asset(std::move(asset)) {}
     virtual ~LoadedSound() = default;
     const std::shared_ptr<const SoundAsset> asset;
 };
 
 class SoundBackend {
-public:
+  public:
     virtual ~SoundBackend() = default;
 
     virtual std::string_view name() const = 0;

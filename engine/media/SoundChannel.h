@@ -10,7 +10,7 @@
 namespace rt {
 
 class SoundChannel : public EventDispatcher {
-public:
+  public:
     ~SoundChannel() override = default;
 
     // Milliseconds into the sound: the start position plus what has played; frozen by
@@ -26,7 +26,7 @@ public:
     bool isStopped() const { return state_ == State::Stopped; }
     const std::string& soundName() const { return soundName_; }
 
-protected:
+  protected:
     SoundChannel(std::string soundName, double startMs, double lengthMs, double gain);
 
     // Milliseconds played since the start, while playing.
@@ -46,7 +46,7 @@ protected:
     const double startMs_;
     const double lengthMs_;
 
-private:
+  private:
     enum class State { Playing, Ended, Stopped };
     std::string soundName_;
     State state_ = State::Playing;

@@ -12,7 +12,7 @@
 namespace rt {
 
 class SoundFile {
-public:
+  public:
     // Throws std::runtime_error when the file is missing or not a readable WAV or OGG.
     static SoundAsset load(const std::filesystem::path& file, std::string name);
 

@@ -24,7 +24,7 @@ namespace rt {
 // One sound of the library: ready PCM or encoded bytes, or a recipe rendered once, on
 // whichever thread asks first (others asking meanwhile wait for that render).
 class SoundLibrary::Entry {
-public:
+  public:
     explicit Entry(SoundAsset ready) : described_(std::make_shared<const SoundAsset>(std::move(ready))) {}
     Entry(SoundAsset header, SoundRecipe recipe)
         : described_(std::make_shared<const SoundAsset>(std::move(header))), recipe_(std::move(recipe)) {}
@@ -44,7 +44,7 @@ public:
         return rendered_;
     }
 
-private:
+  private:
     const std::shared_ptr<const SoundAsset> described_;
     const std::optional<SoundRecipe> recipe_;
     std::once_flag once_;

@@ -23,7 +23,7 @@
 namespace rt {
 
 class SoundLibrary {
-public:
+  public:
     static constexpr int DEFAULT_SAMPLE_RATE = 32000;
 
     // Every *.json file of the directory, in file-name order. Content errors (bad JSON,
@@ -69,7 +69,7 @@ public:
     // One entry's recipe ("length", "volume", "parts"); throws std::invalid_argument.
     static SoundRecipe parseRecipe(const nlohmann::json& entry);
 
-private:
+  private:
     class Entry;
 
     std::unordered_map<std::string, std::shared_ptr<Entry>> byName_;

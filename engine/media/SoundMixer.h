@@ -22,7 +22,7 @@ enum class SoundBackendKind {
 };
 
 class SoundMixer {
-public:
+  public:
     static constexpr int DEFAULT_CHANNELS = 32;
 
     SoundMixer(Runtime& runtime, std::shared_ptr<const SoundLibrary> library, SoundBackendKind kind,
@@ -48,7 +48,7 @@ public:
     SoundBackend& backend() { return *backend_; }
     const std::shared_ptr<SoundBackend>& backendPtr() const { return backend_; }
 
-private:
+  private:
     std::shared_ptr<const SoundLibrary> library_;
     std::shared_ptr<SoundBackend> backend_;
     SoundBackendKind kind_;

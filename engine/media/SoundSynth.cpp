@@ -66,7 +66,7 @@ struct Segment {
 };
 
 class Renderer {
-public:
+  public:
     Renderer(std::vector<float>& mix, int rate, uint32_t seed)
         : mix_(mix), rate_(rate), noise_{seed ? seed : 1} {}
 
@@ -117,7 +117,7 @@ public:
             });
     }
 
-private:
+  private:
     // Envelopes and vibrato change slowly: they are evaluated once per block of samples
     // and ramped linearly inside it, which keeps a whole catalogue quick to render.
     static constexpr int BLOCK = 16;

@@ -10,7 +10,7 @@
 namespace rt {
 
 class SoundSynth {
-public:
+  public:
     static std::vector<int16_t> render(const SoundRecipe& recipe, int sampleRate, uint32_t seed);
 
     // Frames of a sound of the given length: lengths in whole ms are exact at rates that

@@ -5,7 +5,7 @@
 namespace rt {
 
 class VirtualSoundBackend::Channel final : public SoundChannel {
-public:
+  public:
     Channel(std::weak_ptr<VirtualSoundBackend> owner, std::shared_ptr<LoadedSound> sound, double startMs,
             double gain, int64_t startedAt)
         : SoundChannel(sound->asset->name, startMs, sound->asset->lengthMs, gain),
@@ -19,7 +19,7 @@ public:
     using SoundChannel::detach;
     using SoundChannel::endPass;
 
-protected:
+  protected:
     double playedMs() const override {
         auto owner = owner_.lock();
         return owner ? static_cast<double>(owner->now() - startedAt_) : 0;
@@ -29,7 +29,7 @@ protected:
         if (auto owner = owner_.lock()) owner->release(this);
     }
 
-private:
+  private:
     std::weak_ptr<VirtualSoundBackend> owner_;
     std::shared_ptr<LoadedSound> sound_;
     int64_t startedAt_;

@@ -14,7 +14,7 @@ namespace rt {
 
 class VirtualSoundBackend final : public SoundBackend,
                                   public std::enable_shared_from_this<VirtualSoundBackend> {
-public:
+  public:
     static std::shared_ptr<VirtualSoundBackend> create(Runtime& runtime, int channels);
     ~VirtualSoundBackend() override = default;
 
@@ -30,7 +30,7 @@ public:
 
     VirtualSoundBackend(Runtime& runtime, int channels);  // use create()
 
-private:
+  private:
     class Channel;
     void poll();
     void release(const Channel* ch);

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-void DesktopStub::define(std::string name, Function fn) { functions_.insert_or_assign(std::move(name), std::move(fn)); }
+void DesktopStub::define(std::string name, Function fn) {
+    functions_.insert_or_assign(std::move(name), std::move(fn));
+}
 
 ExtensionValue DesktopStub::call(std::string_view name, const ExtensionArgs& args) {
     auto it = functions_.find(name);

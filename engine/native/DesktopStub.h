@@ -13,7 +13,7 @@
 namespace rt {
 
 class DesktopStub : public NativeExtension {
-public:
+  public:
     // A function of the stub; it may report status events through the channel (they are
     // delivered in a later frame, as the native side's are).
     using Function = std::function<ExtensionValue(const ExtensionArgs&, const StatusChannel&)>;
@@ -26,7 +26,7 @@ public:
     const std::string& extensionId() const { return setup_.extensionId; }
     const StatusChannel& status() const { return setup_.status; }
 
-private:
+  private:
     ExtensionSetup setup_;
     std::map<std::string, Function, std::less<>> functions_;
     std::set<std::string, std::less<>> warned_;

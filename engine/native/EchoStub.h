@@ -11,7 +11,7 @@ namespace rt {
 class ExtensionRegistry;
 
 class EchoStub {
-public:
+  public:
     static constexpr std::string_view ID = "rt.desktop.Echo";
     static void install(ExtensionRegistry& registry);
 };

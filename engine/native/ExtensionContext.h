@@ -26,7 +26,7 @@ class ExtensionContext : public EventDispatcher, public std::enable_shared_from_
         friend class ExtensionRegistry;
     };
 
-public:
+  public:
     // A new context from the registry of the current runtime. Throws what the extension's
     // factory throws when the extension cannot be started.
     static std::shared_ptr<ExtensionContext> create(std::string_view extensionId,
@@ -56,7 +56,7 @@ public:
     // yet delivered are never delivered, and later calls answer null.
     void dispose();
 
-private:
+  private:
     friend class ExtensionRegistry;
     friend class StatusChannel;
 

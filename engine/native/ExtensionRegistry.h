@@ -15,7 +15,7 @@ class ExtensionContext;
 class Runtime;
 
 class ExtensionRegistry {
-public:
+  public:
     explicit ExtensionRegistry(Runtime& rt) : rt_(rt) {}
 
     // The registry of the runtime, created empty on first use.
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<ExtensionContext> createContext(std::string_view extensionId,
                                                     std::string_view contextType = {});
 
-private:
+  private:
     Runtime& rt_;
     std::map<std::string, ExtensionFactory, std::less<>> factories_;
 };

@@ -63,10 +63,15 @@ const ExtensionValue* ExtensionValue::member(std::string_view key) const {
 std::string ExtensionValue::describe() const {
     std::string out;
     switch (kind()) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
-        case Kind::Number: return numberToString(std::get<double>(v_));
-        case Kind::String: quote(out, std::get<std::string>(v_)); return out;
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return std::get<bool>(v_) ? "true" : "false";
+        case Kind::Number:
+            return numberToString(std::get<double>(v_));
+        case Kind::String:
+            quote(out, std::get<std::string>(v_));
+            return out;
         case Kind::Array: {
             out = "[";
             bool first = true;
@@ -92,6 +97,8 @@ std::string ExtensionValue::describe() const {
     return out;
 }
 
-void PrintTo(const ExtensionValue& v, std::ostream* os) { *os << v.describe(); }
+void PrintTo(const ExtensionValue& v, std::ostream* os) {
+    *os << v.describe();
+}
 
 }  // namespace rt

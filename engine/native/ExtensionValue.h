@@ -14,7 +14,7 @@
 namespace rt {
 
 class ExtensionValue {
-public:
+  public:
     using Array = std::vector<ExtensionValue>;
     // Members in the order they were given; a key given twice keeps its first value.
     using Object = std::vector<std::pair<std::string, ExtensionValue>>;
@@ -25,14 +25,12 @@ public:
     ExtensionValue(std::nullptr_t) {}
     // Only a real bool becomes a flag: a pointer or a text literal never turns into one.
     template <class T>
-        requires std::same_as<T, bool>
-    ExtensionValue(T b) : v_(b) {}
+    requires std::same_as<T, bool> ExtensionValue(T b) : v_(b) {}
     template <class T>
-        requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
-    ExtensionValue(T n) : v_(static_cast<double>(n)) {}
+    requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>) ExtensionValue(T n)
+        : v_(static_cast<double>(n)) {}
     template <class T>
-        requires std::floating_point<T>
-    ExtensionValue(T n) : v_(static_cast<double>(n)) {}
+    requires std::floating_point<T> ExtensionValue(T n) : v_(static_cast<double>(n)) {}
     ExtensionValue(const char* s) : v_(std::string(s ? s : "")) {}
     ExtensionValue(std::string s) : v_(std::move(s)) {}
     ExtensionValue(std::string_view s) : v_(std::string(s)) {}
@@ -66,7 +64,7 @@ public:
 
     bool operator==(const ExtensionValue& other) const { return v_ == other.v_; }
 
-private:
+  private:
     std::variant<std::monostate, bool, double, std::string, Array, Object> v_;
 };
 

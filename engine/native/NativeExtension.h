@@ -20,7 +20,7 @@ struct ExtensionSetup {
 };
 
 class NativeExtension {
-public:
+  public:
     virtual ~NativeExtension() = default;
 
     // One function of the extension by the name the game calls (e.g.

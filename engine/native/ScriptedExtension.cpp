@@ -7,7 +7,7 @@
 namespace rt {
 
 class ScriptedExtension::Session : public NativeExtension {
-public:
+  public:
     Session(std::weak_ptr<ScriptedExtension> owner, const ExtensionSetup& setup)
         : owner_(std::move(owner)), setup_(setup) {}
 
@@ -24,7 +24,7 @@ public:
     bool live() const { return !disposed_ && setup_.status.open(); }
     const ExtensionSetup& setup() const { return setup_; }
 
-private:
+  private:
     std::weak_ptr<ScriptedExtension> owner_;
     ExtensionSetup setup_;
     bool disposed_ = false;
@@ -101,7 +101,8 @@ std::shared_ptr<NativeExtension> ScriptedExtension::makeSession(const ExtensionS
 ExtensionValue ScriptedExtension::handle(Session& session, std::string_view name, const ExtensionArgs& args) {
     calls_.push_back({std::string(name), args, rt_.currentFrameIndex(), session.setup().contextType});
     auto [first, last] = onCall_.equal_range(name);
-    for (auto it = first; it != last; ++it) session.setup().status.status(it->second.first, it->second.second);
+    for (auto it = first; it != last; ++it)
+        session.setup().status.status(it->second.first, it->second.second);
     auto a = answers_.find(name);
     if (a == answers_.end()) return {};
     Handler handler = a->second;  // the handler may replace its own answer

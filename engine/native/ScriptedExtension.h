@@ -28,7 +28,7 @@ class ScriptedExtension : public std::enable_shared_from_this<ScriptedExtension>
         friend class ScriptedExtension;
     };
 
-public:
+  public:
     struct Call {
         std::string name;
         ExtensionArgs args;
@@ -72,7 +72,7 @@ public:
     int contextsDisposed() const { return disposed_; }
     int liveContexts() const;
 
-private:
+  private:
     class Session;
     struct Scheduled {
         uint64_t frame;

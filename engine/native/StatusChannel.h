@@ -12,7 +12,7 @@ class ExtensionContext;
 class Runtime;
 
 class StatusChannel {
-public:
+  public:
     StatusChannel() = default;  // reports nowhere
     StatusChannel(Runtime& rt, std::weak_ptr<ExtensionContext> context)
         : rt_(&rt), context_(std::move(context)) {}
@@ -22,7 +22,7 @@ public:
     // Whether the context this channel reports to still takes events.
     bool open() const;
 
-private:
+  private:
     Runtime* rt_ = nullptr;
     std::weak_ptr<ExtensionContext> context_;
 };

@@ -5,8 +5,8 @@
 // time while anything is in flight and runs free otherwise; a window moves the transfers
 // on while it waits for its next frame. An answer is delivered on the first frame whose clock
 // has reached its start on the clock plus the real time it took, so a run that steps slower
-// than real time still sees it on the frame a paced run would. Certificates and host names are always verified;
-// only http and https are spoken, also on redirects.
+// than real time still sees it on the frame a paced run would. Certificates and host names are always
+// verified; only http and https are spoken, also on redirects.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ struct CurlOptions {
 };
 
 class CurlTransport : public WebTransport {
-public:
+  public:
     using Options = CurlOptions;
 
     static std::shared_ptr<CurlTransport> create(Options options = {});
@@ -44,11 +44,11 @@ public:
     // transfer with a time-out is ended by libcurl at it, so no hold outlasts it.
     void holdClock(int64_t clockMs) override;
 
-protected:
+  protected:
     void poll() override;
     void dropAll() override;
 
-private:
+  private:
     struct Impl;
     Options options_;
     std::unique_ptr<Impl> impl_;

@@ -13,7 +13,7 @@ inline constexpr std::string_view HTTP_STATUS = "httpStatus";
 }
 
 class HTTPStatusEvent : public Event {
-public:
+  public:
     explicit HTTPStatusEvent(int status) : Event(EventType::HTTP_STATUS), status(status) {}
     int status;
 };

@@ -29,7 +29,7 @@
 namespace rt {
 
 class ScriptedTransport : public WebTransport {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -73,11 +73,11 @@ public:
     void cancel(TransferId id) override;
     std::size_t activeTransfers() const override { return pending_.size(); }
 
-protected:
+  protected:
     void poll() override;
     void dropAll() override { pending_.clear(); }
 
-private:
+  private:
     struct Pending {
         TransferId id;
         uint64_t startFrame;  // answers come in a later frame than the one that sent them

@@ -30,7 +30,7 @@ class URLLoader : public EventDispatcher, public std::enable_shared_from_this<UR
         explicit Private() = default;
     };
 
-public:
+  public:
     // A loader on the given runtime (the current one by default).
     static std::shared_ptr<URLLoader> create();
     static std::shared_ptr<URLLoader> create(Runtime& rt);
@@ -49,7 +49,7 @@ public:
     std::size_t bytesLoaded() const { return bytesLoaded_; }
     bool running() const { return transfer_ != 0; }
 
-private:
+  private:
     void finish(uint64_t generation, WebTransport::Response response);
 
     std::weak_ptr<WebService> service_;

@@ -25,7 +25,7 @@ struct URLRequestHeader {
 };
 
 class URLRequest {
-public:
+  public:
     static constexpr std::string_view FORM_CONTENT_TYPE = "application/x-www-form-urlencoded";
     static constexpr int64_t DEFAULT_TIMEOUT_MS = 60000;
 

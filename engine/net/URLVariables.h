@@ -16,7 +16,7 @@ std::string percentEncode(std::string_view text);
 std::string percentDecode(std::string_view text);
 
 class URLVariables {
-public:
+  public:
     using Pair = std::pair<std::string, std::string>;
 
     URLVariables() = default;
@@ -45,7 +45,7 @@ public:
 
     bool operator==(const URLVariables&) const = default;
 
-private:
+  private:
     std::vector<Pair> pairs_;
 };
 

@@ -10,7 +10,7 @@
 namespace rt {
 
 class WebService : public std::enable_shared_from_this<WebService> {
-public:
+  public:
     explicit WebService(Runtime& rt) : runtime_(rt) {}
     ~WebService();
     WebService(const WebService&) = delete;
@@ -30,7 +30,7 @@ public:
     // runtime has no web service or nothing real is in flight.
     static void holdClock(Runtime& rt, int64_t clockMs);
 
-private:
+  private:
     Runtime& runtime_;
     std::shared_ptr<WebTransport> transport_;
 };

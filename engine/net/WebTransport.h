@@ -32,7 +32,7 @@ enum class WebError {
 const char* webErrorText(WebError e);
 
 class WebTransport : public std::enable_shared_from_this<WebTransport> {
-public:
+  public:
     using TransferId = uint64_t;
 
     struct Request {
@@ -72,12 +72,12 @@ public:
     void detach();
     Runtime* runtime() const { return runtime_; }
 
-protected:
+  protected:
     // Runs in step 3 of each frame while attached.
     virtual void poll() = 0;
     virtual void dropAll() = 0;
 
-private:
+  private:
     Runtime* runtime_ = nullptr;
     Runtime::PollerId poller_ = 0;
 };

@@ -15,13 +15,13 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/input/PointerRouter.h"
-#include "engine/platform/render/Fonts.h"
-#include "engine/platform/render/SdlRenderer.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/net/CurlTransport.h"
-#include "engine/platform/QuietAudioDriver.h"
 #include "engine/net/WebService.h"
+#include "engine/platform/QuietAudioDriver.h"
+#include "engine/platform/render/Fonts.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/Storage.h"
 
 namespace rt {
@@ -37,8 +37,8 @@ App::App(AppOptions options, EnvironmentLookup environment)
     } else {
         clock = std::make_unique<SystemClock>();
     }
-    std::unique_ptr<Random> random = options_.seed ? std::make_unique<SeededRandom>(*options_.seed)
-                                                   : std::make_unique<SeededRandom>();
+    std::unique_ptr<Random> random =
+        options_.seed ? std::make_unique<SeededRandom>(*options_.seed) : std::make_unique<SeededRandom>();
     runtime_ = std::make_unique<Runtime>(std::move(clock), std::move(random), Calendar(options_.timeZone));
     installServices();
 }
@@ -52,14 +52,15 @@ App::~App() {
 void App::installServices() {
     Runtime& rt = *runtime_;
     std::filesystem::path content = options_.contentDir.empty() ? Storage::defaultApplicationDirectory()
-                                                               : std::filesystem::path(options_.contentDir);
+                                                                : std::filesystem::path(options_.contentDir);
     Library::setDefaultDirectory((content / "library").string());
     std::filesystem::path storage;
     if (!options_.storageDir.empty()) {
         storage = options_.storageDir;
     } else {
         auto dir = Storage::defaultStorageDirectory(options_.identity.dataFolder);
-        if (!dir) throw std::runtime_error("no storage directory: " + dir.error().message + "; use --storage DIR");
+        if (!dir)
+            throw std::runtime_error("no storage directory: " + dir.error().message + "; use --storage DIR");
         storage = dir.value();
     }
     Runtime* rtp = &rt;
@@ -126,10 +127,13 @@ int App::runHeadless() {
         rt.setRenderer(capture ? renderer_.get() : nullptr);
         rt.step();
         if (at.count(f)) {
-            std::string path = (std::filesystem::path(options_.screenshotDir) / ("frame-" + std::to_string(f) + ".png")).string();
+            std::string path =
+                (std::filesystem::path(options_.screenshotDir) / ("frame-" + std::to_string(f) + ".png"))
+                    .string();
             if (!renderer_->savePng(path)) return 1;
         }
-        if (f == options_.frames && !options_.screenshot.empty() && !renderer_->savePng(options_.screenshot)) return 1;
+        if (f == options_.frames && !options_.screenshot.empty() && !renderer_->savePng(options_.screenshot))
+            return 1;
     }
     rt.setRenderer(nullptr);
     return rt.exitCode();
@@ -140,14 +144,22 @@ namespace {
 uint32_t mapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Keyboard::BACK;
-        case SDLK_RETURN: return Keyboard::ENTER;
-        case SDLK_LEFT: return Keyboard::LEFT;
-        case SDLK_RIGHT: return Keyboard::RIGHT;
-        case SDLK_UP: return Keyboard::UP;
-        case SDLK_DOWN: return Keyboard::DOWN;
-        case SDLK_MENU: return Keyboard::MENU;
-        default: break;
+        case SDLK_AC_BACK:
+            return Keyboard::BACK;
+        case SDLK_RETURN:
+            return Keyboard::ENTER;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        case SDLK_MENU:
+            return Keyboard::MENU;
+        default:
+            break;
     }
     if (k >= 'a' && k <= 'z') return static_cast<uint32_t>(k - 'a' + 'A');
     if (k >= 0 && k < 128) return static_cast<uint32_t>(k);
@@ -208,7 +220,7 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
                     if (ev.button.button == SDL_BUTTON_LEFT) {
                         Point p = toStage(ev.button.x, ev.button.y);
                         rt.queueInput(PointerInput{ev.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Kind::Down
-                                                                                : PointerInput::Kind::Up,
+                                                                                  : PointerInput::Kind::Up,
                                                    0, p.x, p.y});
                     }
                     break;
@@ -250,16 +262,22 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
                 case SDL_WINDOWEVENT:
                     switch (ev.window.event) {
                         case SDL_WINDOWEVENT_MINIMIZED:
-                        case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle(false); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            lifecycle(false);
+                            break;
                         case SDL_WINDOWEVENT_RESTORED:
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            lifecycle(true);
+                            break;
                         case SDL_WINDOWEVENT_LEAVE:
                             rt.queueInput(PointerInput{PointerInput::Kind::Leave, 0, -1, -1});
                             break;
-                        default: break;
+                        default:
+                            break;
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         rt.step();

@@ -17,7 +17,7 @@ class SdlRenderer;
 class SoundLibrary;
 
 class App {
-public:
+  public:
     // A windowed start looks for its display in the environment (DisplayCheck.h); when no
     // window can show, no device is opened and run() says so in one line and returns 1.
     explicit App(
@@ -33,7 +33,7 @@ public:
     // asked number of frames. Returns the exit code.
     int run(const std::function<void(Runtime&)>& start);
 
-private:
+  private:
     void prepareHeadless();
     int runHeadless();
     int runWindow(const std::function<void(Runtime&)>& start);

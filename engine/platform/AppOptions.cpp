@@ -12,8 +12,9 @@ int toInt(std::string_view flag, std::string_view v, int min, int max) {
     int out = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
     if (ec != std::errc() || p != v.data() + v.size() || out < min || out > max)
-        throw std::invalid_argument(std::string(flag) + ": expected a whole number from " + std::to_string(min) +
-                                    " to " + std::to_string(max) + ", got \"" + std::string(v) + "\"");
+        throw std::invalid_argument(std::string(flag) + ": expected a whole number from " +
+                                    std::to_string(min) + " to " + std::to_string(max) + ", got \"" +
+                                    std::string(v) + "\"");
     return out;
 }
 }  // namespace
@@ -47,10 +48,14 @@ AppOptions parseAppOptions(int argc, const char* const* argv, AppIdentity identi
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--headless") o.headless = true;
-        else if (a == "--frames") o.frames = toInt(a, value(i, a), 1, 10000000);
-        else if (a == "--screenshot") o.screenshot = value(i, a);
-        else if (a == "--screenshot-dir") o.screenshotDir = value(i, a);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--frames")
+            o.frames = toInt(a, value(i, a), 1, 10000000);
+        else if (a == "--screenshot")
+            o.screenshot = value(i, a);
+        else if (a == "--screenshot-dir")
+            o.screenshotDir = value(i, a);
         else if (a == "--screenshot-at") {
             std::string_view list = value(i, a);
             while (!list.empty()) {
@@ -58,11 +63,16 @@ AppOptions parseAppOptions(int argc, const char* const* argv, AppIdentity identi
                 o.screenshotAt.push_back(toInt(a, list.substr(0, comma), 1, 10000000));
                 list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
             }
-        } else if (a == "--storage") o.storageDir = value(i, a);
-        else if (a == "--content") o.contentDir = value(i, a);
-        else if (a == "--ca") o.caFile = value(i, a);
-        else if (a == "--seed") o.seed = static_cast<uint64_t>(toInt(a, value(i, a), 0, 2147483647));
-        else if (a == "--time-zone") o.timeZone = value(i, a);
+        } else if (a == "--storage")
+            o.storageDir = value(i, a);
+        else if (a == "--content")
+            o.contentDir = value(i, a);
+        else if (a == "--ca")
+            o.caFile = value(i, a);
+        else if (a == "--seed")
+            o.seed = static_cast<uint64_t>(toInt(a, value(i, a), 0, 2147483647));
+        else if (a == "--time-zone")
+            o.timeZone = value(i, a);
         else if (a == "--window") {
             std::string_view v = value(i, a);
             auto x = v.find('x');

@@ -15,7 +15,7 @@ namespace rt {
 struct AppIdentity {
     std::string programName = "app";  // in the usage text and in messages
     std::string windowTitle;
-    std::string dataFolder = "app";   // the per-user data directory's name
+    std::string dataFolder = "app";  // the per-user data directory's name
 };
 
 // A switch of the program's own, parsed with the shell's switches.
@@ -39,7 +39,7 @@ struct AppOptions {
     int windowWidth = 405;
     int windowHeight = 720;
     std::optional<uint64_t> seed;
-    std::string timeZone;             // empty: the machine's zone
+    std::string timeZone;  // empty: the machine's zone
 };
 
 // Parses argv; throws std::invalid_argument with a readable message on bad input.

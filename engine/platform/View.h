@@ -7,10 +7,10 @@
 namespace rt {
 
 struct View {
-    double scale = 1;         // window pixels per stage unit
-    double offsetX = 0;       // window position of stage x = 0
-    double offsetY = 0;       // window position of stage y = 0
-    Rectangle visible;        // the stage-space area that is drawn
+    double scale = 1;    // window pixels per stage unit
+    double offsetX = 0;  // window position of stage x = 0
+    double offsetY = 0;  // window position of stage y = 0
+    Rectangle visible;   // the stage-space area that is drawn
 
     Point toStage(double wx, double wy) const { return {(wx - offsetX) / scale, (wy - offsetY) / scale}; }
     Point toWindow(double sx, double sy) const { return {sx * scale + offsetX, sy * scale + offsetY}; }

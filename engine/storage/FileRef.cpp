@@ -28,7 +28,7 @@ Failure<FileError> errnoFailure(std::string_view action, const std::string& name
 
 // Closes a POSIX descriptor on every path out.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -44,7 +44,7 @@ public:
         return rc;
     }
 
-private:
+  private:
     int fd_;
 };
 

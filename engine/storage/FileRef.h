@@ -33,7 +33,7 @@ struct StorageContext;
 }
 
 class FileRef {
-public:
+  public:
     FileRoot root() const { return root_; }
     // The name as given, with its fixed folder if any ("textfile/fish.txt").
     const std::string& name() const { return name_; }
@@ -59,7 +59,7 @@ public:
     // Gives true when a file was removed, false when there was none.
     FileResult<bool> remove() const;
 
-private:
+  private:
     friend class Storage;
     FileRef(std::shared_ptr<detail::StorageContext> context, FileRoot root, std::string name,
             std::filesystem::path path);

@@ -28,7 +28,7 @@ using SqlNamedParams = std::vector<std::pair<std::string, SqlValue>>;
 using SqlPositionalParams = std::vector<SqlValue>;
 
 class SqlConnection {
-public:
+  public:
     enum class Mode {
         ReadWriteCreate,  // the file is created when missing
         ReadOnly,         // writes are refused, the file must exist
@@ -81,7 +81,7 @@ public:
     std::uint64_t session() const { return session_; }
     std::size_t cachedStatements() const { return statements_.size(); }
 
-private:
+  private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* s) const;
     };

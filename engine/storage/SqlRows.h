@@ -16,7 +16,7 @@
 namespace rt {
 
 class SqlRow {
-public:
+  public:
     SqlRow(std::shared_ptr<const std::vector<std::string>> columns, std::vector<SqlValue> values);
 
     std::size_t size() const { return values_.size(); }
@@ -39,13 +39,13 @@ public:
     SqlBlob blob(std::size_t index) const { return sqlBlob(value(index)); }
     SqlBlob blob(std::string_view column) const { return sqlBlob(value(column)); }
 
-private:
+  private:
     std::shared_ptr<const std::vector<std::string>> columns_;
     std::vector<SqlValue> values_;
 };
 
 class SqlRows {
-public:
+  public:
     SqlRows() : columns_(std::make_shared<const std::vector<std::string>>()) {}
     explicit SqlRows(std::shared_ptr<const std::vector<std::string>> columns)
         : columns_(std::move(columns)) {}
@@ -59,7 +59,7 @@ public:
 
     void add(std::vector<SqlValue> values) { rows_.emplace_back(columns_, std::move(values)); }
 
-private:
+  private:
     std::shared_ptr<const std::vector<std::string>> columns_;
     std::vector<SqlRow> rows_;
 };

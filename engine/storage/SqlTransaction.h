@@ -7,7 +7,7 @@
 namespace rt {
 
 class SqlTransaction {
-public:
+  public:
     static SqlResult<SqlTransaction> begin(SqlConnection& connection);
 
     SqlTransaction(SqlTransaction&& other) noexcept;
@@ -21,7 +21,7 @@ public:
     SqlStatus rollback();
     bool active() const;
 
-private:
+  private:
     explicit SqlTransaction(SqlConnection& connection);
 
     SqlConnection* connection_;

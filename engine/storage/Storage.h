@@ -28,7 +28,7 @@ struct StorageSettings {
 // The pending completion of Storage::readAsync. Dropping or cancelling it drops the
 // completion, so an owner that holds it never hears from a read after it is gone.
 class AsyncRead {
-public:
+  public:
     AsyncRead() = default;
     AsyncRead(AsyncRead&&) noexcept = default;
     AsyncRead& operator=(AsyncRead&& other) noexcept;
@@ -40,7 +40,7 @@ public:
     bool pending() const;
     void cancel();
 
-private:
+  private:
     friend class Storage;
     struct State {
         std::function<void(FileResult<Bytes>)> done;
@@ -49,7 +49,7 @@ private:
 };
 
 class Storage {
-public:
+  public:
     // Hands a finished read to the game thread. It is called on the reading thread and must
     // only queue the function, which the runtime then runs in its frame loop.
     using Deliver = std::function<void(std::function<void()>)>;
@@ -64,9 +64,8 @@ public:
     // The per-user data directory of a program: $XDG_DATA_HOME/<folder>, else
     // ~/.local/share/<folder>. The folder is a plain name (checkName), else invalid_argument.
     static FileResult<std::filesystem::path> defaultStorageDirectory(
-        std::string_view folder, const std::function<const char*(const char*)>& environment = [](const char* n) {
-            return std::getenv(n);
-        });
+        std::string_view folder, const std::function<const char*(const char*)>& environment =
+                                     [](const char* n) { return std::getenv(n); });
 
     // Rejects what would make a name a path: empty, "." or "..", a separator, a NUL, a root.
     static FileStatus checkName(std::string_view name);
@@ -92,7 +91,7 @@ public:
 
     void setFaults(StorageFaults faults);
 
-private:
+  private:
     struct Job {
         std::filesystem::path path;
         std::string name;

@@ -21,7 +21,7 @@ Failure<E> fail(E error) {
 
 template <class T, class E>
 class [[nodiscard]] StorageResult {
-public:
+  public:
     StorageResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     StorageResult(Failure<E> f) : state_(std::in_place_index<1>, std::move(f.error)) {}
 
@@ -53,7 +53,7 @@ public:
         return std::get<1>(state_);
     }
 
-private:
+  private:
     void check() const {
         if (!ok()) throw std::logic_error("no value: " + std::get<1>(state_).text());
     }
@@ -63,7 +63,7 @@ private:
 // A result without a value: success or an error.
 template <class E>
 class [[nodiscard]] StorageResult<void, E> {
-public:
+  public:
     StorageResult() = default;
     StorageResult(Failure<E> f) : error_(std::move(f.error)) {}
 
@@ -74,7 +74,7 @@ public:
         return *error_;
     }
 
-private:
+  private:
     std::optional<E> error_;
 };
 

@@ -6,20 +6,17 @@
 
 #include "Main.h"
 #include "corvane/utility/Str.h"
-#include "engine/core/Runtime.h"
-#include "system/GameDevice.h"
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf16.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/net/URLVariables.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
+#include "system/GameDevice.h"
 #include "system/Utils/SysUtil.h"
 
 std::string MyUtil::numberFormat(double n) {

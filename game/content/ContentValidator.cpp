@@ -9,8 +9,8 @@
 #include "TextManager.h"
 #include "content/ContentChecker.h"
 #include "engine/assets/Library.h"
-#include "field/FieldLayoutCheck.h"
 #include "engine/storage/Storage.h"
+#include "field/FieldLayoutCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());

@@ -8,17 +8,17 @@
 #include "common/MyFile.h"
 #include "corvane/utility/McUtil.h"
 #include "corvane/utility/Str.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Random.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/TextField.h"
 #include "engine/display/PngCodec.h"
-#include "system/BaseSharedObject.h"
+#include "engine/display/TextField.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
-#include "engine/core/Calendar.h"
-#include "engine/core/Random.h"
+#include "system/BaseSharedObject.h"
 
 using corvane::McUtil;
 using corvane::Str;
@@ -201,8 +201,9 @@ int wholePixels(double v) {
 
 }  // namespace
 
-std::shared_ptr<rt::BitmapData> Tutility::mcToBitmapData(const rt::DisplayObject& mc, double posX, double posY,
-                                                         double width, double height, double scale) {
+std::shared_ptr<rt::BitmapData> Tutility::mcToBitmapData(const rt::DisplayObject& mc, double posX,
+                                                         double posY, double width, double height,
+                                                         double scale) {
     auto bmd = std::make_shared<rt::BitmapData>(wholePixels(width * scale), wholePixels(height * scale), true,
                                                 0x00FFFFFF);
     rt::Matrix m;
@@ -248,8 +249,8 @@ std::vector<std::pair<double, double>> Tutility::ougiPieces(double nStD, double 
     return pieces;
 }
 
-void Tutility::ougiCircle(rt::Sprite& mc, double nX, double nY, double nR, double nStD, double nInD, OugiLine line,
-                          OugiBase base) {
+void Tutility::ougiCircle(rt::Sprite& mc, double nX, double nY, double nR, double nStD, double nInD,
+                          OugiLine line, OugiBase base) {
     auto& g = mc.graphics();
     g.clear();
     if (line.thickness != 0)
@@ -316,7 +317,8 @@ bool Tutility::bitmapDataSave(Main& main, const rt::BitmapData& bmd, int no) {
     return bitmapDataSave(main.appPrefix, *main.so, bmd, no);
 }
 
-bool Tutility::bitmapDataSave(std::string_view appPrefix, BaseSharedObject& so, const rt::BitmapData& bmd, int no) {
+bool Tutility::bitmapDataSave(std::string_view appPrefix, BaseSharedObject& so, const rt::BitmapData& bmd,
+                              int no) {
     if (no < 0) throw std::invalid_argument("bitmapDataSave() @ no picture number " + std::to_string(no));
     MyFile file(pictureFile(appPrefix, no));
     const std::vector<uint8_t> png = rt::encodePng(bmd);
@@ -338,6 +340,7 @@ void Tutility::bitmapDataDelete(std::string_view appPrefix, BaseSharedObject& so
     MyFile file(pictureFile(appPrefix, no));
     if (!file.exists()) return;
     file._delete();
-    withFlatList(pictureList(so, "album_maisu"), [no](auto& list) { eraseAt(list, static_cast<std::size_t>(no)); });
+    withFlatList(pictureList(so, "album_maisu"),
+                 [no](auto& list) { eraseAt(list, static_cast<std::size_t>(no)); });
     so.flush();
 }

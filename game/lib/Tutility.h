@@ -74,8 +74,9 @@ class Tutility {
     // mc drawn, moved by (-posX, -posY) and then scaled, smoothed, into a new transparent bitmap
     // of (width x scale) by (height x scale) pixels, cut to whole pixels. Needs the renderer's
     // rasteriser.
-    static std::shared_ptr<rt::BitmapData> mcToBitmapData(const rt::DisplayObject& mc, double posX, double posY,
-                                                          double width, double height, double scale);
+    static std::shared_ptr<rt::BitmapData> mcToBitmapData(const rt::DisplayObject& mc, double posX,
+                                                          double posY, double width, double height,
+                                                          double scale);
     static std::shared_ptr<rt::BitmapData> bitmapDataResize(const std::shared_ptr<rt::BitmapData>& bitmapData,
                                                             double scale);
     // The colour transform becomes a tint towards colorCode ("0xRRGGBB" or decimal) by
@@ -87,7 +88,8 @@ class Tutility {
     // save store is flushed. The list must exist (std::logic_error otherwise); storage errors
     // are thrown.
     static bool bitmapDataSave(Main& main, const rt::BitmapData& bmd, int no);
-    static bool bitmapDataSave(std::string_view appPrefix, BaseSharedObject& so, const rt::BitmapData& bmd, int no);
+    static bool bitmapDataSave(std::string_view appPrefix, BaseSharedObject& so, const rt::BitmapData& bmd,
+                               int no);
     // When picture `no` exists: deletes it, removes entry `no` of the save list "album_maisu"
     // (later entries move down) and flushes. Otherwise nothing.
     static void bitmapDataDelete(Main& main, int no);
@@ -103,8 +105,8 @@ class Tutility {
     };
     // Replaces mc's drawing with a filled sector: centre (nX, nY), radius nR, from nStD over nInD
     // degrees, clockwise on screen, as quadratic curve pieces of at most 2 degrees.
-    static void ougiCircle(rt::Sprite& mc, double nX, double nY, double nR, double nStD, double nInD, OugiLine line,
-                           OugiBase base);
+    static void ougiCircle(rt::Sprite& mc, double nX, double nY, double nR, double nStD, double nInD,
+                           OugiLine line, OugiBase base);
     // The pieces ougiCircle draws, as (start angle, sweep): the remainder of the sweep modulo 2
     // first, then pieces of exactly 2 degrees; 5 degrees give 1, 2 and 2.
     static std::vector<std::pair<double, double>> ougiPieces(double nStD, double nInD);

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "corvane/utility/Str.h"
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf16.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
 
 namespace {
 
@@ -106,10 +106,12 @@ void Utility::sortY(const std::vector<rt::DisplayObject*>& objList, rt::DisplayO
     for (const auto& child : stage.children()) desired.push_back(child.get());
     for (std::size_t i = 0; i < byY.size(); ++i) desired[static_cast<std::size_t>(indexes[i])] = byY[i];
     for (std::size_t k = 0; k < desired.size(); ++k)
-        if (stage.getChildAt(static_cast<int>(k)) != desired[k]) stage.setChildIndex(desired[k], static_cast<int>(k));
+        if (stage.getChildAt(static_cast<int>(k)) != desired[k])
+            stage.setChildIndex(desired[k], static_cast<int>(k));
 }
 
-std::vector<std::shared_ptr<rt::Bitmap>> Utility::bitmapSlicer(const rt::BitmapData& bmd, int x_num, int y_num) {
+std::vector<std::shared_ptr<rt::Bitmap>> Utility::bitmapSlicer(const rt::BitmapData& bmd, int x_num,
+                                                               int y_num) {
     std::vector<std::shared_ptr<rt::Bitmap>> pieces;
     if (x_num <= 0 || y_num <= 0) return pieces;
     const double w = static_cast<double>(bmd.width()) / x_num;

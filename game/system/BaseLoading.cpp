@@ -21,7 +21,9 @@ void BaseLoading::startFadeIn(std::function<void()> callback) {
     gotoAndPlay(11);
 }
 
-void BaseLoading::_startFadeIn(std::function<void()> callback) { fadeInCallback_ = std::move(callback); }
+void BaseLoading::_startFadeIn(std::function<void()> callback) {
+    fadeInCallback_ = std::move(callback);
+}
 
 void BaseLoading::watch(rt::Event&) {
     if (currentFrame() != 18) return;

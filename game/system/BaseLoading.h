@@ -7,7 +7,7 @@
 #include "engine/display/MovieClip.h"
 
 class BaseLoading : public rt::MovieClip {
-public:
+  public:
     explicit BaseLoading(std::string_view symbol);
     ~BaseLoading() override;
 
@@ -26,11 +26,11 @@ public:
     void changeToPreInter();
     void changeToShowInterNow();
 
-protected:
+  protected:
     virtual void _startFadeOut();
     virtual void _startFadeIn(std::function<void()> callback);
 
-private:
+  private:
     void watch(rt::Event&);
 
     rt::MovieClip* inner_ = nullptr;

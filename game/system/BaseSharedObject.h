@@ -10,7 +10,7 @@
 #include "system/SqlExpression.h"
 
 class BaseSharedObject {
-public:
+  public:
     virtual ~BaseSharedObject() = default;
 
     // True once a save received from another device has been accepted: from then on the
@@ -28,7 +28,9 @@ public:
     virtual bool selectActionMaster(std::string_view sql, const rt::SqlPositionalParams& params = {}) {
         return false;
     }
-    virtual bool selectAction(std::string_view sql, const rt::SqlPositionalParams& params = {}) { return false; }
+    virtual bool selectAction(std::string_view sql, const rt::SqlPositionalParams& params = {}) {
+        return false;
+    }
     virtual bool execute(std::string_view sql, const rt::SqlPositionalParams& params = {}) { return false; }
     virtual int getResultLength() { return -1; }
     virtual std::optional<rt::SqlRow> fetchRow() { return std::nullopt; }

@@ -7,13 +7,13 @@
 #include "system/BaseLoading.h"
 
 class Loading : public BaseLoading {
-public:
+  public:
     // kameFuzai: whether the turtle companion is away (the game state answers).
     explicit Loading(std::function<bool()> kameFuzai = nullptr);
 
     void reloadCMHaikei();
 
-private:
+  private:
     std::function<bool()> kameFuzai_;
     rt::DisplayObject* kameIru_ = nullptr;
     rt::DisplayObject* kameFuzaiMc_ = nullptr;

@@ -8,13 +8,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundMixer.h"
-#include "system/GameDevice.h"
 #include "lib/SoundMaster.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
+#include "system/GameDevice.h"
 #include "system/Loading.h"
-#include "system/SaveMigration/Migration.h"
 #include "system/MyClickManager.h"
+#include "system/SaveMigration/Migration.h"
 #include "system/SceneController.h"
 #include "system/ServerAccess/ServerAccessManager.h"
 #include "system/Utils/MyAnalytics.h"
@@ -225,7 +225,8 @@ void MainShori::activate(bool fromSystem) {
     root->chudanFlg = 0;
     rt::Runtime& rt = rt::Runtime::current();
     if (corvane::Device::isIos()) GameDevice::of(rt).setKeepAwake(true);
-    rt.frameEvents().removeEventListener(rt::EventType::ENTER_FRAME, rt::ListenerKey::of(this, &MainShori::soundStop));
+    rt.frameEvents().removeEventListener(rt::EventType::ENTER_FRAME,
+                                         rt::ListenerKey::of(this, &MainShori::soundStop));
     rt::Stage::of(rt).setFrameRate(root->fps);
     activatedDate = nowMs();
     root->activateCallback();

@@ -23,7 +23,7 @@ class MyUMP;
 class MyOptIn;
 
 class MainShori : public SystemBaseClass {
-public:
+  public:
     MainShori();
     ~MainShori() override;
 
@@ -56,8 +56,8 @@ public:
         double originalDisplayWidth = 640, originalDisplayHeight = 1120, screenScale = 1;
         bool kuroobiFlg = false;
     };
-    static Geometry computeGeometry(double W, double H, bool desktop, bool dynamicIsland, int stageHeight = 1120,
-                                    bool useFillBlack = false);
+    static Geometry computeGeometry(double W, double H, bool desktop, bool dynamicIsland,
+                                    int stageHeight = 1120, bool useFillBlack = false);
 
     std::unique_ptr<MyShare> share;
     std::unique_ptr<MyPushNotifications> pushNotification;
@@ -71,7 +71,7 @@ public:
     std::unique_ptr<Migration> migration;
     int64_t activatedDate = 0;  // Unix ms
 
-private:
+  private:
     void addPlayTime();
     bool rebootCheck() const;
     void resumeInterstitial();

@@ -84,7 +84,8 @@ void MySqlLite::load() {
         const rt::SqlValue* value = row->find("value");
         const rt::SqlValue* type = row->find("type");
         if (!key || !value || !type) {
-            saveLog(rt::LogLevel::Error, CLASS_NAME, "getLocal() @ the save table lacks key, value or type; nothing loaded");
+            saveLog(rt::LogLevel::Error, CLASS_NAME,
+                    "getLocal() @ the save table lacks key, value or type; nothing loaded");
             return;
         }
         const auto* keyText = std::get_if<std::string>(key);

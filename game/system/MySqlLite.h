@@ -12,7 +12,7 @@
 #include "system/OneSQL.h"
 
 class MySqlLite final : public BaseSharedObject {
-public:
+  public:
     // The store of the prefix, opened on the first call. The first call for a prefix takes
     // its storage and calendar from env; later calls give the same store while it lives.
     static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix, OneSQL::Environment env);
@@ -56,7 +56,7 @@ public:
     // What the last flush wrote (nothing when it wrote nothing or failed).
     const OneSQL::FlushStats& lastFlushStats() const { return lastFlushStats_; }
 
-private:
+  private:
     void load();
     // Arms or stops the store's own retry of a failed write.
     void keepRetrying(bool failing);

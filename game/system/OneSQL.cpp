@@ -23,18 +23,26 @@ constexpr std::string_view TEXT_FREE_SPACE =
     "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：";
 constexpr std::string_view TEXT_NO_MASTER = "マスターデータが存在しません";
 constexpr std::string_view TEXT_ERROR_CODE = "<br> エラーコード：";
-constexpr std::string_view TEXT_MASTER_FAILED = "マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
-constexpr std::string_view TEXT_SAVE_FAILED = "セーブデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
+constexpr std::string_view TEXT_MASTER_FAILED =
+    "マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
+constexpr std::string_view TEXT_SAVE_FAILED =
+    "セーブデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
 constexpr std::string_view TEXT_STEP_ONE = "<br> 【手順その１】<br>アプリを再起動してください。<br>";
 constexpr std::string_view TEXT_STEP_TWO =
-    "<br> 【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>端末の電源を再起動し、アプリを起動してください。<br>";
+    "<br> "
+    "【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
+    "端末の電源を再起動し、アプリを起動してください。<br>";
 constexpr std::string_view TEXT_STEP_THREE =
-    "<br> 【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>";
-constexpr std::string_view TEXT_USE_BACKUP_BUTTON = "バックアップデータを使用するボタンを押してください。<br>バックアップは  【";
+    "<br> "
+    "【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>";
+constexpr std::string_view TEXT_USE_BACKUP_BUTTON =
+    "バックアップデータを使用するボタンを押してください。<br>バックアップは  【";
 constexpr std::string_view TEXT_BACKUP_UNTIL = "】 までのデータになります。以降のデータは消失します。<br>";
-constexpr std::string_view TEXT_WAIT_AFTER_BUTTON = "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
+constexpr std::string_view TEXT_WAIT_AFTER_BUTTON =
+    "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
 constexpr std::string_view LABEL_USE_BACKUP = "バックアップデータを使う";
-constexpr std::string_view TEXT_RESTORED = "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。";
+constexpr std::string_view TEXT_RESTORED =
+    "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。";
 constexpr std::string_view TEXT_RESTORE_FAILED = "バックアップデータから復旧できませんでした。";
 constexpr std::string_view TEXT_WRITE_FAILED =
     "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：";
@@ -70,7 +78,8 @@ bool isIdentifier(std::string_view s) {
 
 void requireIdentifier(std::string_view name, std::string_view what) {
     if (!isIdentifier(name))
-        throw std::invalid_argument(std::string(what) + " is not a plain identifier: \"" + std::string(name) + "\"");
+        throw std::invalid_argument(std::string(what) + " is not a plain identifier: \"" + std::string(name) +
+                                    "\"");
 }
 
 // The where text of a builder: `column op ?` clauses joined by AND or OR, nothing else.
@@ -86,7 +95,8 @@ std::size_t requireWhereClause(std::string_view where) {
     };
     auto word = [&] {
         std::size_t start = pos;
-        while (pos < where.size() && (std::isalnum(static_cast<unsigned char>(where[pos])) || where[pos] == '_'))
+        while (pos < where.size() &&
+               (std::isalnum(static_cast<unsigned char>(where[pos])) || where[pos] == '_'))
             ++pos;
         return where.substr(start, pos - start);
     };
@@ -101,9 +111,11 @@ std::size_t requireWhereClause(std::string_view where) {
         if (!isIdentifier(word())) fail();
         skipBlanks();
         std::size_t opStart = pos;
-        while (pos < where.size() && std::string_view("=<>!").find(where[pos]) != std::string_view::npos) ++pos;
+        while (pos < where.size() && std::string_view("=<>!").find(where[pos]) != std::string_view::npos)
+            ++pos;
         std::string_view op = where.substr(opStart, pos - opStart);
-        if (op != "=" && op != "==" && op != "!=" && op != "<>" && op != "<" && op != "<=" && op != ">" && op != ">=")
+        if (op != "=" && op != "==" && op != "!=" && op != "<>" && op != "<" && op != "<=" && op != ">" &&
+            op != ">=")
             fail();
         skipBlanks();
         if (pos >= where.size() || where[pos] != '?') fail();
@@ -210,7 +222,9 @@ SaveValue boolOrText(std::string_view cell) {
 
 struct CellReader {
     std::int32_t operator()(std::string_view c, std::int32_t*) const { return rt::toInt(c); }
-    std::uint32_t operator()(std::string_view c, std::uint32_t*) const { return rt::toUint32(rt::toNumber(c)); }
+    std::uint32_t operator()(std::string_view c, std::uint32_t*) const {
+        return rt::toUint32(rt::toNumber(c));
+    }
     // The empty text reads 0, a text that is no number NaN.
     double operator()(std::string_view c, double*) const { return rt::toNumber(c); }
     std::optional<std::string> operator()(std::string_view c, std::optional<std::string>*) const {
@@ -248,7 +262,8 @@ SaveValue readNested(std::string_view text) {
 
 // --- the database ----------------------------------------------------------------------
 
-OneSQL::OneSQL(std::string appPrefix, Environment env) : appPrefix_(std::move(appPrefix)), env_(std::move(env)) {
+OneSQL::OneSQL(std::string appPrefix, Environment env)
+    : appPrefix_(std::move(appPrefix)), env_(std::move(env)) {
     requireIdentifier(appPrefix_, "the application prefix");
     if (!env_.storage) throw std::logic_error("OneSQL needs the storage directories");
     tableName_ = "etc_data_" + appPrefix_;
@@ -360,7 +375,8 @@ void OneSQL::_open() {
         } else if (!writeOpenedOnce_) {
             writeOpenedOnce_ = true;
             // A first run: the new save becomes the backup at once, so one always exists.
-            if (firstFLg_ == 1 && !copyToBackup()) logWarning("_open() @ first backup failed; the next write retries");
+            if (firstFLg_ == 1 && !copyToBackup())
+                logWarning("_open() @ first backup failed; the next write retries");
             if (firstFLg_ == 1 && !backup_->exists()) backUpupdFlg_ = 1;
         }
     }
@@ -398,14 +414,15 @@ void OneSQL::_open() {
     }
 
     if (openErrFlg_ == OPEN_ERR_MASTER) {
-        disp_err_pop(std::string(TEXT_ERROR_CODE) + "3" + std::string(IDEOGRAPHIC_SPACE) + std::string(TEXT_MASTER_FAILED) +
-                     std::string(TEXT_STEP_ONE) + std::string(TEXT_STEP_TWO));
+        disp_err_pop(std::string(TEXT_ERROR_CODE) + "3" + std::string(IDEOGRAPHIC_SPACE) +
+                     std::string(TEXT_MASTER_FAILED) + std::string(TEXT_STEP_ONE) +
+                     std::string(TEXT_STEP_TWO));
     } else if (openErrFlg_ == OPEN_ERR_READ || openErrFlg_ == OPEN_ERR_WRITE) {
-        std::string text = std::string(TEXT_ERROR_CODE) + std::to_string(openErrFlg_) + std::string(IDEOGRAPHIC_SPACE) +
-                           "\t" + std::string(TEXT_SAVE_FAILED) + std::string(TEXT_STEP_ONE) +
-                           std::string(TEXT_STEP_TWO) + std::string(TEXT_STEP_THREE) +
-                           std::string(TEXT_USE_BACKUP_BUTTON) + fileDateToString(*backup_) +
-                           std::string(TEXT_BACKUP_UNTIL) + std::string(TEXT_WAIT_AFTER_BUTTON);
+        std::string text =
+            std::string(TEXT_ERROR_CODE) + std::to_string(openErrFlg_) + std::string(IDEOGRAPHIC_SPACE) +
+            "\t" + std::string(TEXT_SAVE_FAILED) + std::string(TEXT_STEP_ONE) + std::string(TEXT_STEP_TWO) +
+            std::string(TEXT_STEP_THREE) + std::string(TEXT_USE_BACKUP_BUTTON) + fileDateToString(*backup_) +
+            std::string(TEXT_BACKUP_UNTIL) + std::string(TEXT_WAIT_AFTER_BUTTON);
         disp_err_pop(std::move(text), std::string(LABEL_USE_BACKUP), [this] { restoreFromBackup(); });
     }
 }
@@ -430,7 +447,8 @@ std::int64_t OneSQL::saveLastWriteMs() const {
     constexpr std::uint64_t WAL_HEADER_BYTES = 32;
     std::int64_t t = save_->modificationTimeMs().valueOr(0);
     rt::FileRef wal = storageFile(save_->name() + "-wal");
-    if (wal.exists() && wal.size().valueOr(0) > WAL_HEADER_BYTES) t = std::max(t, wal.modificationTimeMs().valueOr(0));
+    if (wal.exists() && wal.size().valueOr(0) > WAL_HEADER_BYTES)
+        t = std::max(t, wal.modificationTimeMs().valueOr(0));
     return t;
 }
 
@@ -496,7 +514,8 @@ bool OneSQL::copyToBackup() {
     }
     {
         rt::SqlConnection check;
-        if (auto s = check.open(staging.path(), rt::SqlConnection::Mode::ReadOnly); !s) return fail(s.error().text());
+        if (auto s = check.open(staging.path(), rt::SqlConnection::Mode::ReadOnly); !s)
+            return fail(s.error().text());
         auto problems = check.integrityCheck(true);
         if (!problems) return fail(problems.error().text());
         if (!problems->empty()) return fail("the copy is damaged: " + problems->front());
@@ -540,8 +559,9 @@ std::string OneSQL::fileDateToString(const rt::FileRef& file) const {
     auto ms = file.modificationTimeMs();
     if (!ms) return {};
     rt::DateParts d = env_.calendar.toParts(*ms);
-    return std::to_string(d.year) + "年" + std::to_string(d.month + 1) + "月" + std::to_string(d.day) + "日 " +
-           std::to_string(d.hours) + "時" + std::to_string(d.minutes) + "分" + std::to_string(d.seconds) + "秒";
+    return std::to_string(d.year) + "年" + std::to_string(d.month + 1) + "月" + std::to_string(d.day) +
+           "日 " + std::to_string(d.hours) + "時" + std::to_string(d.minutes) + "分" +
+           std::to_string(d.seconds) + "秒";
 }
 
 double OneSQL::getSpaceSIze() const {
@@ -613,7 +633,8 @@ void OneSQL::showStatementError(const rt::SqlError& error) {
         disp_err_pop(std::string(TEXT_SQL_ERROR) + std::to_string(error.code));
 }
 
-bool OneSQL::execute_in(rt::SqlConnection& connection, std::string_view sql, const rt::SqlPositionalParams& params) {
+bool OneSQL::execute_in(rt::SqlConnection& connection, std::string_view sql,
+                        const rt::SqlPositionalParams& params) {
     if (openErrFlg_ != OPEN_OK) return false;
     lastSql_ = std::string(sql);
     resultRows_ = rt::SqlRows();
@@ -783,7 +804,8 @@ bool OneSQL::flush(SaveData& data, LastValues& last, std::set<std::string, std::
             ++counted.deleted;
         } else {
             Encoded e = encode(*c.value);
-            rt::SqlNamedParams params{{":key", *c.key}, {":value", std::move(e.text)}, {":type", std::move(e.code)}};
+            rt::SqlNamedParams params{
+                {":key", *c.key}, {":value", std::move(e.text)}, {":type", std::move(e.code)}};
             if (c.op == Op::Insert) {
                 r = connIns_.execute(statements.insert, params);
                 ++counted.inserted;
@@ -895,7 +917,8 @@ bool OneSQL::updateAction(std::string_view table, const SqlColumnValues& values,
     return runBuilder(sql, params);
 }
 
-bool OneSQL::deleteAction(std::string_view table, std::string_view where, const rt::SqlPositionalParams& whereValues) {
+bool OneSQL::deleteAction(std::string_view table, std::string_view where,
+                          const rt::SqlPositionalParams& whereValues) {
     requireIdentifier(table, "the table name");
     if (requireWhereClause(where) != whereValues.size())
         throw std::invalid_argument("deleteAction: the where text and its values do not match");

@@ -29,7 +29,7 @@
 #include "system/SqlExpression.h"
 
 class OneSQL {
-public:
+  public:
     struct Environment {
         rt::Storage* storage = nullptr;
         // Local time, for the backup's date on the error screen.
@@ -199,11 +199,12 @@ public:
     bool insertAction(std::string_view table, const SqlColumnValues& values);
     bool updateAction(std::string_view table, const SqlColumnValues& values, std::string_view where,
                       const rt::SqlPositionalParams& whereValues);
-    bool deleteAction(std::string_view table, std::string_view where, const rt::SqlPositionalParams& whereValues);
+    bool deleteAction(std::string_view table, std::string_view where,
+                      const rt::SqlPositionalParams& whereValues);
     static SqlExpression getNow() { return SqlExpression::now(); }
     static SqlExpression getTime() { return SqlExpression::unixTime(); }
 
-private:
+  private:
     // What the backup holds: nothing (missing, empty, or taken before the first write), a
     // save, or something that does not read as a sound database.
     enum class Holds { Nothing, Save, Damaged };
@@ -220,7 +221,8 @@ private:
     bool copyToBackup();
     void removeWithSidecars(const rt::FileRef& file) const;
     void restoreFromBackup();
-    bool execute_in(rt::SqlConnection& connection, std::string_view sql, const rt::SqlPositionalParams& params);
+    bool execute_in(rt::SqlConnection& connection, std::string_view sql,
+                    const rt::SqlPositionalParams& params);
     bool runBuilder(const std::string& sql, const rt::SqlPositionalParams& params);
     void disp_err_pop(std::string message, std::string buttonLabel = {}, std::function<void()> handler = {});
     void showStatementError(const rt::SqlError& error);

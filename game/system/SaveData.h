@@ -11,7 +11,7 @@
 #include "system/SaveValue.h"
 
 class SaveData {
-public:
+  public:
     using Map = std::map<std::string, SaveValue, std::less<>>;
 
     // The value, or undefined when the key is absent.
@@ -35,6 +35,6 @@ public:
 
     bool operator==(const SaveData&) const = default;
 
-private:
+  private:
     Map map_;
 };

@@ -29,8 +29,8 @@ T* child(const rt::MovieClip& clip, std::string_view name) {
 
 }  // namespace
 
-SaveErrorDisplay::SaveErrorDisplay(std::weak_ptr<rt::DisplayObjectContainer> root, std::function<bool()> suspended,
-                                   std::function<DisplaySize()> displaySize)
+SaveErrorDisplay::SaveErrorDisplay(std::weak_ptr<rt::DisplayObjectContainer> root,
+                                   std::function<bool()> suspended, std::function<DisplaySize()> displaySize)
     : root_(std::move(root)),
       suspended_(std::move(suspended)),
       displaySize_(std::move(displaySize)),
@@ -55,7 +55,8 @@ SaveErrorDisplay::SaveErrorDisplay(std::weak_ptr<rt::DisplayObjectContainer> roo
     msg_->setWordWrap(true);
 
     // The listeners are taken off the node when this display goes, so `this` stays valid in them.
-    frameListener_ = node_->addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { onEnterFrame(); });
+    frameListener_ =
+        node_->addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { onEnterFrame(); });
     clickListener_ = btn_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
         if (screen_) screen_->pressButton();
     });

@@ -16,7 +16,7 @@
 #include "system/SaveErrorScreen.h"
 
 class SaveErrorDisplay final : public SaveErrorScreen::View {
-public:
+  public:
     static constexpr std::string_view SYMBOL = "SaveErrorScreen";
     static constexpr std::string_view FONT = "_ゴシック";
     static constexpr double FONT_SIZE = 24;
@@ -50,7 +50,7 @@ public:
     rt::MovieClip* button() const { return btn_; }
     rt::TextField* buttonLabel() const { return label_; }
 
-private:
+  private:
     void onEnterFrame();
     // Fits the background to the display and places the message and the button.
     void layout();

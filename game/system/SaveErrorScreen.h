@@ -10,9 +10,9 @@
 #include <vector>
 
 class SaveErrorScreen {
-public:
+  public:
     class View {
-    public:
+      public:
         virtual ~View() = default;
         // The screen was shown or its content changed. The view may call the screen's
         // pressButton() until forget() tells it the screen is gone.
@@ -46,7 +46,7 @@ public:
 
     void setView(std::shared_ptr<View> view);
 
-private:
+  private:
     bool shown_ = false;
     bool notice_ = false;
     std::string message_;

@@ -171,7 +171,7 @@ namespace {
 // Two independent 64-bit lanes fed 64-bit words (rounds in the manner of xxHash64, one lane
 // seeded and rotated differently), mixed thoroughly only at the end.
 class Digest {
-public:
+  public:
     void word(std::uint64_t w) {
         a_ = rotl(a_ + w * P2, 31) * P1;
         b_ = rotl(b_ ^ (w * P4), 27) * P3 + P5;
@@ -199,7 +199,7 @@ public:
     std::uint64_t a() const { return avalanche(a_); }
     std::uint64_t b() const { return avalanche(b_ ^ P1); }
 
-private:
+  private:
     static constexpr std::uint64_t P1 = 0x9e3779b185ebca87ull;
     static constexpr std::uint64_t P2 = 0xc2b2ae3d27d4eb4full;
     static constexpr std::uint64_t P3 = 0x165667b19e3779f9ull;

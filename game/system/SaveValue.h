@@ -13,7 +13,7 @@
 #include <vector>
 
 class SaveValue {
-public:
+  public:
     struct Undefined {
         bool operator==(const Undefined&) const = default;
     };
@@ -32,7 +32,24 @@ public:
     using VVUI = std::vector<VUI>;
 
     // In the order of the alternatives below.
-    enum class Kind { Undefined, Null, Boolean, Number, Text, List, VI, VS, VB, VN, VUI, VVI, VVS, VVB, VVN, VVUI };
+    enum class Kind {
+        Undefined,
+        Null,
+        Boolean,
+        Number,
+        Text,
+        List,
+        VI,
+        VS,
+        VB,
+        VN,
+        VUI,
+        VVI,
+        VVS,
+        VVB,
+        VVN,
+        VVUI
+    };
 
     SaveValue() = default;
     SaveValue(std::nullptr_t) : v_(nullptr) {}
@@ -40,8 +57,8 @@ public:
     // Every number is kept as a 64-bit real: 32-bit integers, unsigned integers and Unix
     // times in milliseconds are all exact in it.
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    SaveValue(T n) : v_(static_cast<double>(n)) {}
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) SaveValue(T n)
+        : v_(static_cast<double>(n)) {}
     SaveValue(const char* s) : v_(std::string(s)) {}
     SaveValue(std::string s) : v_(std::move(s)) {}
     SaveValue(List l) : v_(std::move(l)) {}
@@ -125,8 +142,8 @@ public:
     // equals nothing. Not for lists.
     static bool looselyEquals(const SaveValue& a, const SaveValue& b);
 
-private:
-    std::variant<Undefined, std::nullptr_t, bool, double, std::string, List, VI, VS, VB, VN, VUI, VVI, VVS, VVB,
-                 VVN, VVUI>
+  private:
+    std::variant<Undefined, std::nullptr_t, bool, double, std::string, List, VI, VS, VB, VN, VUI, VVI, VVS,
+                 VVB, VVN, VVUI>
         v_;
 };

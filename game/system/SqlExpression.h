@@ -8,14 +8,14 @@
 #include <vector>
 
 class SqlExpression {
-public:
+  public:
     static SqlExpression now() { return SqlExpression("datetime('now', 'localtime')"); }
     static SqlExpression unixTime() { return SqlExpression("strftime('%s', 'now')"); }
 
     const std::string& sql() const { return sql_; }
     bool operator==(const SqlExpression&) const = default;
 
-private:
+  private:
     explicit SqlExpression(std::string sql) : sql_(std::move(sql)) {}
     std::string sql_;
 };

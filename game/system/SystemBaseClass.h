@@ -10,7 +10,7 @@
 class Main;
 
 class SystemBaseClass : public corvane::BaseClass, public corvane::IFDisposable {
-public:
+  public:
     explicit SystemBaseClass(std::string name, bool debugLog = false, corvane::IFLogger* logger = nullptr);
 
     void dispose() override;
@@ -28,7 +28,7 @@ public:
     bool isDisposed = false;
     bool isSupportedPlatform = true;
 
-protected:
+  protected:
     // The key's value, or the default when the key is absent or holds nothing.
     SaveValue getFromDB(std::string_view key, const SaveValue& fallback) const;
     void setForDB(std::string_view key, SaveValue value, bool flush = false);

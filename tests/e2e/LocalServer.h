@@ -19,7 +19,7 @@ inline std::filesystem::path serverBinary() {
 }
 
 class LocalServer {
-public:
+  public:
     LocalServer(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args = {serverBinary().string(), "--port", "0", "--data", dataDir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -64,7 +64,7 @@ public:
     const std::string& host() const { return host_; }
     const std::string& ca() const { return ca_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string host_;
     std::string ca_;

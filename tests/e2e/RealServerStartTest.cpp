@@ -24,8 +24,8 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
-#include "support/Taps.h"
 #include "support/ShellWorld.h"
+#include "support/Taps.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
 

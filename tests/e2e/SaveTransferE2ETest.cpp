@@ -1,8 +1,6 @@
 // A save moved between two devices, each with its own storage directory, through the local
 // stand-in of the maker's server over TLS. Skipped when the stand-in has not been built.
 #include <gtest/gtest.h>
-
-#include "e2e/LocalServer.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/LocalServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/assets/Library.h"
-#include "engine/display/Symbol.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
 

@@ -1,14 +1,14 @@
 #include "support/GameWorld.h"
 
 #include "TextManager.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
-#include "engine/device/DeviceServices.h"
-#include "system/GameDevice.h"
 #include "engine/storage/Storage.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "system/GameDevice.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"
 

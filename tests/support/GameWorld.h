@@ -11,8 +11,8 @@
 
 #include "Main.h"
 #include "engine/core/Log.h"
-#include "engine/net/ScriptedTransport.h"
 #include "engine/device/UrlLauncher.h"
+#include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
 #include "support/MemorySaveStore.h"
 #include "support/TableText.h"

@@ -46,7 +46,8 @@ inline ::testing::AssertionResult inUnprivilegedChild(const std::filesystem::pat
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the child failed (status " << status << "); see its output above";
+    return ::testing::AssertionFailure()
+           << "the child failed (status " << status << "); see its output above";
 }
 
 }  // namespace storage_test

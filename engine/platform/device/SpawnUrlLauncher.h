@@ -9,12 +9,12 @@
 namespace rt {
 
 class SpawnUrlLauncher : public UrlLauncher {
-public:
+  public:
     // A program name is looked up on PATH; a path is used as it is.
     explicit SpawnUrlLauncher(std::string program = "xdg-open") : program_(std::move(program)) {}
     bool open(const std::string& url) override;
 
-private:
+  private:
     std::string program_;
 };
 

@@ -44,6 +44,8 @@ void Headless::tap(double x, double y, int touchId) {
     step();
 }
 
-void Headless::key(uint32_t keyCode, bool down) { runtime_->queueInput(KeyInput{down, keyCode, 0}); }
+void Headless::key(uint32_t keyCode, bool down) {
+    runtime_->queueInput(KeyInput{down, keyCode, 0});
+}
 
 }  // namespace rt

@@ -11,7 +11,7 @@
 namespace rt {
 
 class Headless {
-public:
+  public:
     explicit Headless(uint64_t seed = 1, std::string timeZone = "Asia/Tokyo");
 
     Runtime& runtime() { return *runtime_; }
@@ -27,8 +27,12 @@ public:
     void advanceTime(int64_t ms) { clock_->advance(ms); }
 
     void pointer(PointerInput::Kind kind, double x, double y, int touchId = 0);
-    void pointerDown(double x, double y, int touchId = 0) { pointer(PointerInput::Kind::Down, x, y, touchId); }
-    void pointerMove(double x, double y, int touchId = 0) { pointer(PointerInput::Kind::Move, x, y, touchId); }
+    void pointerDown(double x, double y, int touchId = 0) {
+        pointer(PointerInput::Kind::Down, x, y, touchId);
+    }
+    void pointerMove(double x, double y, int touchId = 0) {
+        pointer(PointerInput::Kind::Move, x, y, touchId);
+    }
     void pointerUp(double x, double y, int touchId = 0) { pointer(PointerInput::Kind::Up, x, y, touchId); }
     // Press and release at a point, stepping one frame after each.
     void tap(double x, double y, int touchId = 0);
@@ -36,7 +40,7 @@ public:
     void backKey() { key(Keyboard::BACK); }
     void lifecycle(std::string_view type) { runtime_->queueLifecycle(type); }
 
-private:
+  private:
     VirtualClock* clock_;
     std::unique_ptr<Runtime> runtime_;
     double lastRate_ = 24;

@@ -22,8 +22,12 @@ size_t writeToVector(SDL_RWops* ctx, const void* data, size_t size, size_t num) 
     return num;
 }
 
-Sint64 sizeOf(SDL_RWops* ctx) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); }
-Sint64 seekNone(SDL_RWops*, Sint64, int) { return -1; }
+Sint64 sizeOf(SDL_RWops* ctx) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+}
+Sint64 seekNone(SDL_RWops*, Sint64, int) {
+    return -1;
+}
 int closeKeep(SDL_RWops* ctx) {
     SDL_FreeRW(ctx);
     return 0;
@@ -33,8 +37,9 @@ int closeKeep(SDL_RWops* ctx) {
 
 std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
     auto px = bitmap.pixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px.data()), bitmap.width(), bitmap.height(),
-                                                        32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px.data()), bitmap.width(), bitmap.height(),
+                                           32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) throw std::runtime_error(std::string("encodePng: ") + SDL_GetError());
     std::vector<uint8_t> out;
     SDL_RWops* rw = SDL_AllocRW();

@@ -10,7 +10,7 @@ namespace corvane {
 
 // Logging and life-cycle hooks shared by BaseClass and BaseMovieClipClass.
 class BaseLogging {
-public:
+  public:
     explicit BaseLogging(std::string name, bool debugLog = false, IFLogger* logger = nullptr)
         : name(std::move(name)), isEnabledDebugLog(debugLog), logger(logger) {}
     virtual ~BaseLogging() = default;
@@ -33,7 +33,7 @@ public:
     bool isEnabledDebugLog;
     IFLogger* logger;
 
-protected:
+  protected:
     // A debug line looks exactly like an info line; it is written only while enabled.
     void logDebug(std::string_view text) {
         if (!isEnabledDebugLog) return;
@@ -55,7 +55,7 @@ protected:
 };
 
 class BaseClass : public BaseLogging {
-public:
+  public:
     using BaseLogging::BaseLogging;
 };
 

@@ -8,13 +8,14 @@
 namespace corvane {
 
 class BaseMovieClipClass : public rt::MovieClip, public BaseLogging {
-public:
+  public:
     // An empty clip, or the clip of a library symbol.
     explicit BaseMovieClipClass(std::string name, bool debugLog = false, IFLogger* logger = nullptr)
         : BaseLogging(name, debugLog, logger) {
         setName(name);
     }
-    BaseMovieClipClass(std::string_view symbol, std::string name, bool debugLog = false, IFLogger* logger = nullptr)
+    BaseMovieClipClass(std::string_view symbol, std::string name, bool debugLog = false,
+                       IFLogger* logger = nullptr)
         : rt::MovieClip(symbol), BaseLogging(name, debugLog, logger) {
         setName(name);
     }

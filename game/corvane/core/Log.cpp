@@ -17,8 +17,14 @@ std::string line(std::string_view className, std::string_view mark, std::string_
 }
 }  // namespace
 
-void Log::logInfo(std::string_view c, std::string_view t) { rt::Log::info(line(c, "", t)); }
-void Log::logWarning(std::string_view c, std::string_view t) { rt::Log::warning(line(c, "<WARNING> ", t)); }
-void Log::logError(std::string_view c, std::string_view t) { rt::Log::error(line(c, "<ERROR> ", t)); }
+void Log::logInfo(std::string_view c, std::string_view t) {
+    rt::Log::info(line(c, "", t));
+}
+void Log::logWarning(std::string_view c, std::string_view t) {
+    rt::Log::warning(line(c, "<WARNING> ", t));
+}
+void Log::logError(std::string_view c, std::string_view t) {
+    rt::Log::error(line(c, "<ERROR> ", t));
+}
 
 }  // namespace corvane

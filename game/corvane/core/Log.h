@@ -8,7 +8,7 @@
 namespace corvane {
 
 class Log {
-public:
+  public:
     static constexpr const char* LEVEL_DEBUG = "loglevel:debug";
     static constexpr const char* LEVEL_INFO = "loglevel:info";
     static constexpr const char* LEVEL_WARNING = "loglevel:warning";
@@ -29,7 +29,7 @@ public:
 
 // An optional sink that receives every line as well.
 class IFLogger {
-public:
+  public:
     virtual ~IFLogger() = default;
     virtual void debug(std::string_view text, std::string_view name = {}) = 0;
     virtual void info(std::string_view text, std::string_view name = {}) = 0;
@@ -39,7 +39,7 @@ public:
 };
 
 class IFDisposable {
-public:
+  public:
     virtual ~IFDisposable() = default;
     virtual void dispose() = 0;
 };

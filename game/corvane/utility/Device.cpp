@@ -14,7 +14,8 @@ namespace {
 struct Cache {
     Device::TextSource osSource = [] { return std::string("Windows 10"); };
     Device::TextSource manufacturerSource = [] { return std::string("Adobe Windows"); };
-    std::optional<std::string> orgOs, orgManufacturer, osName, osVersion, hardware, hasNotch, hasDynamicIsland;
+    std::optional<std::string> orgOs, orgManufacturer, osName, osVersion, hardware, hasNotch,
+        hasDynamicIsland;
     bool isIpad = false;
 };
 
@@ -63,10 +64,18 @@ std::string Device::osName() {
     return *c.osName;
 }
 
-bool Device::isIos() { return osName() == OS_IOS; }
-bool Device::isAndroid() { return osName() == OS_ANDROID; }
-bool Device::isWindows() { return osName() == OS_WINDOWS; }
-bool Device::isIpad() { return isIos() && cache().isIpad; }
+bool Device::isIos() {
+    return osName() == OS_IOS;
+}
+bool Device::isAndroid() {
+    return osName() == OS_ANDROID;
+}
+bool Device::isWindows() {
+    return osName() == OS_WINDOWS;
+}
+bool Device::isIpad() {
+    return isIos() && cache().isIpad;
+}
 
 std::string Device::osVersion() {
     auto& c = cache();
@@ -81,8 +90,10 @@ std::string Device::osVersion() {
             start = sp + 1;
         }
         std::size_t index = 0;
-        if (isIos() && !isIpad()) index = 2;
-        else if (isIpad() || isWindows()) index = 1;
+        if (isIos() && !isIpad())
+            index = 2;
+        else if (isIpad() || isWindows())
+            index = 1;
         if (index == 0) {
             c.osVersion = "-1";
         } else if (index >= words.size()) {
@@ -104,8 +115,10 @@ std::optional<std::string> Device::hardware() {
         static const std::regex iphone("iPhone[0-9]*,[0-9]*");
         std::smatch m;
         const std::string& os = orgOs();
-        if (std::regex_search(os, m, isIpad() ? ipad : iphone)) c.hardware = IosHardware::find(m.str());
-        else c.hardware = IosHardware::Unknown;
+        if (std::regex_search(os, m, isIpad() ? ipad : iphone))
+            c.hardware = IosHardware::find(m.str());
+        else
+            c.hardware = IosHardware::Unknown;
     }
     return c.hardware;
 }
@@ -129,9 +142,10 @@ void Device::INFO() {
     std::ostringstream s;
     s << "====================\n Device: " << VERSION << "\n====================\n";
     s << "  osName    : " << osName() << "\n  osVersion : " << osVersion() << "\n\n";
-    s << "  isAndroid : " << flag(isAndroid()) << "\n  isIos     : " << flag(isIos()) << "\n  isIpad    : "
-      << flag(isIpad()) << "\n  isWindows : " << flag(isWindows()) << "\n\n";
-    s << "  hardware         : " << hardware().value_or("null") << "\n  hasNotch         : " << flag(hasNotch())
+    s << "  isAndroid : " << flag(isAndroid()) << "\n  isIos     : " << flag(isIos())
+      << "\n  isIpad    : " << flag(isIpad()) << "\n  isWindows : " << flag(isWindows()) << "\n\n";
+    s << "  hardware         : " << hardware().value_or("null")
+      << "\n  hasNotch         : " << flag(hasNotch())
       << "\n  hasDynamicIsland : " << flag(hasDynamicIsland()) << "\n\n";
     s << "  os           : " << orgOs() << "\n  manufacturer : " << orgManufacturer();
     Log::logInfo("Device", s.str());

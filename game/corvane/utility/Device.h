@@ -8,7 +8,7 @@
 namespace corvane {
 
 class Device {
-public:
+  public:
     static constexpr const char* VERSION = "0.6.0";
 
     static std::string osName();
@@ -29,7 +29,7 @@ public:
     using TextSource = std::function<std::string()>;
     static void setSource(TextSource os, TextSource manufacturer);
 
-protected:
+  protected:
     static constexpr const char* OS_IOS = "ios";
     static constexpr const char* OS_ANDROID = "android";
     static constexpr const char* OS_WINDOWS = "windows";

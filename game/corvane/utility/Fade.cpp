@@ -6,9 +6,9 @@
 #include "corvane/utility/DisplayFadeTarget.h"
 #include "corvane/utility/Easing.h"
 #include "corvane/utility/Random.h"
+#include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf16.h"
-#include "engine/core/Log.h"
 
 namespace corvane {
 

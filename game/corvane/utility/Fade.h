@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "corvane/utility/FadeProcess.h"
-#include "corvane/utility/FrameSubscription.h"
 #include "corvane/utility/FadeTarget.h"
+#include "corvane/utility/FrameSubscription.h"
 
 namespace rt {
 class DisplayObject;

@@ -150,8 +150,17 @@ constexpr Id kTable[] = {
     {"iPad1,1", IosHardware::iPad_1st},
 };
 
-constexpr const char* kNotch[] = {IosHardware::iPhone_14_Pro_Max, IosHardware::iPhone_14_Pro, IosHardware::iPhone_14_Plus, IosHardware::iPhone_14, IosHardware::iPhone_13_Pro_Max, IosHardware::iPhone_13_Pro, IosHardware::iPhone_13_mini, IosHardware::iPhone_13, IosHardware::iPhone_12_Pro_Max, IosHardware::iPhone_12_Pro, IosHardware::iPhone_12_mini, IosHardware::iPhone_12, IosHardware::iPhone_11_Pro_Max, IosHardware::iPhone_11_Pro, IosHardware::iPhone_11, IosHardware::iPhone_XR, IosHardware::iPhone_XS_Max, IosHardware::iPhone_XS, IosHardware::iPhone_X};
-constexpr const char* kDynamicIsland[] = {IosHardware::iPhone_15_Pro_Max, IosHardware::iPhone_15_Pro, IosHardware::iPhone_15_Plus, IosHardware::iPhone_15, IosHardware::iPhone_14_Pro_Max, IosHardware::iPhone_14_Pro};
+constexpr const char* kNotch[] = {
+    IosHardware::iPhone_14_Pro_Max, IosHardware::iPhone_14_Pro,     IosHardware::iPhone_14_Plus,
+    IosHardware::iPhone_14,         IosHardware::iPhone_13_Pro_Max, IosHardware::iPhone_13_Pro,
+    IosHardware::iPhone_13_mini,    IosHardware::iPhone_13,         IosHardware::iPhone_12_Pro_Max,
+    IosHardware::iPhone_12_Pro,     IosHardware::iPhone_12_mini,    IosHardware::iPhone_12,
+    IosHardware::iPhone_11_Pro_Max, IosHardware::iPhone_11_Pro,     IosHardware::iPhone_11,
+    IosHardware::iPhone_XR,         IosHardware::iPhone_XS_Max,     IosHardware::iPhone_XS,
+    IosHardware::iPhone_X};
+constexpr const char* kDynamicIsland[] = {IosHardware::iPhone_15_Pro_Max, IosHardware::iPhone_15_Pro,
+                                          IosHardware::iPhone_15_Plus,    IosHardware::iPhone_15,
+                                          IosHardware::iPhone_14_Pro_Max, IosHardware::iPhone_14_Pro};
 
 template <std::size_t N>
 bool inList(const char* const (&list)[N], std::string_view model) {
@@ -166,7 +175,11 @@ std::string IosHardware::find(std::string_view hardware) {
     return Unknown;
 }
 
-bool IosHardware::hasNotch(std::string_view model) { return inList(kNotch, model); }
-bool IosHardware::hasDynamicIsland(std::string_view model) { return inList(kDynamicIsland, model); }
+bool IosHardware::hasNotch(std::string_view model) {
+    return inList(kNotch, model);
+}
+bool IosHardware::hasDynamicIsland(std::string_view model) {
+    return inList(kDynamicIsland, model);
+}
 
 }  // namespace corvane

@@ -7,7 +7,7 @@
 namespace corvane {
 
 class IosHardware {
-public:
+  public:
     static constexpr const char* iPhone_15_Pro_Max = "iphone_15_pro_max";
     static constexpr const char* iPhone_15_Pro = "iphone_15_pro";
     static constexpr const char* iPhone_15_Plus = "iphone_15_plus";

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf16.h"
 #include "engine/core/Calendar.h"
 #include "engine/text/DateFormat.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf16.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "system/SaveData.h"
 
 class Migration {
-public:
+  public:
     static constexpr const char* MIGRATION_NO_KEY = "System.MigrationNo";
 
     explicit Migration(bool enableDebugLog = false);
@@ -16,7 +16,7 @@ public:
     // keys are written and the old rows deleted in one transaction.
     SaveData& migrate(SaveData& data);
 
-private:
+  private:
     // Old keys become null (their rows are deleted at the flush); every new key is written,
     // with its default where the old key is absent.
     void doBatch000(SaveData& data);

@@ -1,3 +1,5 @@
 #include "system/Utils/MyFirebase.h"
 
-void MyFirebase::initialize() { initialized_ = true; }
+void MyFirebase::initialize() {
+    initialized_ = true;
+}

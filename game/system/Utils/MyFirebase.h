@@ -1,10 +1,10 @@
 #pragma once
 // Firebase Analytics: initialised once where the device supports it (not on the desktop).
 class MyFirebase {
-public:
+  public:
     void initialize();
     bool initialized() const { return initialized_; }
 
-private:
+  private:
     bool initialized_ = false;
 };

@@ -4,6 +4,6 @@
 #include <string>
 
 class MyIDFA {
-public:
+  public:
     std::optional<std::string> idfa;
 };

@@ -1,4 +1,6 @@
 #include "system/Utils/MyNotifications.h"
 
 void MyNotifications::cancelReservedNotifications() {}
-void MyNotifications::dispose() { active_ = false; }
+void MyNotifications::dispose() {
+    active_ = false;
+}

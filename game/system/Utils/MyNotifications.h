@@ -1,11 +1,11 @@
 #pragma once
 // Local notifications: inactive until initialised, which the game never does.
 class MyNotifications {
-public:
+  public:
     bool isActive() const { return active_; }
     void cancelReservedNotifications();
     void dispose();
 
-private:
+  private:
     bool active_ = false;
 };

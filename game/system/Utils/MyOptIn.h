@@ -5,7 +5,7 @@
 #include <functional>
 
 class MyOptIn {
-public:
+  public:
     explicit MyOptIn(std::function<void()> completion);
     // Runs the needed opt-ins one after another; only the first call does anything.
     void call();
@@ -13,7 +13,7 @@ public:
     void onActivate() { active_ = true; }
     void onDeactivate() { active_ = false; }
 
-private:
+  private:
     void complete();
 
     std::function<void()> completion_;

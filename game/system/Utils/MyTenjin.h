@@ -2,7 +2,7 @@
 // Attribution. The desktop build does not start the attribution SDK; the calls keep the
 // consent answer and the active flag.
 class MyTenjin {
-public:
+  public:
     void updatePostbackConversionValue() {}
     void setOptInOut(bool optIn) { optIn_ = optIn; }
     bool optIn() const { return optIn_; }
@@ -10,7 +10,7 @@ public:
     void onDeactivate() { active_ = false; }
     bool isActive() const { return active_; }
 
-private:
+  private:
     bool optIn_ = false;
     bool active_ = true;
 };

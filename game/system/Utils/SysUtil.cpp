@@ -3,8 +3,8 @@
 #include "Main.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/URLVariables.h"
-#include "system/GameDevice.h"
 #include "system/BaseSharedObject.h"
+#include "system/GameDevice.h"
 #include "system/MainShori.h"
 
 void SysUtil::openUrl(const std::string& url) {

@@ -4,7 +4,7 @@
 #include <string>
 
 class SysUtil {
-public:
+  public:
     static void openUrl(const std::string& url);
     static void openPrivacyPolicy();
     static void openLineFriend();

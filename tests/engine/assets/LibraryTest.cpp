@@ -1,7 +1,6 @@
-#include "engine/assets/Library.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/Library.h"
 #include "engine/display/MovieClip.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -22,14 +21,15 @@ RT_BIND_CLASS(BoundPanel, "TestBoundPanel");
 RT_BIND_CLASS(BoundBadge, "TestBoundBadge");
 
 class LibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lib = &h.runtime().provide(std::make_shared<rt::Library>());
         lib->loadJson(R"({"symbols": [
           {"name": "TestBoundBadge", "frames": 2},
           {"name": "TestBoundPanel", "frames": 1, "children": [
              {"name": "okBtn"}, {"name": "badge", "symbol": "TestBoundBadge", "x": 12, "y": 4}]}
-        ]})", "fixture");
+        ]})",
+                      "fixture");
     }
     rt::Headless h;
     rt::Library* lib = nullptr;
@@ -62,7 +62,8 @@ TEST_F(LibraryTest, MalformedContentNamesTheFileAndSymbol) {
     } cases[] = {
         {R"({"symbols": [{"name": "A", "frames": 2, "labels": {"x": 3}}]})", "label \"x\""},
         {R"({"symbols": [{"name": "B", "scripts": {"1": ["dance"]}}]})", "dance"},
-        {R"({"symbols": [{"name": "C", "frames": 2, "children": [{"name": "k", "frames": [3, 4]}]}]})", "outside"},
+        {R"({"symbols": [{"name": "C", "frames": 2, "children": [{"name": "k", "frames": [3, 4]}]}]})",
+         "outside"},
         {R"({"symbols": [{"name": "TestBoundBadge"}]})", "declared twice"},
         {R"({"symbols": [)", "not valid JSON"},
     };
@@ -79,7 +80,8 @@ TEST_F(LibraryTest, MalformedContentNamesTheFileAndSymbol) {
 }
 
 TEST_F(LibraryTest, PlacingAnUnknownSymbolFailsLoudly) {
-    lib->loadJson(R"({"symbols": [{"name": "Holder", "children": [{"name": "x", "symbol": "Ghost"}]}]})", "f");
+    lib->loadJson(R"({"symbols": [{"name": "Holder", "children": [{"name": "x", "symbol": "Ghost"}]}]})",
+                  "f");
     EXPECT_THROW(lib->create("Holder"), std::out_of_range);
 }
 

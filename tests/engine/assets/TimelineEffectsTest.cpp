@@ -8,8 +8,10 @@
 namespace {
 
 class TimelineEffects : public ::testing::Test {
-protected:
-    std::shared_ptr<rt::MovieClip> make(const char* name) { return rt::Library::of(h.runtime()).createAs<rt::MovieClip>(name); }
+  protected:
+    std::shared_ptr<rt::MovieClip> make(const char* name) {
+        return rt::Library::of(h.runtime()).createAs<rt::MovieClip>(name);
+    }
     rt::Headless h;
 };
 
@@ -18,7 +20,7 @@ TEST_F(TimelineEffects, ParticleSparklePlaysOnceThenRestsHiddenOnItsLastFrame) {
     EXPECT_EQ(c->totalFrames(), 97);
     EXPECT_EQ(c->currentFrame(), 2);  // frame 1 sends it on to 2
     EXPECT_TRUE(c->isPlaying());
-    h.step(1);                        // its creation frame
+    h.step(1);  // its creation frame
     h.step(94);
     EXPECT_EQ(c->currentFrame(), 96);
     EXPECT_TRUE(c->visible());
@@ -108,10 +110,11 @@ TEST_F(TimelineEffects, HitAreaIsTransparentButShownAndNotesHideThemselves) {
 }
 
 TEST_F(TimelineEffects, AlignmentGuideLeavesTheClipThatPlacedIt) {
-    rt::Library::of(h.runtime()).loadJson(
-        R"({"symbols": [{"name": "GuideHolder", "children": [
+    rt::Library::of(h.runtime())
+        .loadJson(
+            R"({"symbols": [{"name": "GuideHolder", "children": [
               {"name": "a"}, {"name": "guide", "symbol": "位置合わせ用ダミー完成_1"}, {"name": "b"}]}]})",
-        "test");
+            "test");
     auto holder = make("GuideHolder");
     EXPECT_EQ(holder->numChildren(), 2);
     EXPECT_EQ(holder->getChildByName("guide"), nullptr);

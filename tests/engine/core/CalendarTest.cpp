@@ -1,6 +1,6 @@
-#include "engine/core/Calendar.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Calendar.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ TEST(Calendar, PartsRollOverLikeAScriptDate) {
         int y, mo, d, h, mi, s;
         int64_t expected;
     } cases[] = {
-        {2026, 12, 1, 0, 0, 0, cal.fromParts(2027, 0, 1)},    // month 12 is next January
-        {2026, -1, 1, 0, 0, 0, cal.fromParts(2025, 11, 1)},   // month -1 is last December
-        {2026, 1, 29, 0, 0, 0, cal.fromParts(2026, 2, 1)},    // 29 Feb 2026 is 1 Mar
-        {2026, 0, 0, 0, 0, 0, cal.fromParts(2025, 11, 31)},   // day 0 is the last of the month before
-        {2026, 0, 1, 24, 0, 0, cal.fromParts(2026, 0, 2)},    // hour 24 is the next day
-        {2026, 0, 1, 0, 0, 86400, cal.fromParts(2026, 0, 2)}, // seconds roll too
+        {2026, 12, 1, 0, 0, 0, cal.fromParts(2027, 0, 1)},     // month 12 is next January
+        {2026, -1, 1, 0, 0, 0, cal.fromParts(2025, 11, 1)},    // month -1 is last December
+        {2026, 1, 29, 0, 0, 0, cal.fromParts(2026, 2, 1)},     // 29 Feb 2026 is 1 Mar
+        {2026, 0, 0, 0, 0, 0, cal.fromParts(2025, 11, 31)},    // day 0 is the last of the month before
+        {2026, 0, 1, 24, 0, 0, cal.fromParts(2026, 0, 2)},     // hour 24 is the next day
+        {2026, 0, 1, 0, 0, 86400, cal.fromParts(2026, 0, 2)},  // seconds roll too
     };
     for (const auto& c : cases) EXPECT_EQ(cal.fromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected);
 }

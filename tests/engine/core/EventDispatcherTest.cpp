@@ -1,9 +1,9 @@
-#include "engine/core/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/EventDispatcher.h"
 
 namespace {
 
@@ -83,11 +83,15 @@ TEST(EventDispatcher, HigherPriorityRunsFirstAndImmediateStopEndsTheDispatch) {
     rt::ListenerOptions high;
     high.priority = 5;
     d.addEventListener("e", [&](rt::Event&) { order.push_back(0); });
-    d.addEventListener("e", [&](rt::Event&) { order.push_back(-1); }, low);
-    d.addEventListener("e", [&](rt::Event& ev) {
-        order.push_back(5);
-        ev.stopImmediatePropagation();
-    }, high);
+    d.addEventListener(
+        "e", [&](rt::Event&) { order.push_back(-1); }, low);
+    d.addEventListener(
+        "e",
+        [&](rt::Event& ev) {
+            order.push_back(5);
+            ev.stopImmediatePropagation();
+        },
+        high);
     rt::Event e("e");
     d.dispatchEvent(e);
     EXPECT_EQ(order, (std::vector<int>{5}));

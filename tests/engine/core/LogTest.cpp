@@ -1,6 +1,6 @@
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
 
 TEST(Log, CaptureCollectsLinesAndRestoresPreviousSink) {
     std::vector<std::string> outer;

@@ -1,12 +1,10 @@
-#include "engine/core/Runtime.h"
-
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {
@@ -27,9 +25,11 @@ TEST(Runtime, StepRunsTheFrameInItsFixedOrder) {
     rt.setInputRouter(&rec);
     rt.registerAdvancer(&rec);
     rt.setRenderer(&rec);
-    rt.frameEvents().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { log.push_back("frame"); });
+    rt.frameEvents().addEventListener(rt::EventType::ENTER_FRAME,
+                                      [&](rt::Event&) { log.push_back("frame"); });
     rt.deferToEndOfFrame([&] { log.push_back("endOfFrame"); });
-    rt.application().addEventListener(rt::EventType::ACTIVATE, [&](rt::Event&) { log.push_back("lifecycle"); });
+    rt.application().addEventListener(rt::EventType::ACTIVATE,
+                                      [&](rt::Event&) { log.push_back("lifecycle"); });
     rt.timers().setTimeout(0, [&] { log.push_back("timer"); });
     rt.post([&] { log.push_back("async"); });
     h.lifecycle(rt::EventType::ACTIVATE);
@@ -49,7 +49,8 @@ TEST(Runtime, FrameRateZeroStopsTimelinesAndFrameEventsButNotTimersOrInput) {
     Recorder rec(log);
     rt.setInputRouter(&rec);
     rt.registerAdvancer(&rec);
-    rt.frameEvents().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { log.push_back("frame"); });
+    rt.frameEvents().addEventListener(rt::EventType::ENTER_FRAME,
+                                      [&](rt::Event&) { log.push_back("frame"); });
     rt.timers().setInterval(10, [&] { log.push_back("timer"); });
     rt.setFrameRate(0);
     h.pointerDown(1, 1);

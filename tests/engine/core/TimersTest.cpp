@@ -1,10 +1,9 @@
-#include "engine/core/Timers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Timers.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

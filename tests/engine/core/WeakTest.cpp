@@ -1,9 +1,9 @@
-#include "engine/core/Weak.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+
+#include "engine/core/Weak.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "engine/display/BitmapData.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -38,7 +37,8 @@ TEST(BitmapData, SizesOutsideTheLimitsAreRefused) {
     struct Case {
         int w, h;
     } bad[] = {{0, 1}, {1, 0}, {-5, 5}, {8192, 1}, {5000, 5000}};
-    for (const auto& c : bad) EXPECT_THROW(rt::BitmapData(c.w, c.h), std::invalid_argument) << c.w << "x" << c.h;
+    for (const auto& c : bad)
+        EXPECT_THROW(rt::BitmapData(c.w, c.h), std::invalid_argument) << c.w << "x" << c.h;
     EXPECT_NO_THROW(rt::BitmapData(8191, 1));
 }
 

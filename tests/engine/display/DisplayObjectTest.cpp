@@ -1,10 +1,9 @@
-#include "engine/display/DisplayObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/headless/Headless.h"
@@ -26,10 +25,16 @@ TEST(DisplayObject, StoredValuesAreRoundedSoRepeatedStepsLandExactly) {
     };
     for (const auto& c : cases) {
         rt::DisplayObject d;
-        if (c.useY) d.setY(c.start); else d.setAlpha(c.start);
+        if (c.useY)
+            d.setY(c.start);
+        else
+            d.setAlpha(c.start);
         int frame = 0;
         for (int i = 1; i <= 200; ++i) {
-            if (c.useY) d.setY(d.y() + c.step); else d.setAlpha(d.alpha() + c.step);
+            if (c.useY)
+                d.setY(d.y() + c.step);
+            else
+                d.setAlpha(d.alpha() + c.step);
             double v = c.useY ? d.y() : d.alpha();
             if (v == c.target) {
                 frame = i;

@@ -1,5 +1,3 @@
-#include "engine/display/MovieClip.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +5,14 @@
 
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {
 
 class MovieClipTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lib = &h.runtime().provide(std::make_shared<rt::Library>());
         lib->loadJson(R"({"symbols": [
@@ -31,7 +30,8 @@ protected:
           {"name": "Tween", "frames": 6, "children": [
              {"name": "a", "x": 0, "tween": true, "keys": [{"frame": 5, "x": 100}]}]},
           {"name": "Loop", "frames": 2, "scripts": {"1": [{"gotoAndPlay": 2}], "2": [{"gotoAndPlay": 1}]}}
-        ]})", "fixture");
+        ]})",
+                      "fixture");
     }
     rt::Headless h;
     rt::Library* lib = nullptr;
@@ -203,7 +203,8 @@ namespace {
 TEST(MovieClipDrawing, ASymbolsOwnDrawingIsDrawnUnderItsChildrenAndHits) {
     rt::Headless h;
     auto& lib = h.runtime().provide(std::make_shared<rt::Library>());
-    lib.loadJson(R"({"symbols": [{"name": "Dot", "draw": [{"fill": "#FFFFFF"}, {"circle": [0, 0, 30]}]}]})", "t");
+    lib.loadJson(R"({"symbols": [{"name": "Dot", "draw": [{"fill": "#FFFFFF"}, {"circle": [0, 0, 30]}]}]})",
+                 "t");
     auto c = lib.createAs<rt::MovieClip>("Dot");
     EXPECT_NEAR(c->width(), 60, 1);
     EXPECT_TRUE(c->hitTestPoint(5, 5, true));

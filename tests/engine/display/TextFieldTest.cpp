@@ -1,7 +1,6 @@
-#include "engine/display/TextField.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {
@@ -17,7 +16,11 @@ TEST(TextField, LengthCountsUtf16Units) {
     struct Case {
         const char* text;
         int length;
-    } cases[] = {{"", 0}, {"abc", 3}, {"レジェンドダイバー", 9}, {"a\r\nb", 3}, {"\xF0\x9F\x90\x9F!", 3}};  // 🐟 is two units
+    } cases[] = {{"", 0},
+                 {"abc", 3},
+                 {"レジェンドダイバー", 9},
+                 {"a\r\nb", 3},
+                 {"\xF0\x9F\x90\x9F!", 3}};  // 🐟 is two units
     rt::TextField tf;
     for (const auto& c : cases) {
         tf.setText(c.text);
@@ -32,7 +35,9 @@ TEST(TextField, MarkupSetsColoursSizesAndEntities) {
     base.size = 20;
     base.color = 0x333333;
     tf.setDefaultTextFormat(base);
-    tf.setHtmlText("A<font color=\"#FF0000\" size='30'>B<font size=\"+2\">C</font></font><br/>&lt;D&amp;&#x41;&#66;&gt;<i>E</i>");
+    tf.setHtmlText(
+        "A<font color=\"#FF0000\" size='30'>B<font "
+        "size=\"+2\">C</font></font><br/>&lt;D&amp;&#x41;&#66;&gt;<i>E</i>");
     EXPECT_EQ(tf.text(), "ABC\r<D&AB>E");
     const auto& spans = tf.spans();
     ASSERT_GE(spans.size(), 4u);
@@ -176,7 +181,9 @@ TEST(TextField, AlignmentPlacesLinesInTheBox) {
     struct Case {
         rt::TextFormatAlign align;
         double x;
-    } cases[] = {{rt::TextFormatAlign::Left, 2}, {rt::TextFormatAlign::Center, 2 + 36}, {rt::TextFormatAlign::Right, 2 + 72}};
+    } cases[] = {{rt::TextFormatAlign::Left, 2},
+                 {rt::TextFormatAlign::Center, 2 + 36},
+                 {rt::TextFormatAlign::Right, 2 + 72}};
     for (const auto& c : cases) {
         rt::TextField tf;
         tf.setWidth(100);

@@ -12,8 +12,10 @@ TEST(TextInput, CommittedTextReachesTheFocusOrElseTheStage) {
     auto field = std::make_shared<rt::TextField>();
     stage.addChild(field);
     std::vector<std::string> atField, atStage;
-    field->addEventListener(rt::TextEvent::TEXT_INPUT, [&](rt::Event& e) { atField.push_back(static_cast<rt::TextEvent&>(e).text); });
-    stage.addEventListener(rt::TextEvent::TEXT_INPUT, [&](rt::Event& e) { atStage.push_back(static_cast<rt::TextEvent&>(e).text); });
+    field->addEventListener(rt::TextEvent::TEXT_INPUT,
+                            [&](rt::Event& e) { atField.push_back(static_cast<rt::TextEvent&>(e).text); });
+    stage.addEventListener(rt::TextEvent::TEXT_INPUT,
+                           [&](rt::Event& e) { atStage.push_back(static_cast<rt::TextEvent&>(e).text); });
     h.runtime().queueInput(rt::TextInput{"なまえ"});
     h.step();
     EXPECT_TRUE(atField.empty());

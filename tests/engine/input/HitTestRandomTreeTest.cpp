@@ -10,9 +10,9 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/HitTest.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
-#include "engine/display/HitTest.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {
@@ -123,7 +123,7 @@ bool hitsDrawnGeometry(const DisplayObject& node, const Point& p) {
 // Builds and changes random trees of sprites, shapes, bitmaps and text fields with every
 // kind of transform, hidden nodes, tap switches, masks and hit areas.
 class RandomTree {
-public:
+  public:
     explicit RandomTree(uint32_t seed) : rng_(seed) {
         root_ = std::make_shared<rt::Sprite>();
         nodes_.push_back(root_);
@@ -221,7 +221,7 @@ public:
         }
     }
 
-private:
+  private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     std::size_t index(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }

@@ -1,5 +1,3 @@
-#include "engine/display/HitTest.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/HitTest.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -55,27 +54,31 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              outer->addChild(box("inner", 0, 0, 50, 50));
              s.addChild(outer);
          },
-         {25, 25}, "inner"},
+         {25, 25},
+         "inner"},
         {"its ancestor where only the ancestor is drawn",
          [](rt::Stage& s) {
              auto outer = box("outer", 0, 0, 200, 200);
              outer->addChild(box("inner", 0, 0, 50, 50));
              s.addChild(outer);
          },
-         {100, 100}, "outer"},
+         {100, 100},
+         "outer"},
         {"the topmost sibling wins",
          [](rt::Stage& s) {
              s.addChild(box("below", 0, 0, 100, 100));
              s.addChild(box("above", 50, 50, 100, 100));
          },
-         {75, 75}, "above"},
+         {75, 75},
+         "above"},
         {"a shape passes the hit to its sprite",
          [](rt::Stage& s) {
              auto a = empty("a");
              a->addChild(shape("shape", 0, 0, 100, 100));
              s.addChild(a);
          },
-         {50, 50}, "a"},
+         {50, 50},
+         "a"},
         {"a hidden node takes nothing",
          [](rt::Stage& s) {
              s.addChild(box("below", 0, 0, 100, 100));
@@ -83,7 +86,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              hidden->setVisible(false);
              s.addChild(hidden);
          },
-         {50, 50}, "below"},
+         {50, 50},
+         "below"},
         {"a hidden ancestor hides its subtree",
          [](rt::Stage& s) {
              auto p = empty("p");
@@ -91,14 +95,16 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              p->addChild(box("child", 0, 0, 100, 100));
              s.addChild(p);
          },
-         {50, 50}, ""},
+         {50, 50},
+         ""},
         {"alpha 0 still hits",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 100);
              a->setAlpha(0);
              s.addChild(a);
          },
-         {50, 50}, "a"},
+         {50, 50},
+         "a"},
         {"a mask clips hits outside it",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 100);
@@ -108,7 +114,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              s.addChild(m);
              a->setMask(m);
          },
-         {75, 50}, ""},
+         {75, 50},
+         ""},
         {"a mask lets hits through inside it",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 100);
@@ -118,7 +125,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              s.addChild(m);
              a->setMask(m);
          },
-         {25, 50}, "a"},
+         {25, 50},
+         "a"},
         {"the mask itself is not a target",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 100);
@@ -127,7 +135,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              s.addChild(m);
              a->setMask(m);
          },
-         {25, 150}, ""},
+         {25, 150},
+         ""},
         {"a mask clips the masked node's children",
          [](rt::Stage& s) {
              auto p = empty("p");
@@ -137,7 +146,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              s.addChild(m);
              p->setMask(m);
          },
-         {50, 50}, ""},
+         {50, 50},
+         ""},
         {"a hidden hit area replaces the sprite's own drawing",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 10, 10);
@@ -147,7 +157,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              a->setHitArea(area);
              s.addChild(a);
          },
-         {75, 75}, "a"},
+         {75, 75},
+         "a"},
         {"the sprite's own drawing outside its hit area takes nothing",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 10, 10);
@@ -157,7 +168,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              a->setHitArea(area);
              s.addChild(a);
          },
-         {5, 5}, ""},
+         {5, 5},
+         ""},
         {"children of a sprite with a hit area still take taps",
          [](rt::Stage& s) {
              auto list = empty("list");
@@ -168,7 +180,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              list->addChild(box("item", 20, 20, 20, 20));
              s.addChild(list);
          },
-         {30, 30}, "item"},
+         {30, 30},
+         "item"},
         {"a hit area catches the gaps between children",
          [](rt::Stage& s) {
              auto list = empty("list");
@@ -179,7 +192,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              list->addChild(box("item", 20, 20, 20, 20));
              s.addChild(list);
          },
-         {200, 200}, "list"},
+         {200, 200},
+         "list"},
         {"mouseEnabled off hands the hit to the parent",
          [](rt::Stage& s) {
              auto p = empty("p");
@@ -188,7 +202,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              p->addChild(c);
              s.addChild(p);
          },
-         {50, 50}, "p"},
+         {50, 50},
+         "p"},
         {"mouseEnabled off lets a node beneath take the tap",
          [](rt::Stage& s) {
              s.addChild(box("below", 0, 0, 100, 100));
@@ -196,7 +211,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              over->setMouseEnabled(false);
              s.addChild(over);
          },
-         {50, 50}, "below"},
+         {50, 50},
+         "below"},
         {"mouseEnabled off keeps the children tappable",
          [](rt::Stage& s) {
              auto over = box("overlay", 0, 0, 100, 100);
@@ -204,7 +220,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              over->addChild(box("child", 0, 0, 10, 10));
              s.addChild(over);
          },
-         {5, 5}, "child"},
+         {5, 5},
+         "child"},
         {"mouseChildren off makes the container the target",
          [](rt::Stage& s) {
              auto cell = empty("cell");
@@ -214,7 +231,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              cell->addChild(inner);
              s.addChild(cell);
          },
-         {50, 50}, "cell"},
+         {50, 50},
+         "cell"},
         {"both switches off let the tap through",
          [](rt::Stage& s) {
              s.addChild(box("below", 0, 0, 100, 100));
@@ -224,14 +242,16 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              tip->addChild(box("child", 0, 0, 100, 100));
              s.addChild(tip);
          },
-         {50, 50}, "below"},
+         {50, 50},
+         "below"},
         {"a transparent bitmap hits over its whole rectangle",
          [](rt::Stage& s) {
              auto hit = empty("hitArea");
              hit->addChild(std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(80, 40, true, 0)));
              s.addChild(hit);
          },
-         {79, 39}, "hitArea"},
+         {79, 39},
+         "hitArea"},
         {"a text field is a target over its box",
          [](rt::Stage& s) {
              auto p = empty("label");
@@ -242,7 +262,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              p->addChild(tf);
              s.addChild(p);
          },
-         {90, 10}, "text"},
+         {90, 10},
+         "text"},
         {"a rotated node hits where it is drawn",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 10);
@@ -250,7 +271,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              a->setX(200);
              s.addChild(a);
          },
-         {195, 50}, "a"},
+         {195, 50},
+         "a"},
         {"a rotated node does not hit where it was",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 10);
@@ -258,14 +280,16 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              a->setX(200);
              s.addChild(a);
          },
-         {250, 5}, ""},
+         {250, 5},
+         ""},
         {"a node scaled to nothing takes nothing",
          [](rt::Stage& s) {
              auto a = box("a", 0, 0, 100, 100);
              a->setScaleX(0);
              s.addChild(a);
          },
-         {0, 50}, ""},
+         {0, 50},
+         ""},
         {"a round rectangle's cut corner takes nothing",
          [](rt::Stage& s) {
              auto a = empty("a");
@@ -273,7 +297,8 @@ TEST(HitTest, FindsTheDeepestTappableNodeByDrawnGeometry) {
              a->graphics().drawRoundRect(0, 0, 100, 100, 40);
              s.addChild(a);
          },
-         {2, 2}, ""},
+         {2, 2},
+         ""},
     };
     for (const auto& c : cases) {
         rt::Headless h;

@@ -1,5 +1,3 @@
-#include "engine/input/PointerRouter.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/input/MouseEvent.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -31,7 +30,7 @@ std::string nameOf(const rt::DisplayObject* n, const rt::Stage& stage) {
 
 // Records "listener:type:target" for every event a listener hears.
 class Recorder {
-public:
+  public:
     explicit Recorder(rt::Stage& stage) : stage_(stage) {}
 
     void listen(rt::DisplayObject& node, std::string_view type, bool capture = false, int priority = 0) {
@@ -57,12 +56,12 @@ public:
 
     std::vector<std::string> log;
 
-private:
+  private:
     rt::Stage& stage_;
 };
 
 class PointerRouterTest : public ::testing::Test {
-protected:
+  protected:
     rt::Headless h;
     rt::Stage& stage = rt::Stage::of(h.runtime());
     Recorder rec{stage};
@@ -93,7 +92,8 @@ TEST_F(PointerRouterTest, PressAndReleaseBubbleAndAClickNeedsTheSameNode) {
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"outer:mouseDown:inner", "stage:mouseDown:inner",
                                                     "outer:mouseUp:outer"}));
     std::vector<std::string> outside;
-    inner->addEventListener(rt::MouseEvent::RELEASE_OUTSIDE, [&](rt::Event& e) { outside.push_back(e.type()); });
+    inner->addEventListener(rt::MouseEvent::RELEASE_OUTSIDE,
+                            [&](rt::Event& e) { outside.push_back(e.type()); });
     input(Kind::Down, 50, 50);
     input(Kind::Up, 500, 500);  // on the empty stage
     EXPECT_EQ(outside, (std::vector<std::string>{"releaseOutside"}));
@@ -122,7 +122,8 @@ TEST_F(PointerRouterTest, RollOutComesWhenThePointerLeavesTheWholeSubtreeOnly) {
     input(Kind::Move, 160, 50);  // within b: nothing
     EXPECT_EQ(rec.take(), std::vector<std::string>{});
     input(Kind::Move, 400, 400);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"group:mouseOut:b", "b:rollOut:b", "group:rollOut:group"}));
+    EXPECT_EQ(rec.take(),
+              (std::vector<std::string>{"group:mouseOut:b", "b:rollOut:b", "group:rollOut:group"}));
 }
 
 TEST_F(PointerRouterTest, LeavingDuringAPressEndsItWithoutAClick) {
@@ -132,8 +133,9 @@ TEST_F(PointerRouterTest, LeavingDuringAPressEndsItWithoutAClick) {
     input(Kind::Down, 50, 50);
     input(Kind::Move, 150, 50);
     input(Kind::Up, 150, 50);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"button:rollOver:button", "button:mouseDown:button",
-                                                    "button:rollOut:button", "button:releaseOutside:button"}));
+    EXPECT_EQ(rec.take(),
+              (std::vector<std::string>{"button:rollOver:button", "button:mouseDown:button",
+                                        "button:rollOut:button", "button:releaseOutside:button"}));
     // Back over it, a release alone is a mouseUp but no click.
     input(Kind::Move, 50, 50);
     input(Kind::Up, 50, 50);
@@ -227,8 +229,8 @@ TEST_F(PointerRouterTest, TouchPointsCarryTheirIdsAlongsideThePrimaryTouchsMouse
     h.pointerUp(10, 10, 0);
     h.pointerUp(220, 230, 1);
     h.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"touchBegin0p", "mouseDown", "touchBegin1", "touchMove1", "touchEnd0p",
-                                             "mouseUp", "touchEnd1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touchBegin0p", "mouseDown", "touchBegin1", "touchMove1",
+                                             "touchEnd0p", "mouseUp", "touchEnd1"}));
 }
 
 TEST_F(PointerRouterTest, AStageReleaseListenerInTheCapturePhaseRunsFirstByPriority) {
@@ -241,15 +243,18 @@ TEST_F(PointerRouterTest, AStageReleaseListenerInTheCapturePhaseRunsFirstByPrior
     rec.listen(stage, rt::TouchEvent::TOUCH_END);  // bubbling: stopped at the target
     input(Kind::Down, 50, 50, 3);
     input(Kind::Up, 50, 50, 3);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"stage(capture):touchEnd:a", "stage(capture):touchEnd:a"}));
+    EXPECT_EQ(rec.take(),
+              (std::vector<std::string>{"stage(capture):touchEnd:a", "stage(capture):touchEnd:a"}));
     // The higher priority came first although added second: check by order of ids.
     std::vector<int> order;
     stage.removeAllEventListeners();
     rt::ListenerOptions low, high;
     low.capture = high.capture = true;
     high.priority = 1;
-    stage.addEventListener(rt::TouchEvent::TOUCH_END, [&](rt::Event&) { order.push_back(0); }, low);
-    stage.addEventListener(rt::TouchEvent::TOUCH_END, [&](rt::Event&) { order.push_back(1); }, high);
+    stage.addEventListener(
+        rt::TouchEvent::TOUCH_END, [&](rt::Event&) { order.push_back(0); }, low);
+    stage.addEventListener(
+        rt::TouchEvent::TOUCH_END, [&](rt::Event&) { order.push_back(1); }, high);
     input(Kind::Down, 50, 50, 2);
     input(Kind::Up, 50, 50, 2);
     EXPECT_EQ(order, (std::vector<int>{1, 0}));
@@ -262,8 +267,8 @@ TEST_F(PointerRouterTest, ThePointerLeavingTheStageEndsTheOverStateAndTellsTheSt
     rec.listen(stage, rt::EventType::MOUSE_LEAVE);
     input(Kind::Down, 50, 50);
     input(Kind::Leave, 50, 50);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"a:rollOver:a", "a:mouseDown:a", "a:rollOut:a",
-                                                    "stage:mouseLeave"}));
+    EXPECT_EQ(rec.take(),
+              (std::vector<std::string>{"a:rollOver:a", "a:mouseDown:a", "a:rollOut:a", "stage:mouseLeave"}));
 }
 
 TEST_F(PointerRouterTest, ACancelledTouchEndsWithoutAClick) {
@@ -275,8 +280,8 @@ TEST_F(PointerRouterTest, ACancelledTouchEndsWithoutAClick) {
     input(Kind::Down, 50, 50);
     input(Kind::Cancel, 50, 50);
     input(Kind::Up, 50, 50);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"a:rollOver:a", "a:mouseDown:a", "a:touchEnd:a", "a:rollOut:a",
-                                                    "a:rollOver:a", "a:mouseUp:a"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"a:rollOver:a", "a:mouseDown:a", "a:touchEnd:a",
+                                                    "a:rollOut:a", "a:rollOver:a", "a:mouseUp:a"}));
 }
 
 // Run under the address sanitizer: handlers that remove or destroy nodes mid-dispatch.

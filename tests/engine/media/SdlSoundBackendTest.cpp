@@ -23,7 +23,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value, 1);
@@ -35,7 +35,7 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -62,7 +62,7 @@ std::shared_ptr<rt::SoundLibrary> toneLibrary() {
 // A real-time runtime on SDL's dummy audio driver, which consumes samples at the
 // device's rate without any sound card.
 class SdlSound : public ::testing::Test {
-protected:
+  protected:
     void install(int channels = rt::SoundMixer::DEFAULT_CHANNELS) {
         mixer_ = &rt::SoundMixer::install(runtime_, toneLibrary(), rt::SoundBackendKind::Sdl, channels);
     }

@@ -17,7 +17,7 @@ using nlohmann::json;
 
 // A fresh folder under the build tree for one test.
 class SoundLibraryFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(VELMORA_TEST_TMP) / "sound-library" / info->name();

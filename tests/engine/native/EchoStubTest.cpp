@@ -1,8 +1,7 @@
-#include "engine/native/EchoStub.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/native/EchoStub.h"
 #include "engine/native/ExtensionContext.h"
 #include "engine/native/ExtensionRegistry.h"
 #include "engine/platform/headless/Headless.h"
@@ -17,7 +16,8 @@ TEST(EchoStub, InstallsItselfAndAnswersFromItsTable) {
     rt::EchoStub::install(rt::ExtensionRegistry::of(h.runtime()));
     auto ctx = rt::ExtensionContext::create(rt::EchoStub::ID);
     ASSERT_TRUE(ctx->isInstalled());
-    rt::ExtensionValue payload(rt::ExtensionValue::Object{{"n", 3}, {"list", rt::ExtensionValue::Array{"a"}}});
+    rt::ExtensionValue payload(
+        rt::ExtensionValue::Object{{"n", 3}, {"list", rt::ExtensionValue::Array{"a"}}});
     EXPECT_EQ(ctx->call(ECHO, payload), payload);
     EXPECT_TRUE(ctx->call(ECHO).isNull());
 }

@@ -1,5 +1,3 @@
-#include "engine/native/ExtensionContext.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/native/ExtensionContext.h"
 #include "engine/native/ExtensionRegistry.h"
 #include "engine/native/ScriptedExtension.h"
 #include "engine/platform/headless/Headless.h"
@@ -37,7 +36,7 @@ struct Heard {
 // A headless runtime, a scripted Max and a log of what the context hears, with a marker
 // for the frame's timer step so tests can see status events come in step 3.
 class ExtensionContextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { max = rt::ScriptedExtension::install(rt(), ADS); }
 
     rt::Runtime& rt() { return h.runtime(); }
@@ -81,7 +80,8 @@ TEST_F(ExtensionContextTest, StatusEventsArriveInStepThreeOfTheFrameAfterTheCall
     EXPECT_EQ(max->calls()[0].frame, 2u);
     EXPECT_TRUE(heard.empty()) << "nothing may arrive in the frame of the call";
     h.step();
-    EXPECT_EQ(heard, (std::vector<Heard>{{3, "didLoad", "AdUnitID:rv"}, {3, "didPayRevenue", "AdUnitID:rv,Revenue:0.5"}}));
+    EXPECT_EQ(heard, (std::vector<Heard>{{3, "didLoad", "AdUnitID:rv"},
+                                         {3, "didPayRevenue", "AdUnitID:rv,Revenue:0.5"}}));
     // Frame 3: the two status events come before that frame's timers.
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(order.end() - 3, order.end()),
@@ -138,7 +138,8 @@ TEST_F(ExtensionContextTest, CallsReachTheImplementationWithTheirArgumentsInOrde
     EXPECT_TRUE(ctx->isInstalled());
     EXPECT_EQ(ctx->call("com.example.Ads.IsReadyRewardedAd"), ExtensionValue(true));
     EXPECT_EQ(ctx->call("com.example.Ads.GetConsentStatus", 1, 2), ExtensionValue(2));
-    EXPECT_TRUE(ctx->call("com.example.Ads.ShowMRec", "mrec").isNull()) << "an unanswered function gives null";
+    EXPECT_TRUE(ctx->call("com.example.Ads.ShowMRec", "mrec").isNull())
+        << "an unanswered function gives null";
     ctx->call("com.example.Ads.UpdateMRecPosition", "mrec", 0.46875, 320, -12);
     ctx->call("com.example.Ads.SetConsentFlowSettings", false, "https://example.com/app_p/privacy.html", "");
     ctx->call("Firebase.LogEvent", ExtensionValue::Object{{"value", 0.5}, {"currency", "USD"}},
@@ -278,7 +279,7 @@ TEST_F(ExtensionContextTest, ReinstallingAnIdLeavesContextsWithTheImplementation
 
 // A native side that works on a thread of its own, as the phone SDKs do.
 class ThreadedExtension : public rt::NativeExtension {
-public:
+  public:
     explicit ThreadedExtension(const rt::ExtensionSetup& setup) : status_(setup.status) {}
     ~ThreadedExtension() override { join(); }
     rt::ExtensionValue call(std::string_view, const rt::ExtensionArgs&) override {
@@ -292,7 +293,7 @@ public:
         if (worker_.joinable()) worker_.join();
     }
 
-private:
+  private:
     rt::StatusChannel status_;
     std::thread worker_;
 };
@@ -305,7 +306,8 @@ TEST_F(ExtensionContextTest, ReportsFromAnotherThreadAreDispatchedOnTheGameThrea
     });
     auto ctx = listenedContext("test.Threaded");
     std::vector<std::thread::id> threads;
-    ctx->addEventListener(rt::EventType::STATUS, [&](rt::Event&) { threads.push_back(std::this_thread::get_id()); });
+    ctx->addEventListener(rt::EventType::STATUS,
+                          [&](rt::Event&) { threads.push_back(std::this_thread::get_id()); });
     ctx->call("Start");
     impl->join();
     EXPECT_TRUE(heard.empty());

@@ -1,11 +1,11 @@
-#include "engine/native/ExtensionValue.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "engine/native/ExtensionValue.h"
 
 using rt::ExtensionValue;
 using Kind = rt::ExtensionValue::Kind;

@@ -467,8 +467,8 @@ TEST_F(CurlTransportTest, LoaderDestroyedMidRequestLeavesNoTransfer) {
 // Where on the clock of a headless run an answer landed, against real time.
 struct Landing {
     Lines lines;
-    int64_t clockMs = 0;                         // from the request to the frame it landed on
-    std::chrono::steady_clock::duration real{};  // from just before the request to its delivery
+    int64_t clockMs = 0;                           // from the request to the frame it landed on
+    std::chrono::steady_clock::duration real{};    // from just before the request to its delivery
     std::chrono::steady_clock::time_point sentAt;  // just after the request went to the transport
     bool clockTimedOut = false;  // the time-out kept on the clock, as the game keeps its own, came first
 };

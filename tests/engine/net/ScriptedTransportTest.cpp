@@ -15,7 +15,7 @@ using Answer = rt::ScriptedTransport::Answer;
 using rt::WebError;
 
 class ScriptedTransportTest : public ::testing::Test {
-protected:
+  protected:
     rt::Headless h;
     std::shared_ptr<rt::ScriptedTransport> server = rt::ScriptedTransport::install(h.runtime());
 

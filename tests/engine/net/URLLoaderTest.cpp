@@ -37,7 +37,7 @@ struct EventLog {
 };
 
 class URLLoaderTest : public ::testing::Test {
-protected:
+  protected:
     rt::Headless h;
     std::shared_ptr<rt::ScriptedTransport> server = rt::ScriptedTransport::install(h.runtime());
     std::shared_ptr<rt::URLLoader> loader = rt::URLLoader::create(h.runtime());

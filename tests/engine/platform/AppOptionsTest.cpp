@@ -1,6 +1,6 @@
-#include "engine/platform/AppOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/AppOptions.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(AppOptions, HeadlessScreenshotRunsDefaultToFortyEightFrames) {
 }
 
 TEST(AppOptions, FrameListAndDirectories) {
-    auto o = parse({"--headless", "--frames", "100", "--screenshot-at", "1,24,96", "--screenshot-dir", "shots",
-                    "--storage", "/tmp/s", "--ca", "ca.pem", "--window", "720x1280"});
+    auto o = parse({"--headless", "--frames", "100", "--screenshot-at", "1,24,96", "--screenshot-dir",
+                    "shots", "--storage", "/tmp/s", "--ca", "ca.pem", "--window", "720x1280"});
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.screenshotAt, (std::vector<int>{1, 24, 96}));
     EXPECT_EQ(o.screenshotDir, "shots");

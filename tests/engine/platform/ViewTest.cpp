@@ -1,6 +1,6 @@
-#include "engine/platform/View.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/View.h"
 
 namespace {
 
@@ -10,10 +10,10 @@ TEST(View, ShowAllKeepsTheStageWholeAndDrawsWhatLiesAroundIt) {
         rt::Rectangle visible;
         double scale;
     } cases[] = {
-        {640, 1120, {0, 0, 640, 1120}, 1},            // the design shape
+        {640, 1120, {0, 0, 640, 1120}, 1},                // the design shape
         {1080, 2400, {0, -75, 640, 1270}, 1080.0 / 640},  // tall phone: 1270 high, bars beyond
         {720, 1360, {0, -(640.0 * 1360 / 720 - 1120) / 2, 640, 640.0 * 1360 / 720}, 720.0 / 640},
-        {768, 1024, {-100, 0, 840, 1120}, 1024.0 / 1120},   // 4:3 tablet: 840 wide
+        {768, 1024, {-100, 0, 840, 1120}, 1024.0 / 1120},  // 4:3 tablet: 840 wide
         {1000, 1000, {-240, 0, 1120, 1120}, 1000.0 / 1120},
     };
     for (const auto& c : cases) {

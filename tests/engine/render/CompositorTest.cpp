@@ -1,10 +1,10 @@
-#include "engine/platform/render/Compositor.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "engine/platform/render/Compositor.h"
 
 namespace {
 

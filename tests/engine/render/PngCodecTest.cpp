@@ -1,5 +1,3 @@
-#include "engine/display/PngCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,13 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display/PngCodec.h"
 
 namespace {
 
 TEST(PngCodec, RoundTripKeepsEveryPixelAndItsAlpha) {
     rt::BitmapData bd(7, 5, true, 0);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) bd.setPixel32(x, y, 0x80000000u | (uint32_t(x * 30) << 16) | (uint32_t(y * 50) << 8) | 0x11);
+        for (int x = 0; x < 7; ++x)
+            bd.setPixel32(x, y, 0x80000000u | (uint32_t(x * 30) << 16) | (uint32_t(y * 50) << 8) | 0x11);
     bd.setPixel32(3, 2, 0xff123456);
     auto png = rt::encodePng(bd);
     ASSERT_GT(png.size(), 8u);

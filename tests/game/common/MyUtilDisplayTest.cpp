@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/MyUtil.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/TextField.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/MyUtil.h"
-#include "engine/net/URLVariables.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/net/URLVariables.h"
 #include "engine/platform/headless/Headless.h"
 #include "support/ShellWorld.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/MyFile.h"
 #include "engine/display/BitmapData.h"
-#include "engine/platform/headless/Headless.h"
 #include "engine/display/PngCodec.h"
+#include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "lib/Tutility.h"
 #include "support/MemorySaveStore.h"

@@ -8,8 +8,8 @@
 
 #include "engine/assets/Library.h"
 #include "engine/display/BitmapData.h"
-#include "engine/display/TextField.h"
 #include "engine/display/PngCodec.h"
+#include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FIELD_BASE.h"
 #include "lib/SoundMaster.h"

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "TextManager.h"
-#include "engine/display/Symbol.h"
 #include "engine/core/Random.h"
+#include "engine/display/Symbol.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/EnemyMC.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/display/BitmapData.h"
-#include "engine/display/TextField.h"
 #include "engine/display/PngCodec.h"
+#include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "support/FigureWorld.h"
 

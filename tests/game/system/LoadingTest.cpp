@@ -1,14 +1,13 @@
-#include "system/Loading.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/Stage.h"
 #include "engine/platform/headless/Headless.h"
+#include "system/Loading.h"
 
 namespace {
 
 class LoadingTest : public ::testing::Test {
-protected:
+  protected:
     rt::Headless h;
     bool away = false;
     std::shared_ptr<Loading> curtain = std::make_shared<Loading>([this] { return away; });

@@ -28,13 +28,14 @@ std::vector<WriteCase> writeCases() {
          V::VVI{{1, 2}, {3}}},
         {"untyped list reads numbers back as texts", V::List{"a", true, 5}, "A", "a\ntrue\n5\n",
          V::List{"a", true, 5}, V::List{"a", true, "5"}},
-        {"vector of texts holding null", V::VS{"x", std::nullopt}, "VS", "x\nnull\n", V::VS{"x", std::nullopt},
-         V::VS{"x", std::nullopt}},
-        {"the text null in a vector of texts reads back as null", V::VS{"null"}, "VS", "null\n", V::VS{"null"},
-         V::VS{std::nullopt}},
+        {"vector of texts holding null", V::VS{"x", std::nullopt}, "VS", "x\nnull\n",
+         V::VS{"x", std::nullopt}, V::VS{"x", std::nullopt}},
+        {"the text null in a vector of texts reads back as null", V::VS{"null"}, "VS", "null\n",
+         V::VS{"null"}, V::VS{std::nullopt}},
         {"the text undefined in a vector of texts becomes empty", V::VS{"undefined"}, "VS", "\n", V::VS{""},
          V::VS{""}},
-        {"NaN in a vector of reals becomes 0", V::VN{1.5, NaN}, "VN", "1.5\n0\n", V::VN{1.5, 0}, V::VN{1.5, 0}},
+        {"NaN in a vector of reals becomes 0", V::VN{1.5, NaN}, "VN", "1.5\n0\n", V::VN{1.5, 0},
+         V::VN{1.5, 0}},
         {"unset element of an untyped list becomes empty", V::List{1, V(), NaN, "undefined", nullptr}, "A",
          "1\n\n\n\nnull\n", V::List{1, "", "", "", nullptr}, V::List{"1", "", "", "", "null"}},
         {"empty vector", V::VI{}, "VI", "", V::VI{}, V::VI{}},
@@ -46,18 +47,19 @@ std::vector<WriteCase> writeCases() {
          "1\t\nplain\n", V::List{V::List{1}, "plain"}, V::List{V::List{"1"}, V::List{}}},
         {"lists deeper than rows are joined by commas", V::List{V::List{V::List{1, 2}, V::VI{3, 4}}}, "AA",
          "1,2\t3,4\t\n", V::List{V::List{V::List{1, 2}, V::VI{3, 4}}}, V::List{V::List{"1,2", "3,4"}}},
-        {"vector of Booleans", V::VB{true, false}, "VB", "true\nfalse\n", V::VB{true, false}, V::VB{true, false}},
-        {"vector of unsigned integers", V::VUI{0, 4294967295u}, "VUI", "0\n4294967295\n", V::VUI{0, 4294967295u},
-         V::VUI{0, 4294967295u}},
-        {"nested texts", V::VVS{{"a", std::nullopt}, {}}, "VVS", "a\tnull\t\n\n", V::VVS{{"a", std::nullopt}, {}},
-         V::VVS{{"a", std::nullopt}, {}}},
+        {"vector of Booleans", V::VB{true, false}, "VB", "true\nfalse\n", V::VB{true, false},
+         V::VB{true, false}},
+        {"vector of unsigned integers", V::VUI{0, 4294967295u}, "VUI", "0\n4294967295\n",
+         V::VUI{0, 4294967295u}, V::VUI{0, 4294967295u}},
+        {"nested texts", V::VVS{{"a", std::nullopt}, {}}, "VVS", "a\tnull\t\n\n",
+         V::VVS{{"a", std::nullopt}, {}}, V::VVS{{"a", std::nullopt}, {}}},
         {"nested Booleans", V::VVB{{true}, {false, true}}, "VVB", "true\t\nfalse\ttrue\t\n",
          V::VVB{{true}, {false, true}}, V::VVB{{true}, {false, true}}},
         {"nested reals", V::VVN{{0.25, NaN}}, "VVN", "0.25\t0\t\n", V::VVN{{0.25, 0}}, V::VVN{{0.25, 0}}},
         {"nested unsigned integers", V::VVUI{{7}, {8, 9}}, "VVUI", "7\t\n8\t9\t\n", V::VVUI{{7}, {8, 9}},
          V::VVUI{{7}, {8, 9}}},
-        {"reals keep their shortest text", V::VN{0.1, -2.5, 1e21}, "VN", "0.1\n-2.5\n1e+21\n", V::VN{0.1, -2.5, 1e21},
-         V::VN{0.1, -2.5, 1e21}},
+        {"reals keep their shortest text", V::VN{0.1, -2.5, 1e21}, "VN", "0.1\n-2.5\n1e+21\n",
+         V::VN{0.1, -2.5, 1e21}, V::VN{0.1, -2.5, 1e21}},
     };
 }
 
@@ -102,7 +104,8 @@ TEST(OneSQLEncoding, PlainValuesAreTextsWithTrueAndFalseReadAsBooleans) {
 }
 
 TEST(OneSQLEncoding, VectorCellsConvertByTheirKind) {
-    EXPECT_EQ(OneSQL::csvToVector("65.2\n-2.95\nabc\n\n4294967297\n0x1A\n", "VI"), V(V::VI{65, -2, 0, 0, 1, 26}));
+    EXPECT_EQ(OneSQL::csvToVector("65.2\n-2.95\nabc\n\n4294967297\n0x1A\n", "VI"),
+              V(V::VI{65, -2, 0, 0, 1, 26}));
     EXPECT_EQ(OneSQL::csvToVector("-1\n2.9\n", "VUI"), V(V::VUI{4294967295u, 2}));
     auto reals = OneSQL::csvToVector("\nabc\n1.5\n", "VN").as<V::VN>();
     ASSERT_EQ(reals.size(), 3u);
@@ -111,13 +114,15 @@ TEST(OneSQLEncoding, VectorCellsConvertByTheirKind) {
     EXPECT_EQ(reals[2], 1.5);
     EXPECT_EQ(OneSQL::csvToVector("true\nfalse\nnull\nundefined\n\nx\n", "VB"),
               V(V::VB{true, false, false, false, false, true}));
-    EXPECT_EQ(OneSQL::csvToVector("undefined\nnull\nNULL\n", "VS"), V(V::VS{std::nullopt, std::nullopt, "NULL"}));
+    EXPECT_EQ(OneSQL::csvToVector("undefined\nnull\nNULL\n", "VS"),
+              V(V::VS{std::nullopt, std::nullopt, "NULL"}));
 }
 
 TEST(OneSQLEncoding, CodesMapToVectorKinds) {
     EXPECT_EQ(OneSQL::getVectorClass("VVUI"), SaveValue::Kind::VVUI);
     EXPECT_EQ(OneSQL::getVectorClass("VN"), SaveValue::Kind::VN);
-    for (const char* notVector : {"P", "A", "AA", "", "vi", "VX"}) EXPECT_FALSE(OneSQL::getVectorClass(notVector));
+    for (const char* notVector : {"P", "A", "AA", "", "vi", "VX"})
+        EXPECT_FALSE(OneSQL::getVectorClass(notVector));
     EXPECT_EQ(OneSQL::getVectorPrefix(V::VVB{}), "VVB");
     EXPECT_EQ(OneSQL::getVectorPrefix(V::List{}), "");
 }
@@ -237,9 +242,10 @@ TEST(SaveValueEquality, PlainValuesCompareLooselyAsTheFlushDoes) {
         bool equal;
     };
     const Case cases[] = {
-        {"12", 12, true},       {"", 0, true},         {true, 1, true},    {false, "0", true},  {"abc", "abc", true},
-        {"12", "12.0", false},  {"", "0", false},      {NaN, NaN, false},  {"abc", 0, false},   {12, 12.5, false},
-        {true, "true", false},  {nullptr, V(), true},  {nullptr, 0, false},
+        {"12", 12, true},     {"", 0, true},         {true, 1, true},       {false, "0", true},
+        {"abc", "abc", true}, {"12", "12.0", false}, {"", "0", false},      {NaN, NaN, false},
+        {"abc", 0, false},    {12, 12.5, false},     {true, "true", false}, {nullptr, V(), true},
+        {nullptr, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SaveValue::looselyEquals(c.a, c.b), c.equal) << c.a.toText() << " vs " << c.b.toText();

@@ -21,7 +21,7 @@ void runOn(const fs::path& file, const std::string& sql) {
 }
 
 class LostSaveTest : public SaveStoreTest {
-protected:
+  protected:
     // Progress in the save and in its backup, then a marker row put into the backup alone:
     // only a store that took the backup can show the marker, and only one that never
     // copied anything over the backup leaves it there.

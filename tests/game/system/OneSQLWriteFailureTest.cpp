@@ -6,8 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timers.h"
-#include "support/Unprivileged.h"
 #include "support/SaveStoreFixture.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::string WRITE_FAILED_SCREEN =
     "残容量：123,456,789 byte";
 
 class WriteFailureTest : public SaveStoreTest {
-protected:
+  protected:
     WriteFailureTest() { storage->setFaults(rt::StorageFaults{123456789, {}, {}}); }
 
     std::unique_ptr<MySqlLite> openWithClock() {

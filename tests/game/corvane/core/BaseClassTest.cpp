@@ -1,7 +1,6 @@
-#include "corvane/core/BaseClass.h"
-
 #include <gtest/gtest.h>
 
+#include "corvane/core/BaseClass.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -17,8 +16,12 @@ struct Probe : corvane::BaseClass {
 struct Sink : corvane::IFLogger {
     std::vector<std::string> got;
     void debug(std::string_view t, std::string_view) override { got.push_back("debug:" + std::string(t)); }
-    void info(std::string_view t, std::string_view n) override { got.push_back("info:" + std::string(n) + ":" + std::string(t)); }
-    void warning(std::string_view t, std::string_view) override { got.push_back("warning:" + std::string(t)); }
+    void info(std::string_view t, std::string_view n) override {
+        got.push_back("info:" + std::string(n) + ":" + std::string(t));
+    }
+    void warning(std::string_view t, std::string_view) override {
+        got.push_back("warning:" + std::string(t));
+    }
     void error(std::string_view t, std::string_view) override { got.push_back("error:" + std::string(t)); }
     void log(std::string_view, std::string_view, std::string_view) override {}
 };

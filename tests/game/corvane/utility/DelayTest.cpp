@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "corvane/utility/Delay.h"
-#include "engine/core/Log.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -133,7 +133,9 @@ TEST(DelayStandAlone, TicksOncePerDisplayedFrameUntilDisposed) {
     rt::ScriptedRandom r({0.5});
     Delay d(r);
     std::vector<std::pair<std::string, uint64_t>> ran;
-    auto at = [&](std::string name) { return [&ran, &h, name] { ran.emplace_back(name, h.runtime().frameIndex()); }; };
+    auto at = [&](std::string name) {
+        return [&ran, &h, name] { ran.emplace_back(name, h.runtime().frameIndex()); };
+    };
     d.newProcess(3, at("three"));
     d.newProcess(6, at("six"));
     h.step(3);

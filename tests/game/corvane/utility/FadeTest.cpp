@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "corvane/utility/Fade.h"
-#include "engine/core/Log.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/platform/headless/Headless.h"
@@ -241,7 +241,8 @@ TEST_F(FadeDisplayTest, DebugLinesNameTheNode) {
     rt::LogCapture log;
     Fade fade(random, false, true);
     fade.fadeIn(node, 0);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"[Fade] [0] panel => duration が 0 なので即時完了を実行。"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"[Fade] [0] panel => duration が 0 なので即時完了を実行。"});
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST(Str, DateFormatWritesLocalTime) {
 
 TEST(Str, DateFormatFollowsTheLocaleDataOfJapanese) {
     rt::Calendar tokyo("Asia/Tokyo");
-    const int64_t t = rt::Calendar("UTC").fromParts(2024, 1, 29, 15, 4, 5);  // Thursday 29 Feb 2024, 15:04:05Z
+    const int64_t t =
+        rt::Calendar("UTC").fromParts(2024, 1, 29, 15, 4, 5);  // Thursday 29 Feb 2024, 15:04:05Z
     struct Case {
         const char* pattern;
         const char* out;
