@@ -7,6 +7,7 @@
 #include "MainScene.h"
 #include "engine/assets/Library.h"
 #include "engine/display/Shape.h"
+#include "field/FieldTags.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -14,62 +15,14 @@
 namespace {
 template <class T>
 struct BindField {
-    explicit BindField(std::initializer_list<const char*> tags) {
-        for (const char* tag : tags)
-            rt::ClassRegistry::instance().bind(T::symbolOf(tag), [] {
+    BindField() {
+        for (std::string_view tag : FIELD_TAGS)
+            rt::ClassRegistry::instance().bind(T::symbolOf(std::string(tag)), [] {
                 return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<T>());
             });
     }
 };
-const BindField<MainSceneFieldStandIn> bindFields{"KAITEI",
-                                                  "UNIQUE_SONCHO",
-                                                  "ROOM_01",
-                                                  "UNIQUE_TAKARA",
-                                                  "HOKORA_01",
-                                                  "UNIQUE_POLICE_01",
-                                                  "DOUKUTSU",
-                                                  "KAITEI_02",
-                                                  "ROOM_02",
-                                                  "ROOM_03",
-                                                  "UNIQUE_YONNAN",
-                                                  "UNIQUE_POLICE_02",
-                                                  "HOKORA_02",
-                                                  "HASIGO_01",
-                                                  "HASIGO_02",
-                                                  "KAITEI_03",
-                                                  "ROOM_04",
-                                                  "ROOM_05",
-                                                  "ROOM_06",
-                                                  "ROOM_07",
-                                                  "UNIQUE_CAFE",
-                                                  "DOUKUTSU_02",
-                                                  "UNIQUE_POLICE_03",
-                                                  "HOKORA_03",
-                                                  "HASIGO_03",
-                                                  "KAITEI_04",
-                                                  "ROOM_08",
-                                                  "ROOM_09",
-                                                  "ROOM_10",
-                                                  "ROOM_11",
-                                                  "UNIQUE_ZIMU",
-                                                  "UNIQUE_POLICE_04",
-                                                  "HOKORA_04",
-                                                  "HASIGO_04",
-                                                  "KAITEI_05",
-                                                  "ROOM_12",
-                                                  "UNIQUE_UROKO",
-                                                  "UNIQUE_MIDBOSS_01",
-                                                  "UNIQUE_MIDBOSS_02",
-                                                  "UNIQUE_MIDBOSS_03",
-                                                  "UNIQUE_MIDBOSS_04",
-                                                  "UNIQUE_MIDBOSS_05",
-                                                  "ROOM_13",
-                                                  "ROOM_14",
-                                                  "HASIGO_05",
-                                                  "ROOM_15",
-                                                  "ROOM_16",
-                                                  "ROOM_17",
-                                                  "ROOM_18"};
+const BindField<MainSceneFieldStandIn> bindFields;
 }  // namespace
 
 MainSceneFieldStandIn::MainSceneFieldStandIn() {

@@ -11,63 +11,11 @@
 #include <vector>
 
 #include "content/ContentChecker.h"
+#include "field/FieldTags.h"
 
 namespace contentCheck {
 
 namespace {
-
-// The field tags of the game's 49 field classes, by field number.
-constexpr std::array<std::string_view, 49> FIELD_TAGS = {
-    "KAITEI",
-    "UNIQUE_SONCHO",
-    "ROOM_01",
-    "UNIQUE_TAKARA",
-    "HOKORA_01",
-    "UNIQUE_POLICE_01",
-    "DOUKUTSU",
-    "KAITEI_02",
-    "ROOM_02",
-    "ROOM_03",
-    "UNIQUE_YONNAN",
-    "UNIQUE_POLICE_02",
-    "HOKORA_02",
-    "HASIGO_01",
-    "HASIGO_02",
-    "KAITEI_03",
-    "ROOM_04",
-    "ROOM_05",
-    "ROOM_06",
-    "ROOM_07",
-    "UNIQUE_CAFE",
-    "DOUKUTSU_02",
-    "UNIQUE_POLICE_03",
-    "HOKORA_03",
-    "HASIGO_03",
-    "KAITEI_04",
-    "ROOM_08",
-    "ROOM_09",
-    "ROOM_10",
-    "ROOM_11",
-    "UNIQUE_ZIMU",
-    "UNIQUE_POLICE_04",
-    "HOKORA_04",
-    "HASIGO_04",
-    "KAITEI_05",
-    "ROOM_12",
-    "UNIQUE_UROKO",
-    "UNIQUE_MIDBOSS_01",
-    "UNIQUE_MIDBOSS_02",
-    "UNIQUE_MIDBOSS_03",
-    "UNIQUE_MIDBOSS_04",
-    "UNIQUE_MIDBOSS_05",
-    "ROOM_13",
-    "ROOM_14",
-    "HASIGO_05",
-    "ROOM_15",
-    "ROOM_16",
-    "ROOM_17",
-    "ROOM_18",
-};
 
 // The layout of the gate table: field -> (first row, gate count).
 const std::vector<std::tuple<int, int, int>>& gateLayout() {
