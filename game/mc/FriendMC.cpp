@@ -21,7 +21,7 @@ constexpr int PICTURE_UDE_AGE = 13;
 constexpr int PICTURE_WARP = 8;
 }  // namespace
 
-FriendMC::FriendMC() : rt::MovieClip("FriendMC") {
+FriendMC::FriendMC() : FigureMC("FriendMC") {
     Main& root = Main::root();
     auto* in = getChildByName("_in");
     auto* layer = in && in->asContainer() ? in->asContainer()->getChildByName("friend") : nullptr;
@@ -73,15 +73,6 @@ void FriendMC::setDefHoukou(const std::string& defHoukouTemp) {
         changeVectorUe();
     else if (defHoukou == TAG_HOUKOU_RIGHT)
         changeVectorRight();
-}
-
-void FriendMC::play_loop() {
-    mobuAnimHelper->play_loop();
-    animSyori();
-    if (mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_MOVE_SHITEI && mobuAnimHelper->modeFlg == 1) {
-        autoMoveFlg = 2;
-        mobuAnimHelper->endAnimMoveShitei();
-    }
 }
 
 void FriendMC::animSyori() {
@@ -249,25 +240,7 @@ void FriendMC::moveStop() {
 }
 
 void FriendMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    autoMoveFlg = 1;
-    autoMoveStartPoint = rt::Point{x(), y()};
-    autoMoveMokuhyouPoint = autoMoveStartPoint;
-    switch (moveHoukou) {
-        case HOUKOU_TEMAE:
-            autoMoveMokuhyouPoint.y += movePixcel;
-            break;
-        case HOUKOU_HIDARI:
-            autoMoveMokuhyouPoint.x -= movePixcel;
-            break;
-        case HOUKOU_UE:
-            autoMoveMokuhyouPoint.y -= movePixcel;
-            break;
-        case HOUKOU_MIGI:
-            autoMoveMokuhyouPoint.x += movePixcel;
-            break;
-        default:
-            break;
-    }
+    beginAutoMove(moveHoukou, movePixcel);
     if (charaStat == MOTION_KOURA) {
         if (kaoHoukou >= HOUKOU_UE && kaoHoukou <= HOUKOU_HIDARI) changeKaitenMugen();
     } else if (charaStat == MOTION_TACHI) {

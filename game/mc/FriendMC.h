@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
 #include "lib/MobuAnimHelper.h"
+#include "mc/FigureMC.h"
 
 namespace rt {
 class BitmapData;
 }
 
-class FriendMC : public rt::MovieClip {
+class FriendMC : public FigureMC {
   public:
     using Bmp = std::shared_ptr<rt::BitmapData>;
 
@@ -41,18 +41,6 @@ class FriendMC : public rt::MovieClip {
     static constexpr int STEP_KAITEN_CLEAR = 18;
     static constexpr int STEP_WARP_MODE = 9991;
 
-    static constexpr int ONE_ANIM_FRAME = 24;
-    static constexpr int ANIM_STEP_1 = 1;
-    static constexpr int ANIM_STEP_3 = 7;
-    static constexpr int ANIM_STEP_2 = 13;
-    static constexpr int ANIM_STEP_4 = 19;
-
-    static constexpr int HOUKOU_UE = 1;
-    static constexpr int HOUKOU_MIGI = 2;
-    static constexpr int HOUKOU_TEMAE = 3;
-    static constexpr int HOUKOU_HIDARI = 4;
-    static constexpr int MOTION_TACHI = 1;
-    static constexpr int MOTION_OYOGI = 2;
     static constexpr int MOTION_KOURA = 3;
     // While the first occurred story event has this key, the turtle carries the treasure.
     static constexpr int KATUGI_EVENT_KEY = 109;
@@ -64,8 +52,7 @@ class FriendMC : public rt::MovieClip {
 
     FriendMC();
 
-    void play_loop();
-    void animSyori();
+    void animSyori() override;
     // The carrying set when katugiMode is 1 or the story has the turtle carry; otherwise outfit
     // soubiNo. Picture 1 shows at once; the step and the counters stay.
     void reloadKisekae(int soubiNo, int katugiMode = 0);
@@ -100,15 +87,8 @@ class FriendMC : public rt::MovieClip {
     void changeWarpMode();
 
     int moveFlg = STEP_TAIKI;
-    int frameCnt = 0;
-    // Goes on counting after a turn's last pose: conversations wait for it to pass 42 or 72.
-    int kaitenCnt = 0;
-    int autoMoveFlg = 0;
     std::string defHoukou;
     std::array<Bmp, 14> bmpFriendVec{};
-    rt::Point autoMoveStartPoint;
-    rt::Point autoMoveMokuhyouPoint;
-    std::unique_ptr<MobuAnimHelper> mobuAnimHelper;
 
     rt::DisplayObjectContainer* friendLayer() const { return friend_; }
     // The picture on show (tests and the pose sheet).

@@ -54,7 +54,7 @@ rt::DisplayObjectContainer* layer(rt::DisplayObjectContainer& parent, const char
 }
 }  // namespace
 
-PlayerMC::PlayerMC() : rt::MovieClip("PlayerMC") {
+PlayerMC::PlayerMC() : FigureMC("PlayerMC") {
     Main& root = Main::root();
     in_ = layer(*this, "_in");
     head_ = layer(*in_, "head");
@@ -88,15 +88,6 @@ std::shared_ptr<rt::Bitmap> PlayerMC::holder(rt::DisplayObjectContainer* l, doub
     bmp->setY(y);
     l->addChild(bmp);
     return bmp;
-}
-
-void PlayerMC::play_loop() {
-    mobuAnimHelper->play_loop();
-    animSyori();
-    if (mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_MOVE_SHITEI && mobuAnimHelper->modeFlg == 1) {
-        autoMoveFlg = 2;
-        mobuAnimHelper->endAnimMoveShitei();
-    }
 }
 
 void PlayerMC::animSyori() {
@@ -457,25 +448,7 @@ void PlayerMC::moveStop() {
 }
 
 void PlayerMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    autoMoveFlg = 1;
-    autoMoveStartPoint = rt::Point{x(), y()};
-    autoMoveMokuhyouPoint = autoMoveStartPoint;
-    switch (moveHoukou) {
-        case HOUKOU_TEMAE:
-            autoMoveMokuhyouPoint.y += movePixcel;
-            break;
-        case HOUKOU_HIDARI:
-            autoMoveMokuhyouPoint.x -= movePixcel;
-            break;
-        case HOUKOU_UE:
-            autoMoveMokuhyouPoint.y -= movePixcel;
-            break;
-        case HOUKOU_MIGI:
-            autoMoveMokuhyouPoint.x += movePixcel;
-            break;
-        default:
-            break;
-    }
+    beginAutoMove(moveHoukou, movePixcel);
     if (charaStat == MOTION_TACHI) {
         switch (kaoHoukou) {
             case HOUKOU_TEMAE:

@@ -9,15 +9,15 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
 #include "lib/MobuAnimHelper.h"
+#include "mc/FigureMC.h"
 
 namespace rt {
 class BitmapData;
 }
 
-class PlayerMC : public rt::MovieClip {
+class PlayerMC : public FigureMC {
   public:
     using Bmp = std::shared_ptr<rt::BitmapData>;
 
@@ -44,20 +44,7 @@ class PlayerMC : public rt::MovieClip {
     static constexpr int STEP_ATTACK_UE = 20;
     static constexpr int STEP_WARP_MODE = 9991;
 
-    static constexpr int ONE_ANIM_FRAME = 24;
-    static constexpr int ANIM_STEP_1 = 1;
-    static constexpr int ANIM_STEP_3 = 7;
-    static constexpr int ANIM_STEP_2 = 13;
-    static constexpr int ANIM_STEP_4 = 19;
     static constexpr int ATTACK_FRAME_MAX = 7;
-
-    // Directions of a scripted move and of the face.
-    static constexpr int HOUKOU_UE = 1;
-    static constexpr int HOUKOU_MIGI = 2;
-    static constexpr int HOUKOU_TEMAE = 3;
-    static constexpr int HOUKOU_HIDARI = 4;
-    static constexpr int MOTION_TACHI = 1;
-    static constexpr int MOTION_OYOGI = 2;
 
     // A harpoon placement inside _in: x, y and rotation in degrees.
     struct MoriPos {
@@ -73,8 +60,7 @@ class PlayerMC : public rt::MovieClip {
 
     PlayerMC();
 
-    void play_loop();
-    void animSyori();
+    void animSyori() override;
 
     void moveStartFirst();
     void moveStartYoko();
@@ -115,22 +101,15 @@ class PlayerMC : public rt::MovieClip {
     void reloadKisekae();
 
     int moveFlg = STEP_TAIKI;
-    int frameCnt = 0;
-    // Goes on counting after a turn's last pose: conversations wait for it to pass 42 or 72.
-    int kaitenCnt = 0;
-    int autoMoveFlg = 0;
     int taoreFlg = 0;
     int attackFlg = 0;
     int standbySoubiHeadNo = 0;
     int standbySoubiBodyNo = 0;
     int standbySoubiMoriNo = 0;
-    rt::Point autoMoveStartPoint;
-    rt::Point autoMoveMokuhyouPoint;
     std::array<Bmp, 4> bmpHeadVec{};
     std::array<Bmp, 17> bmpBodyVec{};
     std::array<Bmp, 4> bmpBody2Vec{};
     Bmp bmpMori;
-    std::unique_ptr<MobuAnimHelper> mobuAnimHelper;
 
     rt::DisplayObjectContainer* in() const { return in_; }
     rt::DisplayObjectContainer* head() const { return head_; }
