@@ -18,26 +18,17 @@
 #include "engine/storage/Storage.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "support/ShellWorld.h"
 #include "system/MainShori.h"
 
 namespace {
 
-class SceneWorld {
+// The root over the shipped content with its save on disk and no server, past the story
+// events the scene's header and footer wait for.
+class SceneWorld : public testsupport::ShellWorld {
   public:
-    SceneWorld()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("velmora-bench-scene-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(dir_);
-        rt::Runtime* rtp = &h.runtime();
-        h.runtime().provide(std::make_shared<rt::Storage>(
-            rt::StorageSettings{rt::Storage::defaultApplicationDirectory(), dir_},
-            [rtp](std::function<void()> t) { rtp->post(std::move(t)); }));
-        auto sounds = std::make_shared<rt::SoundLibrary>(
-            rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
-        rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
+    SceneWorld() {
         rt::ScriptedTransport::install(h.runtime());
-        MainShori::chudanSystemFlg = false;
-        MainShori::kuroobiFlg = false;
         root = Main::create(MainSettings{});
         rt::Stage::of(h.runtime()).addChild(root);
         StatusManager& sm = root->pro->statusManager;
@@ -47,13 +38,7 @@ class SceneWorld {
     }
     ~SceneWorld() {
         if (root && root->parent()) root->parent()->removeChild(root.get());
-        root.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
-    std::filesystem::path dir_;
-    rt::Headless h;
-    std::shared_ptr<Main> root;
 };
 
 void BM_SceneBuild(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/Storage.h"
+#include "support/ShellWorld.h"
 #include "system/MainShori.h"
 
 namespace {
@@ -45,24 +46,11 @@ class TimedRenderer : public rt::FrameRenderer {
     rt::FrameRenderer& inner_;
 };
 
-// The game's root on a headless runtime with a private storage folder, the shipped
-// content, sounds on the virtual backend and no server.
-class TitleWorld {
+// The game's root over the shipped content with its save on disk and no server.
+class TitleWorld : public testsupport::ShellWorld {
   public:
-    TitleWorld()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("velmora-bench-title-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(dir_);
-        rt::Runtime* rtp = &h.runtime();
-        h.runtime().provide(std::make_shared<rt::Storage>(
-            rt::StorageSettings{rt::Storage::defaultApplicationDirectory(), dir_},
-            [rtp](std::function<void()> t) { rtp->post(std::move(t)); }));
-        auto sounds = std::make_shared<rt::SoundLibrary>(
-            rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
-        rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
+    TitleWorld() {
         rt::ScriptedTransport::install(h.runtime());
-        MainShori::chudanSystemFlg = false;
-        MainShori::kuroobiFlg = false;
         renderer = std::make_unique<rt::SdlRenderer>(h.runtime(), 640, 1120);
         timed = std::make_unique<TimedRenderer>(*renderer);
         h.runtime().setRenderer(timed.get());
@@ -77,17 +65,10 @@ class TitleWorld {
         if (root && root->parent()) root->parent()->removeChild(root.get());
         root.reset();
         renderer.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    rt::Headless h;
     std::unique_ptr<rt::SdlRenderer> renderer;
     std::unique_ptr<TimedRenderer> timed;
-    std::shared_ptr<Main> root;
-
-  private:
-    std::filesystem::path dir_;
 };
 
 void runTitleFrames(benchmark::State& state, bool drawingOnly) {
