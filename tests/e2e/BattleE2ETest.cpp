@@ -95,6 +95,21 @@ class BattleE2ETest : public battletest::BattleWorld {
         }
         if (result) result->play_loop();
     }
+    // A strong, quick fish with life to spare: the diver falls long before it does.
+    static battletest::FishRow strongFish() {
+        return {.power = 10,
+                .layout = 1,
+                .speed = 18,
+                .pattern = CurveAnimHelper::ANIM_FINAL,
+                .level = 40,
+                .life = 999};
+    }
+    // Throws once when the fish is well outside the nice circle.
+    void throwAMiss() {
+        const double rn = battle->battleFieldMC->niceCircleR + battle->battleFieldMC->gosaNum;
+        throwWhen([rn](double d) { return d > rn + 5; });
+    }
+
     // Presses the tap button when the fish will stand at a distance the test accepts at the
     // judgement (the fish's place after the coming frame's step).
     template <class Accept>
@@ -150,15 +165,9 @@ TEST_F(BattleE2ETest, CriticalTapWinsAndTheResultOpensOnTheSixtyThirdFrame) {
 }
 
 TEST_F(BattleE2ETest, MissesToLifeZeroThenGiveUpLeavesTheDiverAtZero) {
-    open({.power = 10,
-          .layout = 1,
-          .speed = 18,
-          .pattern = CurveAnimHelper::ANIM_FINAL,
-          .level = 40,
-          .life = 999});
-    const double rn = battle->battleFieldMC->niceCircleR + battle->battleFieldMC->gosaNum;
+    open(strongFish());
     for (int k = 0; k < 30 && !lose; ++k) {
-        throwWhen([rn](double d) { return d > rn + 5; });
+        throwAMiss();
         for (int i = 0; i < 60 && battle && battle->hanteiStat != BP::HANTEI_TAIKI && !lose; ++i) frame();
     }
     ASSERT_NE(lose, nullptr);
@@ -172,15 +181,9 @@ TEST_F(BattleE2ETest, MissesToLifeZeroThenGiveUpLeavesTheDiverAtZero) {
 }
 
 TEST_F(BattleE2ETest, ReviveByTheVideoAnsweringFinishedAfterOneCanceled) {
-    open({.power = 10,
-          .layout = 1,
-          .speed = 18,
-          .pattern = CurveAnimHelper::ANIM_FINAL,
-          .level = 40,
-          .life = 999});
+    open(strongFish());
     sm().playerLife = 1;
-    const double rn = battle->battleFieldMC->niceCircleR + battle->battleFieldMC->gosaNum;
-    throwWhen([rn](double d) { return d > rn + 5; });
+    throwAMiss();
     for (int i = 0; i < 60 && !lose; ++i) frame();
     ASSERT_NE(lose, nullptr);
     for (int i = 0; i < 8; ++i) frame();
@@ -219,17 +222,11 @@ TEST_F(BattleE2ETest, GivingUpMidBattleClosesTheBattle) {
 }
 
 TEST_F(BattleE2ETest, ReviveByAStockedTicket) {
-    open({.power = 10,
-          .layout = 1,
-          .speed = 18,
-          .pattern = CurveAnimHelper::ANIM_FINAL,
-          .level = 40,
-          .life = 999});
+    open(strongFish());
     sm().playerLife = 1;
     sm().adSkipTicketMax = 5;
     sm().adSkipTicketStock = 2;
-    const double rn = battle->battleFieldMC->niceCircleR + battle->battleFieldMC->gosaNum;
-    throwWhen([rn](double d) { return d > rn + 5; });
+    throwAMiss();
     for (int i = 0; i < 60 && !lose; ++i) frame();
     ASSERT_NE(lose, nullptr);
     for (int i = 0; i < 8; ++i) frame();
