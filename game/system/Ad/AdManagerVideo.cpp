@@ -8,6 +8,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/MainShori.h"
 #include "system/Utils/MyAnalytics.h"
+#include "system/Utils/MyFirebase.h"
 
 namespace {
 
@@ -159,6 +160,8 @@ void AdManager::logAdImpression(const std::string& adUnitId, const std::string& 
                                 const std::string& adNetwork, double revenue) {
     logInfo("logAdImpression() @ " + adUnitId + " " + adFormat + " " + adNetwork + " " +
             std::to_string(revenue) + " USD");
+    MainShori* s = shell();
+    if (s && s->firebase) s->firebase->logAdImpression(adUnitId, adFormat, adNetwork, revenue);
 }
 
 bool AdManager::isSuspended() const {
