@@ -8,6 +8,7 @@
 #include "system/MainShori.h"
 #include "system/SaveTransfer.h"
 #include "system/Utils/MyAnalytics.h"
+#include "system/Utils/MyShare.h"
 
 void SysUtil::openUrl(const std::string& url) {
     rt::Runtime* rt = rt::Runtime::currentOrNull();
@@ -107,4 +108,10 @@ std::string SysUtil::zeroPadding(int number, int digit) {
     std::string text = std::to_string(number);
     if (static_cast<int>(text.size()) < digit) text.insert(0, static_cast<size_t>(digit) - text.size(), '0');
     return text;
+}
+
+void SysUtil::openShare(const std::string& message, std::shared_ptr<rt::BitmapData> image,
+                        const std::string& url) {
+    if (MainShori::instance && MainShori::instance->share)
+        MainShori::instance->share->shareStrImage(message, std::move(image), url);
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The service facade's page openers: an address in the system browser (or the app of its
 // scheme). Failures are ignored; only https and the store schemes are ever opened.
+#include <memory>
 #include <string>
+
+namespace rt {
+class BitmapData;
+}
 
 class SysUtil {
   public:
@@ -11,6 +16,9 @@ class SysUtil {
     // The maker's contact page, told the game, its version and the player's id.
     static void openContact();
     static void openReview();
+    // The device's share sheet with the text, a picture and an address; the game waits while it is open.
+    static void openShare(const std::string& message, std::shared_ptr<rt::BitmapData> image = nullptr,
+                          const std::string& url = {});
     // The store page of an app of the maker ("qm-" + prefix), not opened.
     static std::string storeRedirectUrl(const std::string& appPrefix = {});
 
