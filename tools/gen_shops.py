@@ -41,9 +41,13 @@ def darker(c, f=0.72):
     return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
 
 
-def text(name, s, size, colour, width, height, x=0, y=0, align="center", **extra):
-    c = {"name": name, "x": x, "y": y,
-         "text": {"text": s, "size": size, "color": colour, "width": width, "height": height, "align": align}}
+def text(name, s, size, colour, width, height, x=0, y=0, align="center", bold=False, wrap=False, **extra):
+    t = {"text": s, "size": size, "color": colour, "width": width, "height": height, "align": align}
+    if bold:
+        t["bold"] = True
+    if wrap:
+        t["wordWrap"] = True
+    c = {"name": name, "x": x, "y": y, "text": t}
     c.update(extra)
     return c
 
@@ -196,20 +200,20 @@ def preserve_symbols():
     syms.append(check_mark())
     syms.append(button_symbol("IkesuAllSelectBtn", "  ぜんぶ", BLUE, 170, 64, 24,
                               extra=[{"name": "checkMark", "symbol": "IkesuAllSelectCheckMC", "x": -54, "y": -2}]))
-    syms.append(button_symbol("IkesuHantenBtn", "⇅ 逆順", NAVY_2, 130, 64, 24))
-    syms.append(button_symbol("IkesuNarabikaeBtn", "入手順", "#3F6F96", 170, 64, 24, label_name="narabikaeText"))
+    syms.append(button_symbol("IkesuHantenBtn", "⇅ 逆順", "#2C5A80", 120, 64, 24))
+    syms.append(button_symbol("IkesuNarabikaeBtn", "入手順", "#3F6F96", 150, 64, 24, label_name="narabikaeText"))
     syms.append(button_symbol("IkesuSaleBtn", "売る", ORANGE, 220, 84, 34))
     syms.append(button_symbol("IkesuSaleGrayBtn", "売る", GREY, 220, 84, 34))
     syms.append(close_x_symbol("ShopsCloseXBtn"))
     body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 110, 580, 960), "children": [
-        text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=128),
+        text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         shape("fishIcon", [{"fill": RIM, "alpha": 1}, {"ellipse": [66, 136, 52, 30]}, {"poly": [114, 151, 134, 136, 134, 166]},
                            {"fill": NAVY, "alpha": 1}, {"circle": [78, 148, 4]}]),
         shape("numBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [60, 210, 240, 56, 28, 28]}]),
         text("numLabel", "さかな", 22, RIM, 80, 30, x=72, y=224, align="left"),
         text("fishNumText", "0/200", 30, "#FFFFFF", 150, 40, x=140, y=218, align="right"),
-        {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 410, "y": 238},
-        {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 546, "y": 238},
+        {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 396, "y": 238},
+        {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 540, "y": 238},
         {"name": "ikesuContainerMC", "symbol": "IkesuContainerMC", "x": 50, "y": 290},
         {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": 1010},
         {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": 1006},
@@ -221,7 +225,7 @@ def preserve_symbols():
     syms.append(button_symbol("ShopsCloseBtn", "とじる", GREY, 200, 76, 28))
     syms.append(button_symbol("IkesuSaleOkBtn", "売る", ORANGE, 200, 76, 30))
     syms.append({"name": "IkesuSalePopBody", "frames": 1, "draw": panel(70, 330, 500, 420), "children": [
-        text("titleText", "売却の確認", 34, GOLD, 400, 46, x=120, y=350),
+        text("titleText", "売却の確認", 34, GOLD, 400, 46, x=120, y=350, bold=True),
         shape("card", [{"fill": CREAM, "alpha": 1}, {"roundRect": [100, 430, 440, 170, 26, 26]}]),
         text("q", "えらんだ魚を売りますか？", 26, INK, 420, 36, x=110, y=446),
         text("fishNumText", "0 匹", 34, INK, 180, 44, x=120, y=500),
@@ -243,7 +247,7 @@ def preserve_symbols():
     syms.append(pop("IkesuNarabikaePop", "IkesuNarabikaePopBody"))
 
     syms.append({"name": "IkesuIppaiPopBody", "frames": 1, "draw": panel(70, 360, 500, 380), "children": [
-        text("titleText", "いけすがいっぱい！", 34, GOLD, 440, 46, x=100, y=380),
+        text("titleText", "いけすがいっぱい！", 34, GOLD, 440, 46, x=100, y=380, bold=True),
         shape("tank", [{"fill": "#1E5A86", "alpha": 1}, {"roundRect": [230, 450, 180, 100, 20, 20]},
                        {"fill": RIM, "alpha": 0.5}, {"roundRect": [240, 470, 160, 70, 14, 14]}]
               + sum([[{"fill": hsv(0.08 * i + 0.5, 0.6, 0.95), "alpha": 1},
@@ -267,9 +271,9 @@ def bag_symbols():
                        {"fill": CARD, "alpha": 1}, {"roundRect": [0, 0, w, 120, 24, 24]},
                        {"fill": "#E4EEF5", "alpha": 1}, {"roundRect": [10, 10, 100, 100, 20, 20]}]),
         {"name": "itemElement", "x": 60, "y": 60},
-        text("itemNameText", "", 26, INK, 260, 34, x=122, y=10, align="left"),
+        text("itemNameText", "", 26, INK, 260, 34, x=122, y=10, align="left", bold=True),
         text("itemNumText", "×0", 24, INK_SOFT, 90, 32, x=380, y=12, align="right"),
-        text("itemSetumeiText", "", 18, INK_SOFT, 290, 66, x=122, y=48, align="left"),
+        text("itemSetumeiText", "", 18, INK_SOFT, 300, 66, x=122, y=48, align="left", wrap=True),
         {"name": "useBtn", "symbol": "ItemUseSmallBtn", "x": 470, "y": 80}]})
     syms.append({"name": "ItemContainerInMC", "frames": 1})
     syms.append({"name": "ItemScrollKnobMC", "frames": 1,
@@ -283,14 +287,15 @@ def bag_symbols():
         {"name": "scrollBar", "symbol": "ItemScrollBarMC", "x": w + 6, "y": 4},
         {"name": "scrollCurrentPosition", "symbol": "ItemScrollKnobMC", "x": w + 6, "y": 4}]})
     tabs = ["バトル", "べんり", "かいふく", "たいせつ"]
-    tab_children = [shape("tabBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [-10, 0, 600, 64, 24, 24]}]),
+    tab_children = [shape("tabBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [-10, 0, 604, 64, 24, 24]}]),
                     shape("select", [{"fill": GOLD, "alpha": 1}, {"roundRect": [0, 4, 150, 56, 22, 22]}])]
     for i, t in enumerate(tabs):
         tab_children.append(text("tab%dText" % (i + 1), t, 24, "#FFFFFF", 150, 34, x=-7 + i * 150 + 6, y=16))
     syms.append({"name": "ItemTabMC", "frames": 1, "children": tab_children})
     body_children = [
-        text("titleText", "アイテム", 38, GOLD, 300, 50, x=170, y=128),
+        text("titleText", "アイテム", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         {"name": "itemTabMC", "symbol": "ItemTabMC", "x": 27, "y": 200}]
+    body_draw = panel(14, 110, 612, 960)
     syms.append({"name": "ItemTabHitAreaMC", "frames": 1,
                  "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 0, 150, 64]}]})
     for i in range(4):
@@ -304,19 +309,19 @@ def bag_symbols():
     syms.append({"name": "ItemNonItemPanelMC", "frames": 1,
                  "draw": [{"fill": "#FFFFFF", "alpha": 0.12}, {"roundRect": [-220, -44, 440, 88, 34, 34]}],
                  "children": [text("msg", "アイテムを持っていません", 26, "#DCEBF5", 440, 36, x=-220, y=-18)]})
-    syms.append({"name": "ItemPopBody", "frames": 1, "draw": panel(30, 110, 580, 960), "children": body_children})
+    syms.append({"name": "ItemPopBody", "frames": 1, "draw": body_draw, "children": body_children})
     syms.append(pop("ItemPop", "ItemPopBody"))
 
     syms.append(button_symbol("ItemUseBtn", "つかう", GREEN, 220, 80, 30))
     syms.append(button_symbol("ItemYameruBtn", "やめる", GREY, 220, 80, 30))
     syms.append({"name": "ItemUsePopBody", "frames": 1, "draw": panel(70, 300, 500, 520), "children": [
-        text("titleText", "アイテムをつかう", 32, GOLD, 400, 44, x=120, y=322),
+        text("titleText", "アイテムをつかう", 32, GOLD, 400, 44, x=120, y=322, bold=True),
         shape("iconBack", [{"fill": "#FFFFFF", "alpha": 0.16}, {"circle": [320, 470, 66]},
                            {"fill": CREAM, "alpha": 1}, {"circle": [320, 470, 58]}]),
         {"name": "itemElement", "x": 320, "y": 470},
         text("itemNameText", "", 30, "#FFFFFF", 440, 40, x=100, y=540),
         shape("card", [{"fill": CREAM, "alpha": 1}, {"roundRect": [100, 590, 440, 110, 20, 20]}]),
-        text("itemSetumeiText", "", 22, INK, 410, 96, x=115, y=600, align="left"),
+        text("itemSetumeiText", "", 22, INK, 410, 96, x=115, y=600, align="left", wrap=True),
         {"name": "yameruBtn", "symbol": "ItemYameruBtn", "x": 200, "y": 760},
         {"name": "useBtn", "symbol": "ItemUseBtn", "x": 440, "y": 760}]})
     syms.append(pop("ItemUsePop", "ItemUsePopBody"))
@@ -337,7 +342,7 @@ def bag_symbols():
                                   {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-170, 0, 20]},
                                   {"fill": "#2F7FD0", "alpha": 1}, {"poly": [-177, -10, -160, 0, -177, 10]}]}]))
     syms.append(button_symbol("HpKaihukuTicketBtn", "チケットで全回復", "#C88C28", 420, 84, 28, extra=[
-        text("ticketNumText", "×0", 24, "#FFFFFF", 80, 32, x=120, y=-2, align="left"),
+        text("ticketNumText", "×0", 26, "#FFFFFF", 80, 34, x=130, y=-20, align="left", bold=True),
         {"name": "otamesi", "symbol": "HpKaihukuOtamesiMC", "x": -200, "y": -56}]))
     syms.append(button_symbol("HpKaihukuDaiyaUseBtn", "真珠10個で半分回復", PURPLE, 420, 84, 26,
                               extra=[{"name": "pearl", "shape": [
@@ -350,7 +355,7 @@ def bag_symbols():
                  "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
                               text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]})
     syms.append({"name": "HpKaihukuPopBody", "frames": 1, "draw": panel(50, 230, 540, 760), "children": [
-        text("titleText", "HPを回復する？", 34, GOLD, 440, 46, x=100, y=250),
+        text("titleText", "HPを回復する？", 34, GOLD, 440, 46, x=100, y=250, bold=True),
         {"name": "hpBarMC", "symbol": "HpKaihukuGaugeMC", "x": 150, "y": 350},
         {"name": "hpKaihukuTextAdMC", "symbol": "HpKaihukuTextAdMC", "x": 320, "y": 440},
         {"name": "hpKaihukuTextTicketMC", "symbol": "HpKaihukuTextTicketMC", "x": 320, "y": 440},
@@ -391,16 +396,16 @@ def shop_symbols():
                                   {"fill": light, "alpha": 1}, {"roundRect": [16, top + 16, ew - 32, 110, 18, 18]}]))
     children += [
         {"name": "itemElement", "x": ew / 2, "y": top + 71},
-        text("itemNameText", "", 24, INK, ew - 20, 32, x=10, y=top + 130),
+        text("itemNameText", "", 24, INK, ew - 20, 32, x=10, y=top + 130, bold=True),
         text("itemNameLongText", "", 19, INK, ew - 20, 32, x=10, y=top + 134),
         {"name": "priceIconMC", "symbol": "ShopEmojiMC", "x": 44, "y": top + 190},
         text("itemPriceText", "0", 26, "#8A5A00", 170, 34, x=66, y=top + 172, align="left"),
         shape("syojisuHaikei", [{"fill": "#243B52", "alpha": 0.85}, {"roundRect": [ew - 124, top + 20, 110, 30, 14, 14]}]),
         text("syojisuText", "", 18, "#FFFFFF", 110, 26, x=ew - 124, y=top + 23),
-        {"name": "uroko1IconMC", "shape": scale_icon(40, top + 186, False, 13)},
-        text("uroko1NumText", "", 22, INK, 100, 30, x=56, y=top + 172, align="left"),
-        {"name": "uroko2IconMC", "shape": scale_icon(156, top + 186, True, 13)},
-        text("uroko2NumText", "", 22, INK, 100, 30, x=172, y=top + 172, align="left"),
+        {"name": "uroko1IconMC", "shape": scale_icon(28, top + 188, False, 13)},
+        text("uroko1NumText", "", 22, INK, 104, 30, x=42, y=top + 174, align="left"),
+        {"name": "uroko2IconMC", "shape": scale_icon(150, top + 188, True, 13)},
+        text("uroko2NumText", "", 22, INK, 104, 30, x=164, y=top + 174, align="left"),
         {"name": "lvUpDisp", "symbol": "ShopLvUpDispMC", "x": 20, "y": top + 22},
         {"name": "urikireFlameMC", "symbol": "ShopUrikireMC"},
         {"name": "tutYajirushiMC", "symbol": "ShopTutYajirushiMC", "x": ew / 2, "y": top - 10}]
@@ -447,7 +452,7 @@ def shop_symbols():
     syms.append(close_x_symbol("ShopCloseXBtn"))
     syms.append({"name": "ItemShopPopBody", "frames": 1, "children": [
         {"name": "shopHaikeiMC", "symbol": "ShopHaikeiMC"},
-        text("titleText", "ショップ", 36, GOLD, 340, 48, x=150, y=102),
+        text("titleText", "ショップ", 36, GOLD, 340, 48, x=150, y=102, bold=True),
         {"name": "shopItemContainersMC", "symbol": "ShopItemContainersMC", "x": 34, "y": 110},
         {"name": "closeBtn", "symbol": "ShopCloseXBtn", "x": 580, "y": 128}]})
     syms.append(pop("ItemShopPop", "ItemShopPopBody", bg_alpha=0.3))
@@ -463,7 +468,7 @@ def shop_symbols():
     syms.append(button_symbol("ShopPlusBtn", "＋", BLUE, 64, 64, 36))
     syms.append({"name": "ShopDiverFigureMC", "frames": 1, "children": [
         {"name": "shadow", "shape": [{"fill": "#000000", "alpha": 0.25}, {"ellipse": [-40, 56, 80, 18]}]},
-        {"name": "mori", "x": 26, "y": -96}, {"name": "body", "x": -32, "y": -20}, {"name": "head", "x": -32, "y": -78}]})
+        {"name": "mori", "x": -4, "y": -112}, {"name": "body", "x": -32, "y": -20}, {"name": "head", "x": -32, "y": -78}]})
 
     def card(x, y, w, h):
         return [{"fill": CREAM, "alpha": 1}, {"roundRect": [x, y, w, h, 24, 24]}]
@@ -472,34 +477,34 @@ def shop_symbols():
         return [{"fill": "#FFFFFF", "alpha": 0.14}, {"circle": [x, y, 70]}, {"fill": CARD, "alpha": 1}, {"circle": [x, y, 62]}]
 
     syms.append({"name": "ShopDetailNormalMC", "frames": 1, "children": [
-        shape("back", item_holder_back(320, 360) + card(90, 450, 460, 150) + card(90, 620, 460, 90)),
-        {"name": "normalItemElementMC", "x": 320, "y": 360},
-        text("normalNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=240),
-        text("normalSetumeiText", "", 22, INK, 430, 130, x=105, y=462, align="left"),
+        shape("back", item_holder_back(320, 392) + card(90, 470, 460, 130) + card(90, 620, 460, 90)),
+        {"name": "normalItemElementMC", "x": 320, "y": 392},
+        text("normalNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
+        text("normalSetumeiText", "", 22, INK, 430, 110, x=105, y=484, align="left", wrap=True),
         text("normalSyozisuText", "", 22, INK_SOFT, 200, 30, x=106, y=650, align="left"),
         text("kosuLabel", "個数", 22, INK_SOFT, 60, 30, x=300, y=650, align="left"),
         text("normalBuyNumText", "1", 32, INK, 70, 40, x=408, y=644),
         {"name": "normalMinusBtn", "symbol": "ShopMinusBtn", "x": 384, "y": 666},
         {"name": "normalPlusBtn", "symbol": "ShopPlusBtn", "x": 502, "y": 666}]})
     syms.append({"name": "ShopDetailNormalUroMC", "frames": 1, "children": [
-        shape("back", item_holder_back(320, 360) + card(90, 450, 460, 130)),
-        {"name": "normalUroItemElementMC", "x": 320, "y": 360},
-        text("normalUroNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=240),
-        text("normalUroSetumeiText", "", 22, INK, 430, 110, x=105, y=462, align="left")]})
+        shape("back", item_holder_back(320, 395) + card(90, 540, 460, 140)),
+        {"name": "normalUroItemElementMC", "x": 320, "y": 395},
+        text("normalUroNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
+        text("normalUroSetumeiText", "", 22, INK, 430, 120, x=105, y=554, align="left", wrap=True)]})
 
     def mori_panel(prefix, name):
         return {"name": name, "frames": 1, "children": [
-            shape("back", [{"fill": "#FFFFFF", "alpha": 0.12}, {"roundRect": [90, 300, 460, 210, 30, 30]}]
-                  + card(90, 560, 460, 130)),
-            {"name": prefix + "ItemElementMC", "x": 220, "y": 400},
-            {"name": prefix + "ShMC", "symbol": "ShopDiverFigureMC", "x": 440, "y": 420},
-            text(prefix + "NameText", "", 32, "#FFFFFF", 460, 42, x=90, y=240),
-            shape("lvBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [130, 516, 380, 40, 20, 20]}]),
-            text("lvLabel", "Lv", 22, GOLD, 40, 30, x=150, y=522, align="left"),
-            text(prefix + "BeforeLvText", "1", 26, "#FFFFFF", 90, 32, x=190, y=520),
-            text("lvArrow", "▶", 22, GOLD, 40, 30, x=300, y=522),
-            text(prefix + "AfterLvText", "1", 26, "#FFE070", 90, 32, x=360, y=520),
-            text(prefix + "SetumeiText", "", 22, INK, 430, 110, x=105, y=572, align="left")]}
+            shape("back", [{"fill": "#FFFFFF", "alpha": 0.12}, {"roundRect": [90, 340, 460, 150, 30, 30]}]
+                  + card(90, 612, 460, 96)),
+            {"name": prefix + "ItemElementMC", "x": 200, "y": 415},
+            {"name": prefix + "ShMC", "symbol": "ShopDiverFigureMC", "x": 420, "y": 452, "scale": 0.72},
+            text(prefix + "NameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
+            shape("lvBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [130, 500, 380, 40, 20, 20]}]),
+            text("lvLabel", "Lv", 22, GOLD, 40, 30, x=150, y=506, align="left"),
+            text(prefix + "BeforeLvText", "1", 26, "#FFFFFF", 90, 32, x=190, y=504),
+            text("lvArrow", "▶", 22, GOLD, 40, 30, x=300, y=506),
+            text(prefix + "AfterLvText", "1", 26, "#FFE070", 90, 32, x=360, y=504),
+            text(prefix + "SetumeiText", "", 20, INK, 430, 90, x=105, y=620, align="left", wrap=True)]}
 
     syms.append(mori_panel("mori", "ShopDetailMoriMC"))
     syms.append(mori_panel("moriUro", "ShopDetailMoriUroMC"))
@@ -516,7 +521,7 @@ def shop_symbols():
                               {"name": "uroko2EmojiMC", "shape": scale_icon(40, 0, True, 16)},
                               text("uroko2Num", "", 26, "#FFFFFF", 130, 34, x=62, y=-16, align="left")]})
     syms.append({"name": "ItemShopKakuninPopBody", "frames": 1, "draw": panel(60, 200, 520, 780), "children": [
-        text("titleText", "購入の確認", 32, GOLD, 400, 44, x=120, y=218),
+        text("titleText", "購入の確認", 32, GOLD, 400, 44, x=120, y=218, bold=True),
         {"name": "detailNormalMC", "symbol": "ShopDetailNormalMC"},
         {"name": "detailNormalUroMC", "symbol": "ShopDetailNormalUroMC"},
         {"name": "detailMoriMC", "symbol": "ShopDetailMoriMC"},
@@ -546,7 +551,7 @@ def shop_symbols():
         b = a + math.pi / 14
         rays.append({"poly": [0, 0, 260 * math.cos(a), 260 * math.sin(a), 260 * math.cos(b), 260 * math.sin(b)]})
     syms.append({"name": "ItemShopMoriKakuninPopBody", "frames": 1, "draw": panel(60, 220, 520, 720), "children": [
-        text("titleText", "新しいモリを手に入れた！", 32, GOLD, 480, 44, x=80, y=240),
+        text("titleText", "新しいモリを手に入れた！", 32, GOLD, 480, 44, x=80, y=240, bold=True),
         shape("light", [{"fill": "#FFF6B4", "alpha": 0.16}] + [dict(r, poly=[p + (320 if j % 2 == 0 else 440)
                                                                              for j, p in enumerate(r["poly"])])
                                                                 for r in rays]),
@@ -608,7 +613,7 @@ def zukan_symbols():
     syms.append(arrow_symbol("ZukanRight5Btn", 1, True))
     syms.append({"name": "ZukanPopBody", "frames": 1, "draw": panel(30, 110, 580, 960) + [
         {"fill": "#061A2E", "alpha": 1}, {"roundRect": [40, 250, 560, 520, 26, 26]}], "children": [
-        text("titleText", "さかな図鑑", 38, GOLD, 300, 50, x=170, y=128),
+        text("titleText", "さかな図鑑", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         shape("rateBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [170, 196, 300, 44, 22, 22]}]),
         text("completePerText", "コンプ率 0%", 26, "#FFFFFF", 300, 36, x=170, y=200),
         {"name": "zukanContainerListMCDummy", "x": 46, "y": 262},
@@ -642,9 +647,9 @@ def zukan_symbols():
         {"name": "rareDispMC", "symbol": "RareDispMC", "x": 200, "y": -92},
         text("firstHuntDateText", "", 20, "#DCEBF5", 240, 28, x=-230, y=96, align="left")]})
     syms.append({"name": "ZukanMihakkenInfoMC", "frames": 1,
-                 "draw": [{"fill": "#061A2E", "alpha": 0.92}, {"roundRect": [-220, -60, 440, 120, 26, 26]}],
-                 "children": [text("label", "この魚がいるところ", 22, RIM, 440, 30, x=-220, y=-48),
-                              text("seisokuText", "海底１層", 34, "#FFFFFF", 440, 46, x=-220, y=-8)]})
+                 "draw": [{"fill": "#061A2E", "alpha": 0.88}, {"roundRect": [-200, -42, 400, 84, 24, 24]}],
+                 "children": [text("label", "この魚がいるところ", 18, RIM, 400, 24, x=-200, y=-36),
+                              text("seisokuText", "海底１層", 30, "#FFFFFF", 400, 40, x=-200, y=-12, bold=True)]})
     syms.append(button_symbol("ZukanShareBtn", "シェア", GREEN, 170, 68, 26))
     syms.append(button_symbol("ZukanMapBtn", "マップ", BLUE, 170, 68, 26))
     syms.append(arrow_symbol("ZukanSyousaiLeftBtn", -1))
@@ -652,10 +657,10 @@ def zukan_symbols():
     label_c = RIM
     ch = [
         text("fishNoText", "- No.000 -", 24, RIM, 300, 32, x=170, y=132),
-        text("fishNameText", "", 38, "#FFFFFF", 440, 50, x=100, y=164),
+        text("fishNameText", "", 38, "#FFFFFF", 440, 50, x=100, y=164, bold=True),
         {"name": "dispFishMC", "symbol": "ZukanDispFishMC", "x": 320, "y": 370},
         {"name": "mihakkenKabuseMC", "shape": [{"fill": "#000814", "alpha": 0.3}, {"roundRect": [80, 240, 480, 260, 30, 30]}]},
-        {"name": "mihakkenInfoMC", "symbol": "ZukanMihakkenInfoMC", "x": 320, "y": 370},
+        {"name": "mihakkenInfoMC", "symbol": "ZukanMihakkenInfoMC", "x": 320, "y": 448},
         shape("infoCard", [{"fill": CREAM, "alpha": 1}, {"roundRect": [60, 520, 520, 360, 26, 26]},
                            {"fill": "#E4DCC6", "alpha": 1}, {"rect": [80, 616, 480, 2]}, {"rect": [80, 716, 480, 2]},
                            {"rect": [80, 800, 480, 2]}]),
@@ -667,7 +672,7 @@ def zukan_symbols():
                {"name": "oukanKakutoku%dMC" % (i + 1), "symbol": "ZukanOukanKakutokuMC", "x": x + 30, "y": 556},
                text("mokuhyou%dText" % (i + 1), "0匹", 22, INK, 100, 30, x=x - 20, y=580)]
     ch += [
-        text("fishSetumeiText", "", 22, INK, 480, 90, x=80, y=626, align="left"),
+        text("fishSetumeiText", "", 20, INK, 480, 90, x=80, y=624, align="left", wrap=True),
         text("noneDataText", "", 30, RED, 480, 40, x=80, y=636),
         text("noneDataText2", "ハントすると説明が読めるよ", 22, INK_SOFT, 480, 30, x=80, y=676),
         text("saleLabel", "売値", 22, INK_SOFT, 80, 30, x=84, y=740, align="left"),

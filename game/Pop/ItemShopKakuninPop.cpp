@@ -224,6 +224,8 @@ void ItemShopKakuninPop::startPop(int itemSyubetsuTemp, int itemNoTemp, int howT
     buyNum = 1;
     BasePop::startPop();
     const bool uroko = howToBuy == StatusManager::BUY_UROKO;
+    if (auto* title = _mc->getChild<rt::TextField>("titleText"))
+        title->setText(uroko ? "交換の確認" : "購入の確認");
     switch (itemSyubetsu) {
         case StatusManager::ITEM_CATEGORY_BENRI:
         case StatusManager::ITEM_CATEGORY_BATTLE:

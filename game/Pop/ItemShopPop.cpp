@@ -4,6 +4,7 @@
 #include "Pop/CollectionScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
+#include "engine/display/TextField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -36,6 +37,10 @@ void ItemShopPop::startPop(CollectionScene* mainScene, int shopNoTemp) {
         howToBuy = StatusManager::BUY_UROKO;
         if (scene_) scene_->urokoHeaderDisp(true);
     }
+    if (auto* title = _mc->getChild<rt::TextField>("titleText"))
+        title->setText(shopStat == SHOP_SYUBETSU_DRUG    ? "くすり屋"
+                       : shopStat == SHOP_SYUBETSU_UROKO ? "ウロコ交換所"
+                                                         : "ハント屋");
     shopHaikeiMC->getChildByName("hunt")->setVisible(shopStat == SHOP_SYUBETSU_HUNT);
     shopHaikeiMC->getChildByName("drug")->setVisible(shopStat == SHOP_SYUBETSU_DRUG);
     shopHaikeiMC->getChildByName("uroko")->setVisible(shopStat == SHOP_SYUBETSU_UROKO);

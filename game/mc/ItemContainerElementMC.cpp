@@ -46,7 +46,9 @@ void ItemContainerElementMC::setElement(int itemNoTemp, int itemStatTemp, int it
     itemStat = itemStatTemp;
     itemUseStat = itemUseStatTemp;
     itemNameText->setText(ItemKinds::nameOf(itemStat, itemNo));
-    itemSetumeiText->setText(ItemKinds::setumeiOf(itemStat, itemNo));
+    std::string setumei = ItemKinds::setumeiOf(itemStat, itemNo);
+    if (auto at = setumei.find('@'); at != std::string::npos) setumei.replace(at, 1, "\n");
+    itemSetumeiText->setText(setumei);
     itemNumText->setText("×" + std::to_string(ItemKinds::heldOf(itemStat, itemNo)));
     ItemKinds::putIcon(*itemElement, itemStat, itemNo, 0.8);
     useBtnEnabled(useShownOf(itemStat, itemNo, itemUseStat));
