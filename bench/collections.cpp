@@ -25,15 +25,20 @@ void PreserveOpenWith200Fish(benchmark::State& state) {
     GameWorld world;
     world.start();
     fullPreserve(world);
+    std::shared_ptr<IkesuPop> last;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (last) {
+            last->_delete();
+            world.root->removeChild(last.get());
+            last.reset();
+        }
+        state.ResumeTiming();
         auto pop = std::make_shared<IkesuPop>();
         world.root->addChild(pop);
         pop->startPop(nullptr);
         pop->play_loop();
-        state.PauseTiming();
-        pop->_delete();
-        world.root->removeChild(pop.get());
-        state.ResumeTiming();
+        last = std::move(pop);
     }
 }
 BENCHMARK(PreserveOpenWith200Fish)->Unit(benchmark::kMillisecond);
@@ -60,15 +65,20 @@ void EncyclopediaOpen(benchmark::State& state) {
     GameWorld world;
     world.start();
     for (std::size_t f = 1; f < world.sm().watchFishVec.size(); f += 3) world.sm().watchFishVec[f] = 7;
+    std::shared_ptr<ZukanPop> last;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (last) {
+            last->_delete();
+            world.root->removeChild(last.get());
+            last.reset();
+        }
+        state.ResumeTiming();
         auto pop = std::make_shared<ZukanPop>();
         world.root->addChild(pop);
         pop->startPop();
         pop->play_loop();
-        state.PauseTiming();
-        pop->_delete();
-        world.root->removeChild(pop.get());
-        state.ResumeTiming();
+        last = std::move(pop);
     }
 }
 BENCHMARK(EncyclopediaOpen)->Unit(benchmark::kMillisecond);

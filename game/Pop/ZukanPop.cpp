@@ -48,22 +48,14 @@ void ZukanPop::startPop() {
     BasePop::startPop();
     auto dummy = _mc->childByName("zukanContainerListMCDummy");
     PAGE_POINT = {dummy->x(), dummy->y()};
+    pageDepth_ = _mc->getChildIndex(dummy.get());
+    _mc->removeChild(dummy.get());
     zukanContainerListVec.assign(static_cast<std::size_t>(pageMax + 1), nullptr);
     zukanContainerListLoadVec.assign(static_cast<std::size_t>(pageMax + 1), 0);
-    for (int p = 1; p <= pageMax; ++p) {
-        auto page = std::make_shared<ZukanContainerListMC>();
-        page->pageNo = p;
-        page->setX(PAGE_POINT.x);
-        page->setY(PAGE_POINT.y);
-        page->setVisible(false);
-        _mc->addChildAt(page, _mc->getChildIndex(dummy.get()));
-        zukanContainerListVec[static_cast<std::size_t>(p)] = page;
-    }
     pageNo = 1;
-    zukanContainerListVec[1]->setVisible(true);
     loadPage(1);
+    zukanContainerListVec[1]->setVisible(true);
     setPageText();
-    _mc->removeChild(dummy.get());
     leftBtn->setVisible(false);
     left5Btn->setVisible(false);
     completePerText->setText(completeTextOf(huntedCount()));
@@ -78,7 +70,19 @@ void ZukanPop::loadPage(int page) {
     auto& loaded = zukanContainerListLoadVec[static_cast<std::size_t>(page)];
     if (loaded == 1) return;
     loaded = 1;
-    zukanContainerListVec[static_cast<std::size_t>(page)]->setElements(page);
+    // A page is made when it is first shown: hidden pages cost nothing at the opening. Pages
+    // stand where the placeholder stood, a later page above an earlier one.
+    auto made = std::make_shared<ZukanContainerListMC>();
+    made->pageNo = page;
+    made->setX(PAGE_POINT.x);
+    made->setY(PAGE_POINT.y);
+    made->setVisible(false);
+    int at = pageDepth_;
+    for (int p = 1; p < page; ++p)
+        if (zukanContainerListVec[static_cast<std::size_t>(p)]) ++at;
+    _mc->addChildAt(made, std::min(at, _mc->numChildren()));
+    zukanContainerListVec[static_cast<std::size_t>(page)] = made;
+    made->setElements(page);
 }
 
 void ZukanPop::setPageText() {
@@ -105,6 +109,7 @@ void ZukanPop::buttonVisible(bool show) {
 
 void ZukanPop::turnTo(int page) {
     movePageFlgOld = pageNo;
+    loadPage(movePageFlgOld);
     pageNo = page;
     movePageFlg = pageNo;
     loadPage(pageNo);

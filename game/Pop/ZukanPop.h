@@ -2,7 +2,8 @@
 // The encyclopedia grid: every fish as a numbered cell, twelve to a page in encyclopedia order,
 // framed by how far the player has come with it, with arrows by one and by five pages and the
 // completion rate. Buttons: close (1), back one (2), back five (4), forward one (8), forward
-// five (16); a tapped cell latches on its page (ZukanContainerListMC). A turn fades the old page
+// five (16); a tapped cell latches on its page (ZukanContainerListMC), made when it is first
+// shown and kept until the grid closes. A turn fades the old page
 // out in 5 frames and reveals the new one in 5; the arrows take no taps until it has ended.
 #include <array>
 #include <memory>
@@ -66,4 +67,5 @@ class ZukanPop : public BasePop {
     void loadPage(int page);
     void arrowsEnabled(bool enabled);
     void setPageText();
+    int pageDepth_ = 0;
 };
