@@ -549,7 +549,7 @@ def shop_symbols():
     for i in range(12):
         a = i * math.pi / 6
         b = a + math.pi / 14
-        rays.append({"poly": [0, 0, 260 * math.cos(a), 260 * math.sin(a), 260 * math.cos(b), 260 * math.sin(b)]})
+        rays.append({"poly": [0, 0, 175 * math.cos(a), 175 * math.sin(a), 175 * math.cos(b), 175 * math.sin(b)]})
     syms.append({"name": "ItemShopMoriKakuninPopBody", "frames": 1, "draw": panel(60, 220, 520, 720), "children": [
         text("titleText", "新しいモリを手に入れた！", 32, GOLD, 480, 44, x=80, y=240, bold=True),
         shape("light", [{"fill": "#FFF6B4", "alpha": 0.16}] + [dict(r, poly=[p + (320 if j % 2 == 0 else 440)
@@ -563,9 +563,9 @@ def shop_symbols():
         text("upLabel", "レベルアップ", 22, RED, 160, 30, x=330, y=636, align="left"),
         text("lvUpNumText", "0", 40, RED, 100, 50, x=400, y=664, align="left"),
         text("plus", "+", 40, RED, 40, 50, x=368, y=664, align="left"),
-        {"name": "expInfoMC", "symbol": "ShopExpInfoMC", "x": 120, "y": 770},
-        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 200, "y": 880},
-        {"name": "soubiBtn", "symbol": "ShopSoubiBtn", "x": 440, "y": 880}]})
+        {"name": "expInfoMC", "symbol": "ShopExpInfoMC", "x": 120, "y": 762},
+        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 200, "y": 882},
+        {"name": "soubiBtn", "symbol": "ShopSoubiBtn", "x": 440, "y": 882}]})
     syms.append(pop("ItemShopMoriKakuninPop", "ItemShopMoriKakuninPopBody"))
     return syms
 
