@@ -10,6 +10,11 @@
 #include "Tables.h"
 #include "TextManager.h"
 
+namespace rt {
+class Library;
+struct ChildSpec;
+}  // namespace rt
+
 namespace contentCheck {
 
 using Table = Tables::Table;
@@ -107,5 +112,10 @@ void checkNotices(Checker& c);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);
+// The child at a path of a symbol (parts separated by '.'), or null.
+const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, const std::string& path);
+// ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,
+// labels and stops), the fish targets and layers, and every shop entry's item with its price.
+void checkCollections(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck
