@@ -27,19 +27,24 @@ MyUMP::~MyUMP() {
     alive_.end();
     if (retryTimer_)
         if (auto* rt = rt::Runtime::currentOrNull()) rt->timers().cancel(*retryTimer_);
-    if (rt::Runtime* rt = rt::Runtime::currentOrNull())
-        if (auto* found = rt->findService<u::UMP>()) {
-            for (auto [type, tag] : {std::pair{u::CONSENT_INFO_UPDATE_SUCCESS, UPDATE_OK},
-                                     {u::CONSENT_INFO_UPDATE_FAILURE, UPDATE_NG},
-                                     {u::CONSENT_FORM_LOAD_SUCCESS, LOAD_OK},
-                                     {u::CONSENT_FORM_LOAD_FAILURE, LOAD_NG},
-                                     {u::CONSENT_FORM_DISMISSED, DISMISSED}})
-                found->removeEventListener(type, rt::ListenerKey::of(this, tag));
-        }
+    // The runtime may be tearing its services down: only an instance known to live is touched.
+    if (listenedOn_ && !listenedLife_.expired()) {
+        for (auto [type, tag] : {std::pair{u::CONSENT_INFO_UPDATE_SUCCESS, UPDATE_OK},
+                                 {u::CONSENT_INFO_UPDATE_FAILURE, UPDATE_NG},
+                                 {u::CONSENT_FORM_LOAD_SUCCESS, LOAD_OK},
+                                 {u::CONSENT_FORM_LOAD_FAILURE, LOAD_NG},
+                                 {u::CONSENT_FORM_DISMISSED, DISMISSED}})
+            listenedOn_->removeEventListener(type, rt::ListenerKey::of(this, tag));
+    }
 }
 
 u::UMP& MyUMP::ump() {
-    return u::UMP::service();
+    u::UMP& service = u::UMP::service();
+    if (&service != listenedOn_) {
+        listenedOn_ = &service;
+        listenedLife_ = service.lifetime();
+    }
+    return service;
 }
 
 void MyUMP::setTestDeviceIds(std::optional<std::vector<std::string>> hashIds) {

@@ -5,6 +5,7 @@
 // requested. Each operation calls back exactly once; a second request while one is pending is
 // answered at once (the update with false, the form with nothing) and the first keeps its own.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +68,8 @@ class MyUMP : public SystemBaseClass {
     UpdateCallback setupCompletionCallback_;
     FormCallback formDismissedCallback_;
     bool dismissListening_ = false;
+    // The instance listened to, and whether it still lives.
+    quillmaren::ump::UMP* listenedOn_ = nullptr;
+    std::weak_ptr<const void> listenedLife_;
     rt::Liveness alive_;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Weak.h"
 #include "jp/quillmaren/ump/UMPTypes.h"
 
 namespace rt {
@@ -54,6 +55,8 @@ class UMP : public rt::EventDispatcher {
     void dispose();
 
     bool isUseStub() const { return isUseStub_; }
+    // Expires when this instance goes; listeners elsewhere check it before they unregister.
+    std::weak_ptr<const void> lifetime() const { return alive_.watch(); }
     UMPStub* stub() const { return stub_.get(); }
 
     std::string getDebugGeography();
@@ -84,6 +87,7 @@ class UMP : public rt::EventDispatcher {
     std::shared_ptr<UMPStub> stub_;
     bool isUseStub_ = false;
     bool disposed_ = false;
+    rt::Liveness alive_;
 };
 
 }  // namespace quillmaren::ump
