@@ -67,7 +67,7 @@ class DeviceServices {
 
     Clipboard& clipboard() { return clipboard_; }
     // The share sheet, or null on a device without one.
-    ShareSheet* shareSheet() const { return shareSheet_.get(); }
+    const std::shared_ptr<ShareSheet>& shareSheet() const { return shareSheet_; }
 
     // Keeps the screen on while the game is active. The desktop never sleeps on its own
     // account, so this is only remembered there.

@@ -135,7 +135,7 @@ void MainShori::init(const std::string& language, bool debugLog) {
     tenjin->updatePostbackConversionValue();
     idfa = std::make_unique<MyIDFA>();
     ump = std::make_unique<MyUMP>();
-    optIn = std::make_unique<MyOptIn>([this] { initAfterOptIn(); });
+    optIn = std::make_unique<MyOptIn>(*pushNotification, *idfa, *ump, [this] { initAfterOptIn(); });
 
     auto& app = rt.application();
     app.addEventListener(
@@ -150,14 +150,15 @@ void MainShori::init(const std::string& language, bool debugLog) {
 }
 
 void MainShori::initAfterOptIn() {
-    if (afterOptInRan_) return;
-    afterOptInRan_ = true;
-    logInfo("initAfterOptIn() @ オプトイン完了後の初期化処理");
+    // Runs again whenever the chain completes anew (the identifier may arrive later): each
+    // service it starts starts once, and the advert manager keeps the latest answers.
+    logInfo(std::string("initAfterOptIn() @ オプトイン完了後の初期化処理 (IDFA: ") +
+            (idfa && idfa->idfa() ? "あり" : "なし") + ")");
     if (firebase) firebase->initialize();
-    if (tenjin && ump) tenjin->setOptInOut(ump->isConsentObtained);
+    if (tenjin && ump) tenjin->setOptInOut(ump->isConsentObtained());
     Main* root = main ? main : (Main::running() ? &Main::root() : nullptr);
     if (root && root->adManager)
-        root->adManager->setup(idfa ? idfa->idfa : std::nullopt, ump && ump->canRequestAds);
+        root->adManager->setup(idfa ? idfa->idfa() : std::nullopt, ump && ump->canRequestAds());
 }
 
 std::string MainShori::getAppVerFromManifest() {

@@ -79,5 +79,4 @@ class MainShori : public SystemBaseClass {
     int64_t nowMs() const;
 
     bool soundStopListening_ = false;
-    bool afterOptInRan_ = false;
 };

@@ -1,23 +1,64 @@
 #pragma once
-// The opt-in chain: works out which opt-ins the device needs (push permission, tracking
-// authorisation, consent form), runs them once, then calls the completion callback. The
-// desktop needs none, so the callback runs as soon as the chain is created.
+// The opt-in chain: asks, one question at a time and at most once per run, for push permission,
+// tracking authorisation and consent, each only where the device needs it, then runs the
+// completion, which starts what depends on the answers. Creating it starts the consent update;
+// the questions wait for call(), made once a scene after the title is up. The consent step is
+// decided when the update ends and taken when no question is open, even if call() came first.
+// The completion may run more than once (again when the identifier arrives): what it starts
+// starts once.
+#include <deque>
 #include <functional>
+#include <optional>
 
-class MyOptIn {
+#include "system/SystemBaseClass.h"
+
+class MyIDFA;
+class MyPushNotifications;
+class MyUMP;
+
+class MyOptIn : public SystemBaseClass {
   public:
-    explicit MyOptIn(std::function<void()> completion);
-    // Runs the needed opt-ins one after another; only the first call does anything.
+    enum class Step { Push, IDFA, UMP };
+
+    MyOptIn(MyPushNotifications& push, MyIDFA& idfa, MyUMP& ump, std::function<void()> completion);
+
     void call();
-    bool optInCompleted() const { return completed_; }
-    void onActivate() { active_ = true; }
-    void onDeactivate() { active_ = false; }
+    void onActivate() override;
+    bool optInCompleted() const { return optInCompleted_; }
+
+    bool hasAuthorisationPush() const;
+    bool isRequiredOptInPush() const;
+    bool isRequiredOptInIDFA() const;
+    bool hasAuthorisationIDFA() const;
+    bool isRequiredOptInUMP() const;
+
+    // What the chain holds now (tests and the log).
+    const std::deque<Step>& chain() const { return optInChain_; }
+    bool isUmpSetupCompleted() const { return isUmpSetupCompleted_; }
 
   private:
-    void complete();
+    void onUmpUpdated(bool success);
+    void setupRequiredOptIn();
+    void next();
+    void run(Step step);
+    void stepEnded();
+    void registerPush();
+    void optInPush();
+    void optInIDFA();
+    void optInUMP();
 
-    std::function<void()> completion_;
-    bool called_ = false;
-    bool completed_ = false;
-    bool active_ = true;
+    MyPushNotifications& push_;
+    MyIDFA& idfa_;
+    MyUMP& ump_;
+    std::function<void()> completionCallback_;
+    std::deque<Step> optInChain_;
+    bool isAlreadySetupRequiredOptIn_ = false;
+    bool isAlreadyCalledOptInFlow_ = false;
+    bool canCallNextOptIn_ = false;
+    bool blockNextOptIn_ = false;
+    bool stepOpen_ = false;
+    bool umpUpdateEnded_ = false;
+    std::optional<Step> waitingOptIn_;
+    bool optInCompleted_ = false;
+    bool isUmpSetupCompleted_ = false;
 };

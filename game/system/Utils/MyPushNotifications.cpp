@@ -3,4 +3,11 @@
 void MyPushNotifications::initialize(bool, bool) {
     initialized_ = false;
 }
-void MyPushNotifications::checkAuthStatusUpdate() {}
+
+void MyPushNotifications::requestAuthorisation(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+void MyPushNotifications::registerPush(std::function<void()> callback) {
+    if (callback) callback();
+}

@@ -31,5 +31,6 @@ class MyShare : public SystemBaseClass {
   private:
     void resume();
 
-    rt::ShareSheet* sheet_ = nullptr;
+    // Shared, so the sheet outlives this service whatever order the runtime ends its services in.
+    std::shared_ptr<rt::ShareSheet> sheet_;
 };
