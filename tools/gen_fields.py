@@ -170,6 +170,26 @@ ROOM_LOOK = {
 }
 
 
+SHAPES = ("rect", "roundRect", "circle", "ellipse", "poly")
+
+
+def solo(draw):
+    """Gives every shape its own fill: the shapes of one fill are filled together by the even-odd
+    rule, so overlapping lumps of one fill would leave holes."""
+    out, fill, fresh = [], None, False
+    for c in draw:
+        if "fill" in c:
+            fill, fresh = c, True
+            out.append(c)
+            continue
+        if any(k in c for k in SHAPES) and fill is not None:
+            if not fresh:
+                out.append(dict(fill))
+            fresh = False
+        out.append(c)
+    return out
+
+
 def mix(a, b, t):
     ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
     cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
@@ -530,7 +550,7 @@ def bumps(rng, x0, y0, x1, y1, colour, light, open_at=None):
 def solid_rects_in_tile(L, c, r):
     """The tile's non-ground cells merged into rectangles, in tile coordinates."""
     gx0, gy0 = c * TW // CELL, r * TH // CELL
-    gw, gh = TW // CELL, TH // CELL
+    gw, gh = TW // CELL, -(-((r + 1) * TH) // CELL) - gy0  # the tile's rows of cells, partial ones too
     out = []
     for gy in range(gy0, gy0 + gh):
         gx = gx0
@@ -552,14 +572,16 @@ def solid_rects_in_tile(L, c, r):
             merged.append(rc)
     def grow(v, hi):  # a mass that meets the tile's edge reaches just over it (no seam)
         return -2 if v <= 0 else (hi + 2 if v >= hi else v)
-    return [(grow((a - gx0) * CELL, TW), grow((b - gy0) * CELL, TH), grow((e - gx0) * CELL, TW),
-             grow((f - gy0) * CELL, TH)) for a, b, e, f in merged]
+    oy = r * TH - gy0 * CELL  # the tile's top within its first row of cells
+    return [(grow((a - gx0) * CELL, TW), grow((b - gy0) * CELL - oy, TH), grow((e - gx0) * CELL, TW),
+             grow((f - gy0) * CELL - oy, TH)) for a, b, e, f in merged]
 
 
 def ground_rects_in_tile(L, c, r):
     gx0, gy0 = c * TW // CELL, r * TH // CELL
+    gy1 = -(-((r + 1) * TH) // CELL)
     out = []
-    for gy in range(gy0, gy0 + TH // CELL):
+    for gy in range(gy0, gy1):
         gx = gx0
         while gx < gx0 + TW // CELL:
             if gy < L.gh and gx < L.gw and L.walk[gy][gx]:
@@ -577,7 +599,9 @@ def ground_rects_in_tile(L, c, r):
                 break
         else:
             merged.append(rc)
-    return [((a - gx0) * CELL, (b - gy0) * CELL, (e - gx0) * CELL, (f - gy0) * CELL) for a, b, e, f in merged]
+    oy = r * TH - gy0 * CELL
+    return [((a - gx0) * CELL, max(0, (b - gy0) * CELL - oy), (e - gx0) * CELL, min(TH, (f - gy0) * CELL - oy))
+            for a, b, e, f in merged]
 
 
 def seaweed(x, y, hgt, colour, rng):
@@ -903,7 +927,8 @@ def build(no, cast, out_symbols):
             x, y = L.area_spot(None)
             place_gate(L, n, cls, x, y)
 
-    # building bodies become rock too
+    # building bodies are walls too; the art keeps the ground under them (the building covers it)
+    L.art_walk = [row[:] for row in L.walk]
     for x0, y0, x1, y1 in L.blocks:
         L.fill(x0 + 1, y0 + 1, x1 - 1, y1 - 1)
 
@@ -989,6 +1014,7 @@ def build(no, cast, out_symbols):
         L.add("checkObject_%d" % n, cls, x, y)
 
     # ---- the world art of each tile (under everything placed) and the walls ----
+    walls_walk, L.walk = L.walk, L.art_walk
     art = []
     for rr in range(L.rows):
         for cc in range(L.cols):
@@ -1000,9 +1026,10 @@ def build(no, cast, out_symbols):
                     if k == "door":
                         draw += [{"fill": "#3A2A1A", "alpha": 0.7}, {"roundRect": [lx - 70, ly - 30, 140, 50, 16, 16]},
                                  {"fill": "#F0E0B0", "alpha": 0.5}, {"poly": [lx - 20, ly - 24, lx + 20, ly - 24, lx, ly]}]
-            out_symbols.append({"name": sym, "frames": 1, "draw": draw})
+            out_symbols.append({"name": sym, "frames": 1, "draw": solo(draw)})
             art.append({"name": "haikei2_%d_%d" % (rr + 1, cc + 1), "symbol": sym,
                         "x": cc * TW, "y": rr * TH})
+    L.walk = walls_walk
     walls = []
     for i, (x0, y0, x1, y1) in enumerate(wall_rects(L), 1):
         walls.append({"name": "kabe_%d" % i, "symbol": "map_kabe", "x": (x0 + x1) / 2, "y": (y0 + y1) / 2,
