@@ -7,7 +7,8 @@ figures of people and examinable objects) and the backdrop tiles the layouts nam
 The numbered things follow the tables: a building per FieldTatemonoData row, a gate per LockData row,
 a person per FieldCharacterData row, an object per FieldCheckObjectData row, a trigger point per
 EventPointData row and a spawn point per EnemyPointData row of the field, numbered as their rows.
-Buildings and gates stand so that their row's player spot is in front of them (in reach).
+Buildings and gates stand so that their row's player spot is in front of them (in reach): 40 below
+a building's or a pipe's foot. Obstacle gates stand in the gap of their boundary line's wall.
 
 The walkable ground of each field is carved on a raster of 40-unit cells from rectangles per area;
 the ground's edges become invisible wall pieces (`map_kabe`, a centred 100 x 100 `_hitArea` scaled
@@ -785,10 +786,12 @@ def place_building(L, n, cls, at, spotted, scale_x=1.0):
 
 
 def place_gate(L, n, cls, x, y, spotted=True):
-    gy = y - 71 if spotted else y
+    # a pipe or door keeps its wall (the upper 100 of its 160) open or not: the spot in front of it
+    # is 40 below its foot, in reach and clear of the wall
+    gy = y - 40 if spotted else y
     L.add("gate_%d" % n, cls, x, gy)
     L.occupied.append((x, gy - 80, 110))
-    L.occupied.append((x, gy + 71, 70))
+    L.occupied.append((x, gy + 40, 70))
     return gy
 
 

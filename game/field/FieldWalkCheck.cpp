@@ -253,9 +253,23 @@ class Walker {
     void reset() { std::fill(seen_.begin(), seen_.end(), 0); }
     // Walks from (x, y) over the grid; false when the spot itself is not clear.
     bool walkFrom(double x, double y) {
-        const int i = static_cast<int>(std::lround((x - bounds_.x0) / STEP));
-        const int j = static_cast<int>(std::lround((y - bounds_.y0) / STEP));
-        if (!node(i, j)) return false;
+        if (!clear(x, y)) return false;
+        // the clear grid point nearest to the spot (the spot itself lies between grid points)
+        int i = -1, j = -1;
+        double best = std::numeric_limits<double>::infinity();
+        const int ci = static_cast<int>(std::lround((x - bounds_.x0) / STEP));
+        const int cj = static_cast<int>(std::lround((y - bounds_.y0) / STEP));
+        for (int b = cj - 2; b <= cj + 2; ++b)
+            for (int a = ci - 2; a <= ci + 2; ++a) {
+                if (a < 0 || b < 0 || a >= cols_ || b >= rows_ || !node(a, b)) continue;
+                const double d = std::hypot(bounds_.x0 + a * STEP - x, bounds_.y0 + b * STEP - y);
+                if (d < best) {
+                    best = d;
+                    i = a;
+                    j = b;
+                }
+            }
+        if (i < 0) return false;
         std::deque<std::pair<int, int>> todo;
         if (!seen(i, j)) {
             mark(i, j);
@@ -331,6 +345,13 @@ bool exitNeverFires(const std::string& tag) {
 }
 bool isLayer(const std::string& tag) {
     return tag == "KAITEI" || startsWith(tag, "KAITEI_");
+}
+// The obstacle kinds of gate, which vanish once open; every other gate keeps its wall while shown.
+bool isObstacleGate(const std::string& symbol) {
+    static const std::set<std::string> kinds = {"gate_06_gomi_lock",    "gate_06_wakame_lock",
+                                                "gate_08_dokan_lock",   "gate_10_ice_lock",
+                                                "gate_11_tsurara_lock", "gate_iwa_05_lock"};
+    return kinds.count(symbol) != 0;
 }
 bool isLadder(const std::string& tag) {
     return tag == "HASIGO_01" || tag == "HASIGO_02" || tag == "HASIGO_03" || tag == "HASIGO_04";
@@ -482,7 +503,11 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                     r.h = h.h();
                 }
                 Box kabe;
-                if (gate && geo.child(c.ref, "_hitAreaKabe", kabe, ox, oy)) r.kabe = placed(kabe, p);
+                if (gate && geo.child(c.ref, "_hitAreaKabe", kabe, ox, oy)) {
+                    r.kabe = placed(kabe, p);
+                    // a pipe or door stands in its wall whether open or not
+                    if (!isObstacleGate(c.ref)) walls.push_back(r.kabe);
+                }
                 if (gate) gateAt[r.number] = {p.x, p.y};
                 reaches.push_back(r);
             }

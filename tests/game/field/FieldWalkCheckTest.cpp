@@ -1,8 +1,8 @@
 // The walking check of the layouts fires on each kind of broken placement: a thing without its
 // row and a row without its thing, a missing or unreachable exit, an arrival in a wall, on an exit
 // or outside the bounds, a gate walled off (and one reached only through a pipe), an obstacle
-// gate that leaves its line open, an exit that must never fire within reach, and an undeclared
-// symbol.
+// gate that leaves its line open, a door's wall closing a passage, an exit that must never fire
+// within reach, and an undeclared symbol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,6 +27,9 @@ const char* PARTS = R"({"symbols": [
   {"name": "map_t_kabe", "children": [{"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-50, -50, 100, 100]}]}]},
   {"name": "t_out", "draw": [{"fill": "#000000"}, {"rect": [-60, -20, 120, 40]}]},
   {"name": "t_gate", "children": [
+    {"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]},
+    {"name": "_hitAreaKabe", "shape": [{"fill": "#000000"}, {"rect": [-60, -160, 120, 160]}]}]},
+  {"name": "gate_iwa_05_lock", "children": [
     {"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]},
     {"name": "_hitAreaKabe", "shape": [{"fill": "#000000"}, {"rect": [-60, -160, 120, 160]}]}]},
   {"name": "t_house", "children": [{"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]}]},
@@ -217,7 +220,7 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {EXIT,
           {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
           {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
-          {"gate_1", "t_gate", 700, 720}},
+          {"gate_1", "gate_iwa_05_lock", 700, 720}},
          {"LockData|1\t1\t1\t\t\t\t\t700"},
          {AT_DOOR},
          {}},
@@ -226,10 +229,21 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {EXIT,
           {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
           {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
-          {"gate_1", "t_gate", 700, 480}},
+          {"gate_1", "gate_iwa_05_lock", 700, 480}},
          {"LockData|1\t1\t1\t\t\t\t\t700"},
          {AT_DOOR},
          {"with gate_1 locked the diver still walks across its line x 700"}},
+        // A door keeps its wall open or not: standing in the line's gap it closes the way east.
+        {"a door standing in a passage",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "t_gate", 700, 720},
+          {"tatemono_1", "t_house", 1000, 660}},
+         {"LockData|1\t1\t1\t620\t790\t\t\t", "FieldTatemonoData|1\t1\t1\t1000\t700"},
+         {AT_DOOR},
+         {"tatemono_1 cannot be reached on foot"}},
         {"an exit that must never fire, out of reach",
          "ROOM_15",
          {{"outMC", "t_out", 30, 30}},
