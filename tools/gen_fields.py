@@ -288,7 +288,9 @@ class Layout:
 def plan_layer1(L):
     # the open sea under the surface with the doctor's submarine (area 1): the diver rises to 670,
     # so the water reaches up to the sky; the shaft goes down past the coral lane
-    L.carve(120, 0, 10200, 1380, 1)
+    L.carve(120, 0, 10200, 1380)
+    # people, objects and fish of area 1 stay in the water near the submarine, below the surface
+    L.carve(120, 760, 2600, 1380, 1)
     L.carve(120, 1380, 2400, 1600, 1)
     L.carve(160, 1600, 1000, 2880, 2)
     # lower band: the ladder plaza, the town, beyond the big pipe, the eastern sands
