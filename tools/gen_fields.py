@@ -1007,7 +1007,10 @@ def build(no, cast, out_symbols):
         area = inum(r["areaNo"]) if r["areaNo"] else None
         if area not in L.area_rects:
             area = None
-        x, y = L.area_spot(area)
+        if kind == "shrine" and n == 1:
+            x, y = L.w - 320, 720  # the master waits at the far end of the hall
+        else:
+            x, y = L.area_spot(area)
         L.occupied.append((x, y, 70))
         cls = cast.get("%d:%d" % (no, n), "NpcMCBase")
         L.add("character_%d" % n, cls, x, y)
