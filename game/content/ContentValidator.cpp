@@ -11,6 +11,7 @@
 #include "engine/assets/Library.h"
 #include "engine/storage/Storage.h"
 #include "field/FieldLayoutCheck.h"
+#include "field/FieldWalkCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
@@ -81,5 +82,6 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
         return 1;
     }
     const bool layouts = checkFieldLayouts(report, reader, library);
-    return tables && layouts ? 0 : 1;
+    const bool walks = checkFieldWalks(report, reader, library, fieldArrivalsFromTables(reader));
+    return tables && layouts && walks ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // for every layout's tag, a backdrop tile in every cell of the grid that "FieldData" gives, the
 // numbered things numbered from 1 without gaps (a thing beyond a gap is drawn but never
 // collected), a wave row that is whole, and the three figures placed. Each broken fact is one line
-// "NG <layout>: <what>" in the report.
+// "NG <layout>: <what>" in the report. A build that registers no field class at all (its scene
+// plays every field on the stand-in) has its layouts checked for everything but their class.
 #include <ostream>
 
 #include "TextLoader.h"

@@ -1,0 +1,269 @@
+// The walking check of the layouts fires on each kind of broken placement: a thing without its
+// row and a row without its thing, a missing or unreachable exit, an arrival in a wall, on an exit
+// or outside the bounds, a gate walled off (and one reached only through a pipe), an obstacle
+// gate that leaves its line open, a door's wall closing a passage, an exit that must never fire
+// within reach, and an undeclared symbol.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Library.h"
+#include "field/FieldWalkCheck.h"
+
+namespace {
+
+struct Thing {
+    std::string name, symbol;
+    double x = 0, y = 0, sx = 1, sy = 1;
+};
+
+// Parts: a wall piece (a centred 100 x 100 hit area), an exit zone, a gate with its reach and its
+// wall while locked, a building with its reach, a person, the diver's hit box.
+const char* PARTS = R"({"symbols": [
+  {"name": "t_tile"},
+  {"name": "map_t_kabe", "children": [{"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-50, -50, 100, 100]}]}]},
+  {"name": "t_out", "draw": [{"fill": "#000000"}, {"rect": [-60, -20, 120, 40]}]},
+  {"name": "t_gate", "children": [
+    {"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]},
+    {"name": "_hitAreaKabe", "shape": [{"fill": "#000000"}, {"rect": [-60, -160, 120, 160]}]}]},
+  {"name": "gate_iwa_05_lock", "children": [
+    {"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]},
+    {"name": "_hitAreaKabe", "shape": [{"fill": "#000000"}, {"rect": [-60, -160, 120, 160]}]}]},
+  {"name": "t_house", "children": [{"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-80, -120, 160, 120]}]}]},
+  {"name": "t_person", "draw": [{"fill": "#000000"}, {"rect": [-20, -90, 40, 90]}]},
+  {"name": "PlayerMC", "children": [{"name": "_hitArea", "shape": [{"fill": "#000000"}, {"rect": [-30, -70, 60, 70]}]}]}
+]})";
+
+std::string layoutJson(const std::string& tag, int cols, const std::vector<Thing>& things) {
+    std::ostringstream o;
+    o << R"({"symbols": [{"name": "FIELD_)" << tag << R"(", "children": [)";
+    bool first = true;
+    auto add = [&](const Thing& t) {
+        o << (first ? "" : ",") << R"({"name": ")" << t.name << R"(", "symbol": ")" << t.symbol
+          << R"(", "x": )" << t.x << R"(, "y": )" << t.y << R"(, "scaleX": )" << t.sx << R"(, "scaleY": )"
+          << t.sy << "}";
+        first = false;
+    };
+    for (int c = 1; c <= cols; ++c) add({"haikei_1_" + std::to_string(c), "t_tile", (c - 1) * 640.0, 0});
+    for (const auto& t : things) add(t);
+    o << "]}]}";
+    return o.str();
+}
+
+// A room 1280 x 1420 with its ground [100, 1180] x [300, 1100] walled around.
+std::vector<Thing> roomWalls() {
+    return {{"k1", "map_t_kabe", 640, 250, 12.8, 1},
+            {"k2", "map_t_kabe", 640, 1150, 12.8, 1},
+            {"k3", "map_t_kabe", 50, 700, 1, 9},
+            {"k4", "map_t_kabe", 1230, 700, 1, 9}};
+}
+
+struct Tables {
+    std::map<std::string, std::string> files;
+    TextLoader::Reader reader() const {
+        return [files = files](const std::string& path) -> std::optional<std::string> {
+            const auto it = files.find(path);
+            if (it == files.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+};
+
+Tables roomTables(const std::string& tag) {
+    Tables t;
+    t.files["textfile/FieldData.txt"] =
+        "No\tTag\t名前\t表示名\tmaxTileX\tmaxTileY\n1\t" + tag + "\tx\t\t2\t1\n";
+    t.files["textfile/FieldTatemonoData.txt"] = "No\tfieldNo\tTatemonoNo\tPLAYER_X\tPLAYER_Y\n";
+    t.files["textfile/LockData.txt"] =
+        "No\tfieldTag\tgateNo\tPLAYER_X\tPLAYER_Y\t移動先ゲート\t移動先フィールド\tKYOUKAI_X\n";
+    t.files["textfile/FieldAreaData.txt"] = "No\tFIELDNo\tPLAYER_X\tPLAYER_Y\n";
+    t.files["textfile/FieldCharacterData.txt"] = "No\tfieldNo\tcharacterNo\n";
+    t.files["textfile/FieldCheckObjectData.txt"] = "No\tfieldNo\tobjectNo\n";
+    t.files["textfile/EventPointData.txt"] = "No\tfieldNo\tpointNo\n";
+    t.files["textfile/EnemyPointData.txt"] = "No\tFIELD_TAG\tpointNo\n";
+    return t;
+}
+
+struct Case {
+    std::string what;
+    std::string tag;  // ROOM_T has an exit that fires; ROOM_15 one that never may
+    std::vector<Thing> things;
+    std::vector<std::string> rows;  // extra table lines "file|line"
+    std::vector<FieldArrival> arrivals;
+    std::vector<std::string> reports;  // fragments of NG lines; none means it passes
+};
+
+std::string check(const Case& c) {
+    rt::Library lib;
+    lib.loadJson(PARTS, "parts");
+    auto things = roomWalls();
+    things.insert(things.end(), c.things.begin(), c.things.end());
+    lib.loadJson(layoutJson(c.tag, 2, things), "layout");
+    Tables t = roomTables(c.tag);
+    for (const auto& r : c.rows) {
+        const auto bar = r.find('|');
+        t.files["textfile/" + r.substr(0, bar) + ".txt"] += r.substr(bar + 1) + "\n";
+    }
+    std::ostringstream report;
+    const bool ok = checkFieldWalks(report, t.reader(), lib, c.arrivals);
+    EXPECT_EQ(ok, c.reports.empty()) << c.what << "\n" << report.str();
+    for (const auto& r : c.reports)
+        EXPECT_NE(report.str().find(r), std::string::npos) << c.what << ": wants \"" << r << "\"\n"
+                                                           << report.str();
+    return report.str();
+}
+
+const FieldArrival AT_DOOR{1, 320, 900, "the door"};
+const Thing EXIT{"outMC", "t_out", 320, 1040};
+
+TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
+    const std::vector<Case> cases = {
+        {"a room to walk out of", "ROOM_T", {EXIT}, {}, {AT_DOOR}, {}},
+        {"no exit", "ROOM_T", {}, {}, {AT_DOOR}, {"no exit clip outMC"}},
+        {"the exit behind a wall",
+         "ROOM_T",
+         {EXIT, {"k5", "map_t_kabe", 640, 980, 12.8, 0.6}},
+         {},
+         {AT_DOOR},
+         {"outMC cannot be reached on foot"}},
+        {"an arrival in a wall",
+         "ROOM_T",
+         {EXIT},
+         {},
+         {AT_DOOR, {1, 1230, 700, "the wall"}},
+         {"(1230, 700) puts the diver into a wall"}},
+        {"an arrival on a person",
+         "ROOM_T",
+         {EXIT, {"character_1", "t_person", 600, 700}},
+         {"FieldCharacterData|1\t1\t1"},
+         {AT_DOOR, {1, 610, 710, "the crowd"}},
+         {"puts the diver into a wall or a person"}},
+        {"an arrival on the exit",
+         "ROOM_T",
+         {EXIT},
+         {},
+         {{1, 330, 1030, "the mat"}},
+         {"lies on the exit outMC"}},
+        {"an arrival off the map",
+         "ROOM_T",
+         {EXIT},
+         {},
+         {AT_DOOR, {1, 1500, 700, "far"}},
+         {"lies outside the movement bounds"}},
+        {"a person without a row",
+         "ROOM_T",
+         {EXIT, {"character_1", "t_person", 600, 600}},
+         {},
+         {AT_DOOR},
+         {"character_1 has no row"}},
+        {"an object without a row",
+         "ROOM_T",
+         {EXIT, {"checkObject_1", "t_person", 600, 600}},
+         {},
+         {AT_DOOR},
+         {"checkObject_1 has no row"}},
+        {"a spawn point without a row",
+         "ROOM_T",
+         {EXIT, {"enemyPoint_1", "t_tile", 600, 600}},
+         {},
+         {AT_DOOR},
+         {"enemyPoint_1 has no row"}},
+        {"a building row without its building",
+         "ROOM_T",
+         {EXIT},
+         {"FieldTatemonoData|1\t1\t1\t600\t700"},
+         {AT_DOOR},
+         {"row 1 of field 1 has no tatemono_1"}},
+        {"a gate row without its gate",
+         "ROOM_T",
+         {EXIT},
+         {"LockData|1\t1\t1\t600\t700\t\t\t"},
+         {AT_DOOR},
+         {"has no gate_1"}},
+        {"a building in reach",
+         "ROOM_T",
+         {EXIT, {"tatemono_1", "t_house", 800, 660}},
+         {"FieldTatemonoData|1\t1\t1\t800\t700"},
+         {AT_DOOR},
+         {}},
+        {"a building walled off",
+         "ROOM_T",
+         {EXIT, {"tatemono_1", "t_house", 1000, 560}, {"k5", "map_t_kabe", 850, 700, 0.6, 9}},
+         {"FieldTatemonoData|1\t1\t1\t1000\t600"},
+         {AT_DOOR},
+         {"tatemono_1 cannot be reached on foot"}},
+        // Two chambers split by a wall at x 700: the pipe in the west one leads to the gate in the east one.
+        {"a gate reached through a pipe",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 700, 0.8, 9},
+          {"gate_1", "t_gate", 500, 529},
+          {"gate_2", "t_gate", 950, 529}},
+         {"LockData|1\t1\t1\t500\t600\t2\t\t", "LockData|2\t1\t2\t950\t600\t1\t\t"},
+         {AT_DOOR},
+         {}},
+        {"a gate walled off with no pipe to it",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 700, 0.8, 9},
+          {"gate_1", "t_gate", 500, 529},
+          {"gate_2", "t_gate", 950, 529}},
+         {"LockData|1\t1\t1\t500\t600\t\t\t", "LockData|2\t1\t2\t950\t600\t\t\t"},
+         {AT_DOOR},
+         {"gate_2 cannot be reached on foot"}},
+        // A wall across the room at x 700 with a gap [560, 720) that the gate at (700, 720) closes.
+        {"an obstacle gate that closes its line",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "gate_iwa_05_lock", 700, 720}},
+         {"LockData|1\t1\t1\t\t\t\t\t700"},
+         {AT_DOOR},
+         {}},
+        {"an obstacle gate beside its gap",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "gate_iwa_05_lock", 700, 480}},
+         {"LockData|1\t1\t1\t\t\t\t\t700"},
+         {AT_DOOR},
+         {"with gate_1 locked the diver still walks across its line x 700"}},
+        // A door keeps its wall open or not: standing in the line's gap it closes the way east.
+        {"a door standing in a passage",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "t_gate", 700, 720},
+          {"tatemono_1", "t_house", 1000, 660}},
+         {"LockData|1\t1\t1\t620\t790\t\t\t", "FieldTatemonoData|1\t1\t1\t1000\t700"},
+         {AT_DOOR},
+         {"tatemono_1 cannot be reached on foot"}},
+        {"an exit that must never fire, out of reach",
+         "ROOM_15",
+         {{"outMC", "t_out", 30, 30}},
+         {},
+         {AT_DOOR},
+         {}},
+        {"an exit that must never fire, within reach",
+         "ROOM_15",
+         {EXIT},
+         {},
+         {AT_DOOR},
+         {"outMC, which must never fire"}},
+        {"an undeclared symbol",
+         "ROOM_T",
+         {EXIT, {"rock", "map_nowhere", 600, 600}},
+         {},
+         {AT_DOOR},
+         {"\"map_nowhere\", which the library does not declare"}},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+}  // namespace
