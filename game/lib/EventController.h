@@ -9,6 +9,7 @@
 #include <utility>
 
 class EventControllerScene;
+class StoryConsequenceScene;
 class Main;
 class StatusManager;
 
@@ -20,6 +21,8 @@ class EventController {
     EventController();
 
     void setMainScene(EventControllerScene* scene) { mainScene = scene; }
+    // What the consequences of the keys ask of the scene, its display and its field.
+    void setStoryScene(StoryConsequenceScene* scene) { storyScene = scene; }
     // Starts the event of an EventData row; with a box open it changes nothing.
     void startStorySyori(int row);
     // The end callback of a story conversation.
@@ -53,10 +56,13 @@ class EventController {
     Main& main;
     StatusManager& statusManager;
     EventControllerScene* mainScene = nullptr;
+    StoryConsequenceScene* storyScene = nullptr;
     int winBossFlg = 0;
     std::map<int, Consequence> consequences;
 
   private:
     void settleMusic(int key);
     void installStagings();
+    // The consequences of every story key (EventControllerConsequences.cpp).
+    void installConsequences();
 };

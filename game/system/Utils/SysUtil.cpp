@@ -1,11 +1,14 @@
 #include "system/Utils/SysUtil.h"
 
+#include <cstdio>
+
 #include "Main.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/URLVariables.h"
 #include "system/BaseSharedObject.h"
 #include "system/GameDevice.h"
 #include "system/MainShori.h"
+#include "system/Utils/MyAnalytics.h"
 
 void SysUtil::openUrl(const std::string& url) {
     rt::Runtime* rt = rt::Runtime::currentOrNull();
@@ -34,4 +37,26 @@ void SysUtil::openContact() {
     const std::string user = saved.isNullish() ? std::string() : saved.toText();
     openUrl("https://" + root.domain + "/api_v1/toiawase.php?app_name=" + rt::percentEncode(root.appName) +
             "&app_ver=" + rt::percentEncode(MainShori::vNo) + "&qm_user_id=" + rt::percentEncode(user));
+}
+
+namespace {
+
+void sendStageEvent(int stage, bool cleared, const char* suffix) {
+    if (!Main::running()) return;
+    MainShori* shori = Main::root().mainShori.get();
+    if (!shori || !shori->analytics) return;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", stage);
+    shori->analytics->logEvent(std::string("Stage-First-") + digits + suffix);
+    if (!cleared) shori->analytics->logEvent(std::string("Stage-Total-") + digits + suffix);
+}
+
+}  // namespace
+
+void SysUtil::sendStageStartEvent(int stage, bool cleared) {
+    sendStageEvent(stage, cleared, "-Begin");
+}
+
+void SysUtil::sendStageClearEvent(int stage, bool cleared) {
+    sendStageEvent(stage, cleared, "-Clear");
 }

@@ -10,4 +10,9 @@ class SysUtil {
     static void openLineFriend();
     // The maker's contact page, told the game, its version and the player's id.
     static void openContact();
+
+    // The analytics stage events: "Stage-First-" + the stage in three digits + "-Begin" (or
+    // "-Clear"), and when cleared is false the same with "Stage-Total-" as well.
+    static void sendStageStartEvent(int stage, bool cleared);
+    static void sendStageClearEvent(int stage, bool cleared);
 };
