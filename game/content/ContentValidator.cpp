@@ -55,6 +55,8 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkBattles(c);
     contentCheck::checkQuests(c);
     contentCheck::checkConversations(c);
+    contentCheck::checkKaiwaLint(c);
+    contentCheck::checkStoryConversations(c);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkNotices(c);
