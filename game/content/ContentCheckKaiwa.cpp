@@ -325,6 +325,48 @@ void checkKaiwaLint(Checker& c) {
         lintTable(c, tb);
 }
 
+void checkSelectableConversations(Checker& c) {
+    // Every character speaks on its field in pattern 1 and in each pattern its columns 14 to 23
+    // select; a reusing character (column 13 at 99) through its redirect row, which names a
+    // conversation that exists.
+    const Table F = Table::FIELD_CHARACTER, M = Table::KAIWA_MOBU;
+    auto mobuRow = [&](int field, int id, int pattern) {
+        for (int r = 1; r <= c.last(M); ++r)
+            if (!c.s(M, r, C_FIELD).empty() && c.i(M, r, C_FIELD) == field && c.i(M, r, C_ID) == id &&
+                c.i(M, r, 3) == pattern)
+                return r;
+        return 0;
+    };
+    for (int r = 1; r <= c.last(F); ++r) {
+        const int field = c.i(F, r, 1), no = c.i(F, r, 4);
+        const std::string who = "character " + str(no) + " of field " + str(field);
+        if (c.i(F, r, 13) == 99) {
+            const int redirect = mobuRow(field, no, 99);
+            c.expect(redirect > 0, M, who + " reuses a conversation but has no redirect row");
+            if (redirect > 0) {
+                auto target = numbers(c.s(M, redirect, C_ARG), 2);
+                c.expect(
+                    target &&
+                        mobuRow(field, static_cast<int>((*target)[0]), static_cast<int>((*target)[1])) > 0,
+                    M, who + " is redirected to \"" + c.s(M, redirect, C_ARG) + "\", which is not there");
+            }
+            continue;
+        }
+        c.expect(mobuRow(field, no, 1) > 0, M, who + " has no conversation in pattern 1");
+        for (int col = 14; col <= 23; ++col)
+            if (!c.s(F, r, col).empty())
+                c.expect(mobuRow(field, no, col - 12) > 0, M,
+                         who + " has no conversation in pattern " + str(col - 12));
+    }
+    // Every errand quest's request and hand-over.
+    const Table Q = Table::QUEST, K = Table::KAIWA_QUEST;
+    for (int q = 1; q <= c.last(Q); ++q) {
+        const int n = c.i(Q, q, 4);
+        for (int id : {n, n + 1})
+            c.expect(c.find(K, C_ID, id) > 0, K, "quest " + str(q) + " has no conversation " + str(id));
+    }
+}
+
 void checkStoryConversations(Checker& c) {
     const Table files[] = {Table::KAIWA_STORY1, Table::KAIWA_STORY2, Table::KAIWA_STORY3,
                            Table::KAIWA_STORY4, Table::KAIWA_STORY5, Table::KAIWA_STORY6};

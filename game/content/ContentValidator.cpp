@@ -57,6 +57,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkConversations(c);
     contentCheck::checkKaiwaLint(c);
     contentCheck::checkStoryConversations(c);
+    contentCheck::checkSelectableConversations(c);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkNotices(c);

@@ -150,6 +150,14 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
          "conversation 1017 holds fewer than 3"},
         {"KaiwaStory1Data.txt", replaceOnce("event_umi_modoru", "event_umi_mieru"),
          "conversation 1002 carries event_umi_mieru, event_umi_modoru, event_op_end"},
+        // A character's pattern without its conversation, and a redirect to nothing.
+        {"KaiwaMobuData.txt", replaceOnce("\t1\t2\t3\tおばさん", "\t1\t2\t4\tおばさん"),
+         "character 2 of field 1 has no conversation in pattern 3"},
+        {"KaiwaMobuData.txt", replaceOnce("\t1\t22\t99\t", "\t1\t22\t98\t"),
+         "character 22 of field 1 reuses a conversation but has no redirect row"},
+        {"KaiwaMobuData.txt", replaceOnce("\t4,1\t", "\t4,9\t"),
+         "is redirected to \"4,9\", which is not there"},
+        {"KaiwaQuestData.txt", replaceAll("\t1\t1087\t", "\t1\t1587\t"), "quest 43 has no conversation 1087"},
         {"KaiwaStory5Data.txt", replaceAll("\t35\t5036\t", "\t35\t5936\t"), "conversation 5036 is missing"},
     };
     rt::LogCapture quiet;
