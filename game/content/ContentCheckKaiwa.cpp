@@ -358,6 +358,24 @@ void checkSelectableConversations(Checker& c) {
                 c.expect(mobuRow(field, no, col - 12) > 0, M,
                          who + " has no conversation in pattern " + str(col - 12));
     }
+    // Every examinable object in pattern 1 and in each pattern its columns 7 to 12 select.
+    const Table O = Table::FIELD_CHECK_OBJECT, K2 = Table::KAIWA_CHECK;
+    auto checkRow = [&](int field, int id, int pattern) {
+        for (int r = 1; r <= c.last(K2); ++r)
+            if (!c.s(K2, r, C_FIELD).empty() && c.i(K2, r, C_FIELD) == field && c.i(K2, r, C_ID) == id &&
+                c.i(K2, r, 3) == pattern)
+                return r;
+        return 0;
+    };
+    for (int r = 1; r <= c.last(O); ++r) {
+        const int field = c.i(O, r, 1), no = c.i(O, r, 2);
+        const std::string what = "object " + str(no) + " of field " + str(field);
+        c.expect(checkRow(field, no, 1) > 0, K2, what + " has no conversation in pattern 1");
+        for (int col = 7; col <= 12; ++col)
+            if (!c.s(O, r, col).empty())
+                c.expect(checkRow(field, no, col - 5) > 0, K2,
+                         what + " has no conversation in pattern " + str(col - 5));
+    }
     // Every errand quest's request and hand-over.
     const Table Q = Table::QUEST, K = Table::KAIWA_QUEST;
     for (int q = 1; q <= c.last(Q); ++q) {

@@ -108,7 +108,7 @@ void checkNotices(Checker& c);
 // width; the story's conversations in the stage files where they play.
 void checkKaiwaLint(Checker& c);
 void checkStoryConversations(Checker& c);
-// Every conversation a character or a quest can select.
+// Every conversation a character, an object or a quest can select.
 void checkSelectableConversations(Checker& c);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).

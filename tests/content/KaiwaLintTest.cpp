@@ -157,6 +157,8 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
          "character 22 of field 1 reuses a conversation but has no redirect row"},
         {"KaiwaMobuData.txt", replaceOnce("\t4,1\t", "\t4,9\t"),
          "is redirected to \"4,9\", which is not there"},
+        {"KaiwaCheckData.txt", replaceOnce("\t7\t1\t2\t", "\t7\t1\t3\t"),
+         "object 1 of field 7 has no conversation in pattern 2"},
         {"KaiwaQuestData.txt", replaceAll("\t1\t1087\t", "\t1\t1587\t"), "quest 43 has no conversation 1087"},
         {"KaiwaStory5Data.txt", replaceAll("\t35\t5036\t", "\t35\t5936\t"), "conversation 5036 is missing"},
     };
