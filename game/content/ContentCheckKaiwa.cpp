@@ -287,9 +287,11 @@ void lintTable(Checker& c, Table tb) {
                               l2 = br == std::string::npos ? "" : text.substr(br + 1);
             c.expect(lineWidth(l1) <= BOX_LINE && lineWidth(l2) <= BOX_LINE, tb,
                      at + ": a line wider than the box: " + text);
+            // A colour or size pair opens and closes on one line.
             for (const char* mark : {"$", "^", "*"}) {
-                const auto n = std::count(text.begin(), text.end(), mark[0]);
-                c.expect(n % 2 == 0, tb, at + ": an unpaired " + std::string(mark));
+                const auto n1 = std::count(l1.begin(), l1.end(), mark[0]);
+                const auto n2 = std::count(l2.begin(), l2.end(), mark[0]);
+                c.expect(n1 % 2 == 0 && n2 % 2 == 0, tb, at + ": an unpaired " + std::string(mark));
             }
         }
         c.expect(

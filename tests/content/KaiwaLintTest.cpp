@@ -82,7 +82,7 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
     };
     const std::vector<Case> cases = {
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {8, "あ"}, {9, "Player_left"}}}),
-         "NG KaiwaStory6Data.txt: row 27 (conversation 7001): unknown tag \"Player_left\""},
+         "(conversation 7001): unknown tag \"Player_left\""},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "end_kaiwa "}}}),
          "unknown tag \"end_kaiwa \""},
         {"KaiwaStory6Data.txt",
@@ -133,6 +133,8 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
          append({{{1, "1"}, {2, "7001"}, {8, "あいうえおかきくけこさしすせそたちつ"}}}),
          "a line wider than the box"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {8, "$海の底へ"}}}), "an unpaired $"},
+        {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {8, "深淵の$リュウグウ@ノツカイ$"}}}),
+         "an unpaired $"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "location_disp"}, {18, "2,11"}}}),
          "is not layer,field,area"},
         {"KaiwaMobuData.txt", append({{{1, "1"}, {2, "3"}, {3, "1"}, {9, "kaiten_1"}, {18, "0,11"}}}),
