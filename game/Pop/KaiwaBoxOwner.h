@@ -64,4 +64,11 @@ class KaiwaBoxOwner {
     virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const = 0;
     // Runs an operation on a figure of the field (the player, the companion or a character).
     virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
+
+    // The scene's location banner shown during a conversation: seabed layer, field and area
+    // (the area names the place when above 0). It fades in, stays and fades out; once it has
+    // faded to half it raises its next-conversation flag, which the box takes (and clears).
+    // An owner without a banner has nothing to wait for.
+    virtual void kaiwaLocationDispStart(int layer, int field, int area) {}
+    virtual bool kaiwaLocationTakeNext() { return true; }
 };

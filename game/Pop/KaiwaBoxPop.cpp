@@ -202,6 +202,12 @@ void KaiwaBoxPop::stepWait() {
         stepStartFade();
         return;
     }
+    if (storyStat == STAT_LOCATION_DISP) {
+        if (mainScene && !mainScene->kaiwaLocationTakeNext()) return;
+        storyStat = STAT_TAIKI;
+        nextText();
+        return;
+    }
     if (storyStat == STAT_KAITEN_DRUM || storyStat == STAT_KAITEN_CLEAR) {
         const bool drum = storyStat == STAT_KAITEN_DRUM;
         auto figure = kaitenTaisyouMC.lock();
@@ -692,6 +698,15 @@ void KaiwaBoxPop::actionTagSyori() {
         else
             headerHide();
         basicAction();
+    } else if (tag == "location_disp" || tag == "location_disp_next") {
+        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+        if (tag == "location_disp") storyStat = STAT_LOCATION_DISP;
+        checkSE();
+        checkBGM();
+        const std::vector<std::string> place = rt::split(getKaiwaDataEvent(currentKaiwaNo), ",");
+        auto piece = [&](std::size_t k) { return k < place.size() ? std::atoi(place[k].c_str()) : 0; };
+        if (mainScene) mainScene->kaiwaLocationDispStart(piece(0), piece(1), piece(2));
+        if (tag == "location_disp_next") nextText();
     } else if (tag == "kaiwa_jump") {
         nextText(getKaiwaDataNoFromStoryNo(kaiwaId, std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str())));
     } else if (tag == "stopFadeBGM") {

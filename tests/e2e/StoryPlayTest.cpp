@@ -120,6 +120,8 @@ class StoryScene : public EventControllerScene, public StoryConsequenceScene {
                     if (fade.chukan) fade.chukan();
                     if (fade.end) fade.end();
                 }
+                // The location banner has faded to half.
+                if (box->storyStat == KaiwaBoxPop::STAT_LOCATION_DISP) owner.locationNext = true;
                 if (box->storyStat == KaiwaBoxPop::STAT_CHOICES)
                     box->buttonFlg |= choice == 1 ? KaiwaBoxPop::BTN_CHOICES_1 : KaiwaBoxPop::BTN_CHOICES_2;
                 else if (box->storyStat == KaiwaBoxPop::STAT_TAIKI && !box->textWrite->isStart())

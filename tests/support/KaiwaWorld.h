@@ -110,6 +110,15 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
         if (auto it = codes.find(op); it != codes.end()) facings.push_back({figure.get(), it->second});
     }
 
+    void kaiwaLocationDispStart(int layer, int field, int area) override {
+        locations.push_back({layer, field, area});
+    }
+    bool kaiwaLocationTakeNext() override {
+        const bool next = locationNext;
+        locationNext = false;
+        return next;
+    }
+
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
     void poll(std::shared_ptr<KaiwaBoxPop>& box) {
         if (!box) return;
@@ -145,6 +154,9 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::map<const rt::DisplayObject*, int> autoMoveFlg;
     std::map<const rt::DisplayObject*, int> kaitenCnt;
     std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
+    // The banners asked for (layer, field, area), and the banner's next-conversation flag.
+    std::vector<std::array<int, 3>> locations;
+    bool locationNext = false;
 };
 
 }  // namespace testsupport
