@@ -566,6 +566,26 @@ bool KaiwaBoxPop::figureTagSyori(const std::string& tag) {
     } else {
         return false;
     }
+    // Hops: "jump_1" … "jump_3" and "jump_*" (endless), "_b" without the hop sound, "jump_end".
+    static const std::map<std::string, int, std::less<>> hops{
+        {"jump_1", 1}, {"jump_2", 2}, {"jump_3", 3}, {"jump_*", -1}};
+    if (pose == "jump_end" || hops.count(pose) ||
+        (pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0 &&
+         hops.count(pose.substr(0, pose.size() - 2)))) {
+        auto figure = figureOf(no);
+        if (!figure) {
+            corvane::Log::logWarning(
+                NAME, "actionTagSyori @ " + tag + " names a figure that is not bound; going on");
+        } else if (mainScene && pose == "jump_end") {
+            mainScene->kaiwaEndJump(figure);
+        } else if (mainScene) {
+            const bool silent = pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0;
+            if (!silent) Main::root().soundMaster->playSE("SE_jump");
+            mainScene->kaiwaJump(figure, hops.at(silent ? pose.substr(0, pose.size() - 2) : pose));
+        }
+        goOn();
+        return true;
+    }
     auto it = poses.find(pose);
     if (it == poses.end()) return false;
     if (pose.rfind("koura_", 0) == 0 && no != 1) return false;
