@@ -389,7 +389,7 @@ TEST_F(EventConsequencesTest, Key22ReturnsFromTheShrineToTheTownWithItsTitleAndM
     EXPECT_TRUE(world.root->sceneController->changing());
 }
 
-TEST_F(EventConsequencesTest, TheFieldChangesPlaceAtTheirRowsAndAMissingRowAtTheFieldsStart) {
+TEST_F(EventConsequencesTest, TheFieldChangesPlaceAtTheirRows) {
     Tables& t = pro().dataTables;
     endKey(36);
     EXPECT_EQ(pro().getSelectFieldNo(), SM::FIELD_KAITEI_02);
@@ -400,6 +400,30 @@ TEST_F(EventConsequencesTest, TheFieldChangesPlaceAtTheirRowsAndAMissingRowAtThe
     EXPECT_EQ(pro().getSelectFieldNo(), SM::FIELD_UNIQUE_UROKO);
     EXPECT_DOUBLE_EQ(pro().nextMovePosVec[2], t.getLockDataPLAYER_X(1, SM::FIELD_UNIQUE_UROKO));
     EXPECT_EQ(pro().urokenMaeFieldNo, SM::FIELD_KAITEI);
+}
+
+// The building search answers its first row on a miss; the shrine return checks the row and
+// places at the field's first area row instead.
+TEST(EventConsequencesMiss, AShrineDoorTheTableLacksPlacesAtTheFieldsFirstAreaRow) {
+    GameWorld world;
+    Rows buildings = shippedRows("FieldTatemonoData.txt");
+    for (auto& r : buildings)
+        if (r.size() > 2 && r[1] == "8" && r[2] == "11") r[2] = "99";
+    world.tables["FieldTatemonoData.txt"] = joinRows(buildings);
+    world.start();
+    ConsequenceSceneDouble scene;
+    EventController controller;
+    controller.setMainScene(&scene);
+    controller.setStoryScene(&scene);
+    const int row = controller.storyRowOfKey(36);
+    world.sm().setStoryEvent(row, SM::EVENT_STAT_KAISHI, 1);
+    controller.endEventStoryCallBack();
+    Tables& t = world.pro().dataTables;
+    const int area = t.getFieldAreaDataFieldNoMatchIndex(SM::FIELD_KAITEI_02);
+    EXPECT_EQ(world.pro().getSelectFieldNo(), SM::FIELD_KAITEI_02);
+    EXPECT_DOUBLE_EQ(world.pro().nextMovePosVec[2], t.getFieldAreaDataPlayerX(area));
+    EXPECT_DOUBLE_EQ(world.pro().nextMovePosVec[3], t.getFieldAreaDataPlayerY(area));
+    EXPECT_TRUE(world.logs.contains("building 11 of field 8 is not in the table"));
 }
 
 TEST_F(EventConsequencesTest, Key105LeavesTheEndingForTheFirstWarpAndOnlyClearsStage18) {
