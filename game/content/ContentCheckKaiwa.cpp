@@ -414,6 +414,27 @@ void checkStoryConversations(Checker& c) {
         if (key == 22 || key == 36 || key == 57 || key == 80 || key == 99) ++stage;
     }
 
+    // A talk's conversation is spoken by the character talked to: the name the character table
+    // gives it (its own name, or its memo's name before the picture in brackets).
+    const Table FC = Table::FIELD_CHARACTER;
+    stage = 1;
+    for (int r = 1; r <= c.last(E); ++r) {
+        const int key = c.i(E, r, 1), id = c.i(E, r, 2);
+        if (c.s(E, r, 13) == "talk" && has(stage, id)) {
+            const int cr = c.find(FC, 1, c.i(E, r, 14), 4, c.i(E, r, 16));
+            const std::string memo = c.s(FC, cr, 5);
+            const std::string names[] = {c.s(FC, cr, 6), memo.substr(0, memo.find("（"))};
+            const Conversation& cv = index[stage - 1][id];
+            bool spoken = false;
+            for (int k = cv.first; k <= cv.last; ++k)
+                for (const std::string& n : names)
+                    spoken = spoken || (!n.empty() && c.s(files[stage - 1], k, 6) == n);
+            c.expect(spoken, files[stage - 1],
+                     "key " + str(key) + ": conversation " + str(id) + " is not spoken by " + names[1]);
+        }
+        if (key == 22 || key == 36 || key == 57 || key == 80 || key == 99) ++stage;
+    }
+
     // Boss conversations play in the stage of the event that the victory starts.
     const Table B = Table::BATTLE_EVENT;
     for (int b = 1; b <= c.last(B); ++b) {

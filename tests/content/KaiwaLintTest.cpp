@@ -162,6 +162,8 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
         {"KaiwaCheckData.txt", replaceOnce("\t7\t1\t2\t", "\t7\t1\t3\t"),
          "object 1 of field 7 has no conversation in pattern 2"},
         {"KaiwaQuestData.txt", replaceAll("\t1\t1087\t", "\t1\t1587\t"), "quest 43 has no conversation 1087"},
+        {"KaiwaStory1Data.txt", replaceAll("\tおばあさん\t", "\tおばさん\t"),
+         "key 9: conversation 1010 is not spoken by おばあさん"},
         {"KaiwaStory5Data.txt", replaceAll("\t35\t5036\t", "\t35\t5936\t"), "conversation 5036 is missing"},
     };
     rt::LogCapture quiet;

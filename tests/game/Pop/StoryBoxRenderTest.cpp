@@ -105,7 +105,8 @@ TEST(StoryBoxRender, TheDoctorsTalkAFadesAftermathAndABossChallenge) {
     box->otherStep = 1;
     playFrames(world, owner, box, 60);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getKaiwaDataNpcName(box->currentKaiwaNo), "店員さん");
+    EXPECT_EQ(box->getKaiwaDataNpcNameDisp(box->currentKaiwaNo),
+              "店員さん");  // character 6, shown as the clerk
     renderer->renderFrame();
     ASSERT_TRUE(renderer->savePng(dir + "/after_fade.png"));
     box->closePop();
