@@ -200,7 +200,7 @@ void lintTable(Checker& c, Table tb) {
         if (isMarker(cv.id)) continue;
         std::set<int> labels;
         for (int r = cv.first; r <= cv.last; ++r) labels.insert(c.i(tb, r, C_STORY));
-        bool cameraFirst = false, turare = false;
+        bool cameraFirst = false, turare = false, scaleShop = false;
         int openFade = 0;  // the row of a fade-out still waiting for its fade-in
         for (int r = cv.first; r <= cv.last; ++r) {
             const std::string at = "row " + str(r) + " (conversation " + str(cv.id) + ")";
@@ -255,6 +255,13 @@ void lintTable(Checker& c, Table tb) {
                 c.expect(numbers(arg, 3).has_value(), tb,
                          at + ": location \"" + arg + "\" is not layer,field,area");
             if (tag == "picture_disp") c.expect(isNumber(arg), tb, at + ": picture \"" + arg + "\"");
+            if (tag == "event_nushi_sutanpu")
+                c.expect(isNumber(arg) && c.i(tb, r, C_ARG) >= 1, tb,
+                         at + ": a stamp award without its stamp");
+            if (tag == "event_open_urokoshop") scaleShop = true;
+            if (tag == "event_buy_mori")
+                c.expect(scaleShop, tb,
+                         at + ": event_buy_mori waits for a scale shop that no row has opened");
             if (tag == "start_fade") {
                 c.expect(openFade == 0, tb, at + ": a staged fade while a fade-out waits for its fade-in");
                 const std::string pos = c.s(tb, r, C_POS);
