@@ -217,6 +217,24 @@ void lintTable(Checker& c, Table tb) {
                     c.expect(labels.count(c.i(tb, r, C_JUMP2)) == 1, tb,
                              at + ": choice 2 aims at label " + c.s(tb, r, C_JUMP2) + ", which is not there");
             }
+            // Branching tags: the labels they may jump to are there.
+            const bool branch = tag.size() > 6 && (tag.find("_bunki") != std::string::npos);
+            if (branch)
+                for (int col : {C_JUMP1, C_JUMP2})
+                    if (!c.s(tb, r, col).empty())
+                        c.expect(
+                            labels.count(c.i(tb, r, col)) == 1, tb,
+                            at + ": " + tag + " aims at label " + c.s(tb, r, col) + ", which is not there");
+            if (tag == "event_omikuzi_siharai" || tag == "event_uraroji_siharai")
+                c.expect(isNumber(arg) && labels.count(c.i(tb, r, C_ARG)) == 1, tb,
+                         at + ": " + tag + " aims at label " + arg + ", which is not there");
+            if (tag == "event_omikuzi")
+                for (int draw = 11; draw <= 35; ++draw)
+                    c.expect(labels.count(draw) == 1, tb,
+                             at + ": the fortune draw " + str(draw) + " has no row");
+            if (tag == "event_omikuzi_end")
+                c.expect(labels.count(7777) == 1, tb,
+                         at + ": the fortune ends on label 7777, which is not there");
             if (tag == "kaiwa_jump")
                 c.expect(isNumber(arg) && labels.count(c.i(tb, r, C_ARG)) == 1, tb,
                          at + ": a jump to label " + arg + ", which is not there");

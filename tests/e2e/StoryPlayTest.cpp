@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Pop/KaiwaBoxPop.h"
@@ -205,6 +206,51 @@ TEST_F(StoryPlayTest, EveryStoryConversationPlaysDownEachChoiceToItsEnd) {
     // Every line is typed out a character a frame before the tap that goes on.
     EXPECT_GT(totalFrames, played * 10);
     std::printf("%d plays, %ld frames\n", played, totalFrames);
+}
+
+// The townsfolk, the examined objects and the errand quests: each conversation opened as its
+// opener opens it (a character or an object in its pattern on its field, a quest by its id).
+TEST_F(StoryPlayTest, EveryCrowdExamineAndQuestConversationPlaysToItsEnd) {
+    struct Source {
+        int kind;
+        std::function<int(int)> field, id, pattern;
+    };
+    Tables& t = tables();
+    const Source sources[] = {
+        {KaiwaBoxPop::KAIWA_MOBU, [&](int r) { return t.getKaiwaMobuDataFieldNo(r); },
+         [&](int r) { return t.getKaiwaMobuDataKaiwaId(r); },
+         [&](int r) { return t.getKaiwaMobuDataPatternNo(r); }},
+        {KaiwaBoxPop::KAIWA_CHECK, [&](int r) { return t.getKaiwaCheckDataFieldNo(r); },
+         [&](int r) { return t.getKaiwaCheckDataKaiwaId(r); },
+         [&](int r) { return t.getKaiwaCheckDataPatternNo(r); }},
+        {KaiwaBoxPop::KAIWA_QUEST, [&](int) { return 1; },
+         [&](int r) { return t.getKaiwaQuestDataKaiwaId(r); }, [&](int) { return -1; }},
+    };
+    int played = 0;
+    for (const Source& src : sources) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (int r = 1; r < 10000; ++r) {
+            const int id = src.id(r), field = src.field(r), pattern = src.pattern(r);
+            if (id == 0) break;
+            if (id == StatusManager::TABLE_BLANK_NO || !seen.insert({field, id, pattern}).second) continue;
+            // Shop greetings carry no field; they open without a pattern.
+            const bool shop = src.kind == KaiwaBoxPop::KAIWA_CHECK && field == StatusManager::TABLE_BLANK_NO;
+            SCOPED_TRACE("source " + std::to_string(src.kind) + " field " + std::to_string(field) + " id " +
+                         std::to_string(id) + " pattern " + std::to_string(pattern));
+            scene.owner.fieldNo = field;
+            scene.owner.patterns[id] = pattern;
+            scene.owner.tukaimawashi[id] = pattern == 99 ? 99 : 0;
+            int ended = 0;
+            scene.box = std::make_shared<KaiwaBoxPop>();
+            world.root->addChild(scene.box);
+            scene.box->startPop(
+                id, &scene.owner, [&] { ++ended; }, src.kind, 0, shop ? 1 : 0);
+            EXPECT_GE(scene.playThrough(1), 0);
+            EXPECT_EQ(ended, 1);
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 600);
 }
 
 TEST_F(StoryPlayTest, ABossChallengeEndsOnTheAcceptingMarkerOnlyWhenAccepted) {

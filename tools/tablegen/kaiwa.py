@@ -12,6 +12,7 @@ A script is plain UTF-8 text:
     % a comment
 
 Options: arg= (使用no), se=, bgm=, size=, icon=, disp= (表示名), pos= (fade_start_pos), cam= (カメラ位置),
+j1= and j2= (select1JumpNo, select2JumpNo of a branching tag),
 p= (move_player), n1= … n10= (move_npc1 …). A crowd script also takes "@id field pattern label".
 """
 import os
@@ -47,6 +48,8 @@ def _row(field, cid, pattern, label, opts, speaker="", text="", tag="", story=""
     r[6], r[7], r[8], r[9] = speaker, opts.pop("disp", ""), text, tag
     r[10], r[11], r[12] = opts.pop("bgm", ""), opts.pop("se", ""), opts.pop("size", "")
     r[17], r[18] = story, opts.pop("arg", "")
+    # The labels a branching tag jumps to.
+    r[15], r[16] = opts.pop("j1", ""), opts.pop("j2", "")
     r[19] = opts.pop("p", "")
     for k in range(1, 11):
         r[19 + k] = opts.pop(f"n{k}", "")
