@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Weak.h"
+
 class EventControllerScene;
 class StoryConsequenceScene;
 class Main;
@@ -59,6 +61,8 @@ class EventController {
     StoryConsequenceScene* storyScene = nullptr;
     int winBossFlg = 0;
     std::map<int, Consequence> consequences;
+    // The fade steps that the consequences hand to the scene run only while this controller lives.
+    rt::Liveness liveness;
 
   private:
     void settleMusic(int key);

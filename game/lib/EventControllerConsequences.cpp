@@ -200,25 +200,25 @@ void EventController::installConsequences() {
         auto* sc = s.scene();
         if (!sc) return;
         // The companion joins behind a black fade; the objective comes once it has cleared.
-        sc->fadeStart(
-            1, 1.0,
-            [&ec] {
-                StoryConsequenceScene* f = ec.storyScene;
-                f->setRescueClipVisible(false);
-                f->setFriendVisible(true);
-                f->restartEnemyCreate();
-                f->setPipeFishClipVisible(true);
-                f->moveFieldMoment(ec.main.pro->afterEventPosVec);
-                f->setHeaderFooterVisible(true);
-            },
-            [&ec] {
-                StoryConsequenceScene* f = ec.storyScene;
-                if (ec.mainScene) ec.mainScene->setTapEnabledFlg(0);
-                f->setTutorialFlg(0);
-                if (ec.mainScene) ec.mainScene->releaseFadeLayer();
-                f->showPins();
-                f->nextEvent(true);
-            });
+        sc->fadeStart(1, 1.0, ec.liveness.wrap([&ec] {
+            StoryConsequenceScene* f = ec.storyScene;
+            if (!f) return;
+            f->setRescueClipVisible(false);
+            f->setFriendVisible(true);
+            f->restartEnemyCreate();
+            f->setPipeFishClipVisible(true);
+            f->moveFieldMoment(ec.main.pro->afterEventPosVec);
+            f->setHeaderFooterVisible(true);
+        }),
+                      ec.liveness.wrap([&ec] {
+                          StoryConsequenceScene* f = ec.storyScene;
+                          if (!f) return;
+                          if (ec.mainScene) ec.mainScene->setTapEnabledFlg(0);
+                          f->setTutorialFlg(0);
+                          if (ec.mainScene) ec.mainScene->releaseFadeLayer();
+                          f->showPins();
+                          f->nextEvent(true);
+                      }));
     });
     add(6, [](Steps& s, int) {
         s.sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_1, 1);
@@ -236,28 +236,28 @@ void EventController::installConsequences() {
         EventController& ec = s.ec;
         auto* sc = s.scene();
         if (sc)
-            sc->fadeStart(
-                1, 1.0,
-                [&ec] {
-                    StoryConsequenceScene* f = ec.storyScene;
-                    if (ec.mainScene)
-                        ec.mainScene->setWarpPosSitei(
-                            {-591.5, -367.25, 912.95, 897.25, 912.95, 897.25, 965.9, 846.4});
-                    if (ec.mainScene) ec.mainScene->friendStop(false);
-                    f->facePlayer(4);
-                    f->friendFace(4);
-                    f->setEndEvent8();
-                    ec.main.soundMaster->playFadeBGM(ec.main.pro->currentBGMName, 1000);
-                    f->showLicenseButton();
-                },
-                [&ec] {
-                    StoryConsequenceScene* f = ec.storyScene;
-                    f->nextEvent(true);
-                    if (f->hasFadeLayer()) {
-                        if (ec.mainScene) ec.mainScene->releaseFadeLayer();
-                        f->setHeaderFooterVisible(true);
-                    }
-                });
+            sc->fadeStart(1, 1.0, ec.liveness.wrap([&ec] {
+                StoryConsequenceScene* f = ec.storyScene;
+                if (!f) return;
+                if (ec.mainScene)
+                    ec.mainScene->setWarpPosSitei(
+                        {-591.5, -367.25, 912.95, 897.25, 912.95, 897.25, 965.9, 846.4});
+                if (ec.mainScene) ec.mainScene->friendStop(false);
+                f->facePlayer(4);
+                f->friendFace(4);
+                f->setEndEvent8();
+                ec.main.soundMaster->playFadeBGM(ec.main.pro->currentBGMName, 1000);
+                f->showLicenseButton();
+            }),
+                          ec.liveness.wrap([&ec] {
+                              StoryConsequenceScene* f = ec.storyScene;
+                              if (!f) return;
+                              f->nextEvent(true);
+                              if (f->hasFadeLayer()) {
+                                  if (ec.mainScene) ec.mainScene->releaseFadeLayer();
+                                  f->setHeaderFooterVisible(true);
+                              }
+                          }));
         s.main.soundMaster->stopBGM();
         if (ec.mainScene)
             if (KaiwaBoxPop* box = ec.mainScene->openKaiwaBox()) box->headerFooterVisible(false);

@@ -460,6 +460,16 @@ TEST_F(EventConsequencesTest, Key10StagesTheChiefsHouseBehindABlackFadeAndShowsT
     EXPECT_EQ(scene.calls, (Strings{"nextEvent 1", "releaseFadeLayer", "headerFooter 1"}));
 }
 
+TEST_F(EventConsequencesTest, AFadeStepThatOutlivesTheControllerDoesNothing) {
+    endKey(10);
+    ASSERT_TRUE(scene.fadeChukan && scene.fadeEnd);
+    controller.reset();
+    scene.calls.clear();
+    scene.fadeChukan();
+    scene.fadeEnd();
+    EXPECT_EQ(scene.calls, Strings{});
+}
+
 TEST_F(EventConsequencesTest, Key4LetsTheTurtleJoinBehindAFadeAndOpensTheFirstWarp) {
     endKey(4);
     EXPECT_EQ(sm().haveFriend, 1);
