@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,29 @@ TEST_F(EventConsequencesTest, EachKeyChangesTheGameStateItNames) {
         endKey(c.key);
         c.check(sm());
     }
+}
+
+// Every key of the event table ends: its row ended and the story waiting on the next row, or on
+// the one after for the keys that skip; the two re-arming keys are taken down their ending path.
+TEST_F(EventConsequencesTest, EveryKeyEndsItsRowAndTheStoryWaitsOnTheNext) {
+    scene.questTutSinkou = 1;
+    sm().reloadQuestFirst();
+    Tables& t = pro().dataTables;
+    const std::set<int> skips = {20, 41, 76, 95};
+    int ended = 0;
+    for (int row = 1; t.getEventDataNo(row) == row; ++row) {
+        const int key = t.getEventDataKey(row);
+        SCOPED_TRACE("row " + std::to_string(row) + " key " + std::to_string(key));
+        if (t.getEventDataNo(row + 1) != row + 1) break;  // the last row has none to arm
+        // The rows after it not yet reached, as on the way through the story.
+        for (int r = row + 1; t.getEventDataNo(r) == r; ++r)
+            sm().setStoryEvent(r, SM::EVENT_STAT_HASSEIMAE, 1);
+        endKey(key);
+        EXPECT_EQ(sm().eventStatusVec[row], SM::EVENT_STAT_END);
+        EXPECT_EQ(sm().getCurrentEventHassei(), skips.count(key) ? row + 2 : row + 1);
+        ++ended;
+    }
+    EXPECT_EQ(ended, 117);
 }
 
 TEST_F(EventConsequencesTest, TheSushiCountsOneThenNinetySevenMoreThenAHundredLessStopAtNone) {
