@@ -21,10 +21,11 @@ namespace {
 constexpr int C_FIELD = 1, C_ID = 2, C_TEXT = 8, C_TAG = 9, C_BGM = 10, C_SE = 11, C_SEL1 = 13, C_SEL2 = 14,
               C_JUMP1 = 15, C_JUMP2 = 16, C_STORY = 17, C_ARG = 18, C_MOVE0 = 19, C_POS = 30, C_CAM = 31;
 
-// The longest name a player can give, in full-width characters, and what one box line holds at
-// the box's font size (the text field's width less the wrap margin, over the size).
+// The longest name a player can give, in full-width characters, and what one box line holds:
+// the text field's width less the wrap margin, over the advance of a full-width character of
+// the box's font at its size (measured: a little over 26 pixels at size 25).
 constexpr double LONGEST_NAME = 6;
-constexpr double BOX_LINE = (452.0 - 3.0) / 25.0;
+constexpr double BOX_LINE = (452.0 - 3.0) / 26.5;
 
 const std::set<std::string>& plainTags() {
     static const std::set<std::string> tags = {
@@ -140,9 +141,17 @@ bool figureList(const std::string& cell) {
 }
 
 // The width of one displayed line in full-width characters: half-width characters count half,
-// the colour and size marks nothing, the player's name its longest.
-double lineWidth(std::string line) {
+// the colour and size marks nothing, the player's name its longest, a quest's fish and goods the
+// widest the tables hold and its count two digits.
+double lineWidth(std::string line, double fishWidth, double itemWidth) {
     double w = 0;
+    const std::pair<const char*, double> placeholders[] = {
+        {"$sakana$", fishWidth}, {"$item$", itemWidth}, {"$num$", 1}};
+    for (const auto& [what, width] : placeholders)
+        if (const std::size_t p = line.find(what); p != std::string::npos) {
+            line.erase(p, std::string(what).size());
+            w += width;
+        }
     if (const std::size_t p = line.find("player"); p != std::string::npos) {
         line.erase(p, 6);
         w += LONGEST_NAME;
@@ -192,7 +201,22 @@ std::vector<Conversation> conversations(Checker& c, Table tb) {
     return out;
 }
 
+// The widest name in a column of the tables, in full-width characters.
+double widestName(Checker& c, std::initializer_list<Table> tables, int col) {
+    double w = 0;
+    for (Table t : tables)
+        for (int r = 1; r <= c.last(t); ++r) {
+            double n = 0;
+            const std::string name = c.s(t, r, col);
+            for (char32_t ch : rt::CodePoints(name)) n += ch < 0x80 ? 0.5 : 1.0;
+            w = std::max(w, n);
+        }
+    return w;
+}
+
 void lintTable(Checker& c, Table tb) {
+    const double fishWidth = widestName(c, {Table::FISH}, 2);
+    const double itemWidth = widestName(c, {Table::ITEM1, Table::ITEM2, Table::ITEM3, Table::ITEM4}, 1);
     std::set<std::string> music, effects;
     for (const auto& e : SoundMaster::music()) music.insert(e.name);
     for (const auto& e : SoundMaster::effects()) effects.insert(e.name);
@@ -310,8 +334,9 @@ void lintTable(Checker& c, Table tb) {
                      at + ": more than two lines");
             const std::string l1 = text.substr(0, br),
                               l2 = br == std::string::npos ? "" : text.substr(br + 1);
-            c.expect(lineWidth(l1) <= BOX_LINE && lineWidth(l2) <= BOX_LINE, tb,
-                     at + ": a line wider than the box: " + text);
+            c.expect(lineWidth(l1, fishWidth, itemWidth) <= BOX_LINE &&
+                         lineWidth(l2, fishWidth, itemWidth) <= BOX_LINE,
+                     tb, at + ": a line wider than the box: " + text);
             // A colour or size pair opens and closes on one line.
             for (const char* mark : {"$", "^", "*"}) {
                 const auto n1 = std::count(l1.begin(), l1.end(), mark[0]);

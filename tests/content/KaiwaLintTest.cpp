@@ -146,6 +146,9 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
          append({{{1, "1"}, {2, "7001"}, {8, "あいうえおかきくけこさしすせそたちつ"}}}),
          "a line wider than the box"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {8, "$海の底へ"}}}), "an unpaired $"},
+        // A quest's fish is as wide as the widest name the fish table holds.
+        {"KaiwaQuestData.txt", append({{{1, "1"}, {2, "7001"}, {8, "わあ、$sakana$だよ！"}}}),
+         "a line wider than the box: わあ、$sakana$だよ！"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {8, "深淵の$リュウグウ@ノツカイ$"}}}),
          "an unpaired $"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "location_disp"}, {18, "2,11"}}}),

@@ -137,17 +137,17 @@ def numbered(rows):
 # The errand quests' two conversations: n while the goods are missing, n + 1 the hand-over.
 # Four voices, taken in turn, each with its fish and its item lines.
 QUEST_VOICES = [
-    {"ask": ("$sakana$がほしいの。@見つけたらおねがいね", "$item$がほしいの。@見つけたらおねがいね"),
-     "give": ("$sakana$を$num$匹@わたしてくれる？", "$item$を$num$こ@わたしてくれる？"),
+    {"ask": ("$sakana$が@ほしいの。見つけたらおねがいね", "$item$が@ほしいの。見つけたらおねがいね"),
+     "give": ("$sakana$を@$num$匹わたしてくれる？", "$item$を@$num$こわたしてくれる？"),
      "thanks": "ありがとう！@本当にたすかったわ"},
-    {"ask": ("$sakana$をさがしてるんだ。@たのんだよ！", "$item$がいるんだ。@たのんだよ！"),
-     "give": ("おっ、$sakana$！@$num$匹くれるのかい？", "おっ、$item$！@$num$こくれるのかい？"),
+    {"ask": ("$sakana$を@さがしてるんだ。たのんだよ！", "$item$が@いるんだ。たのんだよ！"),
+     "give": ("$sakana$か！@おっ、$num$匹くれるのかい？", "$item$か！@おっ、$num$こくれるのかい？"),
      "thanks": "やったー！@これで元気百倍だ"},
-    {"ask": ("$sakana$はまだかのう…@楽しみにしておるぞ", "$item$はまだかのう…@楽しみにしておるぞ"),
-     "give": ("$sakana$を$num$匹…@ゆずってくれるかの？", "$item$を$num$こ…@ゆずってくれるかの？"),
+    {"ask": ("$sakana$は@まだかのう…楽しみにしておるぞ", "$item$は@まだかのう…楽しみにしておるぞ"),
+     "give": ("その$sakana$を@$num$匹ゆずってくれるかの？", "その$item$を@$num$こゆずってくれるかの？"),
      "thanks": "ありがたや、@ありがたや"},
-    {"ask": ("$sakana$、どこに@いるのかなあ", "$item$、どこに@売ってるのかなあ"),
-     "give": ("わあ、$sakana$だ！@$num$匹もらえる？", "わあ、$item$だ！@$num$こもらえる？"),
+    {"ask": ("$sakana$、@どこにいるのかなあ", "$item$、@どこに売ってるのかなあ"),
+     "give": ("$sakana$だ！@わあ、$num$匹もらえる？", "$item$だ！@わあ、$num$こもらえる？"),
      "thanks": "わーい！@ありがとう！"},
 ]
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Tables.h"
 #include "common/TextWrite.h"
@@ -40,33 +41,70 @@ void tapUntil(GameWorld& world, KaiwaOwnerDouble& owner, std::shared_ptr<KaiwaBo
     }
 }
 
-TEST(StoryBoxRender, EveryStoryLineFitsTwoBoxLinesWithTheLongestName) {
+// The widest text a line can become: the longest name, and for the quest placeholders the
+// widest fish and goods names and a two-digit count.
+std::string widest(std::string text, const std::string& fish, const std::string& item) {
+    auto put = [&](const std::string& what, const std::string& by) {
+        if (auto p = text.find(what); p != std::string::npos) text.replace(p, what.size(), by);
+    };
+    put("$sakana$", fish);
+    put("$item$", item);
+    put("$num$", "99");
+    put("player", LONGEST_NAME);
+    for (char mark : {'$', '^', '*'}) std::erase(text, mark);
+    return text;
+}
+
+TEST(StoryBoxRender, EveryConversationLineFitsTwoBoxLinesWithTheLongestName) {
     GameWorld world;
     world.start();
-    world.sm().playerName = LONGEST_NAME;
     auto mc = std::make_shared<KaiwaBoxMC>();
     auto field = mc->honbunText;
     ASSERT_NE(field, nullptr);
     const double room = field->width() - 3;
     Tables& t = world.pro().dataTables;
+    // The widest fish a quest asks for and the widest goods, measured in the box's font.
+    auto widestOf = [&](const std::vector<std::string>& names) {
+        std::string best;
+        double w = -1;
+        for (const auto& n : names) {
+            field->setText(n);
+            if (field->textWidth() > w) w = field->textWidth(), best = n;
+        }
+        return best;
+    };
+    std::vector<std::string> fish, items;
+    for (int f = 1; !t.getFishDataName(f).empty(); ++f) fish.push_back(t.getFishDataName(f));
+    for (int i = 1; i <= 9; ++i)
+        for (auto name : {t.getItem1DataItemName(i), t.getItem2DataItemName(i)})
+            if (!name.empty()) items.push_back(name);
+    const std::string longFish = widestOf(fish), longItem = widestOf(items);
+
     int checked = 0;
+    auto check = [&](const std::string& where, const std::string& raw) {
+        if (raw.empty()) return;
+        const std::string text = widest(raw, longFish, longItem);
+        const auto br = text.find('@');
+        for (const std::string& line :
+             {text.substr(0, br), br == std::string::npos ? "" : text.substr(br + 1)}) {
+            field->setText(line);
+            EXPECT_LE(field->textWidth(), room) << where << ": " << raw;
+        }
+        ++checked;
+    };
     for (int stage = 1; stage <= 6; ++stage) {
         world.sm().gachaKaihouStat = stage;
-        for (int r = 1; r < 10000 && t.getKaiwaStoryDataKaiwaId(r) != 0; ++r) {
-            std::string text = t.getKaiwaStoryDataHonbun(r);
-            if (text.empty()) continue;
-            if (auto p = text.find("player"); p != std::string::npos) text.replace(p, 6, LONGEST_NAME);
-            for (char mark : {'$', '^', '*'}) std::erase(text, mark);
-            const auto br = text.find('@');
-            for (const std::string& line :
-                 {text.substr(0, br), br == std::string::npos ? "" : text.substr(br + 1)}) {
-                field->setText(line);
-                EXPECT_LE(field->textWidth(), room) << "story " << stage << " row " << r << ": " << line;
-            }
-            ++checked;
-        }
+        for (int r = 1; r < 10000 && t.getKaiwaStoryDataKaiwaId(r) != 0; ++r)
+            check("story " + std::to_string(stage) + " row " + std::to_string(r),
+                  t.getKaiwaStoryDataHonbun(r));
     }
-    EXPECT_GT(checked, 300);
+    for (int r = 1; r < 10000 && t.getKaiwaMobuDataKaiwaId(r) != 0; ++r)
+        check("crowd row " + std::to_string(r), t.getKaiwaMobuDataHonbun(r));
+    for (int r = 1; r < 10000 && t.getKaiwaCheckDataKaiwaId(r) != 0; ++r)
+        check("examine row " + std::to_string(r), t.getKaiwaCheckDataHonbun(r));
+    for (int r = 1; r < 10000 && t.getKaiwaQuestDataKaiwaId(r) != 0; ++r)
+        check("quest row " + std::to_string(r), t.getKaiwaQuestDataHonbun(r));
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(StoryBoxRender, TheDoctorsTalkAFadesAftermathAndABossChallenge) {
