@@ -65,6 +65,9 @@ class KaiwaBoxOwner {
     // Runs an operation on a figure of the field (the player, the companion or a character).
     virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
 
+    // The companion follows the player again ("kame_kaihou").
+    virtual void kaiwaFriendFollow() {}
+
     // Hops of a figure (its hop animator, half a second each, 20 pixels high): a count of 1 to
     // 3, or -1 for hops without end; the end stops endless hops when the hop in progress lands.
     virtual void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) {}

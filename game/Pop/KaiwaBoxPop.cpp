@@ -718,6 +718,9 @@ void KaiwaBoxPop::actionTagSyori() {
         else
             headerHide();
         basicAction();
+    } else if (tag == "kame_kaihou") {
+        if (mainScene) mainScene->kaiwaFriendFollow();
+        nextText();
     } else if (tag == "location_disp" || tag == "location_disp_next") {
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
         if (tag == "location_disp") storyStat = STAT_LOCATION_DISP;

@@ -116,6 +116,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override {
         jumps.push_back({figure.get(), 0});
     }
+    void kaiwaFriendFollow() override { ++friendFollows; }
     void kaiwaLocationDispStart(int layer, int field, int area) override {
         locations.push_back({layer, field, area});
     }
@@ -160,6 +161,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::map<const rt::DisplayObject*, int> autoMoveFlg;
     std::map<const rt::DisplayObject*, int> kaitenCnt;
     std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
+    int friendFollows = 0;
     // Hops asked for: the figure and its count (-1 endless, 0 the end).
     std::vector<std::pair<const rt::DisplayObject*, int>> jumps;
     // The banners asked for (layer, field, area), and the banner's next-conversation flag.

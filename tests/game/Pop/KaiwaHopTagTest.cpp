@@ -71,4 +71,21 @@ TEST(KaiwaHopTags, AHopOfAnUnboundFigureGoesOnWithoutHopping) {
     EXPECT_EQ(box->currentKaiwaNo, 2);
 }
 
+TEST(KaiwaHopTags, TheTurtleSetFreeFollowsThePlayerAgainAndTheConversationGoesOn) {
+    GameWorld world;
+    world.tables["KaiwaStory1Data.txt"] =
+        kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "kame_kaihou"}}},
+                    {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "いこう"}}},
+                    {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
+    world.start();
+    KaiwaOwnerDouble owner;
+    auto box = std::make_shared<KaiwaBoxPop>();
+    world.root->addChild(box);
+    box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
+    world.h.step();
+    owner.poll(box);
+    EXPECT_EQ(owner.friendFollows, 1);
+    EXPECT_EQ(box->currentKaiwaNo, 2);
+}
+
 }  // namespace
