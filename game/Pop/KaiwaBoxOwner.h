@@ -64,4 +64,19 @@ class KaiwaBoxOwner {
     virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const = 0;
     // Runs an operation on a figure of the field (the player, the companion or a character).
     virtual void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) = 0;
+
+    // The companion follows the player again ("kame_kaihou").
+    virtual void kaiwaFriendFollow() {}
+
+    // Hops of a figure (its hop animator, half a second each, 20 pixels high): a count of 1 to
+    // 3, or -1 for hops without end; the end stops endless hops when the hop in progress lands.
+    virtual void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) {}
+    virtual void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) {}
+
+    // The scene's location banner shown during a conversation: seabed layer, field and area
+    // (the area names the place when above 0). It fades in, stays and fades out; once it has
+    // faded to half it raises its next-conversation flag, which the box takes (and clears).
+    // An owner without a banner has nothing to wait for.
+    virtual void kaiwaLocationDispStart(int layer, int field, int area) {}
+    virtual bool kaiwaLocationTakeNext() { return true; }
 };

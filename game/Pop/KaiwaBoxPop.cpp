@@ -202,6 +202,12 @@ void KaiwaBoxPop::stepWait() {
         stepStartFade();
         return;
     }
+    if (storyStat == STAT_LOCATION_DISP) {
+        if (mainScene && !mainScene->kaiwaLocationTakeNext()) return;
+        storyStat = STAT_TAIKI;
+        nextText();
+        return;
+    }
     if (storyStat == STAT_KAITEN_DRUM || storyStat == STAT_KAITEN_CLEAR) {
         const bool drum = storyStat == STAT_KAITEN_DRUM;
         auto figure = kaitenTaisyouMC.lock();
@@ -560,6 +566,26 @@ bool KaiwaBoxPop::figureTagSyori(const std::string& tag) {
     } else {
         return false;
     }
+    // Hops: "jump_1" … "jump_3" and "jump_*" (endless), "_b" without the hop sound, "jump_end".
+    static const std::map<std::string, int, std::less<>> hops{
+        {"jump_1", 1}, {"jump_2", 2}, {"jump_3", 3}, {"jump_*", -1}};
+    if (pose == "jump_end" || hops.count(pose) ||
+        (pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0 &&
+         hops.count(pose.substr(0, pose.size() - 2)))) {
+        auto figure = figureOf(no);
+        if (!figure) {
+            corvane::Log::logWarning(
+                NAME, "actionTagSyori @ " + tag + " names a figure that is not bound; going on");
+        } else if (mainScene && pose == "jump_end") {
+            mainScene->kaiwaEndJump(figure);
+        } else if (mainScene) {
+            const bool silent = pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0;
+            if (!silent) Main::root().soundMaster->playSE("SE_jump");
+            mainScene->kaiwaJump(figure, hops.at(silent ? pose.substr(0, pose.size() - 2) : pose));
+        }
+        goOn();
+        return true;
+    }
     auto it = poses.find(pose);
     if (it == poses.end()) return false;
     if (pose.rfind("koura_", 0) == 0 && no != 1) return false;
@@ -692,6 +718,18 @@ void KaiwaBoxPop::actionTagSyori() {
         else
             headerHide();
         basicAction();
+    } else if (tag == "kame_kaihou") {
+        if (mainScene) mainScene->kaiwaFriendFollow();
+        nextText();
+    } else if (tag == "location_disp" || tag == "location_disp_next") {
+        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+        if (tag == "location_disp") storyStat = STAT_LOCATION_DISP;
+        checkSE();
+        checkBGM();
+        const std::vector<std::string> place = rt::split(getKaiwaDataEvent(currentKaiwaNo), ",");
+        auto piece = [&](std::size_t k) { return k < place.size() ? std::atoi(place[k].c_str()) : 0; };
+        if (mainScene) mainScene->kaiwaLocationDispStart(piece(0), piece(1), piece(2));
+        if (tag == "location_disp_next") nextText();
     } else if (tag == "kaiwa_jump") {
         nextText(getKaiwaDataNoFromStoryNo(kaiwaId, std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str())));
     } else if (tag == "stopFadeBGM") {

@@ -45,6 +45,7 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_KAITEN_DRUM = 8;
     static constexpr int STAT_START_FADE = 9;
     static constexpr int STAT_KAITEN_CLEAR = 10;
+    static constexpr int STAT_LOCATION_DISP = 14;
     static constexpr int STAT_MOVE_SYORI = 11;
     static constexpr int STAT_CHOICES_ATO = 13;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;

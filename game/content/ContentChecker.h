@@ -109,6 +109,12 @@ void checkEvents(Checker& c);
 void checkQuests(Checker& c);
 void checkConversations(Checker& c);
 void checkNotices(Checker& c);
+// ContentCheckKaiwa.cpp: every conversation row's tag, arguments, labels, fades, sounds and text
+// width; the story's conversations in the stage files where they play.
+void checkKaiwaLint(Checker& c);
+void checkStoryConversations(Checker& c);
+// Every conversation a character, an object or a quest can select.
+void checkSelectableConversations(Checker& c);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);

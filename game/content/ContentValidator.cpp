@@ -56,6 +56,9 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkBattles(c);
     contentCheck::checkQuests(c);
     contentCheck::checkConversations(c);
+    contentCheck::checkKaiwaLint(c);
+    contentCheck::checkStoryConversations(c);
+    contentCheck::checkSelectableConversations(c);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkCollections(c, contentRoot);

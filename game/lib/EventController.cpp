@@ -20,6 +20,7 @@ constexpr const char* NAME = "EventController";
 
 EventController::EventController() : main(Main::root()), statusManager(Main::root().pro->statusManager) {
     installStagings();
+    installConsequences();
 }
 
 void EventController::installStagings() {

@@ -8,7 +8,10 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Weak.h"
+
 class EventControllerScene;
+class StoryConsequenceScene;
 class Main;
 class StatusManager;
 
@@ -20,6 +23,8 @@ class EventController {
     EventController();
 
     void setMainScene(EventControllerScene* scene) { mainScene = scene; }
+    // What the consequences of the keys ask of the scene, its display and its field.
+    void setStoryScene(StoryConsequenceScene* scene) { storyScene = scene; }
     // Starts the event of an EventData row; with a box open it changes nothing.
     void startStorySyori(int row);
     // The end callback of a story conversation.
@@ -53,10 +58,15 @@ class EventController {
     Main& main;
     StatusManager& statusManager;
     EventControllerScene* mainScene = nullptr;
+    StoryConsequenceScene* storyScene = nullptr;
     int winBossFlg = 0;
     std::map<int, Consequence> consequences;
+    // The fade steps that the consequences hand to the scene run only while this controller lives.
+    rt::Liveness liveness;
 
   private:
     void settleMusic(int key);
     void installStagings();
+    // The consequences of every story key (EventControllerConsequences.cpp).
+    void installConsequences();
 };

@@ -110,6 +110,22 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
         if (auto it = codes.find(op); it != codes.end()) facings.push_back({figure.get(), it->second});
     }
 
+    void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override {
+        jumps.push_back({figure.get(), hops});
+    }
+    void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override {
+        jumps.push_back({figure.get(), 0});
+    }
+    void kaiwaFriendFollow() override { ++friendFollows; }
+    void kaiwaLocationDispStart(int layer, int field, int area) override {
+        locations.push_back({layer, field, area});
+    }
+    bool kaiwaLocationTakeNext() override {
+        const bool next = locationNext;
+        locationNext = false;
+        return next;
+    }
+
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
     void poll(std::shared_ptr<KaiwaBoxPop>& box) {
         if (!box) return;
@@ -145,6 +161,12 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::map<const rt::DisplayObject*, int> autoMoveFlg;
     std::map<const rt::DisplayObject*, int> kaitenCnt;
     std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
+    int friendFollows = 0;
+    // Hops asked for: the figure and its count (-1 endless, 0 the end).
+    std::vector<std::pair<const rt::DisplayObject*, int>> jumps;
+    // The banners asked for (layer, field, area), and the banner's next-conversation flag.
+    std::vector<std::array<int, 3>> locations;
+    bool locationNext = false;
 };
 
 }  // namespace testsupport

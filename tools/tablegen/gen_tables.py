@@ -12,6 +12,7 @@ import common  # noqa: E402
 import fish  # noqa: E402
 import fishdata  # noqa: E402
 import goods  # noqa: E402
+import kaiwa  # noqa: E402
 import people  # noqa: E402
 import story  # noqa: E402
 import texts  # noqa: E402
@@ -30,12 +31,13 @@ def main():
     counts["FishData.txt"] = w("FishData.txt", fishdata.FISH_HEADER, fish_rows)
     counts["FishEyeData.txt"] = w("FishEyeData.txt", fishdata.EYE_HEADER, fishdata.eye_rows(species))
     counts["FishZukanSortData.txt"] = w("FishZukanSortData.txt", ["No", "FishNo"], fishdata.zukan_rows(order))
-    counts["KaiwaMobuData.txt"] = w("KaiwaMobuData.txt", texts.kaiwa_header("mob"), [])
+    counts["KaiwaMobuData.txt"] = w("KaiwaMobuData.txt", texts.kaiwa_header("mob"),
+                                    kaiwa.numbered(kaiwa.crowd_rows()))
     for k in range(1, 7):
         name = f"KaiwaStory{k}Data.txt"
-        counts[name] = w(name, texts.kaiwa_header("story"), [])
-    counts["KaiwaCheckData.txt"] = w("KaiwaCheckData.txt", texts.kaiwa_header("check"), texts.check_rows())
-    counts["KaiwaQuestData.txt"] = w("KaiwaQuestData.txt", texts.kaiwa_header("quest"), [])
+        counts[name] = w(name, texts.kaiwa_header("story"), kaiwa.numbered(kaiwa.story_rows(k)))
+    counts["KaiwaCheckData.txt"] = w("KaiwaCheckData.txt", texts.kaiwa_header("check"),
+                                     kaiwa.numbered(texts.check_rows() + kaiwa.check_rows()))
     counts["LockData.txt"] = w("LockData.txt", world.LOCK_HEADER, world.lock_rows())
     counts["RankData.txt"] = w("RankData.txt", goods.RANK_HEADER, goods.rank_rows())
     counts["FieldCharacterData.txt"] = w("FieldCharacterData.txt", people.CHARA_HEADER, people.character_rows())
@@ -61,7 +63,14 @@ def main():
     by_layer = {k: sorted((n for n in set(v) if species[n].rank <= 4 and n not in (1, 2)),
                           key=lambda n: (species[n].level, n)) for k, v in by_layer.items()}
     area_text = {1: "海底1層", 2: "海底2層", 3: "海底3層", 4: "海底4層", 5: "海底5層"}
-    counts["QuestData.txt"] = w("QuestData.txt", texts.QUEST_HEADER, texts.quest_rows(by_layer, area_text))
+    quest_table = texts.quest_rows(by_layer, area_text)
+    counts["QuestData.txt"] = w("QuestData.txt", texts.QUEST_HEADER, quest_table)
+    names = {(r[1], r[4]): r[5] for r in people.character_rows()}
+    quests = [(q[4], int(str(q[11]).split(",")[0]),
+               names.get((int(str(q[11]).split(",")[0]), int(str(q[12]).split(",")[0])), "").split("（")[0],
+               q[2] == texts.SAKANA) for q in sorted(quest_table, key=lambda q: q[4])]
+    counts["KaiwaQuestData.txt"] = w("KaiwaQuestData.txt", texts.kaiwa_header("quest"),
+                                     kaiwa.numbered(kaiwa.quest_rows(quests)))
     counts["QuestHosyuData.txt"] = w("QuestHosyuData.txt", goods.HOSYU_HEADER,
                                      [[k + 1, t, n] for k, (t, n) in enumerate(goods.HOSYU)])
     counts["EventPointData.txt"] = w("EventPointData.txt", story.EVENT_POINT_HEADER, story.event_point_rows())

@@ -1,0 +1,21 @@
+// The content check over every shipped table, the conversation lint and the story's placement
+// included, as `velmora --check-content` runs it (reading the files each time).
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "content/ContentValidator.h"
+
+namespace {
+
+void BM_CheckEveryTable(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream report;
+        benchmark::DoNotOptimize(validateContent(report));
+    }
+}
+BENCHMARK(BM_CheckEveryTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
