@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "TextManager.h"
 #include "lib/StatusManager.h"
 #include "npc/NpcCast.h"
 #include "npc/NpcPlayerIn_002.h"
 #include "npc/NpcSensuikan_001.h"
 #include "support/CastWorld.h"
+#include "support/TableText.h"
 
 namespace {
 
@@ -402,6 +404,9 @@ TEST_F(NpcMCBaseTest, NamesRevealWhenTheirEventHasEndedAtTheNextReload) {
         eventState(c.key, 0);
     }
     EXPECT_EQ(place<N>("mobu_041")->nameStr, "研究員");
+    // The action button prefers the row's name: the townsman placed as character 31 is Takara's father.
+    EXPECT_EQ(place<N>("mobu_006", "character_31")->nameStr, "おじさん");
+    EXPECT_EQ(tables().getFieldCharacterDataCharacterName(31), "タカラパパ");
     EXPECT_EQ(place<N>("mobu_029")->nameStr, "女の子");
     EXPECT_EQ(place<N>("NpcPlayerIn_002")->nameStr, "---");
 }
@@ -446,6 +451,42 @@ TEST_F(NpcMCBaseTest, TheSubmarineTurnsTheDoctorOnly) {
     EXPECT_TRUE(sub->sh->visible());
     EXPECT_DOUBLE_EQ(sub->sh->x(), 11.95);
     EXPECT_DOUBLE_EQ(sub->hakase->x(), -50.25);
+}
+
+}  // namespace
+
+namespace {
+
+// Field 1's character 5 lies to the right in this copy of the table.
+class LyingRowTest : public casttest::CastWorld {
+  protected:
+    void adjust(MainSettings& s) override {
+        auto shipped = TextManager::installationDirectoryReader();
+        s.tables = [shipped](const std::string& path) -> std::optional<std::string> {
+            auto text = shipped(path);
+            if (!text || path.find("FieldCharacterData") == std::string::npos) return text;
+            auto rows = testsupport::splitRows(*text);
+            for (auto& r : rows)
+                if (r.size() > 29 && r[1] == "1" && r[4] == "5") r[29] = "2";
+            return testsupport::joinRows(rows);
+        };
+    }
+};
+
+TEST_F(LyingRowTest, TheRowLaysTheFigureDownAgainAtEveryReload) {
+    auto f = place<NpcMCBase>("mobu_007", "character_5");
+    f->setPropertyInfo(5);
+    EXPECT_EQ(f->taoreFlg, 1);
+    EXPECT_EQ(f->bodyBmp->rotation(), 90);
+    f->taoreEnd();  // a conversation stands it up
+    EXPECT_EQ(f->bodyBmp->rotation(), 0);
+    f->setPropertyInfo(5);
+    EXPECT_EQ(f->bodyBmp->rotation(), 90);
+    // A row that says nothing of lying never stands a figure up.
+    auto g = place<NpcMCBase>("mobu_007", "character_6");
+    g->taoreStartLeft();
+    g->setPropertyInfo(6);
+    EXPECT_EQ(g->bodyBmp->rotation(), -90);
 }
 
 }  // namespace
