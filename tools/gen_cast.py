@@ -138,7 +138,10 @@ def draw_head(p, L, view):
     # hair over the head
     if st == "bald":
         if view != "front":
-            p.ellipse(0 if view == "back" else 6, HEAD_Y + 2, 14, 6, c)
+            if view == "back":
+                p.ellipse(0, HEAD_Y + 4, 14, 6, c)
+            else:  # side: a tuft behind the ear
+                p.ellipse(9, HEAD_Y + 1, 6, 6, c)
         else:
             p.ellipse(-13, HEAD_Y - 2, 3, 6, c)
             p.ellipse(13, HEAD_Y - 2, 3, 6, c)
@@ -669,12 +672,14 @@ def cast_symbols():
     # Fish characters: the picture in `friend`, the hit box map_atari.
     syms.append({"name": "map_atari", "frames": 1, "draw": [{"fill": "#FF0000", "alpha": 0}, {"rect": [-65, -36, 96, 64]}]})
     for n in range(5, 13):
+        # the inner clip stands still: resetFish moves it to the origin and the eye follows the frames
         children = [{"name": "friend", "symbol": "CastLayer", "x": -65, "y": -36}]
         if n != 5:
             children.insert(0, {"name": "_hitArea", "symbol": "map_atari"})
         syms.append({"name": "NpcFriendFish_%03d" % n, "frames": 1, "children": children})
-    syms.append({"name": "NpcFriendKame_001", "frames": 1, "draw": shadow,
-                 "children": [{"name": "friend", "symbol": "CastLayer", "x": -48, "y": -96}]})
+    syms.append({"name": "NpcFriendKame_001", "frames": 48, "draw": shadow,
+                 "children": [{"name": "friend", "symbol": "CastLayer", "x": -48, "y": -96, "tween": True,
+                               "keys": [{"frame": 24, "y": -100, "tween": True}, {"frame": 48, "y": -96}]}]})
     return syms
 
 
