@@ -310,6 +310,15 @@ TEST_F(NpcMCBaseTest, StopAndMoveFollowTheConversationFlag) {
     f->setStop();
     f->nonStop(false);
     EXPECT_EQ(f->stopFlg(), 0);
+    // A character without motion counts as free; the field still halts and frees it.
+    auto still = place<N>("mobu_001", "character_3");
+    EXPECT_EQ(still->stopFlg(), -1);
+    still->setStop();
+    EXPECT_EQ(still->stopFlg(), 1);
+    still->setMove();
+    EXPECT_EQ(still->stopFlg(), 0);
+    for (int i = 0; i < 50; ++i) still->play_loop();
+    EXPECT_DOUBLE_EQ(still->x(), 320);
 }
 
 TEST_F(NpcMCBaseTest, AStoppedWandererDoesNotMoveButKeepsHopping) {
@@ -451,6 +460,13 @@ TEST_F(NpcMCBaseTest, TheSubmarineTurnsTheDoctorOnly) {
     EXPECT_TRUE(sub->sh->visible());
     EXPECT_DOUBLE_EQ(sub->sh->x(), 11.95);
     EXPECT_DOUBLE_EQ(sub->hakase->x(), -50.25);
+    // The farewell glide runs on the submarine's own tween, stepped with it.
+    const double x0 = sub->x();
+    sub->easingAnimHelper.setEaseInOutSine(sub, 120, {x0, sub->y()}, {x0 - 600, sub->y()});
+    for (int i = 0; i < 60; ++i) sub->play_loop();
+    EXPECT_NEAR(sub->x(), x0 - 300, 0.05);
+    for (int i = 0; i < 60; ++i) sub->play_loop();
+    EXPECT_DOUBLE_EQ(sub->x(), x0 - 600);
 }
 
 }  // namespace
