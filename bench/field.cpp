@@ -23,6 +23,7 @@
 #include "engine/storage/Storage.h"
 #include "field/FIELD_BASE.h"
 #include "lib/Pro.h"
+#include "npc/NpcCharacter.h"
 #include "system/GameDevice.h"
 
 namespace {
@@ -65,12 +66,40 @@ class BenchField : public FIELD_BASE {
     }
 };
 
+// The classes the first layer places as its characters 1 to 71 and its objects 1 to 38.
+const char* const KAITEI_CAST[] = {
+    "NpcSensuikan_001", "mobu_003",          "mobu_001",         "mobu_004",         "mobu_007",
+    "mobu_005",         "mobu_008",          "NpcGonan_006",     "mobu_015",         "mobu_005",
+    "NpcSio_016",       "NpcHuguoji_015",    "mobu_012",         "mobu_013",         "NpcUmi_018",
+    "NpcTetora_017",    "mobu_031",          "mobu_003",         "mobu_016",         "mobu_015",
+    "mobu_022",         "mobu_025",          "mobu_008",         "mobu_004",         "mobu_006",
+    "mobu_003",         "mobu_005",          "mobu_018",         "mobu_005",         "NpcTakara_005",
+    "mobu_006",         "mobu_002",          "mobu_021",         "mobu_008",         "mobu_007",
+    "mobu_016",         "mobu_008",          "mobu_018",         "mobu_004",         "mobu_014",
+    "mobu_017",         "mobu_007",          "mobu_004",         "mobu_006",         "NpcFriendFish_005",
+    "mobu_011",         "NpcFriendFish_006", "NpcTakara_005",    "NpcAkoya_004",     "NpcKaizoku_009",
+    "NpcKaizoku_009",   "NpcKaizoku_009",    "NpcKaizoku02_010", "NpcKaizoku02_010", "NpcKaizoku02_010",
+    "mobu_002",         "NpcFriendKame_001", "mobu_017",         "mobu_041",         "NpcKaizoku02_010",
+    "NpcKaizoku_009",   "NpcKaizoku_009",    "NpcKaizoku02_010", "mobu_004",         "mobu_004",
+    "mobu_003",         "mobu_002",          "mobu_017",         "mobu_007",         "NpcTakara_005",
+    "mobu_047"};
+const char* const KAITEI_OBJECTS[] = {
+    "map_kanban_01",   "map_kanban_01",      "map_kanban_02",     "map_kanban_02",    "map_kanban_01",
+    "map_kanban_01",   "map_kanban_02",      "map_kanban_01",     "map_kanban_01",    "map_kanban_02",
+    "map_kanban_01",   "map_kanban_01",      "map_turibito_02",   "map_turibito_01",  "map_turibito_04",
+    "map_turibito_03", "map_turibito_05",    "map_turibito_06",   "map_turibito_07",  "map_popechi_6",
+    "map_turi_esa_01", "map_turi_esa_01",    "map_turi_esa_01",   "map_turi_esa_01",  "map_turi_esa_01",
+    "map_shop_taore",  "map_kanban_01",      "map_turi_esa_01",   "map_zihanki",      "map_zihanki",
+    "map_warppoint",   "map_warppoint",      "map_tosenbo",       "map_check_mob_01", "map_check_mob_02",
+    "map_Sensuikan",   "map_check_zizou_01", "check_map_00_gacha"};
+
 std::string rect(int x, int y, int w, int h) {
     return R"([{"fill": "#336699"}, {"rect": [)" + std::to_string(x) + "," + std::to_string(y) + "," +
            std::to_string(w) + "," + std::to_string(h) + "]}]";
 }
 
-std::string libraryJson() {
+// With the cast: the first layer's people, fish, turtle and examinable objects spread over it.
+std::string libraryJson(bool cast = false) {
     std::string children;
     auto add = [&children](const std::string& n, const std::string& sym, double x, double y) {
         if (!children.empty()) children += ",";
@@ -92,6 +121,18 @@ std::string libraryJson() {
         add("gate_" + std::to_string(i), "bench_gate", 600 + i * 560.0, 1000 + (i % 3) * 1400.0);
     for (int i = 1; i <= 8; ++i) add("eventPoint_" + std::to_string(i), "bench_point", i * 1200.0, 2000);
     for (int i = 1; i <= 20; ++i) add("enemyPoint_" + std::to_string(i), "bench_point", i * 500.0, 2500);
+    if (cast) {
+        int n = 0;
+        for (const char* c : KAITEI_CAST) {
+            ++n;
+            add("character_" + std::to_string(n), c, 150 + (n * 137) % 10000, 600 + (n * 331) % 3400);
+        }
+        n = 0;
+        for (const char* o : KAITEI_OBJECTS) {
+            ++n;
+            add("checkObject_" + std::to_string(n), o, 250 + (n * 263) % 10000, 700 + (n * 419) % 3300);
+        }
+    }
     add("_friendMC", "bench_diver", 3260, 2900);
     add("_playerMC", "bench_diver", 3300, 3000);
     add("_effectAwaMC", "bench_point", 3300, 2950);
@@ -109,12 +150,13 @@ std::string libraryJson() {
            R"(}, {"name": "kagi", "shape": )" + rect(-15, -240, 30, 30) + "}]}," +
            R"({"name": "bench_gate", "draw": )" + rect(-60, -160, 120, 160) +
            R"(, "children": [{"name": "_hitArea", "shape": )" + rect(-60, -100, 120, 100) +
-           R"(}, {"name": "_hitAreaKabe", "shape": )" + rect(-60, -160, 120, 160) + "}]}," +
-           R"({"name": "bench_FIELD_KAITEI", "children": [)" + children + "]}]}";
+           R"(}, {"name": "_hitAreaKabe", "shape": )" + rect(-60, -160, 120, 160) + "}]}," + R"({"name": ")" +
+           std::string(cast ? "bench_FIELD_KAITEI_CAST" : "bench_FIELD_KAITEI") + R"(", "children": [)" +
+           children + "]}]}";
 }
 
 struct World {
-    World() {
+    explicit World(bool cast = false) {
         dir = std::filesystem::temp_directory_path() /
               ("velmora-bench-field-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
@@ -129,13 +171,14 @@ struct World {
         rt::DeviceServices::install(h.runtime(), GameDevice::desktopSettings(h.runtime()));
         root = Main::create({});
         rt::Stage::of(h.runtime()).addChild(root);
-        rt::Library::of(h.runtime()).loadJson(libraryJson(), "bench-field");
+        rt::Library::of(h.runtime()).loadJson(libraryJson(cast), cast ? "bench-field-cast" : "bench-field");
         root->pro->moveSelectField(1, {});
-        field = std::make_shared<BenchField>("bench_FIELD_KAITEI");
+        field = std::make_shared<BenchField>(cast ? "bench_FIELD_KAITEI_CAST" : "bench_FIELD_KAITEI");
         root->addChild(field);
         field->dispControl(true);
+        const std::size_t objects = cast ? 38 : 0;
         if (field->tatemonoVec.size() != 23 || field->gateVec.size() != 19 ||
-            field->otherObjectVec.size() != 169)
+            field->characterVec.size() != (cast ? 72u : 1u) || field->checkObjectVec.size() != objects + 1)
             throw std::logic_error("bench_field: the layout was not collected whole");
     }
     ~World() {
@@ -177,6 +220,22 @@ void BM_FieldFrameCrossingATile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldFrameCrossingATile)->Unit(benchmark::kMicrosecond);
+
+// The walking frame with the first layer's 71 characters and 38 objects placed and stepped.
+void BM_FieldFrameWalkingWithCast(benchmark::State& state) {
+    World w(true);
+    auto& f = *w.field;
+    for (std::size_t i = 1; i < f.characterVec.size(); ++i)
+        if (auto* c = dynamic_cast<NpcCharacter*>(f.characterVec[i].get()))
+            c->setPropertyInfo(static_cast<int>(i));
+    int i = 0;
+    for (auto _ : state) {
+        f.play_loop();
+        f.dispControl();
+        f.moveField(84, (i++ / 20) % 2 == 0 ? 0.0 : 3.14159);
+    }
+}
+BENCHMARK(BM_FieldFrameWalkingWithCast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -198,11 +198,7 @@ def main():
             add(bmp("parts_sh_karada_%s_2_%d" % (z, k), DIVER_W, DIVER_H, diver_body2(n, k)))
         for k in range(1, 17):
             add(bmp("parts_sh_karada_%s_%d" % (z, k), DIVER_W, DIVER_H, diver_body(n, k)))
-    # Crowd and named characters: bodies 1-16.
-    for prefix, count in (("parts_karada_", 3), ("parts_named_karada_", 3)):
-        for n in range(1, count + 1):
-            for k in range(1, 17):
-                add(bmp("%s%03d_%d" % (prefix, n, k), 64, 64, body(n + 20, k)))
+    # The crowd's and the named characters' bodies are drawn by gen_cast.py (cast.json).
     # Companions: the turtle 1-13, the carrying turtle 1-13, companion-shaped characters 1-9 and 13.
     for n in range(1, 3):
         for k in range(1, 14):

@@ -199,6 +199,8 @@ void checkCharacters(Checker& c) {
             c.expect(c.t_.getFieldAreaDataAreaNoMatchIndex(area) != 1 || area == 1, C,
                      "row " + str(r) + " area");
         for (int col = 14; col <= 25; ++col) checkEventKey(c, C, c.i(C, r, col), "row " + str(r));
+        // 10000 is neither an event key nor the "shown only by a scene" mark above it.
+        c.expect(c.i(C, r, 24) != 10000, C, "row " + str(r) + " appears from 10000");
         for (int col : {26})
             c.expect(numberList(c.s(C, r, col)).has_value(), C, "row " + str(r) + " actor list");
     }
@@ -216,6 +218,7 @@ void checkCharacters(Checker& c) {
     c.expect(c.i(C, 6, 14) == 15 && c.i(C, 6, 15) == 16, C, "field 1 character 6 patterns");
     c.expect(c.i(C, 22, 13) == 99 && c.i(C, 28, 2) == 9, C, "field 1 characters 22 and 28");
     c.expect(byField[1].count(65) == 1, C, "the tutorial quest's requester (field 1, character 65)");
+    c.expect(c.s(C, 31, 6) == "タカラパパ", C, "field 1 character 31 is shown as Takara's father");
 }
 
 void checkBuildings(Checker& c) {
@@ -289,11 +292,14 @@ void checkObjects(Checker& c) {
         c.expect(seen.insert({c.i(O, r, 1), c.i(O, r, 2)}).second, O,
                  "row " + str(r) + " repeats its object");
         for (int col = 7; col <= 14; ++col) checkEventKey(c, O, c.i(O, r, col), "row " + str(r));
+        c.expect(c.i(O, r, 13) != 10000, O, "row " + str(r) + " appears from 10000");
         c.expect(numberList(c.s(O, r, 15)).has_value(), O, "row " + str(r) + " actor list");
     }
     const int r34 = c.find(O, 1, 1, 2, 34), r35 = c.find(O, 1, 1, 2, 35);
     c.expect(r34 > 0 && r35 > 0 && c.i(O, r34, 13) == 99999 && c.i(O, r35, 13) == 99999, O,
              "layer 1 objects 34 and 35 must stay hidden");
+    c.expect(r34 > 0 && r35 > 0 && c.s(O, r34, 4) == "町の人たち" && c.s(O, r35, 4) == "町の人たち", O,
+             "layer 1's crowd groups are named as townspeople");
     const int harpoon = c.find(O, 1, 7, 2, 1);
     c.expect(harpoon > 0 && c.i(O, harpoon, 7) == 100 && c.i(O, harpoon, 14) == 102, O,
              "the legendary harpoon");

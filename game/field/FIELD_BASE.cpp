@@ -140,6 +140,7 @@ void FIELD_BASE::collectLayout() {
     }
 
     numbered("checkObject_", [this](const Node& n) {
+        if (auto* p = dynamic_cast<FieldPlaced*>(n.get())) p->placedInField();
         disableInput(*n);
         n->setVisible(false);
         checkObjectVec.push_back(n);
@@ -154,7 +155,10 @@ void FIELD_BASE::collectLayout() {
     numbered("teikiBonusMoney_", inputOff(teikiBonusMoneyVec));
     numbered("takarabako_", inputOff(takarabakoVec));
     numbered("takarabakoGold_", inputOff(takarabakoGoldVec));
-    numbered("character_", [this](const Node& n) { characterVec.push_back(n); });
+    numbered("character_", [this](const Node& n) {
+        if (auto* p = dynamic_cast<FieldPlaced*>(n.get())) p->placedInField();
+        characterVec.push_back(n);
+    });
     auto hidden = [](std::vector<Node>& list) {
         return [&list](const Node& n) {
             n->setVisible(false);

@@ -38,6 +38,15 @@ class StoryHidden {
     virtual bool storyHidden() const = 0;
 };
 
+// A placed thing that finishes its set-up once it stands in its layout: its instance name and
+// placed position are known only then. The field calls it when it collects the thing, before it
+// reads anything of it.
+class FieldPlaced {
+  public:
+    virtual ~FieldPlaced() = default;
+    virtual void placedInField() = 0;
+};
+
 // A character of the field, human-, fish- or companion-shaped.
 class FieldCharacter : public StoryHidden {
   public:

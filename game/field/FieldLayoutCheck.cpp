@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +71,14 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
     });
     if (!fieldClasses)
         report << "-- field layouts: no field class is registered; the layouts are checked without them\n";
+    // Field and character number -> kind ("キャラ種別"): a fixed fish (2) is hunted through the
+    // target operations only the fish-shaped characters have.
+    std::map<std::pair<int, int>, int> kinds;
+    if (const auto chars = reader("textfile/FieldCharacterData.txt")) {
+        const auto crows = tsv(*chars);
+        for (std::size_t r = 1; r < crows.size(); ++r)
+            if (crows[r].size() > 30) kinds[{toInt(crows[r][1]), toInt(crows[r][4])}] = toInt(crows[r][30]);
+    }
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
         if (row.size() < 6) continue;
@@ -81,7 +90,14 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         if (fieldClasses && !rt::ClassRegistry::instance().find(FIELD_BASE::registryName(tag)))
             ng(layout, "no field class is registered as " + FIELD_BASE::registryName(tag));
         std::set<std::string> names;
-        for (const auto& c : library.symbol(layout)->children) names.insert(c.name);
+        const int fieldNo = toInt(row[0]);
+        for (const auto& c : library.symbol(layout)->children) {
+            names.insert(c.name);
+            if (c.name.rfind("character_", 0) != 0) continue;
+            const auto kind = kinds.find({fieldNo, toInt(c.name.substr(10))});
+            if (kind != kinds.end() && kind->second == 2 && c.ref.find("NpcFriendFish") == std::string::npos)
+                ng(layout, c.name + " is a " + c.ref + " on a fixed fish's row (kind 2)");
+        }
         for (int i = 1; i <= tileRows; ++i)
             for (int j = 1; j <= cols; ++j) {
                 const std::string tile = "haikei_" + std::to_string(i) + "_" + std::to_string(j);

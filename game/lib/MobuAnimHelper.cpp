@@ -114,7 +114,9 @@ bool MobuAnimHelper::walk(rt::DisplayObject& mc) {
         }
         return true;
     }
-    const double share = 1.0 - static_cast<double>(moveNokori) / static_cast<double>(moveLength);
+    // The figure stands the remaining distance short of the target, measured along the true line.
+    const double length = rt::Point::distance(startPoint, mokuhyouPoint);
+    const double share = 1.0 - static_cast<double>(moveNokori) / length;
     mc.setX(startPoint.x + share * (mokuhyouPoint.x - startPoint.x));
     mc.setY(startPoint.y + share * (mokuhyouPoint.y - startPoint.y));
     return false;

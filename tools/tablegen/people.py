@@ -194,6 +194,8 @@ def character_rows():
                 facing, motion, radius, speed = "front", "sayu", 120, 2
             elif (field, n) == (1, 3):
                 facing, motion, radius, speed = "right", "none", "", ""
+            elif (field, n) == (1, 31):
+                name = "タカラパパ"
             elif (field, n) == (1, 57):
                 appear, vanish, name = 102, 104, "カメきち"
             elif (field, n) == (1, 44):
@@ -236,7 +238,7 @@ OBJECTS = {
               ((26,), "map_shop_taore", "倒れた店員", {"vanish": 60}),
               ((29, 30), "map_zihanki", "自動販売機"), ((31, 32), "map_warppoint", "ワープ像"),
               ((33,), "map_tosenbo", "通せんぼ", {"vanish": 6}),
-              ((34, 35), "map_check_mob", "人だかり", {"appear": 99999}), ((36,), "map_Sensuikan", "潜水艦"),
+              ((34, 35), "map_check_mob", "町の人たち", {"appear": 99999}), ((36,), "map_Sensuikan", "潜水艦"),
               ((37,), "map_check_zizou_01", "おじぞうさん"), ((38,), "check_map_00_gacha", "ガチャガチャ")]),
     2: _objs([((1,), "map_soncho_bed", "ベッド", {"noncheck": 1, "vanish": 99}),
               ((2, 3, 4), "map_ataranai_check", "本棚")]),

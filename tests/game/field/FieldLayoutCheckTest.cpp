@@ -44,6 +44,11 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
          {"the wave row haikei3_1_* has 1 of 2 tiles"}},
         {"FIELD_ROOM_01", {}, 2, {"no _playerMC", "no _friendMC"}},
         {"FIELD_UNIQUE_TAKARA", with({}), 2, {"no field class is registered as field.FIELD_UNIQUE_TAKARA"}},
+        // Character 45 of the first layer is a fixed fish: a person may not stand there.
+        {"FIELD_KAITEI",
+         with({{"character_45", "c", 0, 0}}),
+         2,
+         {"character_45 is a c on a fixed fish's row (kind 2)"}},
     };
     for (const auto& c : cases) {
         rt::Library lib;

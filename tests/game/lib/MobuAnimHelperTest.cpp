@@ -31,7 +31,7 @@ TEST_F(MobuAnimHelperTest, WanderLegWalksThirtyFourFramesRestsTwentyFiveThenChoo
     mobu.play_loop();  // choosing: no move yet
     EXPECT_EQ(npc->x(), 200.9);
     EXPECT_EQ(npc->defHoukou, "left");
-    EXPECT_EQ(npc->pose, NpcMCBase::Pose::WalkYoko);
+    EXPECT_EQ(npc->moveFlg, NpcMCBase::STEP_YOKO);
     EXPECT_EQ(mobu.moveLength, 100);
     for (int i = 1; i < 34; ++i) mobu.play_loop();
     EXPECT_GT(npc->x(), 100);
@@ -39,7 +39,8 @@ TEST_F(MobuAnimHelperTest, WanderLegWalksThirtyFourFramesRestsTwentyFiveThenChoo
     mobu.play_loop();
     EXPECT_NEAR(npc->x(), 100, 1e-9);
     EXPECT_EQ(mobu.animStat, MobuAnimHelper::STEP_ANIM_TAIKI);
-    EXPECT_EQ(npc->pose, NpcMCBase::Pose::Left);  // stands facing the way it walked
+    EXPECT_EQ(npc->moveFlg, NpcMCBase::STEP_YOKO_TAIKI);  // stands facing the way it walked
+    EXPECT_EQ(npc->scaleX(), 1);
     for (int i = 0; i < 25; ++i) {
         EXPECT_EQ(mobu.animStat, MobuAnimHelper::STEP_ANIM_TAIKI) << "rest frame " << i + 1;
         mobu.play_loop();
@@ -58,7 +59,7 @@ TEST_F(MobuAnimHelperTest, ZeroLengthWanderTurnsRightStandsAndRests) {
     EXPECT_EQ(npc->x(), 50);
     EXPECT_EQ(npc->y(), 60);
     EXPECT_EQ(mobu.animStat, MobuAnimHelper::STEP_ANIM_TAIKI);
-    EXPECT_EQ(npc->pose, NpcMCBase::Pose::Right);
+    EXPECT_EQ(npc->moveFlg, NpcMCBase::STEP_YOKO_TAIKI);
     EXPECT_EQ(npc->scaleX(), -1);
 }
 
@@ -66,13 +67,13 @@ TEST_F(MobuAnimHelperTest, WanderFacingFollowsTheDirectionQuarter) {
     struct Case {
         int theta;  // target direction from the centre, degrees, y down; facing angle = theta + 90
         const char* facing;
-        NpcMCBase::Pose walk;
+        int walk;
     };
     const Case cases[] = {
-        {0, "right", NpcMCBase::Pose::WalkYoko},   {90, "front", NpcMCBase::Pose::WalkShita},
-        {180, "left", NpcMCBase::Pose::WalkYoko},  {270, "back", NpcMCBase::Pose::WalkUe},
-        {316, "right", NpcMCBase::Pose::WalkYoko}, {314, "back", NpcMCBase::Pose::WalkUe},
-        {224, "left", NpcMCBase::Pose::WalkYoko},  {226, "back", NpcMCBase::Pose::WalkUe},
+        {0, "right", NpcMCBase::STEP_YOKO},   {90, "front", NpcMCBase::STEP_SHITA},
+        {180, "left", NpcMCBase::STEP_YOKO},  {270, "back", NpcMCBase::STEP_UE},
+        {316, "right", NpcMCBase::STEP_YOKO}, {314, "back", NpcMCBase::STEP_UE},
+        {224, "left", NpcMCBase::STEP_YOKO},  {226, "back", NpcMCBase::STEP_UE},
     };
     for (const auto& c : cases) {
         auto fig = std::make_shared<NpcMCBase>();
@@ -81,7 +82,7 @@ TEST_F(MobuAnimHelperTest, WanderFacingFollowsTheDirectionQuarter) {
         m.setAnimRandom(fig, 50);
         m.play_loop();
         EXPECT_EQ(fig->defHoukou, c.facing) << c.theta;
-        EXPECT_EQ(fig->pose, c.walk) << c.theta;
+        EXPECT_EQ(fig->moveFlg, c.walk) << c.theta;
     }
 }
 
