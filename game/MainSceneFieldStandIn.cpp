@@ -126,6 +126,24 @@ void MainSceneFieldStandIn::huntStart() {
 }
 void MainSceneFieldStandIn::ketteiStart() {
     calls.push_back("ketteiStart");
+    if (scene_ && standByKaiwaIdx > 0) scene_->kaiwaStart(standByKaiwaIdx);
+}
+void MainSceneFieldStandIn::endBattleMode() {
+    diver_->setVisible(true);
+    calls.push_back("endBattleMode");
+}
+void MainSceneFieldStandIn::loseBoss(int bossNo, int hpLeft) {
+    calls.push_back("loseBoss " + std::to_string(bossNo) + " " + std::to_string(hpLeft));
+}
+bool MainSceneFieldStandIn::checkWinBossBattle(int bossNo) {
+    calls.push_back("checkWinBossBattle " + std::to_string(bossNo));
+    return std::find(wonBosses.begin(), wonBosses.end(), bossNo) != wonBosses.end();
+}
+void MainSceneFieldStandIn::winBossStart(int bossNo) {
+    calls.push_back("winBossStart " + std::to_string(bossNo));
+}
+void MainSceneFieldStandIn::hideCheckDisp() {
+    calls.push_back("hideCheckDisp");
 }
 void MainSceneFieldStandIn::tutBattleKameHelpStart() {
     calls.push_back("tutBattleKameHelpStart");
