@@ -30,6 +30,7 @@ class LevelUpPop;
 class MainSceneField;
 class MainScenePop;
 class MainSceneStory;
+class RiyouKiyakuPop;
 class Pro;
 class StatusManager;
 
@@ -147,7 +148,8 @@ class MainScene : public IFScene {
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
         gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
-        riyouKiyakuPop, skipTicketSyoukaiPop;
+        skipTicketSyoukaiPop;
+    std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
     // The story controller of this scene, and the scene as the story and the box see it.
@@ -193,6 +195,44 @@ class MainScene : public IFScene {
     void powerUpTakarabakoStart(int minute);
     void powerUpSellStart(int minute);
 
+    // Openers of the dialogs of the story, the field and the other dialogs.
+    void helpStart(int categoryNoTemp, bool allReadFlg = false, int endFuncFlg = 0);
+    void tutHelpendFunc();
+    void shopStart(int shopNoTemp);
+    void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
+    void tutIkesuStart();
+    void getStampStart(int stampNoTemp);
+    void openQuestPopFirst();
+    void openQuestPop();
+    void openWatchPic(int picNo);
+    void questSyousaiStart(int index);
+    void questClearStart(int orderQuestTemp, int tutorialFlg = 0);
+    void questRouletteStart();
+    void questHousyuGetStart(int kakuteNoTemp, int hoshuNum, int queHoshuFlg = 0);
+    void EndingStart();
+    void takarabakoPopStart(int goldFlg = 0, int takarabakoNoTemp = 1);
+    void kiyakuStart(int kiyakuSyubetsu);
+    void openTeikiBonusPearlPop(int bonusNoTemp);
+    void closeTeikiBonusPearlPop(int bonusNoTemp);
+    void openTeikiBonusMoneyPop(int bonusNoTemp);
+    void closeTeikiBonusMoneyPop(int bonusNoTemp);
+    void openTakarabakoPop(int takarabakoNoTemp);
+    void closeTakarabakoPop(int takarabakoNoTemp);
+    void openGachaKisekaeStart();
+    void setGachaYudou();
+    void openFirstSoubiPop();
+    void gachaNormalStart(int miracleFlg = 0);
+    void gachaKisekaeStart(int useTicketFlg);
+    void reloadLevelDisp();
+    void reloadQuestDisp();
+    void urokoHeaderDisp(bool shown);
+    void urokoShopTut();
+    void endOpSetup();
+    // The world map's warp icon: the confirmation of the warp point's area row.
+    void openWorldMapKakunin(int warpPointNo);
+    void openHaveTicketPop();
+    void refreshCurrency();
+
     // Input, flags and counters.
     int buttonFlg = 0;
     int moveFlg = 0;
@@ -226,6 +266,17 @@ class MainScene : public IFScene {
     friend class MainSceneStory;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
+    void addPreserveAndItemSlots();
+    void addMenuSlots();
+    void addQuestAndOtherSlots();
+    // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
+    // for a ticket held; the no-video notice on any other answer but "canceled".
+    void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
+                    std::function<void()> reward, bool resetsInterval = false);
+    void restoreHudAfterUnderHeader();
+    void restoreFieldMusic();
+    void warpTo(MainScenePop& confirm);
+    std::function<void()> helpEndCallback_;
     void powerUpStart(int kind, int minute);
     std::string battleBackgroundName() const;
     void build();

@@ -17,6 +17,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
+#include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "lib/EventController.h"
@@ -42,27 +43,192 @@ struct StandIn {
 };
 
 const std::map<std::string, StandIn, std::less<>>& standIns() {
+    const Button close{"closeBtn", 1, "とじる"};
     static const std::map<std::string, StandIn, std::less<>> table{
         {"KaihouKakuninPop", {"かいほう", {{"noBtn", 1, "いいえ"}, {"yesBtn", 2, "はい"}}}},
         {"KaihouEnsyutuPop", {"かいほう", {}, false}},
-        {"IkesuPop", {"いけす", {{"closeBtn", 1, "とじる"}}}},
-        {"HpKaihukuPop", {"たいりょく回復", {{"closeBtn", 1, "とじる"}}}},
-        {"FirstSetupPop", {"なまえ", {{"closeBtn", 1, "とじる"}}}},
-        {"ItemPop", {"アイテム", {{"closeBtn", 1, "とじる"}}}},
-        {"ItemUsePop", {"アイテムを使う", {{"closeBtn", 1, "とじる"}, {"useBtn", 2, "使う"}}}},
-        {"ZukanPop", {"ずかん", {{"closeBtn", 1, "とじる"}}}},
-        {"ReviewPop", {"レビュー", {{"closeBtn", 1, "とじる"}}}},
-        {"NoAdPop", {"動画がありません", {{"closeBtn", 1, "とじる"}}}},
-        {"SharePop", {"シェア", {{"closeBtn", 1, "とじる"}, {"shareBtn", 2, "シェア"}}}},
-        {"LicensePop", {"ライセンス", {{"closeBtn", 1, "とじる"}}}},
-        {"MenuPop", {"メニュー", {{"closeBtn", 1, "とじる"}}}},
-        {"WorldMapPop", {"ワールドマップ", {{"closeBtn", 1, "とじる"}}}},
-        {"HelpPop", {"ヘルプ", {{"closeBtn", 1, "とじる"}, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}}}},
-        {"QuestPop", {"クエスト", {{"closeBtn", 1, "とじる"}}}},
-        {"GachaPop", {"ガチャ", {{"closeBtn", 1, "とじる"}}}},
-        {"IkesuIppaiPop", {"いけすがいっぱい", {{"closeBtn", 1, "とじる"}}}},
-        {"TakarabakoPop", {"たからばこ", {{"closeBtn", 1, "とじる"}}}},
-        {"QuestClearPop", {"クエストクリア", {{"closeBtn", 1, "とじる"}}}},
+        {"IkesuPop",
+         {"いけす",
+          {close,
+           {"hantenBtn", 2, "ならびを逆に"},
+           {"allSelectBtn", 4, "ぜんぶ選ぶ"},
+           {"saleBtn", 8, "売る"},
+           {"narabikaeBtn", 16, "入手順"}}}},
+        {"IkesuSalePop", {"売りますか？", {close, {"saleBtn", 2, "売る"}}}},
+        {"IkesuNarabikaePop",
+         {"ならびかえ",
+          {close,
+           {"priceZyunBtn", 2, "値段"},
+           {"hiraganaZyunBtn", 4, "五十音"},
+           {"rareZyunBtn", 8, "レア度"},
+           {"nyusyuZyunBtn", 16, "入手順"}}}},
+        {"HpKaihukuPop",
+         {"たいりょく回復",
+          {close,
+           {"watchBtn", 2, "動画を見る"},
+           {"daiyaUseBtn", 4, "パール10"},
+           {"itemBtn", 8, "アイテム"},
+           {"ticketBtn", 16, "チケット"}}}},
+        {"FirstSetupPop", {"なまえを入力", {{"ketteiBtn", 1, "けってい"}}}},
+        {"FirstSetupKakuninPop",
+         {"このなまえでいい？", {{"ketteiBtn", 1, "はい"}, {"cancelBtn", 2, "いいえ"}}}},
+        {"FirstSoubiPop", {"ふくをえらぶ", {{"ketteiBtn", 1, "けってい"}, {"soubiBtn", 2, "ふく"}}}},
+        {"FirstSoubiKakuninPop",
+         {"このふくでいい？", {{"ketteiBtn", 1, "はい"}, {"cancelBtn", 2, "いいえ"}}}},
+        {"ItemPop",
+         {"アイテム",
+          {close,
+           {"tab1HitAreaMC", 2, "バトル"},
+           {"tab2HitAreaMC", 4, "どうぐ"},
+           {"tab3HitAreaMC", 8, "回復"},
+           {"tab4HitAreaMC", 16, "たからもの"}}}},
+        {"ItemUsePop", {"アイテムを使う", {{"yameruBtn", 1, "やめる"}, {"useBtn", 2, "使う"}}}},
+        {"ZukanPop",
+         {"ずかん",
+          {close,
+           {"leftBtn", 2, "まえ"},
+           {"left5Btn", 4, "5まえ"},
+           {"rightBtn", 8, "つぎ"},
+           {"right5Btn", 16, "5つぎ"}}}},
+        {"ZukanSyousaiPop",
+         {"さかなのくわしく",
+          {close,
+           {"leftBtn", 2, "まえ"},
+           {"rightBtn", 8, "つぎ"},
+           {"shareBtn", 16, "シェア"},
+           {"mapBtn", 32, "マップ"}}}},
+        {"ReviewPop",
+         {"レビュー",
+          {close,
+           {"omoBtn", 2, "おもしろい"},
+           {"maaBtn", 4, "まあまあ"},
+           {"tumaBtn", 8, "つまらない"},
+           {"iiyoBtn", 16, "いいよ"},
+           {"yametokuBtn", 32, "やめとく"}}}},
+        {"NoAdPop", {"動画がありません", {close}}},
+        {"SharePop", {"シェア", {close, {"shareBtn", 2, "シェア"}}}},
+        {"LicensePop",
+         {"ライセンス",
+          {close,
+           {"kigaeruBtn", 2, "きがえる"},
+           {"profileBtn", 4, "プロフィール"},
+           {"zissekiBtn", 8, "じっせき"},
+           {"leftBtn", 16, "まえ"},
+           {"rightBtn", 32, "つぎ"},
+           {"zissekiElement", 64, "じっせき"},
+           {"shareBtn", 128, "シェア"}}}},
+        {"TeikiBonusPearlPop",
+         {"パールボーナス",
+          {{"noWatchBtn", 1, "見ない"},
+           {"watchAdBtn", 2, "動画を見る"},
+           {"waitCloseBtn", 4, "とじる"},
+           {"getCloseBtn", 8, "うけとった"},
+           {"ticketBtn", 16, "チケット"}},
+          false}},
+        {"TeikiBonusMoneyPop",
+         {"おかねボーナス",
+          {{"noWatchBtn", 1, "見ない"},
+           {"watchAdBtn", 2, "動画を見る"},
+           {"waitCloseBtn", 4, "とじる"},
+           {"getCloseBtn", 8, "うけとった"},
+           {"ticketBtn", 16, "チケット"}},
+          false}},
+        {"MenuPop",
+         {"メニュー",
+          {close,
+           {"bgmBtn", 2, "BGM"},
+           {"seBtn", 4, "効果音"},
+           {"sonotaBtn", 8, "その他"},
+           {"reviewBtn", 16, "レビュー"},
+           {"gameBtn", 32, "ゲーム"},
+           {"lineBtn", 64, "LINE"},
+           {"shareBtn", 1024, "シェア"}}}},
+        {"MenuSonotaPop",
+         {"その他",
+          {close,
+           {"howToBtn", 2, "あそびかた"},
+           {"kiyakuBtn", 4, "利用規約"},
+           {"ticketBtn", 8, "チケット"},
+           {"contactBtn", 16, "お問い合わせ"}}}},
+        {"MenuHaveTicketPop", {"チケット", {close}}},
+        {"LineAtPop", {"LINE", {close, {"lineBtn", 2, "友だち追加"}}}},
+        {"WorldMapPop",
+         {"ワールドマップ",
+          {close, {"warpIcon", 2, "ワープ"}, {"currentBtn", 4, "現在地"}, {"mokutekiBtn", 8, "目的地"}}}},
+        {"WorldMapKakuninPop", {"移動しますか？", {close, {"moveBtn", 2, "移動する"}}}},
+        {"HelpPop", {"ヘルプ", {close, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}}}},
+        {"ItemShopPop", {"ショップ", {close}}},
+        {"ItemShopKakuninPop",
+         {"かいますか？", {close, {"buyBtn", 2, "かう"}, {"minusBtn", 4, "－"}, {"plusBtn", 8, "＋"}}}},
+        {"ItemShopMoriKakuninPop", {"あたらしいモリ", {close, {"soubiBtn", 2, "そうびする"}}}},
+        {"KisekaePop",
+         {"きせかえ",
+          {close,
+           {"headTab", 2, "あたま"},
+           {"bodyTab", 4, "からだ"},
+           {"moriTab", 8, "モリ"},
+           {"friendTab", 16, "なかま"},
+           {"kaitenBtn", 32, "まわす"}}}},
+        {"QuestPop", {"クエスト", {close, {"resetBtn", 2, "リセット"}}}},
+        {"QuestResetPop",
+         {"クエストリセット", {close, {"adWatchBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}}}},
+        {"QuestShosaiPop",
+         {"クエストのくわしく", {close, {"ukeruBtn", 2, "うける"}, {"mapBtn", 4, "マップ"}}}},
+        {"QuestClearPop", {"クエストクリア", {close}}},
+        {"QuestRoulettePop", {"ルーレット", {{"kaitenBtn", 1, "まわす"}, {"syousaiBtn", 2, "景品"}}}},
+        {"QuestRouletteSyousaiPop", {"景品", {close}}},
+        {"RouletteHoshuGetPop", {"ほうしゅう", {{"getBtn", 1, "うけとる"}, {"noBtn", 2, "いらない"}}}},
+        {"TakarabakoPop",
+         {"たからばこ",
+          {close, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}, {"syousaiBtn", 8, "なかみ"}}}},
+        {"TakarabakoKakuninPop",
+         {"金のたからばこ",
+          {{"noWatchBtn", 1, "見ない"}, {"watchAdBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}},
+          false}},
+        {"TakarabakoSyousaiPop", {"たからばこのなかみ", {close}}},
+        {"GachaPop",
+         {"ガチャ",
+          {close,
+           {"normalBtn", 2, "ふつう"},
+           {"kisekaeBtn", 4, "パール10"},
+           {"ichiranBtn", 8, "ラインナップ"},
+           {"tab1Btn", 16, "ふつう"},
+           {"tab2Btn", 32, "きせかえ"},
+           {"ticketBtn", 64, "チケット5"},
+           {"adBtn", 128, "動画"}}}},
+        {"GachaKisekaeResultPop",
+         {"ラインナップ",
+          {close,
+           {"tab1", 2, "あたま"},
+           {"tab2", 4, "からだ"},
+           {"tab3", 8, "モリ"},
+           {"tab4", 16, "なかま"}}}},
+        {"GachaMiraclePop",
+         {"ミラクルチャンス",
+          {{"normalBtn", 1, "ふつうに回す"}, {"adWatchBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}}}},
+        {"GachaItemGetPop", {"ガチャ", {close, {"tapDummy", 2, "タップ"}, {"skipBtn", 4, "スキップ"}}}},
+        {"GachaKisekaeGetPop",
+         {"きせかえガチャ",
+          {close,
+           {"tapDummy", 2, "タップ"},
+           {"skipBtn", 4, "スキップ"},
+           {"pearlBtn", 8, "パール10"},
+           {"ticketBtn", 16, "チケット5"},
+           {"adBtn", 32, "動画"}}}},
+        {"GachaKisekaeRewordPop",
+         {"動画できせかえガチャ",
+          {{"noWatchBtn", 1, "見ない"}, {"adWatchBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}}}},
+        {"EndingPop", {"エンディング", {close, {"shareBtn", 2, "シェア"}}}},
+        {"IkesuIppaiPop", {"いけすがいっぱい", {close}}},
+        {"HelpIchiranPop",
+         {"ヘルプいちらん",
+          {close,
+           {"kihonBtn", 2, "きほん"},
+           {"huntBtn", 4, "かり"},
+           {"ikesuBtn", 8, "いけす"},
+           {"questBtn", 16, "クエスト"}}}},
+        {"WatchPicPop", {"え", {close}}},
+        {"SkipTicketSyoukaiPop", {"スキップチケット", {close}}},
     };
     return table;
 }
@@ -71,8 +237,18 @@ std::shared_ptr<MainScenePop> standIn(std::string_view kind) {
     const auto& table = standIns();
     auto it = table.find(kind);
     if (it == table.end()) return std::make_shared<MainScenePop>(std::string(kind));
-    return std::make_shared<MainScenePop>(std::string(kind), it->second.title, it->second.buttons,
-                                          it->second.withBackground);
+    auto pop = std::make_shared<MainScenePop>(std::string(kind), it->second.title, it->second.buttons,
+                                              it->second.withBackground);
+    if (kind == "WorldMapKakuninPop") {
+        // The warp animation, hidden and still until the move button.
+        auto anim = rt::Library::current().createAs<rt::MovieClip>("WorldMapKakuninPop_warpAnimMC");
+        anim->setName("warpAnimMC");
+        anim->gotoAndStop(1);
+        anim->setVisible(false);
+        anim->setMouseEnabled(false);
+        pop->addChild(anim);
+    }
+    return pop;
 }
 
 StatusManager& status() {
@@ -385,33 +561,9 @@ void MainScene::addPopSlots() {
                                  }});
     pops_.add(kaihouEnsyutuPop, {.act = closeOnly, .followUp = restarting});
 
-    pops_.add(ikesuPop,
-              {.act = closeOnly, .followUp = [this] {
-                   for (auto* b : {zukanBtn.get(), licenseBtn.get(), mapDispMC.get(), mokutekiMC.get()})
-                       b->setVisible(true);
-                   StatusManager& sm = status();
-                   guideDispBtn->setVisible(sm.guideEnd != 1);
-                   questBtn->setVisible(eventStat(15) == StatusManager::EVENT_STAT_END);
-                   gachaBtn->setVisible(eventStat(16) == StatusManager::EVENT_STAT_END);
-                   for (auto* b : {completeTextMC.get(), questTuchi.get(), gachaTuchi.get()}) b->setAlpha(1);
-                   neighbour("setTsutiDisp true");
-                   restartEncount();
-               }});
-    pops_.add(hpKaihukuPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(firstSetupPop, {.act = closeOnly});
-    pops_.add(itemPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(itemUsePop, {.act = closeOnly});
-    pops_.add(zukanPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(reviewPop, {.act = closeOnly});
-    pops_.add(noAdPop, {.act = closeOnly});
-    pops_.add(sharePop, {.act = closeOnly});
-    pops_.add(licensePop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(menuPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(worldMapPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(helpPop, {.act = closeOnly});
-    pops_.add(questPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(gachaPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(ikesuIppaiPop, {.act = closeOnly});
+    addPreserveAndItemSlots();
+    addMenuSlots();
+    addQuestAndOtherSlots();
     pops_.add(backKeyMsgPop, {.act = [this](BackKeyMsgPop& p) {
                   if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
                       p.closePop();

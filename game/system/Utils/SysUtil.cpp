@@ -27,6 +27,12 @@ void SysUtil::openLineFriend() {
     openUrl("https://" + root.domain + "/qm-friend?" + std::to_string(root.appID) + "-banner");
 }
 
+void SysUtil::openReview() {
+    if (!Main::running()) return;
+    const Main& root = Main::root();
+    openUrl("https://" + root.domain + "/api_v1/review.php?app_id=" + std::to_string(root.appID));
+}
+
 void SysUtil::openContact() {
     if (!Main::running()) return;
     const Main& root = Main::root();

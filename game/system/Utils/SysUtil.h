@@ -10,4 +10,6 @@ class SysUtil {
     static void openLineFriend();
     // The maker's contact page, told the game, its version and the player's id.
     static void openContact();
+    // The store's review page, through the maker's server.
+    static void openReview();
 };
