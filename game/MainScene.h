@@ -156,6 +156,10 @@ class MainScene : public IFScene {
     std::unique_ptr<MainSceneStory> story;
     std::unique_ptr<EventController> eventController;
 
+    // Opens a dialog not built yet in its slot, at the dialog layer (under the header when asked),
+    // started with args; null when the slot holds one.
+    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
+                          bool underHeader = false);
     // Openers of the dialogs.
     void openLevelUpPop(int levelUp);
     void itemPopStart(int mode);
@@ -288,8 +292,6 @@ class MainScene : public IFScene {
     void chooseAction();
     void input();
     void openBattle();
-    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
-                          bool underHeader = false);
     void hideHeaderButtonsForPreserve();
     void kaiwaOpen(int id, std::function<void()> end, int mode, int orderNo, int patternNashiFlg,
                    bool stopEncounters = true);
