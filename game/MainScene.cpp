@@ -516,7 +516,7 @@ void MainScene::play_loop(rt::Event&) {
         neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
     }
     input();
-    pops_.poll();
+    pollDialogs();
     fieldMC->itemUpEffectSyori();
 }
 

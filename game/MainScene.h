@@ -156,6 +156,8 @@ class MainScene : public IFScene {
     std::unique_ptr<MainSceneStory> story;
     std::unique_ptr<EventController> eventController;
 
+    // Visits every dialog slot once, in order (the end of the frame loop).
+    void pollDialogs() { pops_.poll(); }
     // Opens a dialog not built yet in its slot, at the dialog layer (under the header when asked),
     // started with args; null when the slot holds one.
     MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
