@@ -953,7 +953,12 @@ void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
         return;
     }
     footerMC->setVisible(false);
-    openPop(kaihouKakuninPop, "KaihouKakuninPop", {lockNoIdxTemp, lockNoTemp});
+    if (auto* pop = openPop(kaihouKakuninPop, "KaihouKakuninPop", {lockNoIdxTemp, lockNoTemp})) {
+        // The price of the gate; yes is offered only when the money covers it.
+        const int price = Main::root().pro->dataTables.getLockDataMoney(lockNoIdxTemp);
+        pop->values["money"] = price;
+        if (auto* yes = pop->button("yesBtn")) yes->setVisible(sm.money >= price);
+    }
     stopEncount();
     buttonFlg |= BIT_UP;
 }

@@ -25,6 +25,7 @@ class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
 class EventController;
+class KaihouEnsyutuPop;
 class KaiwaBoxPop;
 class LevelUpPop;
 class MainSceneField;
@@ -138,7 +139,10 @@ class MainScene : public IFScene {
     std::shared_ptr<BattleLosePop> battleLosePop;
     std::shared_ptr<KaiwaBoxPop> kaiwaBoxPop;
     // The dialogs not built yet stand in as MainScenePop (see MainScenePops.cpp).
-    std::shared_ptr<MainScenePop> kaihouKakuninPop, kaihouEnsyutuPop;
+    std::shared_ptr<MainScenePop> kaihouKakuninPop;
+    std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
+    // Where the field and the diver stood before an unlock show (the camera comes back there).
+    rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
     std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
         firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
         zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
@@ -280,6 +284,8 @@ class MainScene : public IFScene {
     void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
                     std::function<void()> reward, bool resetsInterval = false);
     void restoreHudAfterUnderHeader();
+    void kaihouYes(MainScenePop& confirm);
+    void kaihouShowStep(KaihouEnsyutuPop& show);
     void restoreFieldMusic();
     void warpTo(MainScenePop& confirm);
     std::function<void()> helpEndCallback_;

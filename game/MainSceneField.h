@@ -61,6 +61,12 @@ class MainSceneField : public rt::MovieClip {
     virtual int checkObjectPatternNo(int /*idx*/) const { return 1; }
     // The companion stops following the diver (true) or follows again.
     virtual void friendStop(bool /*stop*/) {}
+    // Gate n of the field (gateVec), or null; its number, whether it is a rock that vanishes,
+    // and its change to unlocked and passable.
+    virtual rt::DisplayObject* gateFigure(int /*n*/) const { return nullptr; }
+    virtual int gateNoOf(int n) const { return n; }
+    virtual bool gateIwaFlg(int /*n*/) const { return false; }
+    virtual void gateSetUnLock(int /*n*/) {}
 
     // Candidates in reach (0: none).
     int fieldNo = 0;

@@ -159,3 +159,26 @@ int MainSceneFieldStandIn::enemyNoAt(int index) const {
     if (index < 0 || index >= static_cast<int>(enemyNos.size())) return 0;
     return enemyNos[static_cast<std::size_t>(index)];
 }
+
+rt::DisplayObject* MainSceneFieldStandIn::gateFigure(int n) const {
+    auto it = gates_.find(n);
+    return it == gates_.end() ? nullptr : it->second.first.get();
+}
+bool MainSceneFieldStandIn::gateIwaFlg(int n) const {
+    auto it = gates_.find(n);
+    return it != gates_.end() && it->second.second;
+}
+void MainSceneFieldStandIn::gateSetUnLock(int n) {
+    calls.push_back("gate.setUnLock " + std::to_string(n));
+}
+void MainSceneFieldStandIn::addGate(int n, double x, double y, bool iwa) {
+    auto gate = std::make_shared<rt::Shape>();
+    gate->graphics().beginFill(iwa ? 0x807060 : 0x405878);
+    gate->graphics().drawRect(-40, -60, 80, 120);
+    gate->graphics().endFill();
+    gate->setName("gate_" + std::to_string(n));
+    gate->setX(x);
+    gate->setY(y);
+    addChild(gate);
+    gates_[n] = {gate, iwa};
+}

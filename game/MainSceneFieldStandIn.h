@@ -4,6 +4,7 @@
 // frame after the cap of 84), keeps it at (320, 530) of the stage, shows the encounter mark and
 // keeps the calls it received in order, so the scene's side of the exchange can be checked. The
 // action button on a character in reach (standByKaiwaIdx) starts its conversation.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class MainSceneFieldStandIn : public MainSceneField {
     void hideCheckDisp() override;
     std::shared_ptr<rt::DisplayObject> playerFigure() const override { return diver_; }
 
+    rt::DisplayObject* gateFigure(int n) const override;
+    bool gateIwaFlg(int n) const override;
+    void gateSetUnLock(int n) override;
+    // A gate placed on the field at (x, y), a rock when iwa.
+    void addGate(int n, double x, double y, bool iwa = false);
+
     // The boss numbers whose battle the stand-in reports as won (checkWinBossBattle).
     std::vector<int> wonBosses;
 
@@ -60,6 +67,7 @@ class MainSceneFieldStandIn : public MainSceneField {
     MainScene* scene_ = nullptr;
     std::shared_ptr<rt::DisplayObject> diver_;
     std::shared_ptr<rt::MovieClip> mark_;
+    std::map<int, std::pair<std::shared_ptr<rt::DisplayObject>, bool>> gates_;
     double px_ = 320;
     double py_ = 530;
 };

@@ -30,6 +30,10 @@ symbols.append({"name": "KaihouEnsyutuPop_mc", "frames": 36,
     {"name": "_hikari", "shape": [{"fill": "#FFF3A0", "alpha": 0.9}, {"circle": [0, 0, 40]}],
      "frames": [24, 36], "scale": 0.2, "tween": True, "keys": [{"frame": 30, "scale": 1.5}, {"frame": 36, "scale": 0.2, "alpha": 0}]}]})
 
+# The unlock show: its effect clip alone; the show places it over the gate.
+symbols.append({"name": "KaihouEnsyutuPop", "frames": 1,
+                "children": [{"name": "_mc", "symbol": "KaihouEnsyutuPop_mc"}]})
+
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "scenepops.json")
 with open(out, "w", encoding="utf-8") as f:
     json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
@@ -626,6 +627,65 @@ TEST_F(MainScenePops, InterstitialsOfPlayWaitFor120SecondsAndStoryKey10) {
         s.showInterNow("quest_clear");
         EXPECT_EQ(sm().logCntInsute - before, c.asks ? 1 : 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The unlock: yes takes the price, the camera pans to the gate a sixth a frame, the effect plays
+// and unlocks the gate, the camera pans back exactly, and the teardown gives the bars back.
+TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
+    setEvent(4, SM::EVENT_STAT_END);
+    setEvent(8, SM::EVENT_STAT_END);
+    auto& s = build();
+    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    field.addGate(1, field.playerX() + 300, field.playerY() - 120);
+    const int price = w.pro().dataTables.getLockDataMoney(1);
+    sm().money = price + 1000;
+    s.kaihouKakuninStart(1, 1);
+    ASSERT_NE(s.kaihouKakuninPop, nullptr);
+    EXPECT_FALSE(s.footerMC->visible());
+    EXPECT_TRUE(s.kaihouKakuninPop->button("yesBtn")->visible());
+    w.h.step(8);
+    const rt::Point field0{field.x(), field.y()};
+    const int se = w.soundsPlayed("SE_pan");
+    press(*s.kaihouKakuninPop, 2);
+    ASSERT_NE(s.kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(s.kaihouEnsyutuPop->parent(), &field);
+    EXPECT_EQ(sm().money, 1000);
+    EXPECT_FALSE(s.headerMC->visible());
+    EXPECT_TRUE(std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
+                           "SysUtil.sendEventUnique Unlock-001-001"));
+    // The first frame of the show moved the field a sixth of the way toward the gate.
+    EXPECT_NEAR(field.x() - field0.x, -300.0 / 6, 1e-9);
+    EXPECT_NEAR(field.y() - field0.y, 120.0 / 6, 1e-9);
+    for (int i = 0; i < 200 && s.kaihouEnsyutuPop && s.kaihouEnsyutuPop->kaihouAnimStat < 3; ++i) w.h.step();
+    ASSERT_NE(s.kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(w.soundsPlayed("SE_pan"), se + 1);
+    EXPECT_TRUE(std::count(field.calls.begin(), field.calls.end(), "gate.setUnLock 1"));
+    for (int i = 0; i < 200 && s.kaihouEnsyutuPop; ++i) w.h.step();
+    EXPECT_EQ(s.kaihouEnsyutuPop, nullptr);
+    EXPECT_DOUBLE_EQ(field.x(), field0.x);
+    EXPECT_DOUBLE_EQ(field.y(), field0.y);
+    EXPECT_TRUE(s.headerMC->visible());
+    EXPECT_TRUE(s.footerMC->visible());
+    EXPECT_EQ(s.notEncountTimeFlg, 0);
+}
+
+TEST_F(MainScenePops, AGateThePlayerCannotAffordOffersNoYes) {
+    setEvent(4, SM::EVENT_STAT_END);
+    auto& s = build();
+    sm().money = w.pro().dataTables.getLockDataMoney(1) - 1;
+    s.kaihouKakuninStart(1, 1);
+    ASSERT_NE(s.kaihouKakuninPop, nullptr);
+    EXPECT_FALSE(s.kaihouKakuninPop->button("yesBtn")->visible());
+    w.h.step(8);
+    press(*s.kaihouKakuninPop, 1);  // no
+    EXPECT_EQ(s.kaihouKakuninCancelFlg, 1);
+    for (int i = 0; i < 20 && s.kaihouKakuninPop; ++i) w.h.step();
+    EXPECT_EQ(s.kaihouKakuninPop, nullptr);
+    EXPECT_TRUE(s.footerMC->visible());
 }
 
 }  // namespace
