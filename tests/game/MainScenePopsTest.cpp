@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "Main.h"
 #include "MainScene.h"
@@ -14,6 +15,7 @@
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -85,6 +87,13 @@ class MainScenePops : public ::testing::Test {
     void press(MainScenePop& p, int bits) {
         p.buttonFlg |= bits;
         w.h.step();
+    }
+    void shot(const std::string& name) {
+        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+        renderer.renderFrame();
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "scene-dialog-screens";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(renderer.savePng((dir / name).string()));
     }
     bool opened(const std::string& fragment) const {
         for (const auto& url : w.pages->opened)
@@ -440,6 +449,8 @@ TEST_F(MainScenePops, TheWorldMapWarpChangesFieldOnTheAnimationsThirtyNinthFrame
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->visible());
     EXPECT_FALSE(s.mouseEnabled());
+    w.h.step(20);
+    shot("warp-animation.png");
     while (anim->currentFrame() < 38) {
         EXPECT_NE(w.pro().getSelectFieldNo(), t.getFieldAreaDataFieldNo(row)) << anim->currentFrame();
         w.h.step();
@@ -660,7 +671,16 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     // The first frame of the show moved the field a sixth of the way toward the gate.
     EXPECT_NEAR(field.x() - field0.x, -300.0 / 6, 1e-9);
     EXPECT_NEAR(field.y() - field0.y, 120.0 / 6, 1e-9);
-    for (int i = 0; i < 200 && s.kaihouEnsyutuPop && s.kaihouEnsyutuPop->kaihouAnimStat < 3; ++i) w.h.step();
+    bool shown = false;
+    for (int i = 0; i < 200 && s.kaihouEnsyutuPop && s.kaihouEnsyutuPop->kaihouAnimStat < 3; ++i) {
+        w.h.step();
+        if (!shown && s.kaihouEnsyutuPop->kaihouAnimStat == 2 &&
+            s.kaihouEnsyutuPop->_mc->currentFrame() == 8) {
+            shot("unlock-show.png");
+            shown = true;
+        }
+    }
+    EXPECT_TRUE(shown);
     ASSERT_NE(s.kaihouEnsyutuPop, nullptr);
     EXPECT_EQ(w.soundsPlayed("SE_pan"), se + 1);
     EXPECT_TRUE(std::count(field.calls.begin(), field.calls.end(), "gate.setUnLock 1"));
