@@ -246,8 +246,10 @@ void MainScene::resetInterInterval() {
 
 void MainScene::endItemEnsyutuCallbackFunction() {
     if (!itemUsePop) return;
-    const int stat = itemUsePop->value("itemStat");
-    const int no = itemUsePop->value("itemNo");
+    // The use dialog was started with (item number, tab kind).
+    const auto& args = itemUsePop->startArgs;
+    const int no = args.size() > 0 ? args[0] : 0;
+    const int stat = args.size() > 1 ? args[1] : 0;
     if (stat == 1) {
         if (battlePop) battlePop->useItem(no);
     } else if (stat == 2) {

@@ -17,6 +17,7 @@
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
+#include "Pop/MainScenePop.h"
 #include "common/TextWrite.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -205,6 +206,39 @@ TEST_F(SceneDialogs, MissesToLifeZeroOpenTheDefeatAndGivingUpEndsTheBattle) {
     EXPECT_EQ(scene->battlePop, nullptr);
     EXPECT_EQ(scene->battleStartFlg, 0);
     EXPECT_TRUE(fieldCalled("endBattleMode"));
+}
+
+// Fallen with a revival charm held: the charm button opens the item use on the charm; using it
+// closes the defeat dialog, the battle waits for the charm and goes on with the diver alive.
+TEST_F(SceneDialogs, TheRevivalCharmFromTheDefeatDialogRevivesThroughTheItemUse) {
+    setFish(fishNo, strongFish());
+    ASSERT_NE(play(), nullptr);
+    w.sm().getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3) = 1;
+    huntFishInReach();
+    for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
+        throwAMiss();
+        for (int i = 0; i < 60 && scene->battlePop && scene->battlePop->hanteiStat != BP::HANTEI_TAIKI &&
+                        !scene->battleLosePop;
+             ++i)
+            w.h.step();
+    }
+    ASSERT_NE(scene->battleLosePop, nullptr);
+    w.h.step(10);
+    ASSERT_TRUE(scene->battleLosePop->fukkatuBtn->visible());
+    tap(*scene->battleLosePop->fukkatuBtn);
+    ASSERT_NE(scene->itemUsePop, nullptr);
+    EXPECT_EQ(scene->itemUsePop->startArgs, (std::vector<int>{StatusManager::ITEM_BATTLE_OMAMORI_3, 1}));
+    w.h.step(8);
+    tap(*scene->itemUsePop->button("useBtn"));
+    EXPECT_EQ(scene->battlePop->loseFlg, 0);
+    EXPECT_EQ(scene->battlePop->omamoriFukkatuFlg, 1);
+    EXPECT_EQ(w.sm().getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3), 0);
+    for (int i = 0; i < 40 && (scene->battleLosePop || scene->itemUsePop); ++i) w.h.step();
+    EXPECT_EQ(scene->battleLosePop, nullptr);
+    EXPECT_EQ(scene->itemUsePop, nullptr);
+    ASSERT_NE(scene->battlePop, nullptr);
+    for (int i = 0; i < 200 && w.sm().playerLife == 0; ++i) w.h.step();
+    EXPECT_GT(w.sm().playerLife, 0);
 }
 
 // A boss battle fled while the boss still fights is a lost one: the field hears of it with the
