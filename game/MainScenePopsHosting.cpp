@@ -1002,7 +1002,9 @@ void MainScene::shopStart(int shopNoTemp) {
     if (!openPop(itemShopPop, "ItemShopPop", {shopNoTemp}, true)) return;
     hideHeaderButtonsForPreserve();
     setTsutiDisp(false);
-    seHeaderFooterEnabled(false);
+    // The header alone stops taking taps; the footer is left as it is.
+    headerMC->setMouseEnabled(false);
+    headerMC->setMouseChildren(false);
 }
 
 void MainScene::shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp) {

@@ -709,3 +709,42 @@ TEST_F(MainScenePops, AGateThePlayerCannotAffordOffersNoYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
+    auto& s = build();
+    s.shopStart(SM::BLANK_NO);
+    EXPECT_EQ(s.itemShopPop, nullptr);
+    EXPECT_TRUE(s.zukanBtn->visible());
+    s.shopBuyKakuninStart(1, 1, 1);  // no shop open
+    EXPECT_EQ(s.itemShopKakuninPop, nullptr);
+    s.shopStart(3);
+    ASSERT_NE(s.itemShopPop, nullptr);
+    EXPECT_FALSE(s.zukanBtn->visible());
+    EXPECT_FALSE(s.headerMC->mouseChildren());
+    EXPECT_TRUE(s.footerMC->mouseChildren());
+    // The shop lies under the header.
+    EXPECT_LT(s.layout->getChildIndex(s.itemShopPop.get()), s.layout->getChildIndex(s.headerMC.get()));
+
+    s.helpStart(3, true);
+    MainScenePop* help = s.helpPop.get();
+    s.helpStart(5, false, 1);  // a second request, also one asking for the tutorial callback
+    EXPECT_EQ(s.helpPop.get(), help);
+    EXPECT_EQ(s.helpPop->startArgs, (std::vector<int>{3, 1}));
+    s.tutHelpendFunc();  // no conversation open: nothing
+
+    // The bonus opener switches the bars' taps off until its dialog's teardown.
+    s.openTeikiBonusPearlPop(1);
+    MainScenePop* bonus = s.teikiBonusPearlPop.get();
+    s.openTeikiBonusPearlPop(1);
+    EXPECT_EQ(s.teikiBonusPearlPop.get(), bonus);
+    EXPECT_FALSE(s.footerMC->mouseChildren());
+    s.closeTeikiBonusMoneyPop(1);  // not open: nothing
+    s.closeTeikiBonusPearlPop(1);
+    for (int i = 0; i < 20 && s.teikiBonusPearlPop; ++i) w.h.step();
+    EXPECT_EQ(s.teikiBonusPearlPop, nullptr);
+    EXPECT_TRUE(s.footerMC->mouseChildren());
+}
+
+}  // namespace
