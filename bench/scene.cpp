@@ -1,7 +1,8 @@
 // The scene of play: building it (the drawn layout, the field, the HUD by the story, music,
 // light and particles) and one frame of its loop with the full HUD (every header button shown,
 // a walk under way), with the field's own step left out (the stand-in field's
-// step is empty). Goals: building ≤ 20 ms, the scene's share of a frame ≤ 0.1 ms.
+// step is empty); and the dialog poller. Goals: building ≤ 20 ms, the scene's share of a frame
+// ≤ 0.1 ms, the poller ≤ 0.05 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -70,6 +71,24 @@ void BM_SceneFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The dialog poller alone: all 59 slots empty, then a dozen dialogs open at once. Goal: 0.05 ms.
+void BM_ScenePollDialogs(benchmark::State& state) {
+    SceneWorld w;
+    auto scene = std::make_shared<MainScene>();
+    w.root->addChild(scene);
+    scene->_start();
+    if (state.range(0) > 0) {
+        MainScene& s = *scene;
+        for (auto* slot :
+             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
+              &s.noAdPop, &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
+            s.openPop(*slot, "MenuPop");
+        for (int i = 0; i < 8; ++i) w.h.step();  // past their opening
+    }
+    for (auto _ : state) scene->pollDialogs();
+}
+BENCHMARK(BM_ScenePollDialogs)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,7 +8,11 @@
 #include "Main.h"
 #include "MainSceneField.h"
 #include "MainSceneFieldStandIn.h"
+#include "MainSceneStory.h"
 #include "Pop/BackKeyMsgPop.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
@@ -16,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
+#include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -66,64 +71,7 @@ MainScene::MainScene()
     setName("MainScene");
     build();
 
-    auto closeOnly = [](MainScenePop& p) {
-        if (p.buttonFlg & MainScenePop::BTN_CLOSE) p.closePop();
-    };
-    auto restarting = [this] { restartEncount(); };
-    pops_.add(battlePop, {.act =
-                              [this](MainScenePop& p) {
-                                  if (p.buttonFlg & MainScenePop::BTN_CLOSE) {
-                                      p.closePop();
-                                      battleStartFlg = 0;
-                                      headerMC->setVisible(true);
-                                      footerMC->setVisible(true);
-                                  }
-                              },
-                          .followUp = [this] { encountCoolTimeCnt = ENCOUNT_COOL_TIME; }});
-    pops_.add(kaiwaBoxPop, {.act = closeOnly, .followUp = [this] {
-                                headerMC->setVisible(true);
-                                footerMC->setVisible(true);
-                                restartEncount();
-                            }});
-    pops_.add(kaihouKakuninPop, {.act = closeOnly, .followUp = [this] {
-                                     footerMC->setVisible(true);
-                                     restartEncount();
-                                 }});
-    pops_.add(kaihouEnsyutuPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(
-        ikesuPop,
-        {.act = closeOnly, .followUp = [this] {
-             for (auto* b : {zukanBtn.get(), licenseBtn.get(), mapDispMC.get(), mokutekiMC.get()})
-                 b->setVisible(true);
-             Main& root = Main::root();
-             StatusManager& sm = root.pro->statusManager;
-             guideDispBtn->setVisible(sm.guideEnd != 1);
-             questBtn->setVisible(sm.eventStatusVec[sm.getEventNoIndex(15)] == StatusManager::EVENT_STAT_END);
-             gachaBtn->setVisible(sm.eventStatusVec[sm.getEventNoIndex(16)] == StatusManager::EVENT_STAT_END);
-             for (auto* b : {completeTextMC.get(), questTuchi.get(), gachaTuchi.get()}) b->setAlpha(1);
-             neighbour("setTsutiDisp true");
-             restartEncount();
-         }});
-    pops_.add(hpKaihukuPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(firstSetupPop, {.act = closeOnly});
-    pops_.add(itemPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(zukanPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(reviewPop, {.act = closeOnly});
-    pops_.add(licensePop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(menuPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(worldMapPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(questPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(gachaPop, {.act = closeOnly, .followUp = restarting});
-    pops_.add(ikesuIppaiPop, {.act = closeOnly});
-    pops_.add(backKeyMsgPop, {.act = [this](BackKeyMsgPop& p) {
-                  if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
-                      p.closePop();
-                  } else if (p.buttonFlg & BackKeyMsgPop::BTN_YES) {
-                      // Quitting from play keeps everything: record, write, flush, end.
-                      _chudan();
-                      rt::Runtime::current().requestExit(0);
-                  }
-              }});
+    addPopSlots();
 }
 
 MainScene::~MainScene() {
@@ -178,7 +126,9 @@ void MainScene::build() {
     effectAwaRight2MC = need<rt::MovieClip>(L, "effectAwaRight2MC");
 
     // The story controller, given the scene.
-    neighbour("EventController.setMainScene");
+    story = std::make_unique<MainSceneStory>(*this);
+    eventController = std::make_unique<EventController>();
+    eventController->setMainScene(story.get());
 
     // Footer.
     ketteiBtn = need(*footerMC, "ketteiBtn");
@@ -234,7 +184,7 @@ void MainScene::build() {
                                                        "usingPowDispMamoriMC",     "usingPowDispTuriunMC",
                                                        "usingPowDispTakarabakoMC", "usingPowDispSellMC"};
     for (std::size_t i = 0; i < timers.size(); ++i) usingItemDisp[i] = need(*headerMC, timers[i]);
-    neighbour("tuchiCheck");
+    tuchiCheck();
 
     if (pro.titleToMainSceneFlg) {
         // The first scene of play after the title applies the time spent away once.
@@ -255,7 +205,7 @@ void MainScene::build() {
 
     hideStill(*itemTojoEnsyutuMC);
 
-    neighbour("checkBossAfterEvent");
+    checkBossAfterEvent();
 
     currentFieldNo = pro.getSelectFieldNo();
     const std::string tag = tables.getFieldDataTag(currentFieldNo);
@@ -454,7 +404,7 @@ void MainScene::listen(bool on) {
 void MainScene::_start() {
     listen(true);
     fieldMC->dispControl();
-    neighbour("adjustUI");
+    adjustUI();
     AdManager& ad = *Main::root().adManager;
     ad.setHouchiOn(true);
     ad.setChudanFukkiOn(true);
@@ -511,21 +461,10 @@ void MainScene::onBackKey() {
 
 bool MainScene::checkZiseekiTutiEnabled() const {
     if (!licenseBtn->visible() || zissekiTutiMC->visible() || fadeMC) return false;
-    for (const auto* slot : {&gachaPop, &battleResultPop, &battlePop, &kaiwaBoxPop, &questClearPop, &questPop,
-                             &licensePop, &takarabakoPop, &ikesuPop, &itemPop, &zukanPop, &menuPop})
-        if (*slot) return false;
+    const bool open = gachaPop || battleResultPop || battlePop || kaiwaBoxPop || questClearPop || questPop ||
+                      licensePop || takarabakoPop || ikesuPop || itemPop || zukanPop || menuPop;
+    if (open) return false;
     return true;
-}
-
-MainScenePop* MainScene::openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args,
-                                 bool underHeader) {
-    if (slot) return nullptr;
-    auto pop = std::make_shared<MainScenePop>(kind);
-    slot = pop;
-    auto& marker = underHeader ? popDummyUnderHeader : popDummy;
-    layout->addChildAt(pop, layout->getChildIndex(marker.get()));
-    pop->startPop(std::move(args));
-    return pop.get();
 }
 
 // The frame loop.
@@ -577,7 +516,7 @@ void MainScene::play_loop(rt::Event&) {
         neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
     }
     input();
-    pops_.poll();
+    pollDialogs();
     fieldMC->itemUpEffectSyori();
 }
 
@@ -588,6 +527,7 @@ void MainScene::tick() {
     if (++playTimeCnt <= root.fps) return;
     playTimeCnt = 0;
     sm.timeUpdate();
+    tuchiCheck();
     if (++playTimeHouchiSave > 60) {
         playTimeHouchiSave = 0;
         sm.chudanSyori();
@@ -719,17 +659,6 @@ void MainScene::battleSequence() {
     } else {
         fieldMC->play_loop();
     }
-}
-
-void MainScene::openBattle() {
-    neighbour("BackGroundMC.checkBackGroundHaikeiName");
-    openPop(battlePop, "BattlePop", {encountEnemyNo, bossFlg, loseEventFlg});
-    loseEventFlg = 0;
-    headerMC->setVisible(false);
-    footerMC->setVisible(false);
-    fieldMC->dispBattleMode();
-    if (reCreateFlg == 1) fieldMC->reCreateEnemy(encountEnemyIndex);
-    encountEnemyIndex = 0;
 }
 
 void MainScene::chooseAction() {
@@ -961,22 +890,15 @@ void MainScene::hpKaihukuPopStart() {
     stopEncount();
 }
 
-void MainScene::kaiwaOpen(int id, int mode, int orderNo, int patternNashiFlg) {
-    if (kaiwaBoxPop) return;
-    openPop(kaiwaBoxPop, "KaiwaBoxPop", {id, mode, orderNo, patternNashiFlg});
-    headerMC->setVisible(false);
-    footerMC->setVisible(false);
-    stopEncount();
+void MainScene::kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction, int patternNashiFlg) {
+    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 1, 0, patternNashiFlg);
 }
-
-void MainScene::kaiwaStart(int kaiwaIdTemp, std::function<void()>, int patternNashiFlg) {
-    kaiwaOpen(kaiwaIdTemp, 1, 0, patternNashiFlg);
+void MainScene::kaiwaStartCheck(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction,
+                                int patternNashiFlg) {
+    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 3, 0, patternNashiFlg);
 }
-void MainScene::kaiwaStartCheck(int kaiwaIdTemp, std::function<void()>, int patternNashiFlg) {
-    kaiwaOpen(kaiwaIdTemp, 3, 0, patternNashiFlg);
-}
-void MainScene::kaiwaStartStory(int kaiwaIdTemp, std::function<void()>) {
-    kaiwaOpen(kaiwaIdTemp, 2, 0, 0);
+void MainScene::kaiwaStartStory(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction) {
+    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 2, 0, 0);
 }
 
 int MainScene::questKaiwaId(int orderNoTemp) const {
@@ -1008,7 +930,7 @@ int MainScene::questKaiwaId(int orderNoTemp) const {
     return count >= need ? scenario + 1 : scenario;
 }
 
-void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()>) {
+void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()> kaiwaEndFunction) {
     if (kaiwaBoxPop) return;
     const int id = questKaiwaId(orderNoTemp);
     if (id == 0) {
@@ -1016,7 +938,7 @@ void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()>) {
                          " has no conversation; none opens");
         return;
     }
-    kaiwaOpen(id, 4, orderNoTemp, 0);
+    kaiwaOpen(id, std::move(kaiwaEndFunction), 4, orderNoTemp, 0);
 }
 
 void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
@@ -1024,15 +946,19 @@ void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
     const int row4 = sm.getEventNoIndex(4);
     if ((row4 > 0 ? sm.eventStatusVec[row4] : 0) != StatusManager::EVENT_STAT_END) {
         if (!kaiwaBoxPop) {
-            openPop(kaiwaBoxPop, "KaiwaBoxPop", {8, 2, 0, 0});
-            headerMC->setVisible(false);
-            footerMC->setVisible(false);
+            // The box alone: encounters go on.
+            kaiwaOpen(8, {}, 2, 0, 0, false);
             buttonFlg |= BIT_UP;
         }
         return;
     }
     footerMC->setVisible(false);
-    openPop(kaihouKakuninPop, "KaihouKakuninPop", {lockNoIdxTemp, lockNoTemp});
+    if (auto* pop = openPop(kaihouKakuninPop, "KaihouKakuninPop", {lockNoIdxTemp, lockNoTemp})) {
+        // The price of the gate; yes is offered only when the money covers it.
+        const int price = Main::root().pro->dataTables.getLockDataMoney(lockNoIdxTemp);
+        pop->values["money"] = price;
+        if (auto* yes = pop->button("yesBtn")) yes->setVisible(sm.money >= price);
+    }
     stopEncount();
     buttonFlg |= BIT_UP;
 }

@@ -14,14 +14,24 @@
 #include <vector>
 
 #include "Pop/PopHost.h"
+#include "engine/core/Weak.h"
 #include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
 #include "lib/EasingAnimHelper.h"
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
+class BattleLosePop;
+class BattlePop;
+class BattleResultPop;
+class EventController;
+class KaihouEnsyutuPop;
+class KaiwaBoxPop;
+class LevelUpPop;
 class MainSceneField;
 class MainScenePop;
+class MainSceneStory;
+class RiyouKiyakuPop;
 class Pro;
 class StatusManager;
 
@@ -122,11 +132,116 @@ class MainScene : public IFScene {
     EasingAnimHelper itemEasingAnimHelper;              // the power-up clip's descent
     std::function<void()> itemEnsyutucallBackFunction;  // run when the power-up clip has faded
 
-    // Dialog slots, in the order the frame visits them.
-    std::shared_ptr<MainScenePop> battlePop, kaiwaBoxPop, kaihouKakuninPop, kaihouEnsyutuPop, ikesuPop,
-        hpKaihukuPop, firstSetupPop, itemPop, zukanPop, reviewPop, licensePop, menuPop, worldMapPop, questPop,
-        gachaPop, ikesuIppaiPop, battleResultPop, takarabakoPop, questClearPop;
+    // Dialog slots, in the order the frame visits them (the table in MainScenePops.cpp).
+    std::shared_ptr<BattlePop> battlePop;
+    std::shared_ptr<BattleResultPop> battleResultPop;
+    std::shared_ptr<LevelUpPop> levelUpPop;
+    std::shared_ptr<BattleLosePop> battleLosePop;
+    std::shared_ptr<KaiwaBoxPop> kaiwaBoxPop;
+    // The dialogs not built yet stand in as MainScenePop (see MainScenePops.cpp).
+    std::shared_ptr<MainScenePop> kaihouKakuninPop;
+    std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
+    // Where the field and the diver stood before an unlock show (the camera comes back there).
+    rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
+    std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
+        firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
+        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
+    std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
+        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
+    std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
+        questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
+        takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
+        skipTicketSyoukaiPop;
+    std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
+
+    // The story controller of this scene, and the scene as the story and the box see it.
+    std::unique_ptr<MainSceneStory> story;
+    std::unique_ptr<EventController> eventController;
+
+    // Visits every dialog slot once, in order (the end of the frame loop).
+    void pollDialogs() { pops_.poll(); }
+    // Opens a dialog not built yet in its slot, at the dialog layer (under the header when asked),
+    // started with args; null when the slot holds one.
+    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
+                          bool underHeader = false);
+    // Openers of the dialogs.
+    void openLevelUpPop(int levelUp);
+    void itemPopStart(int mode);
+    void openSharePop(int tag, bool rectanVisible, int no);
+    void openNoAdPop(bool rectanVisible);
+    void openHelpPop(int category);
+    // The scale toast of a result: kind 2 scales, 3 rare scales.
+    void itemGetTutiStart(int kind, int count, int mode);
+    // Shows the player's life on the hit-point gauge and the level on the level gauge.
+    void refreshGauges();
+
+    // Where a boss victory or a story state makes this scene play out; run by the construction
+    // before the field is read. The redirection taken (1 to 14 in the order tested), 0 for none.
+    int checkBossAfterEvent();
+    bool checkCurrentKaitei() const;
+    // Whether order-quest slot 1 to 3 can be handed in now.
+    bool questClearCheck(int orderQuestNo) const;
+    // Stacks the running item timers under the header and sets the quest and gacha badges.
+    void tuchiCheck();
+    void setTsutiDisp(bool shown);
+    void seHeaderFooterEnabled(bool enabled);
+    void urokoWarpStart();
+    // Moves the header up and the footer down by the tall screen's offset.
+    void adjustUI();
+    void startSkipTicketSyoukai();
+    // An interstitial at a moment of play: 120 s after the last and once story key 10 has ended.
+    void showInterNow(const std::string& eventName);
+    void resetInterInterval();
+    // Items confirmed in the item-use dialog, applied once its show has ended.
+    void endItemEnsyutuCallbackFunction();
+    void useItemBenri(int itemNoTemp);
+    void useItemKaihuku(int itemNoTemp);
+    void useItemTaisetsu(int itemNoTemp);
+    // The power-up shows (2 or 5 minutes); the timer starts when the show has faded.
+    void powerUpMamoriStart(int minute);
+    void powerUpTuriunStart(int minute);
+    void powerUpTakarabakoStart(int minute);
+    void powerUpSellStart(int minute);
+
+    // Openers of the dialogs of the story, the field and the other dialogs.
+    void helpStart(int categoryNoTemp, bool allReadFlg = false, int endFuncFlg = 0);
+    void tutHelpendFunc();
+    void shopStart(int shopNoTemp);
+    void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
+    void tutIkesuStart();
+    void getStampStart(int stampNoTemp);
+    void openQuestPopFirst();
+    void openQuestPop();
+    void openWatchPic(int picNo);
+    void questSyousaiStart(int index);
+    void questClearStart(int orderQuestTemp, int tutorialFlg = 0);
+    void questRouletteStart();
+    void questHousyuGetStart(int kakuteNoTemp, int hoshuNum, int queHoshuFlg = 0);
+    void EndingStart();
+    void takarabakoPopStart(int goldFlg = 0, int takarabakoNoTemp = 1);
+    void kiyakuStart(int kiyakuSyubetsu);
+    void openTeikiBonusPearlPop(int bonusNoTemp);
+    void closeTeikiBonusPearlPop(int bonusNoTemp);
+    void openTeikiBonusMoneyPop(int bonusNoTemp);
+    void closeTeikiBonusMoneyPop(int bonusNoTemp);
+    void openTakarabakoPop(int takarabakoNoTemp);
+    void closeTakarabakoPop(int takarabakoNoTemp);
+    void openGachaKisekaeStart();
+    void setGachaYudou();
+    void openFirstSoubiPop();
+    void gachaNormalStart(int miracleFlg = 0);
+    void gachaKisekaeStart(int useTicketFlg);
+    void reloadLevelDisp();
+    void reloadQuestDisp();
+    void urokoHeaderDisp(bool shown);
+    void urokoShopTut();
+    void endOpSetup();
+    // The world map's warp icon: the confirmation of the warp point's area row.
+    void openWorldMapKakunin(int warpPointNo);
+    void openHaveTicketPop();
+    void refreshCurrency();
 
     // Input, flags and counters.
     int buttonFlg = 0;
@@ -158,6 +273,24 @@ class MainScene : public IFScene {
     int frameCount() const { return frames_; }
 
   private:
+    friend class MainSceneStory;
+    // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
+    void addPopSlots();
+    void addPreserveAndItemSlots();
+    void addMenuSlots();
+    void addQuestAndOtherSlots();
+    // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
+    // for a ticket held; the no-video notice on any other answer but "canceled".
+    void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
+                    std::function<void()> reward, bool resetsInterval = false);
+    void restoreHudAfterUnderHeader();
+    void kaihouYes(MainScenePop& confirm);
+    void kaihouShowStep(KaihouEnsyutuPop& show);
+    void restoreFieldMusic();
+    void warpTo(MainScenePop& confirm);
+    std::function<void()> helpEndCallback_;
+    void powerUpStart(int kind, int minute);
+    std::string battleBackgroundName() const;
     void build();
     void bindHandlers();
     void tick();
@@ -167,10 +300,9 @@ class MainScene : public IFScene {
     void chooseAction();
     void input();
     void openBattle();
-    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
-                          bool underHeader = false);
     void hideHeaderButtonsForPreserve();
-    void kaiwaOpen(int id, int mode, int orderNo, int patternNashiFlg);
+    void kaiwaOpen(int id, std::function<void()> end, int mode, int orderNo, int patternNashiFlg,
+                   bool stopEncounters = true);
     void listen(bool on);
     void neighbour(std::string call);
     rt::Point buttonPoint;
@@ -178,6 +310,8 @@ class MainScene : public IFScene {
     std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)
 
     PopHost pops_;
+    // Callbacks handed to dialogs and adverts reach nothing once the scene is gone.
+    rt::Liveness alive_;
     bool listening_ = false;
     int frames_ = 0;
 };

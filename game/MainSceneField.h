@@ -42,6 +42,32 @@ class MainSceneField : public rt::MovieClip {
     // The encounter mark over the diver while it plays, else null.
     virtual rt::MovieClip* encountMark() const = 0;
 
+    // What the scene's dialogs ask of the field (battle end, bosses, the conversation's figures
+    // and the check mark); a field without the part keeps these defaults.
+    virtual void endBattleMode() {}
+    // A boss battle lost or fled with the boss still fighting: the boss waits for a rematch.
+    virtual void loseBoss(int /*bossNo*/, int /*hpLeft*/) {}
+    virtual bool checkWinBossBattle(int /*bossNo*/) { return false; }
+    virtual void winBossStart(int /*bossNo*/) {}
+    // Hides the check mark over the diver once a conversation has closed.
+    virtual void hideCheckDisp() {}
+    virtual std::shared_ptr<rt::DisplayObject> playerFigure() const { return nullptr; }
+    virtual std::shared_ptr<rt::DisplayObject> friendFigure() const { return nullptr; }
+    // Field character n (characterVec), or null.
+    virtual std::shared_ptr<rt::DisplayObject> characterFigure(int /*n*/) const { return nullptr; }
+    // The current conversation pattern of character or examinable object idx.
+    virtual int characterPatternNo(int /*idx*/) const { return 1; }
+    virtual int characterTukaimawashiFlg(int /*idx*/) const { return 0; }
+    virtual int checkObjectPatternNo(int /*idx*/) const { return 1; }
+    // The companion stops following the diver (true) or follows again.
+    virtual void friendStop(bool /*stop*/) {}
+    // Gate n of the field (gateVec), or null; its number, whether it is a rock that vanishes,
+    // and its change to unlocked and passable.
+    virtual rt::DisplayObject* gateFigure(int /*n*/) const { return nullptr; }
+    virtual int gateNoOf(int n) const { return n; }
+    virtual bool gateIwaFlg(int /*n*/) const { return false; }
+    virtual void gateSetUnLock(int /*n*/) {}
+
     // Candidates in reach (0: none).
     int fieldNo = 0;
     int standByOpFishIdx = 0;

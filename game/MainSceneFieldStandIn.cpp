@@ -126,6 +126,24 @@ void MainSceneFieldStandIn::huntStart() {
 }
 void MainSceneFieldStandIn::ketteiStart() {
     calls.push_back("ketteiStart");
+    if (scene_ && standByKaiwaIdx > 0) scene_->kaiwaStart(standByKaiwaIdx);
+}
+void MainSceneFieldStandIn::endBattleMode() {
+    diver_->setVisible(true);
+    calls.push_back("endBattleMode");
+}
+void MainSceneFieldStandIn::loseBoss(int bossNo, int hpLeft) {
+    calls.push_back("loseBoss " + std::to_string(bossNo) + " " + std::to_string(hpLeft));
+}
+bool MainSceneFieldStandIn::checkWinBossBattle(int bossNo) {
+    calls.push_back("checkWinBossBattle " + std::to_string(bossNo));
+    return std::find(wonBosses.begin(), wonBosses.end(), bossNo) != wonBosses.end();
+}
+void MainSceneFieldStandIn::winBossStart(int bossNo) {
+    calls.push_back("winBossStart " + std::to_string(bossNo));
+}
+void MainSceneFieldStandIn::hideCheckDisp() {
+    calls.push_back("hideCheckDisp");
 }
 void MainSceneFieldStandIn::tutBattleKameHelpStart() {
     calls.push_back("tutBattleKameHelpStart");
@@ -140,4 +158,27 @@ void MainSceneFieldStandIn::itemUpEffectSyori() {}
 int MainSceneFieldStandIn::enemyNoAt(int index) const {
     if (index < 0 || index >= static_cast<int>(enemyNos.size())) return 0;
     return enemyNos[static_cast<std::size_t>(index)];
+}
+
+rt::DisplayObject* MainSceneFieldStandIn::gateFigure(int n) const {
+    auto it = gates_.find(n);
+    return it == gates_.end() ? nullptr : it->second.first.get();
+}
+bool MainSceneFieldStandIn::gateIwaFlg(int n) const {
+    auto it = gates_.find(n);
+    return it != gates_.end() && it->second.second;
+}
+void MainSceneFieldStandIn::gateSetUnLock(int n) {
+    calls.push_back("gate.setUnLock " + std::to_string(n));
+}
+void MainSceneFieldStandIn::addGate(int n, double x, double y, bool iwa) {
+    auto gate = std::make_shared<rt::Shape>();
+    gate->graphics().beginFill(iwa ? 0x807060 : 0x405878);
+    gate->graphics().drawRect(-40, -60, 80, 120);
+    gate->graphics().endFill();
+    gate->setName("gate_" + std::to_string(n));
+    gate->setX(x);
+    gate->setY(y);
+    addChild(gate);
+    gates_[n] = {gate, iwa};
 }

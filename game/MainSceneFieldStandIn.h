@@ -2,7 +2,9 @@
 // A plain seabed that stands in for every field of the field table until the fields are drawn:
 // it places the diver at the recorded arrival point, walks it as a field does (distance / 8 per
 // frame after the cap of 84), keeps it at (320, 530) of the stage, shows the encounter mark and
-// keeps the calls it received in order, so the scene's side of the exchange can be checked.
+// keeps the calls it received in order, so the scene's side of the exchange can be checked. The
+// action button on a character in reach (standByKaiwaIdx) starts its conversation.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,21 @@ class MainSceneFieldStandIn : public MainSceneField {
     double playerX() const override { return px_; }
     double playerY() const override { return py_; }
     rt::MovieClip* encountMark() const override { return mark_.get(); }
+    void endBattleMode() override;
+    void loseBoss(int bossNo, int hpLeft) override;
+    bool checkWinBossBattle(int bossNo) override;
+    void winBossStart(int bossNo) override;
+    void hideCheckDisp() override;
+    std::shared_ptr<rt::DisplayObject> playerFigure() const override { return diver_; }
+
+    rt::DisplayObject* gateFigure(int n) const override;
+    bool gateIwaFlg(int n) const override;
+    void gateSetUnLock(int n) override;
+    // A gate placed on the field at (x, y), a rock when iwa.
+    void addGate(int n, double x, double y, bool iwa = false);
+
+    // The boss numbers whose battle the stand-in reports as won (checkWinBossBattle).
+    std::vector<int> wonBosses;
 
     // The fish numbers of the field's fish list, from index 1.
     std::vector<int> enemyNos{0, 3};
@@ -50,6 +67,7 @@ class MainSceneFieldStandIn : public MainSceneField {
     MainScene* scene_ = nullptr;
     std::shared_ptr<rt::DisplayObject> diver_;
     std::shared_ptr<rt::MovieClip> mark_;
+    std::map<int, std::pair<std::shared_ptr<rt::DisplayObject>, bool>> gates_;
     double px_ = 320;
     double py_ = 530;
 };

@@ -8,10 +8,14 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "MainSceneStory.h"
+#include "Pop/BattlePop.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
@@ -92,14 +96,13 @@ TEST_F(MainSceneTest, ConstructionCallsItsNeighboursInOrder) {
     std::vector<std::string> order;
     for (const auto& c : s.neighbourCalls)
         if (c.rfind("checkMokutekiPinFish", 0) != 0 && c.rfind("UsingItemDispMC", 0) != 0) order.push_back(c);
-    const std::vector<std::string> expected{"EventController.setMainScene",
-                                            "KetteiBtnMC.setMainScene",
-                                            "HpGageMC.setPinchiMode",
-                                            "CurrentLocationMC.setMainScene",
-                                            "tuchiCheck",
-                                            "checkBossAfterEvent"};
+    const std::vector<std::string> expected{"KetteiBtnMC.setMainScene", "HpGageMC.setPinchiMode",
+                                            "CurrentLocationMC.setMainScene"};
     ASSERT_GE(order.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 6), expected);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3), expected);
+    // The story controller was made first and drives this scene.
+    ASSERT_NE(s.eventController, nullptr);
+    EXPECT_EQ(s.eventController->mainScene, s.story.get());
     EXPECT_EQ(field().calls.front(), "setMainScene");
     EXPECT_EQ(field().calls[1], "locationDispStartKoyu");
     EXPECT_EQ(s.neighbourCalls.back(), "setAreaName");
@@ -248,8 +251,9 @@ TEST_F(MainSceneTest, NoRegenerationWhileABattleIsOpen) {
     w.pro().setLifeInterval();
     w.pro().lifeUpTank = 0.5;
     auto& s = build();
-    s.battlePop = std::make_shared<MainScenePop>("BattlePop");
-    s.battlePop->stat = 1;
+    s.battlePop = std::make_shared<BattlePop>("haikei_005");
+    s.layout->addChild(s.battlePop);
+    s.battlePop->startPop(3);
     frames(100);
     EXPECT_EQ(sm().playerLife, 10);
     EXPECT_DOUBLE_EQ(w.pro().lifeUpTank, 0.5);
@@ -315,9 +319,11 @@ TEST_F(MainSceneTest, AHuntRunsMarkWipeAndBattle) {
     EXPECT_EQ(s.battlePop, nullptr);
     frames(1);  // the wipe's 11th frame
     ASSERT_NE(s.battlePop, nullptr);
-    EXPECT_EQ(s.battlePop->startArgs, (std::vector<int>{field().enemyNos[1], 0, 0}));
+    EXPECT_EQ(s.battlePop->enemyNo, field().enemyNos[1]);
+    EXPECT_EQ(s.battlePop->bossFlg, 0);
+    EXPECT_EQ(s.battlePop->loseEventFlg, 0);
     EXPECT_FALSE(s.headerMC->visible());
-    EXPECT_TRUE(called("BackGroundMC.checkBackGroundHaikeiName"));
+    EXPECT_NE(s.battlePop->backGroundMC, nullptr);  // the backdrop of the diver's cell
     EXPECT_NE(std::find(field().calls.begin(), field().calls.end(), "reCreateEnemy 1"), field().calls.end());
     frames(12);
     EXPECT_NE(s.encountAntenMC, nullptr);
@@ -566,7 +572,8 @@ TEST_F(MainSceneTest, GateBeforeKey4ShowsConversation8AndKeepsEncounters) {
     auto& s = build();
     s.kaihouKakuninStart(1, 2);
     ASSERT_NE(s.kaiwaBoxPop, nullptr);
-    EXPECT_EQ(s.kaiwaBoxPop->startArgs[0], 8);
+    EXPECT_EQ(s.kaiwaBoxPop->kaiwaId, 8);
+    EXPECT_EQ(s.kaiwaBoxPop->syutokusakiNo, KaiwaBoxPop::KAIWA_STORY);
     EXPECT_EQ(s.notEncountTimeFlg, 0);
     EXPECT_EQ(s.kaihouKakuninPop, nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "support/GameWorld.h"
 #include "support/TableText.h"
@@ -33,7 +34,7 @@ class BattleWorld : public ::testing::Test {
     // Rewrites fish `no` (its row No) for the next start.
     void setFish(int no, FishRow f) { fish_[no] = f; }
 
-    Main& start() {
+    Main& start(MainSettings settings = {}) {
         testsupport::Rows rows = testsupport::shippedRows("FishData.txt");
         for (auto& row : rows) {
             if (row.empty()) continue;
@@ -48,7 +49,7 @@ class BattleWorld : public ::testing::Test {
             if (f.life >= 0) row[COL_LIFE] = std::to_string(f.life);
         }
         w.tables["FishData.txt"] = testsupport::joinRows(rows);
-        return w.start();
+        return w.start(std::move(settings));
     }
 
     testsupport::GameWorld w;
