@@ -154,6 +154,7 @@ class MainScene : public IFScene {
 
     // The operations of neighbours not built yet, as "name args", in call order.
     std::vector<std::string> neighbourCalls;
+    void neighbour(std::string call);
     static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
@@ -172,7 +173,6 @@ class MainScene : public IFScene {
     void hideHeaderButtonsForPreserve();
     void kaiwaOpen(int id, int mode, int orderNo, int patternNashiFlg);
     void listen(bool on);
-    void neighbour(std::string call);
     rt::Point buttonPoint;
     rt::Point standardButtonPoint;
     std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)

@@ -11,6 +11,7 @@
 #include "engine/assets/Library.h"
 #include "engine/storage/Storage.h"
 #include "field/FieldLayoutCheck.h"
+#include "field/FieldMovesCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
@@ -80,5 +81,6 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
         return 1;
     }
     const bool layouts = checkFieldLayouts(report, reader, library);
-    return tables && layouts ? 0 : 1;
+    const bool moves = checkFieldMoves(report, reader, library);
+    return tables && layouts && moves ? 0 : 1;
 }

@@ -36,6 +36,8 @@ class StoryHidden {
   public:
     virtual ~StoryHidden() = default;
     virtual bool storyHidden() const = 0;
+    // `nonDisp`: true hides the thing and records it in `nonDispFlg`, false shows it again.
+    virtual void nonDisp(bool hide) = 0;
 };
 
 // A character of the field, human-, fish- or companion-shaped.
@@ -96,6 +98,8 @@ class FieldChest {
     virtual int& popOpenFlg() = 0;
     virtual int takarabakoNo() const = 0;
     virtual void updateDisp() = 0;
+    // Starts the opening animation of a ready chest (the action button's press).
+    virtual void openStart() = 0;
 };
 
 // A pearl or money bonus spot of the field.
