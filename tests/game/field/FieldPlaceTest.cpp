@@ -604,5 +604,123 @@ TEST_F(FieldPlaceTest, TheSixteenPlaceBannersAndTheFirstFacing) {
     }
 }
 
+TEST_F(FieldPlaceTest, PeopleFollowTheWaitingEvent) {
+    auto has = [this](const std::string& call) {
+        return std::find(scene.calls.begin(), scene.calls.end(), call) != scene.calls.end();
+    };
+    {                // a "talk" trigger of the person starts its event; another person talks
+        waitFor(7);  // talk, field 1, person 3
+        auto f = place(1, numbered("character_", "test_chara", 5));
+        f->standByKaiwaIdx = 3;
+        f->ketteiStart();
+        EXPECT_TRUE(has("startStorySyori(" + std::to_string(sm().getEventNoIndex(7)) + ")"));
+        fresh();
+        f->setMainScene(&scene);
+        f->standByKaiwaIdx = 4;
+        f->ketteiStart();
+        EXPECT_TRUE(has("kaiwaStart(4,0)+end"));
+        EXPECT_EQ(f->currentKaiwaChu, 4);
+        scene.lastEnd();
+        EXPECT_EQ(f->currentKaiwaChu, 0);
+    }
+    struct Starfish {
+        int fish;
+        bool starts;
+    };
+    for (const Starfish& c :
+         {Starfish{0, false}, Starfish{143, true}, Starfish{148, true}, Starfish{16, false}}) {
+        fresh();
+        waitFor(113);  // other, field 26, person 32
+        std::fill(sm().ikesuVec.begin(), sm().ikesuVec.end(), 0);
+        sm().ikesuVec[0] = c.fish;
+        auto f = place(26, numbered("character_", "test_chara", 32));
+        f->standByKaiwaIdx = 32;
+        f->ketteiStart();
+        EXPECT_EQ(has("startStorySyori(" + std::to_string(sm().getEventNoIndex(113)) + ")"), c.starts)
+            << c.fish;
+        EXPECT_EQ(has("kaiwaStart(32,0)+end"), !c.starts) << c.fish;
+    }
+    {  // layer 1's clerk asks for the order first
+        fresh();
+        waitFor(114);  // other, field 1, person 65
+        sm().orderQuestVec[1][0] = SM::QUEST_STAT_IRAIMAE;
+        auto f = place(1, numbered("character_", "test_chara", 65));
+        f->standByKaiwaIdx = 65;
+        f->ketteiStart();
+        EXPECT_TRUE(has("kaiwaStartStoryEnd(1041,0)"));
+    }
+}
+
+TEST_F(FieldPlaceTest, FixedFishStartTheirBossOnlyWhileNotWon) {
+    struct Case {
+        int field, key, fish;
+        std::vector<int> won;
+        int boss;  // 0: none starts
+    };
+    const std::vector<Case> cases{
+        {16, 45, 33, {0, 0, 0}, 6}, {16, 45, 33, {0, 1, 0}, 0}, {16, 45, 34, {1, 1, 0}, 7},
+        {26, 113, 32, {}, 17},      {26, 113, 31, {}, 0},       {35, 88, 2, {}, 13},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        waitFor(c.key);
+        if (!c.won.empty()) sm().eventWinFishVec = c.won;
+        auto f = place(c.field, numbered("character_", "test_chara", 35));
+        f->standByKoteiFishIdx = c.fish;
+        f->standByKaiwaIdx = 1;  // a person near as well: the fish ends the dispatch
+        f->ketteiStart();
+        if (c.boss > 0) {
+            ASSERT_FALSE(scene.calls.empty());
+            EXPECT_EQ(scene.calls.back(), "battleStartBoss(" + std::to_string(c.boss) + ")");
+            EXPECT_EQ(sm().bossStatVec[static_cast<std::size_t>(c.boss)], SM::BOSS_STAT_BATTLE);
+        } else {
+            EXPECT_TRUE(scene.calls.empty()) << c.field << " fish " << c.fish;
+        }
+    }
+}
+
+TEST_F(FieldPlaceTest, ObjectsAreExaminedOrStartTheirEventAndTheHarpoonComesFirst) {
+    waitFor(29);  // check, field 8, object 9
+    auto f = place(8, numbered("checkObject_", "test_check", 10));
+    f->standByCheckObjectIdx = 9;
+    f->ketteiStart();
+    EXPECT_EQ(scene.calls.back(), "startStorySyori(" + std::to_string(sm().getEventNoIndex(29)) + ")");
+    f->standByCheckObjectIdx = 10;
+    const int buttons = w.soundsPlayed("SE_BUTTON");
+    f->ketteiStart();
+    EXPECT_EQ(scene.calls.back(), "kaiwaStartCheck(10,0)");
+    EXPECT_EQ(w.soundsPlayed("SE_BUTTON"), buttons + 1);
+
+    fresh();
+    noneWaiting();
+    auto layer = place(1, numbered("checkObject_", "test_check", 5));
+    layer->standByCheckExIdx = 1;
+    layer->standByCheckObjectIdx = 5;
+    const int shines = w.soundsPlayed("SE_kiraan");
+    layer->ketteiStart();
+    EXPECT_EQ(scene.calls.front(), "kaiwaStartStory(1006)");
+    for (const auto& call : scene.calls) EXPECT_EQ(call.find("kaiwaStartCheck"), std::string::npos);
+    EXPECT_EQ(sm().getMoriVec[1], 1);
+    EXPECT_EQ(w.soundsPlayed("SE_kiraan"), shines + 1);
+    EXPECT_EQ(layer->standByCheckExIdx, 0);
+}
+
+TEST_F(FieldPlaceTest, LaddersAndShrinesPlayTheirOwnMusicAfterABattle) {
+    Tables& t = pro().dataTables;
+    const std::string ladder = t.getFieldAreaDataBGM(t.getFieldAreaDataFieldNoMatchIndex(14));
+    ASSERT_FALSE(ladder.empty());
+    pro().currentBGMName = "BGM_MAIN";
+    auto f = place(14, {});
+    const int before = w.soundsPlayed(ladder);
+    f->endBattleMode();
+    EXPECT_GT(w.soundsPlayed(ladder), before);
+    fresh();
+    auto shrine = place(13, {});
+    w.root->soundMaster->stopBGM();
+    const int hokora = w.soundsPlayed("BGM_hokora");
+    shrine->endBattleMode();
+    EXPECT_GT(w.soundsPlayed("BGM_hokora"), hokora);
+}
+
 }  // namespace
 }  // namespace fieldtest
