@@ -100,6 +100,8 @@ class FieldChest {
     virtual void updateDisp() = 0;
     // Starts the opening animation of a ready chest (the action button's press).
     virtual void openStart() = 0;
+    // `setTakarabakoNo`: the chest's number, keying its refill timer; shows it ready or spent.
+    virtual void setTakarabakoNo(int no) = 0;
 };
 
 // A pearl or money bonus spot of the field.
@@ -110,6 +112,8 @@ class FieldBonusSpot {
     virtual void play_loop() = 0;
     virtual int bonusNo() const = 0;
     virtual void updateDisp() = 0;
+    // `setBonusNo`: the spot's number, keying its timer; shows it ready or spent.
+    virtual void setBonusNo(int no) = 0;
 };
 
 // A quest marker (`MokutekitiQuestMC`).

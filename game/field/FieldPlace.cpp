@@ -205,19 +205,22 @@ void FieldPlace::setUpGates() {
 }
 
 void FieldPlace::setUpChests() {
-    // Chests and bonuses carry their numbers from construction; the placed clips read their
-    // timers then. The layers' numbers come from the field table, as the chests' of every field.
+    // The first chest of each kind and the first bonus spots take their numbers, which key their
+    // timers in the save: the chests from the field table, the bonuses of layer 1 from its money
+    // bonus number, those of layers 2 to 5 by the layer's number.
     Tables& tables = pro.dataTables;
-    const int normal = tables.getFieldDataTakarabakoNormalNo(fieldNo);
-    const int gold = tables.getFieldDataTakarabakoGoldNo(fieldNo);
-    auto number = [](const std::vector<Node>& list, int n, const char* what) {
+    auto chest = [](const std::vector<Node>& list, int n) {
         if (list.size() < 2 || n <= 0) return;
-        if (!dynamic_cast<const FieldChest*>(list[1].get()) &&
-            !dynamic_cast<const FieldBonusSpot*>(list[1].get()))
-            rt::Log::warning(std::string("FieldPlace: the ") + what + " is no chest or bonus spot");
+        if (auto* c = dynamic_cast<FieldChest*>(list[1].get())) c->setTakarabakoNo(n);
     };
-    number(takarabakoVec, normal, "normal chest");
-    number(takarabakoGoldVec, gold, "gold chest");
+    chest(takarabakoVec, tables.getFieldDataTakarabakoNormalNo(fieldNo));
+    chest(takarabakoGoldVec, tables.getFieldDataTakarabakoGoldNo(fieldNo));
+    const int layer = layerOf(fieldNo);
+    if (layer == 0) return;
+    const int bonus = layer == 1 ? tables.getFieldDataTeikiMoneyNo(fieldNo) : layer;
+    for (auto* list : {&teikiBonusPearlVec, &teikiBonusMoneyVec})
+        if (list->size() > 1)
+            if (auto* s = dynamic_cast<FieldBonusSpot*>((*list)[1].get())) s->setBonusNo(bonus);
 }
 
 void FieldPlace::setMainScene(FieldScene* scene) {

@@ -128,6 +128,7 @@ class TestChest : public rt::MovieClip, public FieldChest {
     int takarabakoNo() const override { return no; }
     void updateDisp() override { ++refreshes; }
     void openStart() override { ++opens; }
+    void setTakarabakoNo(int n) override { no = n; }
     bool off = false;
     int pop = 0, no = 1, steps = 0, refreshes = 0, opens = 0;
 };
@@ -139,6 +140,7 @@ class TestSpot : public rt::MovieClip, public FieldBonusSpot {
     void play_loop() override { ++steps; }
     int bonusNo() const override { return no; }
     void updateDisp() override { ++refreshes; }
+    void setBonusNo(int n) override { no = n; }
     bool off = true;
     int no = 1, steps = 0, refreshes = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "Tables.h"
 #include "field/FieldClasses.h"
+#include "field/FieldHooks.h"
 #include "field/FieldMoves.h"
 #include "field/FieldTags.h"
 #include "lib/SoundMaster.h"
@@ -720,6 +721,48 @@ TEST_F(FieldPlaceTest, LaddersAndShrinesPlayTheirOwnMusicAfterABattle) {
     const int hokora = w.soundsPlayed("BGM_hokora");
     shrine->endBattleMode();
     EXPECT_GT(w.soundsPlayed("BGM_hokora"), hokora);
+}
+
+TEST_F(FieldPlaceTest, ChestsAndBonusesTakeTheirNumbers) {
+    struct Case {
+        int field, chest, gold, bonus;
+    };
+    for (const Case& c : {Case{1, 1, 1, 1}, Case{8, 2, 2, 2}, Case{35, 5, 5, 5}, Case{37, 6, 6, 0}}) {
+        fresh();
+        auto f = place(c.field, {{"takarabako_1", "test_map_takarabakoMC", 100, 500},
+                                 {"takarabakoGold_1", "test_map_takarabakoMC", 200, 500},
+                                 {"teikiBonusPearl_1", "test_map_BonusPearlMC", 300, 500},
+                                 {"teikiBonusMoney_1", "test_map_BonusPearlMC", 400, 500}});
+        auto no = [](const FIELD_BASE::Node& n) { return dynamic_cast<FieldChest&>(*n).takarabakoNo(); };
+        auto bonus = [](const FIELD_BASE::Node& n) { return dynamic_cast<FieldBonusSpot&>(*n).bonusNo(); };
+        EXPECT_EQ(no(f->takarabakoVec[1]), c.chest) << c.field;
+        EXPECT_EQ(no(f->takarabakoGoldVec[1]), c.gold) << c.field;
+        // 0: not numbered by the field (the double starts at 1).
+        EXPECT_EQ(bonus(f->teikiBonusPearlVec[1]), c.bonus == 0 ? 1 : c.bonus) << c.field;
+        EXPECT_EQ(bonus(f->teikiBonusMoneyVec[1]), c.bonus == 0 ? 1 : c.bonus) << c.field;
+        EXPECT_EQ(f->takarabakoNo.at(1), c.chest);
+    }
+}
+
+TEST_F(FieldPlaceTest, HooksOnTheCurrentFieldAreChecked) {
+    noneWaiting();
+    sm().bossStatVec[3] = SM::BOSS_STAT_VICTORY;
+    auto layer2 = place<FieldLayer>(8, {});
+    EXPECT_TRUE(fieldhooks::call(layer2.get(), "nextFieldFunction"));
+    EXPECT_EQ(sm().bossStatVec[3], SM::BOSS_STAT_END);
+    EXPECT_FALSE(fieldhooks::call(layer2.get(), "openHokora"));  // layer 2 has no shrine to open
+    EXPECT_FALSE(fieldhooks::call(layer2.get(), "eventUrokoWarp"));
+    auto room = place(3, {});
+    EXPECT_FALSE(fieldhooks::call(room.get(), "nextFieldFunction"));
+    EXPECT_FALSE(fieldhooks::call(nullptr, "openHokora"));
+    fresh();
+    auto layer3 = place<FieldLayer>(16, numbered("tatemono_", "test_tatemono", 11));
+    layer3->tatemonoVec[11]->kagiKakaruFlg = true;
+    EXPECT_TRUE(fieldhooks::call(layer3.get(), "openHokora"));
+    EXPECT_FALSE(layer3->tatemonoVec[11]->kagiKakaruFlg);
+    auto layer1 = place<FieldLayer>(1, {});
+    EXPECT_TRUE(fieldhooks::call(layer1.get(), "eventUrokoWarp"));
+    EXPECT_EQ(fieldhooks::eventUrokoWarpFlg(layer1.get()), 1);
 }
 
 }  // namespace
