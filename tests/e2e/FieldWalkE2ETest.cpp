@@ -143,4 +143,41 @@ TEST_F(FieldWalkE2E, AcrossAnAreaLineIntoAHouseAndOutAgain) {
     shot("layer1-back.png");
 }
 
+TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
+    std::vector<std::string> gates;
+    for (int i = 1; i <= 14; ++i)
+        gates.push_back(placedJson("gate_" + std::to_string(i), "gate_01", 200 + i * 100.0, 400));
+    gates.push_back(placedJson("gate_15", "gate_12_warp", 8455, 1700));
+    rt::Library::of(w.h.runtime()).loadJson(layout("KAITEI_02", 16, 2, gates), "FIELD_KAITEI_02");
+    w.pro().moveSelectField(8, {-8135, -1280, 8455, 1810, 8455, 1810});
+    w.pro().changeArea(14);
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    MainScene& layer = next();
+    auto* field = dynamic_cast<FIELD_KAITEI_02*>(layer.fieldMC.get());
+    ASSERT_NE(field, nullptr);
+    auto& circle = *field->gateVec[15];
+    ASSERT_NE(circle.hitArea(), nullptr);
+    field->playerMC->setX(circle.x() + circle.hitArea()->x());
+    field->playerMC->setY(circle.y() + circle.hitArea()->y());
+    w.h.step(2);
+    ASSERT_EQ(field->standByTatemonoId, 15);
+    ASSERT_EQ(field->gateTaikiFlg, 1);
+    const int warps = w.soundsPlayed("SE_warp");
+    layer.buttonFlg |= MainScene::BIT_KETTEI;
+    w.h.step(1);
+    EXPECT_EQ(layer.urokoWarpFlg, 1);
+    EXPECT_EQ(layer.tapEnabledFlg, 1);
+    EXPECT_FALSE(layer.headerMC->visible());
+    w.h.step(20);
+    shot("layer2-warp.png");
+    for (int i = 0; i < 40 && !field->leaving(); ++i) w.h.step(1);
+    ASSERT_TRUE(field->leaving());
+    EXPECT_EQ(w.soundsPlayed("SE_warp"), warps + 1);
+    EXPECT_EQ(w.pro().getSelectFieldNo(), 37);
+    EXPECT_EQ(w.pro().urokenMaeFieldNo, 8);
+    MainScene& lab = next();
+    EXPECT_EQ(lab.currentFieldNo, 37);
+    EXPECT_EQ(lab.urokoWarpFlg, 0);
+}
+
 }  // namespace
