@@ -54,6 +54,8 @@ class FieldCharacter : public StoryHidden {
     virtual void changeVectorUe() = 0;
     virtual void changeVectorRight() = 0;
     virtual void changeVectorLeft() = 0;
+    // Back to the facing of the person's FieldCharacterData row.
+    virtual void changeDefHoukou() = 0;
     virtual void play_loop() = 0;
     // The wander halt: `stopFlg` 1 while halted; `nonStopFlg` never halts.
     virtual int stopFlg() const = 0;

@@ -426,12 +426,15 @@ bool FieldPlace::objectStep() {
 // End callbacks.
 
 void FieldPlace::kaiwaEndFunction() {
+    const int who = currentKaiwaChu > 0 ? currentKaiwaChu : standByKaiwaIdx;
+    if (auto* person = dynamic_cast<FieldCharacter*>(characterAt(who))) person->changeDefHoukou();
     currentKaiwaChu = 0;
 }
 
 void FieldPlace::questKaiwaEndFunction() {
     // The quest's clearing and its dialog follow the conversation box's report, which the scene
-    // hands on; the person's conversation is over.
+    // hands on; the person in reach turns back to its own facing.
+    if (auto* person = dynamic_cast<FieldCharacter*>(characterAt(standByKaiwaIdx))) person->changeDefHoukou();
     currentKaiwaChu = 0;
 }
 

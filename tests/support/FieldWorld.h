@@ -72,6 +72,7 @@ class TestChara : public rt::MovieClip, public FieldCharacter {
     void changeVectorUe() override { calls.push_back("changeVectorUe"); }
     void changeVectorRight() override { calls.push_back("changeVectorRight"); }
     void changeVectorLeft() override { calls.push_back("changeVectorLeft"); }
+    void changeDefHoukou() override { calls.push_back("changeDefHoukou"); }
     void play_loop() override { ++steps; }
     int stopFlg() const override { return stopped; }
     bool nonStopFlg() const override { return neverStops; }

@@ -621,8 +621,10 @@ TEST_F(FieldPlaceTest, PeopleFollowTheWaitingEvent) {
         f->ketteiStart();
         EXPECT_TRUE(has("kaiwaStart(4,0)+end"));
         EXPECT_EQ(f->currentKaiwaChu, 4);
+        f->standByKaiwaIdx = 0;  // stepped away before the end: the person talked to turns back
         scene.lastEnd();
         EXPECT_EQ(f->currentKaiwaChu, 0);
+        EXPECT_EQ(dynamic_cast<TestChara&>(*f->characterVec[4]).calls.back(), "changeDefHoukou");
     }
     struct Starfish {
         int fish;
