@@ -11,6 +11,13 @@ namespace fieldhooks {
 bool call(MainSceneField* field, std::string_view hook) {
     auto* layer = dynamic_cast<FieldLayer*>(field);
     const int no = field ? field->fieldNo : 0;
+    // Shrine 3's return is made in the cafe of layer 3.
+    if (hook == "nextFieldFunction" && no == StatusManager::FIELD_UNIQUE_CAFE) {
+        if (auto* cafe = dynamic_cast<FieldPlace*>(field)) {
+            shrineReturnEnd(*cafe, StatusManager::BOSS_HOKORA_3, 4, 8);
+            return true;
+        }
+    }
     const bool has = layer && ((hook == "openHokora" && (no == StatusManager::FIELD_KAITEI ||
                                                          no == StatusManager::FIELD_KAITEI_03)) ||
                                (hook == "nextFieldFunction" &&

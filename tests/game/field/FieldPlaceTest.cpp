@@ -522,16 +522,20 @@ TEST_F(FieldPlaceTest, ShrineReturnsCloseTheChapter) {
     struct Case {
         int field, boss, gacha, achievement;
     };
-    for (const Case& c : {Case{1, 1, 2, 6}, Case{8, 3, 3, 7}, Case{26, 11, 5, 9}}) {
+    for (const Case& c : {Case{1, 1, 2, 6}, Case{8, 3, 3, 7}, Case{26, 11, 5, 9}, Case{21, 8, 4, 8}}) {
         fresh();
         noneWaiting();
         sm().bossStatVec[static_cast<std::size_t>(c.boss)] = SM::BOSS_STAT_VICTORY;
-        auto f = place<FieldLayer>(c.field, {});
+        std::shared_ptr<FieldPlace> f;
+        if (FieldPlace::isLayer(c.field))
+            f = place<FieldLayer>(c.field, {});
+        else
+            f = place(c.field, {});
         scene.tapFlg = 1;
         f->friendStop(true);
         const int before = sm().zissekiCntVec[static_cast<std::size_t>(c.achievement)];
         const int items = w.soundsPlayed("SE_itemget");
-        f->nextFieldFunction();
+        EXPECT_TRUE(fieldhooks::call(f.get(), "nextFieldFunction"));
         EXPECT_EQ(w.soundsPlayed("SE_itemget"), items + 1);
         EXPECT_EQ(sm().bossStatVec[static_cast<std::size_t>(c.boss)], SM::BOSS_STAT_END);
         EXPECT_EQ(sm().gachaKaihouStat, c.gacha);
