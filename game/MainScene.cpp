@@ -322,7 +322,15 @@ void MainScene::build() {
                                "\" with no field class " + symbol);
     if (symbol == standIn)
         rt::Log::info("MainScene: FIELD_" + tag + " is not drawn; the stand-in seabed serves");
-    fieldMC = rt::Library::current().createAs<MainSceneField>(symbol);
+    try {
+        fieldMC = rt::Library::current().createAs<MainSceneField>(symbol);
+    } catch (const std::exception& e) {
+        // A drawing the field cannot be built over is played on the stand-in rather than lost.
+        if (symbol == standIn || !registry.find(standIn)) throw;
+        rt::Log::error("MainScene: FIELD_" + tag + " cannot be built (" + e.what() +
+                       "); the stand-in serves");
+        fieldMC = rt::Library::current().createAs<MainSceneField>(standIn);
+    }
     fieldMC->setMainScene(*this);
     layout->addChildAt(fieldMC, layout->getChildIndex(fieldMCDummy.get()));
     if (auto* built = dynamic_cast<FIELD_BASE*>(fieldMC.get()))

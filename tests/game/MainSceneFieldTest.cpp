@@ -103,6 +103,16 @@ TEST_F(MainSceneFieldTest, AnUndrawnFieldIsPlayedOnTheStandIn) {
     EXPECT_NE(dynamic_cast<MainSceneFieldStandIn*>(s.fieldMC.get()), nullptr);
 }
 
+TEST_F(MainSceneFieldTest, ADrawingWithoutTheDiverFallsBackToTheStandInWithAnError) {
+    rt::Library::of(w.h.runtime())
+        .loadJson(fieldtest::layoutJson("FIELD_ROOM_01", 2, 1, {}), "FIELD_ROOM_01");
+    w.pro().moveSelectField(3, {});
+    MainScene& s = build();
+    EXPECT_NE(dynamic_cast<MainSceneFieldStandIn*>(s.fieldMC.get()), nullptr);
+    EXPECT_TRUE(w.logs.contains("FIELD_ROOM_01 cannot be built"));
+    w.h.step(3);  // the clip that failed to build is not stepped
+}
+
 TEST_F(MainSceneFieldTest, LeavingAHouseBuildsTheNextSceneForTheLayerOnce) {
     draw("ROOM_01", 2, 1, {{"outMC", "test_exit", 320, 1300}});
     w.pro().moveSelectField(3, {2.55, -417.15, 316.9, 947.15, 316.9, 947.15});
