@@ -180,4 +180,55 @@ TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
     EXPECT_EQ(lab.urokoWarpFlg, 0);
 }
 
+TEST_F(FieldWalkE2E, AFreePipeWarpsInsideTheLayerAndALadderLeadsDown) {
+    // Layer 1's free pipe (gate 2, no target field) glides to gate 1's spot and names area 3.
+    rt::Library::of(w.h.runtime())
+        .loadJson(
+            layout("HASIGO_01", 1, 3,
+                   {placedJson("outMC", "e2e_exit", 320, 150), placedJson("out2MC", "e2e_exit", 320, 3900)}),
+            "FIELD_HASIGO_01");
+    w.pro().moveSelectField(1, {-1382, -1770, 1702, 2300, 1702, 2300});
+    w.pro().changeArea(5);
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    MainScene& layer = next();
+    auto* field = dynamic_cast<FIELD_KAITEI*>(layer.fieldMC.get());
+    ASSERT_NE(field, nullptr);
+    // The drawn test layer places its houses only; its pipe is placed here by hand as the layout would.
+    ASSERT_EQ(field->gateVec.size(), 1u);
+    field->warpPosGateVec.at(1) =
+        fieldmoves::resolve({fieldmoves::Source::Gate, 1, 1, {}}, w.pro().dataTables);
+    field->gateTaikiFlg = 1;
+    field->standByTatemonoId = 2;
+    const int buttons = w.soundsPlayed("SE_BUTTON");
+    field->gateStep();
+    EXPECT_EQ(w.soundsPlayed("SE_BUTTON"), buttons + 1);
+    EXPECT_EQ(w.pro().getCurrentAreaNo(), 3);  // the banner of the target area
+    for (int i = 0; i < 40; ++i) w.h.step(1);
+    EXPECT_DOUBLE_EQ(field->playerX(), 1623);
+    EXPECT_DOUBLE_EQ(field->playerY(), 3250);
+    EXPECT_EQ(layer.tapEnabledFlg, 0);
+    EXPECT_FALSE(field->leaving());
+
+    // Ladder 1: its lower exit leads to layer 2 at gate 14, clearing the music name for the area's.
+    w.pro().moveSelectField(14, {0, -2185, 320, 2715, 320, 2715});
+    w.pro().changeArea(2);
+    w.pro().currentBGMName = "BGM_town01";
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    MainScene& ladder = next();
+    auto* rungs = dynamic_cast<FIELD_HASIGO_01*>(ladder.fieldMC.get());
+    ASSERT_NE(rungs, nullptr);
+    shot("ladder1.png");
+    w.h.pointerDown(320, 700);
+    w.h.step(2);
+    w.h.pointerMove(320, 950);
+    for (int i = 0; i < 200 && !rungs->leaving(); ++i) w.h.step(1);
+    ASSERT_TRUE(rungs->leaving()) << rungs->playerY();
+    EXPECT_EQ(w.pro().getSelectFieldNo(), 8);
+    EXPECT_EQ(w.pro().nextMovePosVec,
+              fieldmoves::resolve({fieldmoves::Source::Gate, 8, 14, {}}, w.pro().dataTables));
+    EXPECT_EQ(w.pro().getCurrentAreaNo(), 11);
+    EXPECT_EQ(w.pro().currentBGMName, "");
+    EXPECT_EQ(next().currentFieldNo, 8);
+}
+
 }  // namespace
