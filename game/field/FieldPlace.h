@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Weak.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldMoves.h"
 
@@ -120,4 +121,6 @@ class FieldPlace : public FIELD_BASE {
 
     const Entry& entry_;
     bool leaving_ = false;
+    // The conversation end callbacks handed out run only while the field lives.
+    rt::Liveness liveness_;
 };

@@ -131,7 +131,7 @@ void FieldPlace::bossChallenge(int person, int bossRow, bool turnAfter) {
         if (state != SM::BOSS_STAT_STANDBY && state != SM::BOSS_STAT_REVENGE_STANBY)
             rt::Log::warning("FieldPlace: boss " + std::to_string(bossRow) + " is challenged in state " +
                              std::to_string(state) + "; its first conversation opens");
-        mainScene->kaiwaStartStoryEnd(id, [this] { endNushibattleStartFunction(); });
+        mainScene->kaiwaStartStoryEnd(id, liveness_.wrap([this] { endNushibattleStartFunction(); }));
         bossBattleFlg = bossRow;
     }
     if (turnAfter) kaiwaFurimukiSyori(person);
@@ -141,7 +141,7 @@ bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
     const int flags[3] = {orderQuest1Flg, orderQuest2Flg, orderQuest3Flg};
     for (int k = 1; k <= 3; ++k) {
         if (flags[k - 1] != person) continue;
-        mainScene->kaiwaStartQuest(k, [this] { questKaiwaEndFunction(); });
+        mainScene->kaiwaStartQuest(k, liveness_.wrap([this] { questKaiwaEndFunction(); }));
         playSE("SE_BUTTON");
         mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(person), {}));
         if (turnAfter) kaiwaFurimukiSyori(person, forced ? 1 : 0);
@@ -151,8 +151,7 @@ bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
 }
 
 void FieldPlace::ordinaryTalk(int person) {
-    mainScene->kaiwaStart(
-        person, [this] { kaiwaEndFunction(); }, 0);
+    mainScene->kaiwaStart(person, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
     playSE("SE_BUTTON");
     currentKaiwaChu = person;
     mainScene->kaiwaBoxSetNpc(figuresFor(
@@ -183,16 +182,14 @@ bool FieldPlace::personStep() {
                     mainScene->startStorySyori(row);
                     return true;
                 }
-                mainScene->kaiwaStart(
-                    p, [this] { kaiwaEndFunction(); }, 0);
+                mainScene->kaiwaStart(p, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
                 playSE("SE_BUTTON");
             }
             kaiwaFurimukiSyori(p);
             return true;
         }
         if (entry_.dispatch == D::Uroko) {
-            mainScene->kaiwaStart(
-                p, [this] { kaiwaEndFunction(); }, 0);
+            mainScene->kaiwaStart(p, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
             playSE("SE_BUTTON");
             mainScene->kaiwaBoxSetNpc(
                 figuresFor(characterAt(p), tables.getFieldCharacterDataAnimationTaisyou(p)));
@@ -255,7 +252,7 @@ bool FieldPlace::layerOnePersonStep() {
     }
     const auto& offerings = statusManager.collectPopechiFlgVec;
     if (p == 32 && !(offerings.size() > 2 && offerings[2] == 1)) {
-        mainScene->kaiwaStartStoryEnd(1024, [this] { statusManager.getPopechi(2); });
+        mainScene->kaiwaStartStoryEnd(1024, liveness_.wrap([this] { statusManager.getPopechi(2); }));
         mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(32), {}));
         playSE("SE_BUTTON");
         kaiwaFurimukiSyori(p);
@@ -344,15 +341,13 @@ bool FieldPlace::buildingStep() {
             break;
         case fieldmoves::Kind::Shop:
             shopNo = c->shop;
-            mainScene->kaiwaStartCheck(
-                c->kaiwaId, [this] { shopKaiwaEndFunction(); }, 1);
+            mainScene->kaiwaStartCheck(c->kaiwaId, liveness_.wrap([this] { shopKaiwaEndFunction(); }), 1);
             playSE("SE_BUTTON");
             if (player) player->changeVectorUe();
             break;
         case fieldmoves::Kind::Talk:
             shopNo = SM::BLANK_NO;
-            mainScene->kaiwaStart(
-                c->kaiwaId, [this] { shopKaiwaEndFunction(); }, 0);
+            mainScene->kaiwaStart(c->kaiwaId, liveness_.wrap([this] { shopKaiwaEndFunction(); }), 0);
             playSE("SE_BUTTON");
             if (static_cast<std::size_t>(n) < tatemonoVec.size())
                 changePlayerMuki(*tatemonoVec[static_cast<std::size_t>(n)]);
@@ -401,15 +396,13 @@ bool FieldPlace::objectStep() {
     if (fieldNo == SM::FIELD_KAITEI && (o == 28 || o == 17 || o == 20)) {
         playSE("SE_BUTTON");
         if (o == 20) {
-            mainScene->kaiwaStartCheck(
-                20, [this] { statusManager.getPopechi(3); }, 0);
+            mainScene->kaiwaStartCheck(20, liveness_.wrap([this] { statusManager.getPopechi(3); }), 0);
             mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
             hideCheckObject(20);
             return true;
         }
         if (o == 28)
-            mainScene->kaiwaStartCheck(
-                28, [this] { statusManager.getPopechi(1); }, 0);
+            mainScene->kaiwaStartCheck(28, liveness_.wrap([this] { statusManager.getPopechi(1); }), 0);
         else
             mainScene->kaiwaStartCheck(17, {}, 0);
         mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(o), list));

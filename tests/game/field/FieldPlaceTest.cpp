@@ -771,5 +771,19 @@ TEST_F(FieldPlaceTest, HooksOnTheCurrentFieldAreChecked) {
     EXPECT_EQ(fieldhooks::eventUrokoWarpFlg(layer1.get()), 1);
 }
 
+TEST_F(FieldPlaceTest, AConversationEndingAfterItsFieldIsGoneDoesNothing) {
+    noneWaiting();
+    auto f = place(1, numbered("tatemono_", "test_tatemono", 4));
+    f->gateTaikiFlg = 0;
+    f->standByTatemonoId = 4;
+    f->ketteiStart();
+    ASSERT_TRUE(scene.lastEnd);
+    w.root->removeChild(f.get());
+    f.reset();
+    const auto calls = scene.calls.size();
+    scene.lastEnd();  // the shop greeting's end would open the shop of a field no longer there
+    EXPECT_EQ(scene.calls.size(), calls);
+}
+
 }  // namespace
 }  // namespace fieldtest
