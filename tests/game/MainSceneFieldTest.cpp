@@ -104,8 +104,11 @@ TEST_F(MainSceneFieldTest, AnUndrawnFieldIsPlayedOnTheStandIn) {
 }
 
 TEST_F(MainSceneFieldTest, ADrawingWithoutTheDiverFallsBackToTheStandInWithAnError) {
-    rt::Library::of(w.h.runtime())
-        .loadJson(fieldtest::layoutJson("FIELD_ROOM_01", 2, 1, {}), "FIELD_ROOM_01");
+    // Backdrop pictures but no figures: the field cannot take its diver.
+    std::string json = fieldtest::layoutJson("FIELD_ROOM_01", 2, 1, {});
+    for (std::size_t at; (at = json.find("\"test_tile\"")) != std::string::npos;)
+        json.replace(at, 11, "\"haikei_001\"");
+    rt::Library::of(w.h.runtime()).loadJson(json, "FIELD_ROOM_01");
     w.pro().moveSelectField(3, {});
     MainScene& s = build();
     EXPECT_NE(dynamic_cast<MainSceneFieldStandIn*>(s.fieldMC.get()), nullptr);
