@@ -2,7 +2,10 @@
 // cells with their overlays and wave, props with hit areas, 22 buildings, 18 gates with walls,
 // characters and trigger and spawn points. A frame is the field's step, its culling pass and one
 // pad step. Goals: walking within a tile at most 0.5 ms, a frame that crosses a tile at most 1 ms.
+// Also the construction of that layer as its field class (goal at most 40 ms, the process at most
+// 150 MB resident).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldLayer.h"
 #include "lib/Pro.h"
 #include "npc/NpcCharacter.h"
 #include "system/GameDevice.h"
@@ -236,6 +240,17 @@ void BM_FieldFrameWalkingWithCast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldFrameWalkingWithCast)->Unit(benchmark::kMicrosecond);
+void BM_BuildLayerOne(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        auto f = std::make_shared<FieldLayer>(1, "bench_FIELD_KAITEI");
+        benchmark::DoNotOptimize(f.get());
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["maxRSS_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_BuildLayerOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "ButtonManager.h"
 #include "Main.h"
 #include "MainSceneField.h"
+#include "MainSceneFieldScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "MainSceneStory.h"
 #include "Pop/BackKeyMsgPop.h"
@@ -21,10 +22,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
 #include "lib/EventController.h"
+#include "field/FIELD_BASE.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
+#include "mc/BackGroundMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/MyClickManager.h"
@@ -257,17 +260,31 @@ void MainScene::build() {
     neighbour("HpGageMC.setHp " + std::to_string(sm.playerLifeMax) + " " + std::to_string(sm.playerLife));
     neighbour("LevelGageMC.setLevelData");
 
-    // The field, by its tag; a tag with no field class cannot be played.
-    // Until the fields play the scene's part, the stand-in serves every tag it is bound for.
+    // The field, by its tag: its class over its drawn layout "FIELD_" + tag. A field whose layout
+    // is not drawn yet is played on the plain stand-in seabed; a tag with neither cannot be played.
     const auto& registry = rt::ClassRegistry::instance();
+    const bool drawn = rt::Library::current().hasSymbol("FIELD_" + tag);
+    const std::string real = MainSceneField::symbolOf(tag);
     const std::string standIn = MainSceneFieldStandIn::symbolOf(tag);
-    const std::string symbol = registry.find(standIn) ? standIn : MainSceneField::symbolOf(tag);
+    const std::string symbol = (drawn && registry.find(real)) || !registry.find(standIn) ? real : standIn;
     if (!registry.find(symbol))
         throw std::logic_error("MainScene: field " + std::to_string(currentFieldNo) + " has tag \"" + tag +
                                "\" with no field class " + symbol);
-    fieldMC = rt::Library::current().createAs<MainSceneField>(symbol);
+    if (symbol == standIn)
+        rt::Log::info("MainScene: FIELD_" + tag + " is not drawn; the stand-in seabed serves");
+    try {
+        fieldMC = rt::Library::current().createAs<MainSceneField>(symbol);
+    } catch (const std::exception& e) {
+        // A drawing the field cannot be built over is played on the stand-in rather than lost.
+        if (symbol == standIn || !registry.find(standIn)) throw;
+        rt::Log::error("MainScene: FIELD_" + tag + " cannot be built (" + e.what() +
+                       "); the stand-in serves");
+        fieldMC = rt::Library::current().createAs<MainSceneField>(standIn);
+    }
     fieldMC->setMainScene(*this);
     layout->addChildAt(fieldMC, layout->getChildIndex(fieldMCDummy.get()));
+    if (auto* built = dynamic_cast<FIELD_BASE*>(fieldMC.get()))
+        MainSceneFieldScene::joinBackdrop(*this, *built);
 
     // Music name and banner.
     if (pro.afterEndingStep != 1 && pro.currentBGMName.empty()) {
@@ -514,6 +531,7 @@ void MainScene::play_loop(rt::Event&) {
     if (cellX != haikeiCell_[0] || cellY != haikeiCell_[1]) {
         haikeiCell_ = {cellX, cellY};
         neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
+        if (auto* bg = dynamic_cast<BackGroundMC*>(backGroundMC.get())) bg->checkChangeHaikei(cellY, cellX);
     }
     input();
     pollDialogs();

@@ -269,6 +269,7 @@ class MainScene : public IFScene {
 
     // The operations of neighbours not built yet, as "name args", in call order.
     std::vector<std::string> neighbourCalls;
+    void neighbour(std::string call);
     static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
@@ -304,7 +305,6 @@ class MainScene : public IFScene {
     void kaiwaOpen(int id, std::function<void()> end, int mode, int orderNo, int patternNashiFlg,
                    bool stopEncounters = true);
     void listen(bool on);
-    void neighbour(std::string call);
     rt::Point buttonPoint;
     rt::Point standardButtonPoint;
     std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)

@@ -86,5 +86,4 @@ class MainSceneField : public rt::MovieClip {
     int kaizyouBGMFlg = 0;
     int lastMoveX = 1;
     int lastMoveY = 1;
-    std::vector<std::vector<std::string>> haikeiVec;
 };

@@ -285,10 +285,7 @@ MainScenePop* MainScene::openPop(std::shared_ptr<MainScenePop>& slot, const char
 std::string MainScene::battleBackgroundName() const {
     if (auto* bg = dynamic_cast<const BackGroundMC*>(backGroundMC.get()))
         return bg->checkBackGroundHaikeiName();
-    // The field's own picture of the diver's cell.
-    const auto& grid = fieldMC->haikeiVec;
-    const auto row = static_cast<std::size_t>(haikeiCell_[1]), col = static_cast<std::size_t>(haikeiCell_[0]);
-    if (row < grid.size() && col < grid[row].size() && !grid[row][col].empty()) return grid[row][col];
+    // A field without drawn tiles (the stand-in seabed) fights on the first backdrop.
     return "haikei_001";
 }
 

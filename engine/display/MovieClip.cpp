@@ -23,14 +23,20 @@ MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(s
     Runtime& rt = Runtime::current();
     createdFrame_ = rt.currentFrameIndex();
     rt.registerAdvancer(this);
-    if (symbol_) {
-        totalFrames_ = std::max(1, symbol_->frames);
-        codeScripts_.resize(totalFrames_);
-        build();
-    } else {
-        codeScripts_.resize(1);
+    try {
+        if (symbol_) {
+            totalFrames_ = std::max(1, symbol_->frames);
+            codeScripts_.resize(totalFrames_);
+            build();
+        } else {
+            codeScripts_.resize(1);
+        }
+        if (!deferred) runCreationScripts();
+    } catch (...) {
+        // A clip that fails to build is never destroyed as a clip: the runtime must not step it.
+        rt.unregisterAdvancer(this);
+        throw;
     }
-    if (!deferred) runCreationScripts();
 }
 
 MovieClip::~MovieClip() {

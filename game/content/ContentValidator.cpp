@@ -12,6 +12,7 @@
 #include "engine/storage/Storage.h"
 #include "field/FieldLayoutCheck.h"
 #include "field/FieldWalkCheck.h"
+#include "field/FieldMovesCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
@@ -86,5 +87,6 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
     }
     const bool layouts = checkFieldLayouts(report, reader, library);
     const bool walks = checkFieldWalks(report, reader, library, fieldArrivalsFromTables(reader));
-    return tables && layouts && walks ? 0 : 1;
+    const bool moves = checkFieldMoves(report, reader, library);
+    return tables && layouts && walks && moves ? 0 : 1;
 }

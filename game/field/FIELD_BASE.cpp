@@ -50,7 +50,7 @@ std::string FIELD_BASE::className(const rt::DisplayObject& node) {
 }
 
 FIELD_BASE::FIELD_BASE(std::string_view layoutSymbol, FieldParts parts)
-    : rt::MovieClip(layoutSymbol),
+    : MainSceneField(layoutSymbol),
       parts_(std::move(parts)),
       main(Main::root()),
       pro(*main.pro),
@@ -61,6 +61,8 @@ FIELD_BASE::FIELD_BASE(std::string_view layoutSymbol, FieldParts parts)
     disableInput(*mark);
     checkDispMC = addChild(mark);
     disableInput(*this);
+    lastMoveX = 0;
+    lastMoveY = 0;
 
     Tables& tables = pro.dataTables;
     fieldNo = pro.getSelectFieldNo();

@@ -17,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "MainSceneField.h"
 #include "engine/display/MovieClip.h"
 #include "field/FieldFigures.h"
+#include "field/FieldScene.h"
 #include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 
@@ -34,7 +36,7 @@ struct FieldParts {
     std::string questMarker = "MokutekitiQuestMC";
 };
 
-class FIELD_BASE : public rt::MovieClip {
+class FIELD_BASE : public MainSceneField {
   public:
     using Node = std::shared_ptr<rt::DisplayObject>;
     using Grid = std::vector<std::vector<Node>>;  // [row][column], row 0 and column 0 empty
@@ -52,6 +54,8 @@ class FIELD_BASE : public rt::MovieClip {
 
     // ---- Set-up ----
     void setComponent(Node player, Node friendFigure, Node bubbleTrail);
+    // The scene of play hands itself over; the field reaches it through a FieldScene over it.
+    void setMainScene(MainScene& scene) override;
     virtual void setMainScene(FieldScene* scene);
     void setUpQuest();
     bool checkFieldEnterFrameStop() const;
@@ -61,12 +65,22 @@ class FIELD_BASE : public rt::MovieClip {
     void playerMaxY(double v) { PLAYER_MAX_Y = v; }
 
     // Overridable operations of the concrete fields; each calls the base first.
-    virtual void play_loop();
+    void play_loop() override;
     virtual void timeUpdate() {}
-    virtual void ketteiStart() {}
-    virtual void dispBattleMode();
+    void ketteiStart() override {}
+    void dispBattleMode() override;
     virtual void endBattleMode();
-    virtual void locationDispStartKoyu() {}
+    void locationDispStartKoyu() override {}
+    // What the scene of play asks of every field beyond the step.
+    void reCreateEnemy(int index) override;
+    void huntStart() override;
+    void tutBattleKameHelpStart() override;
+    void tutBattleTosenboStart() override;
+    void itemUpEffectSyori() override {}
+    int enemyNoAt(int index) const override;
+    double playerX() const override;
+    double playerY() const override;
+    rt::MovieClip* encountMark() const override;
 
     // Story-state reloads: the key locks of the buildings from the building table and the story.
     void setTatemonoKagi();
@@ -74,12 +88,12 @@ class FIELD_BASE : public rt::MovieClip {
     // Steps of the set-up whose work belongs to the characters' story reload, the guide arrow and
     // the fish of an area; the base does nothing in them yet.
     virtual void reloadCharacterAndCheckObj() {}
-    virtual void reloadGuide() {}
+    void reloadGuide() override {}
     virtual void createEnemy(int /*areaNo*/) {}
 
     // ---- Frame loop ----
-    void moveStartPlayerFirst();
-    void moveStopPlayer();
+    void moveStartPlayerFirst() override;
+    void moveStopPlayer() override;
 
     // ---- Proximity and story triggers ----
     // Per kind, what is in reach; the check mark goes to the thing found last (run by play_loop).
@@ -105,12 +119,12 @@ class FIELD_BASE : public rt::MovieClip {
     void friendStop(bool stop) { friendStopFlg = stop ? 1 : 0; }
     void changePlayerMuki(const rt::DisplayObject& target);
     void dispPlayer(bool shown);
-    void createEncountMark();
+    void createEncountMark() override;
     void changeEnemyDisp(int fishNo);
 
     // ---- Movement, collision and camera ----
-    void moveField(double distance, double radian);
-    void dispControl(bool executionFlg = false);
+    void moveField(double distance, double radian) override;
+    void dispControl(bool executionFlg = false) override;
     void kaiwaFurimukiSyori(int charaNoId, int kyouseiFurimukiFlg = 0);
 
     // The hit and distance tests. dx, dy are first minus second, cut toward zero.
@@ -134,12 +148,10 @@ class FIELD_BASE : public rt::MovieClip {
     rt::DisplayObject* friendMC = nullptr;
     FieldWalker* player = nullptr;     // the diver as the field drives it
     FieldWalker* companion = nullptr;  // the companion as the field drives it
-    int fieldNo = 0;
+    // fieldNo and the last shown tile (lastMoveX, lastMoveY) are the scene's MainSceneField members.
     std::string fieldTag;
     int maxTileX = 0;
     int maxTileY = 0;
-    double lastMoveX = 0;
-    double lastMoveY = 0;
 
     // ---- Camera and movement bounds ----
     double FIELD_MIN_X = 0;
@@ -156,24 +168,15 @@ class FIELD_BASE : public rt::MovieClip {
     static constexpr int KAIZYOU_STAT_STANBY = -2;
     int kaizyouFlg = 0;
     int kaizyouMoveStat = -1;
-    int kaizyouBGMFlg = 0;
     std::vector<double> kaizyouUpMove{-3, -4, -4, -5, -5, 5, 5, 4, 4, 3};
 
     // ---- Proximity state: 0 none, else a 1-based index into the list named ----
-    int standByKaiwaIdx = 0;
+    // (the candidates the action button offers are the scene's MainSceneField members)
     int currentKaiwaChu = 0;
-    int standByTatemonoId = 0;
-    int gateTaikiFlg = 0;
     int shopNo = 0;
-    int standByCheckObjectIdx = 0;
-    int standByCheckExIdx = 0;
-    int standByOpFishIdx = 0;
-    int standByKoteiFishIdx = 0;
     int teikiBonusPearlFlg = 0;
     int teikiBonusMoneyFlg = 0;
-    int takarabakoFlg = 0;
     int takarabakoGoldFlg = 0;
-    int enemyStanbyFlg = 0;
     int orderQuest1Flg = 0;
     int orderQuest2Flg = 0;
     int orderQuest3Flg = 0;
@@ -185,12 +188,10 @@ class FIELD_BASE : public rt::MovieClip {
     int warpDelayCnt = 0;
     int normalMoveFlg = 0;
     int friendStopFlg = 0;
-    int turareFlg = 0;
     bool waveFlg = false;
     double waveStartY = 0;
     double waveEndY = -10;
     int waveMode = 0;
-    int firstBGMNashiFlg = 0;
     int bossBattleFlg = 0;
     bool allFieldMoveFlg = false;
     static constexpr int CHECK_COLL_OTHER_2SOU = 1;
@@ -235,6 +236,8 @@ class FIELD_BASE : public rt::MovieClip {
     Pro& pro;
     StatusManager& statusManager;
     FieldScene* mainScene = nullptr;
+    // The FieldScene over the scene of play, when the scene handed itself over.
+    std::unique_ptr<FieldScene> sceneLink_;
 
     double PLAYER_MIN_X = 25;
     double PLAYER_MIN_Y = 222;

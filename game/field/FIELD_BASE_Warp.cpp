@@ -35,8 +35,8 @@ void FIELD_BASE::setWarpPos() {
 
 void FIELD_BASE::dispControlFirst() {
     if (!playerMC) return;
-    lastMoveX = std::ceil(playerMC->x() / SM::HAIKEI_WIDTH);
-    lastMoveY = std::ceil(playerMC->y() / SM::HAIKEI_HEIGHT);
+    lastMoveX = static_cast<int>(std::ceil(playerMC->x() / SM::HAIKEI_WIDTH));
+    lastMoveY = static_cast<int>(std::ceil(playerMC->y() / SM::HAIKEI_HEIGHT));
 }
 
 void FIELD_BASE::setWarpPosSitei(double fieldX, double fieldY, double playerX, double playerY, double defX,

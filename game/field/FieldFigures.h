@@ -36,6 +36,8 @@ class StoryHidden {
   public:
     virtual ~StoryHidden() = default;
     virtual bool storyHidden() const = 0;
+    // `nonDisp`: true hides the thing and records it in `nonDispFlg`, false shows it again.
+    virtual void nonDisp(bool hide) = 0;
 };
 
 // A placed thing that finishes its set-up once it stands in its layout: its instance name and
@@ -61,6 +63,8 @@ class FieldCharacter : public StoryHidden {
     virtual void changeVectorUe() = 0;
     virtual void changeVectorRight() = 0;
     virtual void changeVectorLeft() = 0;
+    // Back to the facing of the person's FieldCharacterData row.
+    virtual void changeDefHoukou() = 0;
     virtual void play_loop() = 0;
     // The wander halt: `stopFlg` 1 while halted; `nonStopFlg` never halts.
     virtual int stopFlg() const = 0;
@@ -105,6 +109,10 @@ class FieldChest {
     virtual int& popOpenFlg() = 0;
     virtual int takarabakoNo() const = 0;
     virtual void updateDisp() = 0;
+    // Starts the opening animation of a ready chest (the action button's press).
+    virtual void openStart() = 0;
+    // `setTakarabakoNo`: the chest's number, keying its refill timer; shows it ready or spent.
+    virtual void setTakarabakoNo(int no) = 0;
 };
 
 // A pearl or money bonus spot of the field.
@@ -115,6 +123,8 @@ class FieldBonusSpot {
     virtual void play_loop() = 0;
     virtual int bonusNo() const = 0;
     virtual void updateDisp() = 0;
+    // `setBonusNo`: the spot's number, keying its timer; shows it ready or spent.
+    virtual void setBonusNo(int no) = 0;
 };
 
 // A quest marker (`MokutekitiQuestMC`).

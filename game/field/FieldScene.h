@@ -2,6 +2,7 @@
 // What a field uses of the scene of play that owns it: which dialogs are open, the bubble and
 // particle clips that scroll against the diver's steps, and the openers the field's triggers
 // call. The scene of play implements it; the field holds it from `setMainScene` on.
+#include <functional>
 #include <vector>
 
 namespace rt {
@@ -46,4 +47,29 @@ class FieldScene {
     virtual void hideMokutekiPins() = 0;
     // The story controller's start of an event row.
     virtual void startStorySyori(int row) = 0;
+
+    // What the action button's dispatch, the exits and the scale warp ask of the scene.
+    using Callback = std::function<void()>;
+    virtual void battleStart(int enemyIndex) = 0;
+    virtual void battleStartBoss(int bossNo) = 0;
+    // Conversations on the people, examine, story and quest tables (none opens while one is open).
+    virtual void kaiwaStart(int id, Callback end, int patternNashiFlg) = 0;
+    virtual void kaiwaStartCheck(int id, Callback end, int patternNashiFlg) = 0;
+    virtual void kaiwaStartStoryEnd(int id, Callback end) = 0;
+    virtual void kaiwaStartQuest(int orderNo, Callback end) = 0;
+    // `setNpc` of the open conversation box: the figures its action tags move.
+    virtual void kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) = 0;
+    // `kaiwaId` of the open conversation box, 0 without one.
+    virtual int kaiwaBoxKaiwaId() const = 0;
+    // The conversation id of the row the open box shows (9999 on a challenge's accept row), 0 without one.
+    virtual int kaiwaBoxCurrentRowId() const = 0;
+    virtual void shopStart(int shopNo) = 0;
+    // The scale warp: `urokoWarpStart` asks for it; the field drives `urokoWarpFlg` from there.
+    virtual void urokoWarpStart() = 0;
+    virtual int& urokoWarpFlg() = 0;
+    // `setDispStart` of the area banner.
+    virtual void setDispStart(int layer, int fieldNo, int areaNo, int noArea, int atOnce) = 0;
+    virtual void hideMapDisp() = 0;
+    // `toScene(MainScene)`: a new scene of play for the field and position the game state holds.
+    virtual void toMainScene() = 0;
 };

@@ -911,6 +911,12 @@ class StatusManager {
     void setWarpKaihouVec(int index);
     // Pays the price (the caller checked the money) and opens the gate of that LockData row.
     void areaKaihouSyori(int index, int money);
+    // The opening flag of a lock number; AREA_KAIHOU_MAE for a number outside the list.
+    int areaKaihou(int index) const {
+        return index >= 1 && static_cast<std::size_t>(index) < areaKaihouVec.size()
+                   ? areaKaihouVec[static_cast<std::size_t>(index)]
+                   : AREA_KAIHOU_MAE;
+    }
     // The layer's characters have their positions recorded; marks nothing.
     void setCharacterZahyouFlg(int layer);
     // A character's recorded field position by FieldCharacterData row; marks nothing.

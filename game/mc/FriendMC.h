@@ -9,6 +9,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/geom/Geom.h"
+#include "field/FieldFigures.h"
 #include "lib/MobuAnimHelper.h"
 #include "mc/FigureMC.h"
 
@@ -16,7 +17,8 @@ namespace rt {
 class BitmapData;
 }
 
-class FriendMC : public FigureMC {
+// The field walks it as a FieldWalker.
+class FriendMC : public FigureMC, public FieldWalker {
   public:
     using Bmp = std::shared_ptr<rt::BitmapData>;
 
@@ -58,18 +60,18 @@ class FriendMC : public FigureMC {
     void reloadKisekae(int soubiNo, int katugiMode = 0);
     void setDefHoukou(const std::string& defHoukouTemp);
 
-    void moveStartFirst();
-    void moveStartYoko();
-    void moveStartUe();
-    void moveStartShita();
+    void moveStartFirst() override;
+    void moveStartYoko() override;
+    void moveStartUe() override;
+    void moveStartShita() override;
     // Lands on count 2, not 1: the picture on show stays until count 7 of the new step.
-    void moveStop();
+    void moveStop() override;
     void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
 
-    void changeVectorTaiki();
-    void changeVectorUe();
-    void changeVectorRight();
-    void changeVectorLeft();
+    void changeVectorTaiki() override;
+    void changeVectorUe() override;
+    void changeVectorRight() override;
+    void changeVectorLeft() override;
     void changeVectorKouraTaiki();
     void changeVectorKouraUe();
     void changeVectorKouraRight();
@@ -87,6 +89,8 @@ class FriendMC : public FigureMC {
     void changeWarpMode();
 
     int moveFlg = STEP_TAIKI;
+    int currentStep() const override { return moveFlg; }
+    void play_loop() override { FigureMC::play_loop(); }
     std::string defHoukou;
     std::array<Bmp, 14> bmpFriendVec{};
 

@@ -10,6 +10,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/geom/Geom.h"
+#include "field/FieldFigures.h"
 #include "lib/MobuAnimHelper.h"
 #include "mc/FigureMC.h"
 
@@ -17,7 +18,8 @@ namespace rt {
 class BitmapData;
 }
 
-class PlayerMC : public FigureMC {
+// The field walks it as a FieldWalker.
+class PlayerMC : public FigureMC, public FieldWalker {
   public:
     using Bmp = std::shared_ptr<rt::BitmapData>;
 
@@ -62,17 +64,17 @@ class PlayerMC : public FigureMC {
 
     void animSyori() override;
 
-    void moveStartFirst();
-    void moveStartYoko();
-    void moveStartUe();
-    void moveStartShita();
-    void moveStop();
+    void moveStartFirst() override;
+    void moveStartYoko() override;
+    void moveStartUe() override;
+    void moveStartShita() override;
+    void moveStop() override;
     void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
 
-    void changeVectorTaiki();
-    void changeVectorUe();
-    void changeVectorRight();
-    void changeVectorLeft();
+    void changeVectorTaiki() override;
+    void changeVectorUe() override;
+    void changeVectorRight() override;
+    void changeVectorLeft() override;
     void changeVectorUdeAge();
     void changeVectorAttackTaiki();
     void changeVectorAttackUe();
@@ -101,6 +103,8 @@ class PlayerMC : public FigureMC {
     void reloadKisekae();
 
     int moveFlg = STEP_TAIKI;
+    int currentStep() const override { return moveFlg; }
+    void play_loop() override { FigureMC::play_loop(); }
     int taoreFlg = 0;
     int attackFlg = 0;
     int standbySoubiHeadNo = 0;

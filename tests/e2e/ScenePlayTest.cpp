@@ -20,6 +20,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/ShellWorld.h"
+#include "support/LibraryWithoutFields.h"
 #include "support/Taps.h"
 #include "system/BaseSharedObject.h"
 #include "system/Loading.h"
@@ -33,6 +34,7 @@ using testsupport::tapOn;
 class ScenePlay : public ::testing::Test {
   protected:
     void SetUp() override {
+        testsupport::provideLibraryWithoutFields(w.h.runtime());
         server = rt::ScriptedTransport::install(w.h.runtime());
         server->answer("/api_v1/app_launch.php",
                        Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));

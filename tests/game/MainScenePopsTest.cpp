@@ -20,6 +20,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
+#include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/SceneController.h"
@@ -46,7 +47,10 @@ class ScriptedAds : public AdManager {
 
 class MainScenePops : public ::testing::Test {
   protected:
-    void SetUp() override { begin(); }
+    void SetUp() override {
+        testsupport::provideLibraryWithoutFields(w.h.runtime());
+        begin();
+    }
     // scriptedAds false keeps the root's own advert manager (a change of scene needs it).
     void begin(bool scriptedAds = true) {
         if (w.root) {

@@ -19,13 +19,17 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
+#include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
 
 class MainSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override { begin(); }
+    void SetUp() override {
+        testsupport::provideLibraryWithoutFields(w.h.runtime());
+        begin();
+    }
     void begin() {
         if (w.root) {
             scene.reset();

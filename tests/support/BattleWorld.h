@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "support/GameWorld.h"
+#include "support/LibraryWithoutFields.h"
 #include "support/TableText.h"
 
 namespace battletest {
@@ -49,6 +50,8 @@ class BattleWorld : public ::testing::Test {
             if (f.life >= 0) row[COL_LIFE] = std::to_string(f.life);
         }
         w.tables["FishData.txt"] = testsupport::joinRows(rows);
+        // The scene plays on its stand-in seabed: these worlds are about the battle.
+        testsupport::provideLibraryWithoutFields(w.h.runtime());
         return w.start(std::move(settings));
     }
 

@@ -4,11 +4,13 @@
 // checked through what it does to them and to the display tree.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Main.h"
 #include "building/BuildingMCBase.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
@@ -58,6 +60,10 @@ class TestChara : public rt::MovieClip, public FieldCharacter {
   public:
     explicit TestChara(std::string_view symbol = "test_chara") : rt::MovieClip(symbol) {}
     bool storyHidden() const override { return hidden; }
+    void nonDisp(bool hide) override {
+        hidden = hide;
+        setVisible(!hide);
+    }
     int tileX() const override { return static_cast<int>(std::ceil(placedX / 640)); }
     int tileY() const override { return static_cast<int>(std::ceil(placedY / 1420)); }
     bool passesThrough() const override { return through; }
@@ -66,6 +72,7 @@ class TestChara : public rt::MovieClip, public FieldCharacter {
     void changeVectorUe() override { calls.push_back("changeVectorUe"); }
     void changeVectorRight() override { calls.push_back("changeVectorRight"); }
     void changeVectorLeft() override { calls.push_back("changeVectorLeft"); }
+    void changeDefHoukou() override { calls.push_back("changeDefHoukou"); }
     void play_loop() override { ++steps; }
     int stopFlg() const override { return stopped; }
     bool nonStopFlg() const override { return neverStops; }
@@ -102,6 +109,10 @@ class TestCheckObject : public rt::MovieClip, public FieldCheckObject {
   public:
     TestCheckObject() : rt::MovieClip("test_check") {}
     bool storyHidden() const override { return hidden; }
+    void nonDisp(bool hide) override {
+        hidden = hide;
+        setVisible(!hide);
+    }
     int hanteiMode() const override { return mode; }
     int nonCheck() const override { return noCheck; }
     bool hidden = false;
@@ -117,8 +128,10 @@ class TestChest : public rt::MovieClip, public FieldChest {
     int& popOpenFlg() override { return pop; }
     int takarabakoNo() const override { return no; }
     void updateDisp() override { ++refreshes; }
+    void openStart() override { ++opens; }
+    void setTakarabakoNo(int n) override { no = n; }
     bool off = false;
-    int pop = 0, no = 1, steps = 0, refreshes = 0;
+    int pop = 0, no = 1, steps = 0, refreshes = 0, opens = 0;
 };
 
 class TestSpot : public rt::MovieClip, public FieldBonusSpot {
@@ -128,6 +141,7 @@ class TestSpot : public rt::MovieClip, public FieldBonusSpot {
     void play_loop() override { ++steps; }
     int bonusNo() const override { return no; }
     void updateDisp() override { ++refreshes; }
+    void setBonusNo(int n) override { no = n; }
     bool off = true;
     int no = 1, steps = 0, refreshes = 0;
 };
@@ -181,7 +195,47 @@ class TestScene : public FieldScene {
     void latchTouchReleased() override { note("latchTouchReleased", 0); }
     void hideMokutekiPins() override { note("hideMokutekiPins", 0); }
     void startStorySyori(int row) override { note("startStorySyori", row); }
+    void battleStart(int index) override { note("battleStart", index); }
+    void battleStartBoss(int boss) override { note("battleStartBoss", boss); }
+    void kaiwaStart(int id, Callback end, int pattern) override {
+        talk("kaiwaStart", id, std::move(end), pattern);
+    }
+    void kaiwaStartCheck(int id, Callback end, int pattern) override {
+        talk("kaiwaStartCheck", id, std::move(end), pattern);
+    }
+    void kaiwaStartStoryEnd(int id, Callback end) override {
+        talk("kaiwaStartStoryEnd", id, std::move(end), 0);
+    }
+    void kaiwaStartQuest(int slot, Callback end) override {
+        talk("kaiwaStartQuest", slot, std::move(end), 0);
+    }
+    void kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) override { npcs = figures; }
+    int kaiwaBoxKaiwaId() const override { return boxKaiwaId; }
+    int kaiwaBoxCurrentRowId() const override { return boxRowId; }
+    void shopStart(int shop) override { note("shopStart", shop); }
+    void urokoWarpStart() override {
+        note("urokoWarpStart", 0);
+        warpFlg = 1;
+    }
+    int& urokoWarpFlg() override { return warpFlg; }
+    // As the banner does, an area banner makes its area the current one.
+    void setDispStart(int layer, int fieldNo, int area, int noArea, int atOnce) override {
+        banners.push_back({layer, fieldNo, area, noArea, atOnce});
+        if (noArea == 0 && area > 0) Main::root().pro->changeArea(area);
+    }
+    void hideMapDisp() override { note("hideMapDisp", 0); }
+    void toMainScene() override { note("toMainScene", 0); }
     void note(const char* what, int n) { calls.push_back(std::string(what) + "(" + std::to_string(n) + ")"); }
+    // A conversation opener: "name(id,pattern)" with "+end" when an end callback came along.
+    void talk(const char* what, int id, Callback end, int pattern) {
+        calls.push_back(std::string(what) + "(" + std::to_string(id) + "," + std::to_string(pattern) + ")" +
+                        (end ? "+end" : ""));
+        lastEnd = std::move(end);
+    }
+    Callback lastEnd;
+    std::vector<rt::DisplayObject*> npcs;
+    std::vector<std::array<int, 5>> banners;
+    int boxKaiwaId = 0, boxRowId = 0, warpFlg = 0;
     int cancelFlg = 0;
     std::vector<std::string> calls;
 

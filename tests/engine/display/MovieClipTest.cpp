@@ -212,3 +212,19 @@ TEST(MovieClipDrawing, ASymbolsOwnDrawingIsDrawnUnderItsChildrenAndHits) {
 }
 
 }  // namespace
+
+namespace {
+TEST(MovieClipBuild, AClipThatFailsToBuildIsNotSteppedAfterwards) {
+    rt::Headless h;
+    auto& lib = h.runtime().provide(std::make_shared<rt::Library>());
+    lib.loadJson(
+        R"({"symbols": [{"name": "Broken", "frames": 3, "children": [{"name": "a", "symbol": "Nowhere"}]},
+                                 {"name": "Fine", "frames": 3}]})",
+        "broken");
+    rt::LogCapture logs;
+    EXPECT_ANY_THROW(lib.create("Broken"));
+    auto fine = lib.createAs<rt::MovieClip>("Fine");
+    h.step(3);  // the runtime steps only the clips that exist
+    EXPECT_EQ(fine->currentFrame(), 3);
+}
+}  // namespace

@@ -11,14 +11,8 @@
 namespace fieldtest {
 namespace {
 
-class GoodRoom : public TestField {
-  public:
-    GoodRoom() : TestField("FIELD_ROOM_01") {}
-};
-RT_BIND_CLASS(GoodRoom, "field.FIELD_ROOM_01");
-
 struct Case {
-    std::string layout;  // declared for ROOM_01 (2 x 1) or UNIQUE_TAKARA (2 x 1, no class)
+    std::string layout;  // declared for ROOM_01 (2 x 1) or NOWHERE (2 x 1, a tag with no class)
     std::vector<Placed> things;
     int cols;
     std::vector<std::string> reports;  // fragments of NG lines; none means it passes
@@ -43,7 +37,7 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
          2,
          {"the wave row haikei3_1_* has 1 of 2 tiles"}},
         {"FIELD_ROOM_01", {}, 2, {"no _playerMC", "no _friendMC"}},
-        {"FIELD_UNIQUE_TAKARA", with({}), 2, {"no field class is registered as field.FIELD_UNIQUE_TAKARA"}},
+        {"FIELD_NOWHERE", with({}), 2, {"no field class is registered as field.FIELD_NOWHERE"}},
         // Character 45 of the first layer is a fixed fish: a person may not stand there.
         {"FIELD_KAITEI",
          with({{"character_45", "c", 0, 0}}),
@@ -55,7 +49,14 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
         lib.loadJson(R"({"symbols": [{"name": "c"}]})", "parts");
         lib.loadJson(layoutJson(c.layout, c.cols, 1, c.things), "layout");
         std::ostringstream report;
-        const bool ok = checkFieldLayouts(report, TextManager::installationDirectoryReader(), lib);
+        // The shipped field table with one more row, for a tag that no class serves.
+        const auto shipped = TextManager::installationDirectoryReader();
+        const TextLoader::Reader reader = [shipped](const std::string& path) {
+            auto text = shipped(path);
+            if (text && path == "textfile/FieldData.txt") *text += "\n50\tNOWHERE\t-\t-\t2\t1\n";
+            return text;
+        };
+        const bool ok = checkFieldLayouts(report, reader, lib);
         EXPECT_EQ(ok, c.reports.empty()) << report.str();
         for (const auto& r : c.reports) EXPECT_NE(report.str().find(r), std::string::npos) << report.str();
     }

@@ -93,7 +93,7 @@ TEST_F(CurrentLocationMCTest, FirstArrivalInAnAreaRecordsItAndSecondOnlyShowsAnd
     status().playerFieldNo = 8;
     banner->setDispStart(1, 1, 3);
     EXPECT_EQ(banner->kaisouText()->text(), "- 海底1層 -");
-    EXPECT_EQ(banner->locationText()->text(), "アコヤタウン");
+    EXPECT_EQ(banner->locationText()->text(), "アクアタウン");
     EXPECT_EQ(root->pro->currentAreaNo, 3);
     EXPECT_EQ(reached(3), 1);
     EXPECT_EQ(status().fishEnabledVec[static_cast<std::size_t>(firstFish)], 1);
@@ -176,7 +176,7 @@ TEST_F(CurrentLocationMCTest, AFieldRowWithoutAnAreaChangesNeitherTheNameTheArea
     banner->setDispStart(1, 1, 3);
     banner->setDispStart(2, 8, 0, 0, 1);
     EXPECT_EQ(banner->kaisouText()->text(), "- 海底2層 -");
-    EXPECT_EQ(banner->locationText()->text(), "アコヤタウン");
+    EXPECT_EQ(banner->locationText()->text(), "アクアタウン");
     EXPECT_EQ(root->pro->currentAreaNo, 3);
     EXPECT_EQ(root->pro->currentBGMName, "BGM_town01");
     EXPECT_EQ(music(), "BGM_town01");
@@ -194,7 +194,7 @@ TEST_F(CurrentLocationMCTest, LeavingTheFishAsTheyAreAndAnAreaWithoutARow) {
 
 TEST_F(CurrentLocationMCTest, ConversationBannerLetsTheTalkGoOnAtHalfAndFadesOnToNothing) {
     banner->setDispStartKaiwaChu(1, 1, 3);
-    EXPECT_EQ(banner->locationText()->text(), "アコヤタウン");
+    EXPECT_EQ(banner->locationText()->text(), "アクアタウン");
     EXPECT_EQ(banner->stat, -1);  // no game state changes
     int frame = 0, halfAt = 0;
     while (banner->kaiwaChuStat != -1 && frame < 400) {

@@ -1,0 +1,177 @@
+#include "MainSceneFieldScene.h"
+
+#include <string>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "Pop/MainScenePop.h"
+#include "engine/assets/Library.h"
+#include "field/FIELD_BASE.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/BackGroundMC.h"
+#include "mc/CurrentLocationMC.h"
+#include "system/SceneController.h"
+
+void MainSceneFieldScene::joinBackdrop(MainScene& scene, FIELD_BASE& field) {
+    auto backdrop = std::dynamic_pointer_cast<BackGroundMC>(scene.backGroundMC);
+    if (!backdrop && scene.backGroundMC && scene.layout) {
+        backdrop = rt::Library::current().createAs<BackGroundMC>("BackGroundMC");
+        auto& old = *scene.backGroundMC;
+        backdrop->setName(old.name());
+        backdrop->setX(old.x());
+        backdrop->setY(old.y());
+        scene.layout->addChildAt(backdrop, scene.layout->getChildIndex(&old));
+        scene.layout->removeChild(&old);
+        scene.backGroundMC = backdrop;
+    }
+    if (!backdrop) return;
+    BackGroundMC::Grid grid(field.haikeiVec.begin(), field.haikeiVec.end());
+    backdrop->setBackGroundVec(std::move(grid));
+    backdrop->changeBackGround(BackGroundMC::haikeiRow(field.playerY()),
+                               BackGroundMC::haikeiColumn(field.playerX()));
+}
+
+void MainSceneFieldScene::note(const std::string& call) {
+    scene_.neighbour(call);
+}
+
+bool MainSceneFieldScene::battlePopOpen() const {
+    return scene_.battlePop != nullptr;
+}
+bool MainSceneFieldScene::worldMapPopOpen() const {
+    return scene_.worldMapPop != nullptr;
+}
+bool MainSceneFieldScene::kaiwaBoxOpen() const {
+    return scene_.kaiwaBoxPop != nullptr;
+}
+std::vector<rt::DisplayObject*> MainSceneFieldScene::bubbleClips() {
+    return {scene_.effectAwaCenterMC.get(),  scene_.effectAwaLeftMC.get(),  scene_.effectAwaRightMC.get(),
+            scene_.effectAwaCenter2MC.get(), scene_.effectAwaLeft2MC.get(), scene_.effectAwaRight2MC.get()};
+}
+std::vector<rt::DisplayObject*> MainSceneFieldScene::particleClips() {
+    std::vector<rt::DisplayObject*> clips;
+    if (scene_.particleFlg == 1)
+        for (const auto& p : scene_.effectParticleVec)
+            if (p) clips.push_back(p.get());
+    return clips;
+}
+bool MainSceneFieldScene::hpKaihukuPopOpen() const {
+    return scene_.hpKaihukuPop != nullptr;
+}
+void MainSceneFieldScene::kaihouKakuninStart(int gateIndex, int lockNo) {
+    scene_.kaihouKakuninStart(gateIndex, lockNo);
+}
+void MainSceneFieldScene::setHeaderFooterVisible(bool shown) {
+    scene_.headerMC->setVisible(shown);
+    scene_.footerMC->setVisible(shown);
+}
+bool MainSceneFieldScene::headerFooterVisible() const {
+    return scene_.headerMC->visible() && scene_.footerMC->visible();
+}
+int& MainSceneFieldScene::tapEnabledFlg() {
+    return scene_.tapEnabledFlg;
+}
+int& MainSceneFieldScene::padMoveFlg() {
+    return scene_.moveFlg;
+}
+void MainSceneFieldScene::takarabakoPopStart(int goldFlg, int takarabakoNo) {
+    note("takarabakoPopStart " + std::to_string(goldFlg) + " " + std::to_string(takarabakoNo));
+}
+int& MainSceneFieldScene::kaihouKakuninCancelFlg() {
+    return scene_.kaihouKakuninCancelFlg;
+}
+void MainSceneFieldScene::openTeikiBonusPearlPop(int bonusNo) {
+    note("openTeikiBonusPearlPop " + std::to_string(bonusNo));
+}
+void MainSceneFieldScene::closeTeikiBonusPearlPop(int bonusNo) {
+    note("closeTeikiBonusPearlPop " + std::to_string(bonusNo));
+}
+void MainSceneFieldScene::openTeikiBonusMoneyPop(int bonusNo) {
+    note("openTeikiBonusMoneyPop " + std::to_string(bonusNo));
+}
+void MainSceneFieldScene::closeTeikiBonusMoneyPop(int bonusNo) {
+    note("closeTeikiBonusMoneyPop " + std::to_string(bonusNo));
+}
+void MainSceneFieldScene::openTakarabako(int takarabakoNo) {
+    note("openTakarabako " + std::to_string(takarabakoNo));
+}
+void MainSceneFieldScene::closetakarabako(int takarabakoNo) {
+    note("closetakarabako " + std::to_string(takarabakoNo));
+}
+void MainSceneFieldScene::openTakarabakoPop(int takarabakoNo) {
+    note("openTakarabakoPop " + std::to_string(takarabakoNo));
+}
+void MainSceneFieldScene::closeTakarabakoPop(int takarabakoNo) {
+    note("closeTakarabakoPop " + std::to_string(takarabakoNo));
+}
+void MainSceneFieldScene::kaiwaStartStory(int kaiwaId) {
+    scene_.kaiwaStartStory(kaiwaId);
+}
+void MainSceneFieldScene::latchTouchReleased() {
+    scene_.buttonFlg |= MainScene::BIT_UP;
+}
+void MainSceneFieldScene::hideMokutekiPins() {
+    for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
+        if (pin) pin->setVisible(false);
+}
+void MainSceneFieldScene::startStorySyori(int row) {
+    note("EventController.startStorySyori " + std::to_string(row));
+}
+
+void MainSceneFieldScene::battleStart(int enemyIndex) {
+    scene_.battleStart(enemyIndex);
+}
+void MainSceneFieldScene::battleStartBoss(int bossNo) {
+    scene_.battleStartBoss(bossNo);
+}
+void MainSceneFieldScene::kaiwaStart(int id, Callback end, int patternNashiFlg) {
+    scene_.kaiwaStart(id, std::move(end), patternNashiFlg);
+}
+void MainSceneFieldScene::kaiwaStartCheck(int id, Callback end, int patternNashiFlg) {
+    scene_.kaiwaStartCheck(id, std::move(end), patternNashiFlg);
+}
+void MainSceneFieldScene::kaiwaStartStoryEnd(int id, Callback end) {
+    scene_.kaiwaStartStory(id, std::move(end));
+}
+void MainSceneFieldScene::kaiwaStartQuest(int orderNo, Callback end) {
+    scene_.kaiwaStartQuest(orderNo, std::move(end));
+}
+void MainSceneFieldScene::kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) {
+    note("KaiwaBoxPop.setNpc " + std::to_string(figures.size()));
+}
+// The scene's conversation box does not tell its rows yet.
+int MainSceneFieldScene::kaiwaBoxKaiwaId() const {
+    return 0;
+}
+int MainSceneFieldScene::kaiwaBoxCurrentRowId() const {
+    return 0;
+}
+void MainSceneFieldScene::shopStart(int shopNo) {
+    note("shopStart " + std::to_string(shopNo));
+}
+void MainSceneFieldScene::urokoWarpStart() {
+    scene_.tapEnabledFlg = 1;
+    setHeaderFooterVisible(false);
+    scene_.urokoWarpFlg = 1;
+}
+int& MainSceneFieldScene::urokoWarpFlg() {
+    return scene_.urokoWarpFlg;
+}
+void MainSceneFieldScene::setDispStart(int layer, int fieldNo, int areaNo, int noArea, int atOnce) {
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get())) {
+        banner->setDispStart(layer, fieldNo, areaNo, noArea, atOnce);
+        return;
+    }
+    // Until the banner is joined to the scene, an area banner still makes its area the current one.
+    if (noArea == 0 && areaNo > 0) Main::root().pro->changeArea(areaNo);
+    note("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " + std::to_string(fieldNo) + " " +
+         std::to_string(areaNo) + " " + std::to_string(noArea) + " " + std::to_string(atOnce));
+}
+void MainSceneFieldScene::hideMapDisp() {
+    scene_.mapDispMC->setVisible(false);
+}
+void MainSceneFieldScene::toMainScene() {
+    Main& root = Main::root();
+    root.sceneController->toScene(root.mainSceneClass);
+}

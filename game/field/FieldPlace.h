@@ -1,0 +1,126 @@
+#pragma once
+// What every one of the 49 field classes does over the field engine: construction from its tag
+// (figures, arrival spot, all-field movement, the diver's first facing, gates, locks and chests),
+// arrival, the frame step with its exits, the action button's dispatch in the field's variant,
+// the gate and building cases, the scale warp, the place banner and the music after battles.
+// The moves themselves stand in the table of FieldMoves.h.
+//
+// Index of the sources:
+//   FieldPlace.cpp          catalogue, construction, arrival, step, exits, moves, battle hooks
+//   FieldPlace_Dispatch.cpp the action button: chests, fixed fish, people, gates, buildings, objects
+//   FieldPlace_Layers.cpp   area crossing, shrine returns, collection objects, the scale warp
+//   FieldClasses.cpp        the 49 classes and their registry names
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "field/FIELD_BASE.h"
+#include "field/FieldMoves.h"
+
+class FieldPlace : public FIELD_BASE {
+  public:
+    // The shapes of the action button's dispatch.
+    enum class Dispatch {
+        Base,            // chests, person
+        BaseObject,      // chests, person; with no person the object
+        BaseGateObject,  // chests, person (ends), gate, object
+        Cave1,           // as BaseGateObject, the gate only to the chief's house
+        Cave2,           // chests, person, gate only to layer 3
+        Yonnan,          // chests, person, gate only to layer 2
+        Chief,           // chests, person; with no person the gate to the cave, else the object
+        Shrine,          // the base dispatch
+        Takara,          // person (with its own "other" case), object
+        Uroko,           // chests, person, gate (the warp back), buildings, object
+        Layer,           // the layer dispatch
+    };
+    // Facing codes of the first facing.
+    static constexpr int FACE_KEEP = 0, FACE_UP = 1, FACE_RIGHT = 2, FACE_FRONT = 3, FACE_LEFT = 4;
+
+    struct Entry {
+        int no = 0;
+        Dispatch dispatch = Dispatch::Base;
+        int bannerLayer = 0;  // the place banner's layer (-1 the laboratory); 0 with no banner
+        bool banner = false;
+        int gateTable = 0;  // the size of the gate position table; 0: no gates set up
+    };
+    // The catalogue entry of a field number (1 to 49), or null.
+    static const Entry* entry(int fieldNo);
+    static bool isLayer(int fieldNo);
+    static bool isLadder(int fieldNo);  // the four ladders between layers
+    static bool isShrine(int fieldNo);
+    // The layer number 1 to 5 of a seabed layer's field, 0 for another field.
+    static int layerOf(int fieldNo);
+
+    // Builds the field selected in the game state over the drawn layout of this class's tag.
+    explicit FieldPlace(int classFieldNo);
+    // The same over another drawn layout (a test's).
+    FieldPlace(int classFieldNo, std::string_view layoutSymbol);
+
+    using FIELD_BASE::setMainScene;
+    void setMainScene(FieldScene* scene) override;
+    void play_loop() override;
+    void ketteiStart() override;
+    void endBattleMode() override;
+    void locationDispStartKoyu() override;
+
+    // The initial facing of this field for the current area (FACE_ codes).
+    int firstFacing() const;
+    // The scene takes taps again (`tapEnabledFlg` 0).
+    void giveTapsBack();
+    // Whether a move to another field was asked: nothing of the field runs after it.
+    bool leaving() const { return leaving_; }
+
+    // The conversation end callbacks of the dispatch.
+    void kaiwaEndFunction();
+    void questKaiwaEndFunction();
+    void shopKaiwaEndFunction();
+    void endNushibattleStartFunction();
+
+    // Runs a move of the table: position, selection, music and area, the new scene, the sound.
+    void runMove(const fieldmoves::Move& move, int rowField = 0, int rowGate = 0);
+
+    // The gate position table, six numbers by gate number from 1 (entry 0 empty).
+    std::vector<Position> warpPosGateVec;
+    // The scale warp's pause counter; `eventUrokoWarpFlg` is layer 1's story form (1 asked, 2 done).
+    int urokoWarpDelayCnt = 0;
+    int eventUrokoWarpFlg = 0;
+
+    // Dispatch steps; each answers whether something was in reach for it.
+    bool chestStep();
+    bool koteiFishStep();
+    bool personStep();
+    bool gateStep();
+    bool buildingStep();
+    bool objectStep();
+    bool harpoonStep();
+    bool layerOnePersonStep();
+    void bossChallenge(int person, int bossRow, bool turnAfter);
+    void ordinaryTalk(int person);
+    bool questTalk(int person, bool turnAfter, bool forced);
+
+    // Story helpers on the waiting event.
+    bool triggerMatches(const std::string& kind, int number) const;
+    bool eventWaiting(int eventKey) const;
+    bool eventReachedRow(int eventKey) const;  // the waiting row is at or past the key's row
+    void playSE(const char* name);
+    std::vector<rt::DisplayObject*> figuresFor(rt::DisplayObject* figure, const std::string& list) const;
+    rt::DisplayObject* characterAt(int n) const;
+    rt::DisplayObject* checkObjectAt(int n) const;
+    void hideCheckObject(int n);
+    void hideCharacter(int n);
+
+  protected:
+    // The class's own per-frame rules after the base step.
+    virtual void stepOwn() {}
+    void stepExits();
+    void stepUrokoWarp();
+    void setUpGates();
+    void setUpChests();
+    void turnFirst();
+
+    const Entry& entry_;
+    bool leaving_ = false;
+    // The conversation end callbacks handed out run only while the field lives.
+    rt::Liveness liveness_;
+};
