@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/display/MovieClip.h"
+#include "mc/KetteiTarget.h"
 
+class FieldGuideArrow;
 class MainScene;
 
 class MainSceneField : public rt::MovieClip {
@@ -41,6 +43,20 @@ class MainSceneField : public rt::MovieClip {
     virtual double playerY() const = 0;
     // The encounter mark over the diver while it plays, else null.
     virtual rt::MovieClip* encountMark() const = 0;
+
+    // What the heads-up display reads and asks of the field; a field without these has none.
+    // The diver's animation step (`moveFlg`), which turns the minimap's pin.
+    virtual int playerMoveFlg() const { return 0; }
+    // The character and the examinable object at an index of the field's lists.
+    virtual KetteiTarget kaiwaTarget(int /*index*/) const { return {}; }
+    virtual KetteiTarget checkObjectTarget(int /*index*/) const { return {}; }
+    // The guide arrow while one is shown, else null.
+    virtual FieldGuideArrow* guideArrow() const { return nullptr; }
+    // The story steps of a new objective: the companion hidden once it has left, the building
+    // locks, and the characters' and objects' patterns and presence.
+    virtual void hideFriend() {}
+    virtual void reloadTatemonoKagi() {}
+    virtual void reloadCharacterAndCheckObj() {}
 
     // Candidates in reach (0: none).
     int fieldNo = 0;

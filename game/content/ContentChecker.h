@@ -107,5 +107,8 @@ void checkNotices(Checker& c);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);
+// ContentCheckHud.cpp: the table facts the heads-up display relies on (shop buildings, gate
+// destinations and doors, the story keys of its names and icons).
+void checkHud(Checker& c);
 
 }  // namespace contentCheck
