@@ -99,8 +99,8 @@ symbols.append({"name": "ItemGetTutiMC", "frames": 1, "children": [
 # The achievement toast: frame 1 goes to 2 and stops (the code's frame actions); 2-10 slide in,
 # hold to 76, slide out to 86, which stops.
 symbols.append({"name": "ZissekiTutiMC_in", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-150, -44, 300, 88, "#1A2440", 0.92, 22) + [{"line": [3, "#FFD23C", 1]},
-                                                                              {"roundRect": [-150, -44, 300, 88, 22, 22]}]},
+    {"name": "bg", "shape": [{"fill": "#1A2440", "alpha": 0.92}, {"line": [3, "#FFD23C", 1]},
+                             {"roundRect": [-150, -44, 300, 88, 22, 22]}]},
     {"name": "zissekiContainerMC", "x": -136, "y": -32}]})
 symbols.append({"name": "ZissekiTutiMC", "frames": 86, "children": [
     {"name": "_in", "symbol": "ZissekiTutiMC_in", "x": 0, "y": -120, "alpha": 0, "tween": True,

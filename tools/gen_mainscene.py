@@ -47,7 +47,7 @@ for i, name in enumerate(["usingItemDispEsaMC", "usingItemDispLoupeMC", "usingPo
                           "usingPowDispTakarabakoMC", "usingPowDispSellMC"]):
     header_children.append({"name": name, "symbol": "UsingItemDispMC", "x": 560, "y": 516.7 + 60 * i, "visible": False})
 # The timers, the minimap, the action button and the toasts are drawn in hud.json (tools/gen_hud.py).
-header_children.append({"name": "mapDispMC", "symbol": "MapDispMC", "x": 450, "y": 110})
+header_children.append({"name": "mapDispMC", "symbol": "MapDispMC", "x": 450, "y": 196})
 symbols.append({"name": "hud_moneyDaiya", "frames": 1, "children": [
     {"name": "bg", "shape": rect(0, 0, 260, 70, "#102030", 0.8, 12)},
     text("moneyLabel", "G", 8, 4, 30, 30, 20, "#FFE080", "left"), text("moneyText", "0", 40, 4, 210, 30, 22, "#FFFFFF", "right"),
