@@ -570,7 +570,8 @@ void MainScene::play_loop(rt::Event&) {
             ikesuBtn->setMouseChildren(true);
         }
     }
-    if (fadeMC) fadeMC->play_loop();
+    // Held for the step: its end callback may release the fade.
+    if (auto fade = fadeMC) fade->play_loop();
     effects();
     battleSequence();
     if (encountCoolTimeCnt > 0) --encountCoolTimeCnt;
