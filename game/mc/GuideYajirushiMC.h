@@ -20,7 +20,7 @@ class GuideYajirushiMC : public rt::MovieClip, public FieldGuideArrow {
     bool guideFlg() const override { return guideFlg_; }
     int mokutekiIndex() const override { return mokutekiIndex_; }
     int mokutekiNo() const override { return mokutekiNo_; }
-    void setMokuteki(int index, int no) {
+    void setMokuteki(int index, int no) override {
         mokutekiIndex_ = index;
         mokutekiNo_ = no;
     }
