@@ -14,6 +14,8 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/EnemyMC.h"
+#include "mc/FriendMC.h"
+#include "mc/PlayerMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/MyClickManager.h"
@@ -202,9 +204,43 @@ void TitleScene::applyPose() {
 }
 
 void TitleScene::setPoses(TitleFigurePose player, TitleFigurePose kame) {
-    // The figures of the diver and the turtle take these once they are drawn as posing figures.
     playerPose = player;
     kamePose = kame;
+    // Both turn to the back view first; a layout that places other clips keeps them as drawn.
+    auto* diver = dynamic_cast<PlayerMC*>(playerMC.get());
+    auto* turtle = dynamic_cast<FriendMC*>(kameMC.get());
+    if (diver) {
+        diver->changeVectorUe();
+        switch (player) {
+            case TitleFigurePose::Taiki:
+                diver->changeVectorTaiki();
+                break;
+            case TitleFigurePose::Right:
+                diver->changeVectorRight();
+                break;
+            case TitleFigurePose::Left:
+                diver->changeVectorLeft();
+                break;
+            case TitleFigurePose::Ue:
+                break;
+        }
+    }
+    if (turtle) {
+        turtle->changeVectorUe();
+        switch (kame) {
+            case TitleFigurePose::Taiki:
+                turtle->changeVectorTaiki();
+                break;
+            case TitleFigurePose::Right:
+                turtle->changeVectorRight();
+                break;
+            case TitleFigurePose::Left:
+                turtle->changeVectorLeft();
+                break;
+            case TitleFigurePose::Ue:
+                break;
+        }
+    }
 }
 
 void TitleScene::collectFish(int field) {
@@ -338,6 +374,9 @@ void TitleScene::play_loop(rt::Event&) {
 
     for (int i = 0; i < DISP_FISH_MAX; ++i)
         if (fishVec[i]) fishVec[i]->play_loop();
+    // The diver and the turtle breathe in their standing cycle.
+    for (auto* figure : {dynamic_cast<FigureMC*>(playerMC.get()), dynamic_cast<FigureMC*>(kameMC.get())})
+        if (figure) figure->play_loop();
 
     if (buttonFlg & BTN_LINE_AT) {
         if (auto* pop = pops_.open(lineAtPop, [this] { return createLineAtPop(); })) pop->startPop();

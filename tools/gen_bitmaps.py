@@ -248,9 +248,7 @@ def main():
                     label="%d-%d" % (c, p), label_colour="#FF202020"))
     for n in range(1, 4):
         add(bmp("kaiwa_icon_%03d" % n, 64, 64, head(n + 30, 1)))
-    for prefix in ("item_batoru_", "item_benri_", "item_kaihuku_", "item_takaramono_"):
-        for n in range(1, 4):
-            add(icon(n + len(prefix), "%s%02d" % (prefix, n), str(n)))
+    # The item pictures are drawn with the shops (gen_shops.py).
     for n in range(1, 5):
         add(icon(n + 40, "quest_power_%d" % n, "P%d" % n, 48, 48))
     with open(OUT, "w", encoding="utf-8") as f:

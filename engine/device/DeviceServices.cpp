@@ -10,7 +10,8 @@ DeviceServices::DeviceServices(Runtime& rt, DeviceSettings settings)
     : rt_(rt),
       facts_(std::move(settings.facts)),
       descriptor_(std::move(settings.descriptor)),
-      launcher_(std::move(settings.urlLauncher)) {
+      launcher_(std::move(settings.urlLauncher)),
+      shareSheet_(std::move(settings.shareSheet)) {
     if (!launcher_) launcher_ = std::make_shared<NoUrlLauncher>();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/device/ApplicationDescriptor.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/DeviceFacts.h"
+#include "engine/device/ShareSheet.h"
 #include "engine/device/UrlLauncher.h"
 
 namespace rt {
@@ -24,6 +25,8 @@ struct DeviceSettings {
     ApplicationDescriptor descriptor;
     // Null: a NoUrlLauncher, so nothing leaves the process.
     std::shared_ptr<UrlLauncher> urlLauncher;
+    // Null: the device has no share sheet (the desktop).
+    std::shared_ptr<ShareSheet> shareSheet;
 
     // Desktop facts with the identity's texts, the descriptor of the runtime's application
     // directory (the Storage service's, else the build's content folder), and the desktop
@@ -63,6 +66,8 @@ class DeviceServices {
     UrlLauncher& urlLauncher() { return *launcher_; }
 
     Clipboard& clipboard() { return clipboard_; }
+    // The share sheet, or null on a device without one.
+    ShareSheet* shareSheet() const { return shareSheet_.get(); }
 
     // Keeps the screen on while the game is active. The desktop never sleeps on its own
     // account, so this is only remembered there.
@@ -77,6 +82,7 @@ class DeviceServices {
     DeviceFacts facts_;
     ApplicationDescriptor descriptor_;
     std::shared_ptr<UrlLauncher> launcher_;
+    std::shared_ptr<ShareSheet> shareSheet_;
     Clipboard clipboard_;
     bool keepAwake_ = false;
 };

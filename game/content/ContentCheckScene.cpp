@@ -121,7 +121,8 @@ const std::vector<SymbolNeeds>& sceneSymbols() {
     return list;
 }
 
-// The child at a path of a symbol, or null.
+}  // namespace
+
 const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, const std::string& path) {
     std::shared_ptr<const rt::Symbol> sym = lib.symbol(symbol);
     const rt::ChildSpec* found = nullptr;
@@ -139,6 +140,8 @@ const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, 
         start = dot + 1;
     }
 }
+
+namespace {
 
 void checkLibrary(Checker& c, const std::filesystem::path& root) {
     const std::string libFile = "library";

@@ -10,6 +10,11 @@
 #include "Tables.h"
 #include "TextManager.h"
 
+namespace rt {
+class Library;
+struct ChildSpec;
+}  // namespace rt
+
 namespace contentCheck {
 
 using Table = Tables::Table;
@@ -110,5 +115,10 @@ void checkScene(Checker& c, const std::string& contentRoot);
 // ContentCheckHud.cpp: the table facts the heads-up display relies on (shop buildings, gate
 // destinations and doors, the story keys of its names and icons).
 void checkHud(Checker& c);
+// The child at a path of a symbol (parts separated by '.'), or null.
+const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, const std::string& path);
+// ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,
+// labels and stops), the fish targets and layers, and every shop entry's item with its price.
+void checkCollections(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck

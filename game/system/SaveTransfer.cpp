@@ -109,9 +109,7 @@ void SaveTransfer::removeWithSidecars(const rt::FileRef& file) const {
     }
 }
 
-std::string SaveTransfer::newUserId() const {
-    // The server knows a device by this id (a new code withdraws the device's earlier one),
-    // so it must not be guessable.
+std::string SaveTransfer::newUserId() {
     static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);

@@ -41,6 +41,9 @@ class SaveTransfer : public std::enable_shared_from_this<SaveTransfer> {
     static constexpr std::size_t SAVEKEY_LENGTH = 8;
     static constexpr std::size_t RAND_ID_LENGTH = 4;
     static constexpr std::size_t USER_ID_LENGTH = 16;
+    // A fresh id of USER_ID_LENGTH ASCII letters from the system's entropy: the server knows a
+    // device by it, so it must not be guessable.
+    static std::string newUserId();
 
     static std::shared_ptr<SaveTransfer> create(rt::Runtime& rt, std::shared_ptr<MySqlLite> store,
                                                 Settings settings);
@@ -80,7 +83,6 @@ class SaveTransfer : public std::enable_shared_from_this<SaveTransfer> {
     void cleanUpImport() const;
     void failSend();
     void finishReceive(int ok);
-    std::string newUserId() const;
 
     rt::Runtime& rt_;
     std::shared_ptr<MySqlLite> store_;

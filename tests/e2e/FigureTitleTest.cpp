@@ -72,10 +72,17 @@ TEST_F(FigureTitleTest, TheTitleShowsTheSavedOutfitsAndStartLeadsIntoPlayOnLayer
     ASSERT_NE(diver, nullptr);
     ASSERT_NE(turtle, nullptr);
     BitmapDataMaster& store = *root->bitmapDataMaster;
-    EXPECT_EQ(diver->headShown(), store.getSoubiHeadSh(3, 1));
-    EXPECT_EQ(diver->bodyShown(), store.getSoubiBodySh(3, 1));
+    // The drawn pose and the step of its standing cycle vary; the pictures are the outfit's.
+    auto among = [](const auto& shown, int count, auto picture) {
+        for (int k = 1; k <= count; ++k)
+            if (shown == picture(k)) return true;
+        return false;
+    };
+    EXPECT_TRUE(among(diver->headShown(), 3, [&](int k) { return store.getSoubiHeadSh(3, k); }));
+    EXPECT_TRUE(among(diver->bodyShown(), 16, [&](int k) { return store.getSoubiBodySh(3, k); }));
+    EXPECT_FALSE(among(diver->bodyShown(), 16, [&](int k) { return store.getSoubiBodySh(1, k); }));
     EXPECT_EQ(diver->moriShown(), store.getSoubiMori(2));
-    EXPECT_EQ(turtle->shown(), store.getSoubiFriendSh(2, 1));
+    EXPECT_TRUE(among(turtle->shown(), 13, [&](int k) { return store.getSoubiFriendSh(2, k); }));
     EXPECT_TRUE(diver->visible());
     EXPECT_TRUE(turtle->visible());
     renderer->renderFrame();

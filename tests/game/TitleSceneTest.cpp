@@ -13,6 +13,8 @@
 #include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "mc/EnemyMC.h"
+#include "mc/FriendMC.h"
+#include "mc/PlayerMC.h"
 
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(TitleSceneTest, EachPosePlacesAndTurnsBothFiguresAndPoseFiveKeepsTheDrawn
         EXPECT_NEAR(t->kameMC->y(), c.ky, 0.05);
         EXPECT_EQ(t->playerPose, c.player);
         EXPECT_EQ(t->kamePose, c.kame);
+        // The drawn figures themselves stand in the pose: side view mirrored for right.
+        auto* diver = dynamic_cast<PlayerMC*>(t->playerMC.get());
+        auto* turtle = dynamic_cast<FriendMC*>(t->kameMC.get());
+        ASSERT_NE(diver, nullptr);
+        ASSERT_NE(turtle, nullptr);
+        auto step = [](TitleFigurePose p) {
+            return p == TitleFigurePose::Taiki ? PlayerMC::STEP_TAIKI
+                   : p == TitleFigurePose::Ue  ? PlayerMC::STEP_UE_TAIKI
+                                               : PlayerMC::STEP_YOKO_TAIKI;
+        };
+        auto mirror = [](TitleFigurePose p) { return p == TitleFigurePose::Right ? -1.0 : 1.0; };
+        EXPECT_EQ(diver->moveFlg, step(c.player));
+        EXPECT_EQ(diver->scaleX(), mirror(c.player));
+        EXPECT_EQ(turtle->moveFlg, step(c.kame) == PlayerMC::STEP_TAIKI      ? FriendMC::STEP_TAIKI
+                                   : step(c.kame) == PlayerMC::STEP_UE_TAIKI ? FriendMC::STEP_UE_TAIKI
+                                                                             : FriendMC::STEP_YOKO_TAIKI);
+        EXPECT_EQ(turtle->scaleX(), mirror(c.kame));
         t->_remove();
     }
 }

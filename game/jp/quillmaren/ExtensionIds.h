@@ -6,4 +6,8 @@ namespace quillmaren::ExtensionIds {
 inline constexpr std::string_view MAX = "jp.quillmaren.Max";        // ad mediation
 inline constexpr std::string_view UMP = "jp.quillmaren.UMP";        // consent
 inline constexpr std::string_view TENJIN = "jp.quillmaren.Tenjin";  // attribution
+// The platform's analytics facility (ad-impression revenue), behind a small extension of our own.
+// Local notifications on the device, behind a small extension of our own.
+inline constexpr std::string_view LOCAL_NOTIFICATIONS = "jp.quillmaren.LocalNotifications";
+inline constexpr std::string_view FIREBASE = "jp.quillmaren.FirebaseAnalytics";
 }  // namespace quillmaren::ExtensionIds

@@ -191,6 +191,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     int64_t nowUnixMs() const;
     void showMRecAt(const Placement& p);
     void addToCount(const char* key);
+    // The finished video's analytics event ("IS-" + trigger, "RV-" + placement).
+    void sendVideoEvent(const std::string& eventName);
     void jishaZengamenClosedCallback(int flg);
     void jishaWallClosedCallback(int flg);
     void onLoadingFrame();

@@ -7,6 +7,8 @@
 #include "engine/display/Stage.h"
 #include "system/Ad/AdManager.h"
 #include "system/MainShori.h"
+#include "system/Utils/MyAnalytics.h"
+#include "system/Utils/MyFirebase.h"
 
 namespace {
 
@@ -119,6 +121,11 @@ void AdManager::addToCount(const char* key) {
     setForDB(key, getFromDB(key, 0).toInt() + 1);
 }
 
+void AdManager::sendVideoEvent(const std::string& eventName) {
+    MainShori* s = shell();
+    if (s && s->analytics) s->analytics->sendEvent(eventName);
+}
+
 void AdManager::finishedRewardedAdCallback(const std::string& result) {
     logInfo("finishedRewardedAdCallback() @ リワード終了。Result: " + result);
     const bool counted = result == VideoAdResult::FINISHED;
@@ -127,7 +134,7 @@ void AdManager::finishedRewardedAdCallback(const std::string& result) {
         addToCount(RV_COUNT_KEY);
     }
     afterVideo();
-    if (eventName_ && counted) logInfo("analytics event: RV-" + *eventName_);
+    if (eventName_ && counted) sendVideoEvent("RV-" + *eventName_);
     eventName_.reset();
     if (VideoCallback cb = takeCallback()) cb(result);
 }
@@ -140,7 +147,7 @@ void AdManager::finishedInterstitialCallback(const std::string& result) {
         addToCount(IS_COUNT_KEY);
     }
     afterVideo();
-    if (eventName_ && counted) logInfo("analytics event: IS-" + *eventName_);
+    if (eventName_ && counted) sendVideoEvent("IS-" + *eventName_);
     eventName_.reset();
     if (VideoCallback cb = takeCallback()) cb(result);
 }
@@ -153,6 +160,8 @@ void AdManager::logAdImpression(const std::string& adUnitId, const std::string& 
                                 const std::string& adNetwork, double revenue) {
     logInfo("logAdImpression() @ " + adUnitId + " " + adFormat + " " + adNetwork + " " +
             std::to_string(revenue) + " USD");
+    MainShori* s = shell();
+    if (s && s->firebase) s->firebase->logAdImpression(adUnitId, adFormat, adNetwork, revenue);
 }
 
 bool AdManager::isSuspended() const {

@@ -81,6 +81,10 @@ TEST(AdDesktopFlow, ARewardedVideoOnTheStubPaysAfterTheResumeAndIsCounted) {
     EXPECT_EQ(root->so->data.get("System.RVCount").toInt(), 1);
     EXPECT_EQ(ad.getRewardedAdViewsCount(), 1);
     EXPECT_EQ(ad.getLastRewardVideoSec(), 0);
+    // The finished video is counted as an analytics event, sent (on the desktop: at once) next frame.
+    EXPECT_TRUE(quiet.contains("sendEvent() @ Event: RV-hpKaihukuPop"));
+    w.h.step(2);
+    EXPECT_TRUE(quiet.contains("イベント送信完了 @ Event: RV-hpKaihukuPop"));
 }
 
 }  // namespace

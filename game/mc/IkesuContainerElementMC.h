@@ -1,0 +1,49 @@
+#pragma once
+// One row of the fish preserve list: the fish of one preserve slot with its picture, name,
+// shown price and rarity badge, and a check box that marks it for sale. The row only latches a
+// tap on its check box (bit 1 of buttonFlg); the list decides whether the mark changes.
+#include <memory>
+#include <string>
+
+#include "engine/core/Weak.h"
+#include "engine/display/MovieClip.h"
+
+class FishElementMC;
+class RareDispMC;
+namespace rt {
+class TextField;
+}
+
+class IkesuContainerElementMC : public rt::MovieClip {
+  public:
+    static constexpr int BTN_CHECK = 1;
+
+    // The shown price of a fish sold at sellPrice: with the sell-price power-up 1.2 times it, in
+    // double arithmetic and truncated (11 gives 13, 23 gives 27, 530 gives 636).
+    static int shownPrice(int sellPrice, int powerUpSellFlg);
+
+    IkesuContainerElementMC();
+    void setElement(int vecIndexTemp, int powerUpSellFlgTemp);
+    void checkSyori();
+    void checkNoneSyori();
+    void _delete();
+
+    int vecIndex = 0;
+    int enemyNo = 0;
+    int moneyValue = 0;
+    int rareValue = 0;
+    std::string nameValue;
+    bool checkFlg = false;
+    int buttonFlg = 0;
+    int powerUpSellFlg = 0;
+
+    std::shared_ptr<rt::MovieClip> checkMC, flameMC, fishMC, lockMC;
+    std::shared_ptr<rt::DisplayObject> checkBoxTapAreaMC, lockDispMC;
+    std::shared_ptr<rt::TextField> nameText, moneyText;
+    std::shared_ptr<FishElementMC> fishInMC;
+    std::shared_ptr<RareDispMC> rareMC;
+
+  private:
+    void showMark(bool marked);
+    rt::Liveness alive_;
+};
