@@ -24,7 +24,12 @@ namespace hudtest {
 
 class HudWorld : public ::testing::Test {
   protected:
-    void SetUp() override { w.start(); }
+    // The renderer comes first: declared bitmaps are drawn when first fetched.
+    void SetUp() override {
+        renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
+        w.start();
+    }
+    void TearDown() override { renderer.reset(); }
     // Starts the root again with cells of shipped tables changed: {row, column, value} per file.
     struct Cell {
         int row, col;
@@ -64,14 +69,13 @@ class HudWorld : public ::testing::Test {
     // the test folder.
     void writePng(const std::string& file, rt::DisplayObject& node, int width, int height, double x = 0,
                   double y = 0) {
-        rt::SdlRenderer renderer(w.h.runtime(), width, height);
         lastPng = std::make_shared<rt::BitmapData>(width, height, false, 0xFF0B3A5B);
         rt::BitmapData& png = *lastPng;
         rt::Matrix m;
         m.tx = x;
         m.ty = y;
         rt::Rectangle clip{0, 0, static_cast<double>(width), static_cast<double>(height)};
-        renderer.drawInto(png, node, m, nullptr, &clip, true);
+        renderer->drawInto(png, node, m, nullptr, &clip, true);
         const std::filesystem::path dir = VELMORA_TEST_TMP;
         std::filesystem::create_directories(dir);
         const auto bytes = rt::encodePng(png);
@@ -85,6 +89,7 @@ class HudWorld : public ::testing::Test {
     }
 
     testsupport::GameWorld w;
+    std::unique_ptr<rt::SdlRenderer> renderer;
     std::shared_ptr<rt::BitmapData> lastPng;
 };
 

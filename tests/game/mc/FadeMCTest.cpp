@@ -164,9 +164,11 @@ TEST_F(EncountAntenMCTest, TheClosedWipeCoversTheStage) {
     auto wipe = make<EncountAntenMC>("EncountAntenMC");
     for (int f = 0; f < 12; ++f) wipe->play_loop();
     ASSERT_EQ(wipe->shownPicture(), 11);
+    ASSERT_NE(wipe->pictureObject()->bitmapData(), nullptr);
+    EXPECT_EQ(wipe->pictureObject()->bitmapData()->height(), 1420);
     writePng("encount_wipe.png", *wipe, 640, 1120);
-    EXPECT_LT(brightness(320, 560), 3 * 0x40);
-    EXPECT_LT(brightness(20, 20), 3 * 0x40);
+    // The closed curtains, darker than the sea-blue ground, from the top to the bottom.
+    for (int y : {0, 300, 560, 900, 1119}) EXPECT_LT(brightness(320, y), 120) << y;
 }
 
 }  // namespace
