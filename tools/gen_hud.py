@@ -162,8 +162,8 @@ symbols.append({"name": "CheckDispMC_mc", "frames": 1, "children": [
     {"name": "big", "symbol": "CheckDispMC_big", "visible": False}]})
 symbols.append({"name": "CheckDispMC", "frames": 1, "children": [{"name": "_mc", "symbol": "CheckDispMC_mc"}]})
 symbols.append({"name": "GuideYajirushiMC_guide", "frames": 1, "children": [
-    {"name": "arrow", "shape": [{"fill": "#FFE040", "alpha": 0.95}, {"poly": [26, 0, -10, -18, -2, 0, -10, 18]},
-                                {"line": [2, "#806000", 1]}, {"poly": [26, 0, -10, -18, -2, 0, -10, 18]}]}]})
+    {"name": "arrow", "shape": [{"fill": "#FFE040", "alpha": 0.95}, {"line": [2, "#806000", 1]},
+                                {"poly": [26, 0, -10, -18, -2, 0, -10, 18]}]}]})
 symbols.append({"name": "GuideYajirushiMC", "frames": 1, "children": [
     {"name": "guide", "symbol": "GuideYajirushiMC_guide"}]})
 symbols.append({"name": "MokutekitiQuestMC", "frames": 1, "children": [

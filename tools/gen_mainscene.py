@@ -109,7 +109,8 @@ symbols.append({"name": "mokutekitiMC_typeB", "frames": 1, "children": [
     {"name": "gomi", "shape": [{"fill": "#808080"}, {"rect": [-10, -54, 20, 14]}]},
     text("fishNumText", "", -30, -84, 60, 24, 16), text("fishNazonazoText", "", -60, -108, 120, 24, 16)]})
 symbols.append({"name": "mokutekitiMC", "frames": 1, "children": [
-    {"name": "typeA", "shape": [{"fill": "#FF5050"}, {"poly": [-14, -40, 14, -40, 0, 0]}, {"circle": [0, -40, 14]}]},
+    {"name": "typeA", "shape": [{"fill": "#FF5050"}, {"poly": [-14, -40, 14, -40, 0, 0]}, {"fill": "#FF5050"},
+                                 {"circle": [0, -40, 14]}]},
     {"name": "typeB", "symbol": "mokutekitiMC_typeB"}]})
 
 # Pointers, toasts, the power-up clip, the banner, the background.

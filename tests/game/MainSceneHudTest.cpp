@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "engine/assets/Library.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/PngCodec.h"
 #include "engine/display/TextField.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
@@ -307,6 +313,43 @@ TEST_F(MainSceneHudTest, Key45HidesThePinsOfTheFishBeaten) {
     sm().eventWinFishVec[0] = 1;
     s.checkMokutekiPinFish(45);
     EXPECT_FALSE(s.mokutekiPinMC->visible());
+}
+
+// Writes counter_pin.png: the seaweed counter of key 44 on its pin, next to a plain pin.
+TEST_F(MainSceneHudTest, ACounterPinDraws) {
+    rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+    noObjective();
+    setEvent(60, SM::EVENT_STAT_HASSEI);
+    auto& s = build();
+    s.nextEvent(false);
+    ASSERT_NE(s.mokutekiPinMC, nullptr);
+    auto plain = rt::Library::current().createAs<rt::MovieClip>("mokutekitiMC");
+    plain->getChildByName("typeB")->setVisible(false);
+    std::fill(sm().eventGetWakameVec.begin(), sm().eventGetWakameVec.begin() + 4, 1);
+    s.checkMokutekiPinFish(44);
+    auto strip = std::make_shared<rt::Sprite>();
+    auto pin = s.mokutekiPinMC;
+    const double px = pin->x(), py = pin->y();
+    pin->setX(80);
+    pin->setY(150);
+    plain->setX(200);
+    plain->setY(150);
+    strip->addChild(pin);
+    strip->addChild(plain);
+    auto png = std::make_shared<rt::BitmapData>(280, 180, false, 0xFF0B3A5B);
+    rt::Rectangle clip{0, 0, 280, 180};
+    renderer.drawInto(*png, *strip, rt::Matrix{}, nullptr, &clip, true);
+    const auto bytes = rt::encodePng(*png);
+    std::filesystem::create_directories(VELMORA_TEST_TMP);
+    std::ofstream(std::filesystem::path(VELMORA_TEST_TMP) / "counter_pin.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // The seaweed icon is green above the counter pin; the plain pin is red.
+    const uint32_t weed = png->getPixel(80, 150 - 48);
+    EXPECT_GT((weed >> 8) & 0xFF, (weed >> 16) & 0xFF);
+    const uint32_t plainRed = png->getPixel(200, 150 - 40);
+    EXPECT_GT((plainRed >> 16) & 0xFF, 0xC0);
+    pin->setX(px);
+    pin->setY(py);
 }
 
 }  // namespace

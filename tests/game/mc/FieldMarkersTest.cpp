@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "mc/CheckDispMC.h"
 #include "mc/GuideYajirushiMC.h"
@@ -130,6 +131,27 @@ TEST_F(FieldMarkersTest, TheBalloonRestsOnFrame10AndHidesAt20) {
     for (int i = 0; i < 30; ++i) w.h.step();
     EXPECT_EQ(balloon->currentFrame(), 20);
     EXPECT_FALSE(balloon->visible());
+}
+
+// Writes guide_arrow.png: the arrow on its circle around the diver's point (a white ring),
+// pointing up-right toward a target far away.
+TEST_F(FieldMarkersTest, TheArrowDrawsOnItsCircle) {
+    auto scene = std::make_shared<rt::Sprite>();
+    auto ring = std::make_shared<rt::Shape>();
+    ring->graphics().lineStyle(2, 0xFFFFFF, 0.6);
+    ring->graphics().drawCircle(200, 200 - 40, GuideYajirushiMC::RADIUS);
+    scene->addChild(ring);
+    auto arrow = rt::Library::current().createAs<GuideYajirushiMC>("GuideYajirushiMC");
+    scene->addChild(arrow);
+    arrow->updateGuidePos(200 + 1000, 200 - 40 - 1000, 200, 200);
+    EXPECT_NEAR(arrow->guide().rotation(), -45, 1e-6);
+    writePng("guide_arrow.png", *scene, 400, 400);
+    // The arrow's yellow stands up and to the right of the diver's point.
+    const int ax = static_cast<int>(arrow->x()), ay = static_cast<int>(arrow->y());
+    const uint32_t p = lastPng->getPixel(ax, ay);
+    EXPECT_GT((p >> 16) & 0xFF, 0xC0);
+    EXPECT_GT(ax, 200);
+    EXPECT_LT(ay, 160);
 }
 
 }  // namespace
