@@ -6,8 +6,10 @@
 // battles, conversations and gate unlocks. It also writes the game state in its frame while it
 // is dirty, saves on suspension and asks before quitting on the back key.
 //
-// Neighbours that are not built yet (the HUD widgets' own behaviour, the story controller, most
-// dialogs) are reached through members that only record the call in `neighbourCalls`.
+// The heads-up display (action button, gauges, timers, toasts, minimap, fades, objective
+// guidance) is its own; its fade starters and guidance live in MainSceneHud.cpp. Neighbours that
+// are not built yet (the story controller, most dialogs) are reached through members that only
+// record the call in `neighbourCalls`.
 #include <array>
 #include <memory>
 #include <string>
