@@ -1,5 +1,5 @@
 // The guide arrow's rebuild: a new arrow for each occurred objective whose pin 1, else pin 2,
-// lies on this field; the one made last is the field's.
+// lies on this field, each replacing the one before.
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
@@ -36,6 +36,11 @@ void FIELD_BASE::reloadGuide() {
         auto node = lib.create(GUIDE_SYMBOL);
         auto* arrow = dynamic_cast<FieldGuideArrow*>(node.get());
         if (!arrow) return;
+        // The arrow it replaces is off and hidden for good: dropped, so that toggling the guide
+        // does not pile arrows up in the field.
+        if (auto* old = dynamic_cast<rt::DisplayObject*>(guideYajirushiMC); old && old->parent() == this)
+            removeChild(old);
+        guideYajirushiMC = nullptr;
         addChild(node);
         node->setMouseEnabled(false);
         if (auto* c = node->asContainer()) c->setMouseChildren(false);

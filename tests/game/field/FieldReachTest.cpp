@@ -250,11 +250,16 @@ TEST_F(FieldReachTest, TheGuideRebuildPointsAtTheObjectivesPinOnThisField) {
     sm().guideDisp = 0;
     field->reloadGuide();
     EXPECT_FALSE(arrow->visible());
+    EXPECT_EQ(field->guideYajirushiMC, arrow);
     sm().guideDisp = 1;
     field->reloadGuide();
     ASSERT_NE(field->guideYajirushiMC, nullptr);
-    EXPECT_NE(field->guideYajirushiMC, arrow);
     EXPECT_TRUE(dynamic_cast<GuideYajirushiMC*>(field->guideYajirushiMC)->visible());
+    // Toggling does not pile arrows up.
+    int arrows = 0;
+    for (const auto& child : field->children())
+        arrows += dynamic_cast<GuideYajirushiMC*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(arrows, 1);
     // An objective with no pin on this field gets none and switches the arrow off.
     waitFor(45);
     auto* last = field->guideYajirushiMC;
