@@ -28,6 +28,14 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "mc/BackGroundMC.h"
+#include "mc/EncountAntenMC.h"
+#include "mc/FadeMC.h"
+#include "mc/HpGageMC.h"
+#include "mc/ItemGetTutiMC.h"
+#include "mc/LevelGageMC.h"
+#include "mc/MapDispMC.h"
+#include "mc/UsingItemDispMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/MyClickManager.h"
@@ -55,16 +63,6 @@ void hideStill(rt::DisplayObjectContainer& clip) {
 }
 
 }  // namespace
-
-EncountAntenMC::EncountAntenMC() {
-    setName("encountAntenMC");
-}
-void EncountAntenMC::play_loop() {
-    ++currentIndex;
-}
-void EncountAntenMC::_remove() {
-    if (auto* p = parent()) p->removeChild(this);
-}
 
 MainScene::MainScene()
     : pops_([this](const std::shared_ptr<rt::DisplayObject>& pop) {
@@ -116,8 +114,8 @@ void MainScene::build() {
         layer->setMouseChildren(false);
     }
     itemTojoEnsyutuMC = need(L, "itemTojoEnsyutuMC");
-    itemGetTutiMC = need(L, "itemGetTutiMC");
-    zissekiTutiMC = need(L, "zissekiTutiMC");
+    itemGetTutiMC = need<ItemGetTutiMC>(L, "itemGetTutiMC");
+    zissekiTutiMC = need<ZissekiTutiMC>(L, "zissekiTutiMC");
     currentLocationMC = need(L, "currentLocationMC");
     headerMC = need(L, "headerMC");
     footerMC = need(L, "footerMC");
@@ -134,8 +132,8 @@ void MainScene::build() {
     eventController->setMainScene(story.get());
 
     // Footer.
-    ketteiBtn = need(*footerMC, "ketteiBtn");
-    neighbour("KetteiBtnMC.setMainScene");
+    ketteiBtn = need<KetteiBtnMC>(*footerMC, "ketteiBtn");
+    ketteiBtn->setMainScene(*this);
     ikesuBtn = need(*footerMC, "ikesuBtn");
     itemBtn = need(*footerMC, "itemBtn");
     tutHuntyajirushiMC = need<rt::MovieClip>(*footerMC, "tutHuntyajirushiMC");
@@ -145,9 +143,9 @@ void MainScene::build() {
     menuBtn = need(*headerMC, "menuBtn");
     gameBtn = need(*headerMC, "gameBtn");
     auto huntStatus = need(*ketteiBtn, "huntStatus");
-    hpGageMC = need(*huntStatus, "hpGageMC");
-    neighbour("HpGageMC.setPinchiMode");
-    levelGageMC = need(*huntStatus, "levelGageMC");
+    hpGageMC = need<HpGageMC>(*huntStatus, "hpGageMC");
+    hpGageMC->setPinchiMode();
+    levelGageMC = need<LevelGageMC>(*huntStatus, "levelGageMC");
     licenseBtn = need(*headerMC, "licenseBtn");
     zukanBtn = need(*headerMC, "zukanBtn");
     questBtn = need(*headerMC, "questBtn");
@@ -186,7 +184,8 @@ void MainScene::build() {
     static constexpr std::array<const char*, 6> timers{"usingItemDispEsaMC",       "usingItemDispLoupeMC",
                                                        "usingPowDispMamoriMC",     "usingPowDispTuriunMC",
                                                        "usingPowDispTakarabakoMC", "usingPowDispSellMC"};
-    for (std::size_t i = 0; i < timers.size(); ++i) usingItemDisp[i] = need(*headerMC, timers[i]);
+    for (std::size_t i = 0; i < timers.size(); ++i)
+        usingItemDisp[i] = need<UsingItemDispMC>(*headerMC, timers[i]);
     tuchiCheck();
 
     if (pro.titleToMainSceneFlg) {
@@ -195,7 +194,7 @@ void MainScene::build() {
         sm.houchiSyori();
     }
 
-    mapDispMC = need(*headerMC, "mapDispMC");
+    mapDispMC = need<MapDispMC>(*headerMC, "mapDispMC");
     auto moneyDaiya = need(*headerMC, "moneyDaiya");
     moneyText = need<rt::DisplayObject>(*moneyDaiya, "moneyText");
     daiyaText = need<rt::DisplayObject>(*moneyDaiya, "daiyaText");
@@ -204,7 +203,13 @@ void MainScene::build() {
     setText(moneyText, MyUtil::numberFormat(sm.money));
     setText(daiyaText, MyUtil::numberFormat(sm.pearl));
 
-    for (int kind : {1, 2, 4, 5, 6, 7}) neighbour("UsingItemDispMC.setItemStat " + std::to_string(kind));
+    static constexpr std::array<int, 6> kinds{
+        UsingItemDispMC::ITEM_ESA,     UsingItemDispMC::ITEM_LOUPE,       UsingItemDispMC::POWER_MAMORI,
+        UsingItemDispMC::POWER_TURIUN, UsingItemDispMC::POWER_TAKARABAKO, UsingItemDispMC::POWER_SELL};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        usingItemDisp[i]->setItemStat(kinds[i]);
+        usingItemDisp[i]->UsingItemSyori();
+    }
 
     hideStill(*itemTojoEnsyutuMC);
 
@@ -234,7 +239,6 @@ void MainScene::build() {
             mokutekiPin2MC = makePin(tables.getEventDataPin2X(i), tables.getEventDataPin2Y(i));
         if (tables.getEventDataMapTag3(i) == tag)
             mokutekiPin3MC = makePin(tables.getEventDataPin3X(i), tables.getEventDataPin3Y(i));
-        neighbour("checkMokutekiPinFish " + std::to_string(pinKey));
         if (i == row19) {
             const auto& found = sm.collectPopechiFlgVec;
             if (mokutekiPinMC && found.size() > 1 && found[1] > 0) mokutekiPinMC->setVisible(false);
@@ -257,8 +261,8 @@ void MainScene::build() {
     for (auto* clip : {effectAwaCenter2MC.get(), effectAwaLeft2MC.get(), effectAwaRight2MC.get()})
         clip->setVisible(false);
 
-    neighbour("HpGageMC.setHp " + std::to_string(sm.playerLifeMax) + " " + std::to_string(sm.playerLife));
-    neighbour("LevelGageMC.setLevelData");
+    hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
+    levelGageMC->setLevelData();
 
     // The field, by its tag: its class over its drawn layout "FIELD_" + tag. A field whose layout
     // is not drawn yet is played on the plain stand-in seabed; a tag with neither cannot be played.
@@ -340,7 +344,9 @@ void MainScene::build() {
     fieldMC->locationDispStartKoyu();
     for (auto* pin : {mokutekiPinMC.get(), mokutekiPin2MC.get(), mokutekiPin3MC.get()})
         if (pin) fieldMC->addChild(pin->shared_from_this());
-    neighbour("MapDispMC.init " + std::to_string(currentFieldNo));
+    // The key of the last occurred row whose first pin lies here turns its pins into counters.
+    if (pinKey != 0) checkMokutekiPinFish(pinKey);
+    mapDispMC->init(currentFieldNo, fieldMC->x(), fieldMC->y(), MapDispMC::STEP_SHITA);
     neighbour("BackGroundMC.setBackGroundVec");
     neighbour("BackGroundMC.changeBackGround " + std::to_string(fieldMC->lastMoveY) + " " +
               std::to_string(fieldMC->lastMoveX));
@@ -468,7 +474,7 @@ void MainScene::_chudan() {
 void MainScene::_active() {
     StatusManager& sm = Main::root().pro->statusManager;
     sm.houchiSyori();
-    neighbour("HpGageMC.setHp " + std::to_string(sm.playerLifeMax) + " " + std::to_string(sm.playerLife));
+    hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
 }
 
 void MainScene::onBackKey() {
@@ -491,6 +497,8 @@ void MainScene::play_loop(rt::Event&) {
     if (root.chudanFlg == 1) return;
     ++frames_;
     tick();
+    zissekiTutiMC->play_loop();
+    itemGetTutiMC->play_loop();
     if (kaiwaBoxPop && currentLocationMC->visible()) currentLocationMC->setVisible(false);
     powerUpShow();
     // The deferred save: the whole game state, once in a frame in which it changed.
@@ -517,6 +525,8 @@ void MainScene::play_loop(rt::Event&) {
             ikesuBtn->setMouseChildren(true);
         }
     }
+    // Held for the step: its end callback may release the fade.
+    if (auto fade = fadeMC) fade->play_loop();
     effects();
     battleSequence();
     if (encountCoolTimeCnt > 0) --encountCoolTimeCnt;
@@ -533,6 +543,7 @@ void MainScene::play_loop(rt::Event&) {
         neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
         if (auto* bg = dynamic_cast<BackGroundMC*>(backGroundMC.get())) bg->checkChangeHaikei(cellY, cellX);
     }
+    mapDispMC->play_loop(fieldMC->x(), fieldMC->y(), fieldMC->playerMoveFlg());
     input();
     pollDialogs();
     fieldMC->itemUpEffectSyori();
@@ -559,14 +570,16 @@ void MainScene::tick() {
             sm.addPlayerDamage(n);
             pro.lifeUpTank -= n;
         }
+        hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
     }
+    for (auto& timer : usingItemDisp) timer->play_loop();
     if (gachaPop) neighbour("GachaPop.timeUpdate");
     if (checkZiseekiTutiEnabled()) {
         for (int i = 1; i <= 56 && i < static_cast<int>(sm.zissekiStatusVec.size()); ++i) {
             if (sm.zissekiStatusVec[static_cast<std::size_t>(i)] != StatusManager::ZISSEKI_STAT_GET_1)
                 continue;
             sm.setZissekiStats(i, StatusManager::ZISSEKI_STAT_GET_2);
-            neighbour("ZissekiTutiMC.startZissekiTutiSyori " + std::to_string(i));
+            zissekiTutiMC->startZissekiTutiSyori(i);
             break;
         }
     }
@@ -662,7 +675,7 @@ void MainScene::battleSequence() {
         rt::MovieClip* mark = fieldMC->encountMark();
         if (!mark || mark->currentFrame() == mark->totalFrames()) {
             battleStartFlg = 2;
-            encountAntenMC = std::make_shared<EncountAntenMC>();
+            encountAntenMC = rt::Library::current().createAs<EncountAntenMC>("EncountAntenMC");
             addChild(encountAntenMC);
         }
     } else if (battleStartFlg == 2) {
@@ -672,6 +685,7 @@ void MainScene::battleSequence() {
         } else if (encountAntenMC->currentIndex == 25) {
             battleStartFlg = 3;
             encountAntenMC->_remove();
+            if (auto* p = encountAntenMC->parent()) p->removeChild(encountAntenMC.get());
             encountAntenMC.reset();
         }
     } else {
@@ -682,55 +696,52 @@ void MainScene::battleSequence() {
 void MainScene::chooseAction() {
     MainSceneField& f = *fieldMC;
     StatusManager& sm = Main::root().pro->statusManager;
-    auto mode = [this](int stat, std::string call) {
-        if (ketteiBtnStat == stat && !neighbourCalls.empty() && neighbourCalls.back() == call) return;
-        ketteiBtnStat = stat;
-        neighbour(std::move(call));
-    };
+    KetteiBtnMC& b = *ketteiBtn;
     if (f.standByOpFishIdx > 0) {
-        mode(STAT_HUNT_TUT, "KetteiBtnMC.setHuntTut");
+        b.setHuntTut();
         tutHuntyajirushiMC->setVisible(true);
         Tutility::_playAllMovieClips(*tutHuntyajirushiMC);
     } else if (f.standByKaiwaIdx > 0) {
-        mode(1, "KetteiBtnMC.setKaiwa " + std::to_string(f.standByKaiwaIdx));
-    } else if (f.standByTatemonoId > 0 && kaihouKakuninCancelFlg == 0) {
+        b.setKaiwa(f.standByKaiwaIdx);
+    } else if (f.standByTatemonoId > 0 && b.kaihouKakuninCancelFlg == 0) {
         const int id = f.standByTatemonoId;
         const bool shop = id < static_cast<int>(f.tatemonoShopFlg.size()) && f.tatemonoShopFlg[id] != 0;
         if (f.gateTaikiFlg == 1) {
             const int row6 = sm.getEventNoIndex(6);
             const int s6 = row6 > 0 ? sm.eventStatusVec[row6] : 0;
             if (s6 == StatusManager::EVENT_STAT_HASSEI || s6 == StatusManager::EVENT_STAT_KAISHI)
-                mode(0, "KetteiBtnMC.setNone");
+                b.setNone();
             else
-                mode(3, "KetteiBtnMC.setGate " + std::to_string(id));
+                b.setGate(id);
         } else {
-            mode(2, "KetteiBtnMC.setTatemono " + std::to_string(id) + (shop ? " true" : ""));
+            b.setTatemono(id, shop);
         }
     } else if (f.standByCheckObjectIdx > 0) {
-        mode(5, "KetteiBtnMC.setCheckObj " + std::to_string(f.standByCheckObjectIdx));
+        b.setCheckObj(f.standByCheckObjectIdx);
     } else if (f.standByCheckExIdx > 0) {
-        if (f.fieldNo == StatusManager::FIELD_KAITEI)
-            mode(5, "KetteiBtnMC.setCheckObj " + std::to_string(f.standByCheckExIdx) + " モリ 拾う");
+        if (f.fieldNo == StatusManager::FIELD_KAITEI) b.setCheckObj(f.standByCheckExIdx, "モリ", "拾う");
     } else if (f.takarabakoFlg > 0) {
         const int no =
             f.takarabakoFlg < static_cast<int>(f.takarabakoNo.size()) ? f.takarabakoNo[f.takarabakoFlg] : 0;
-        mode(7, "KetteiBtnMC.setTakarabako " + std::to_string(no));
+        b.setTakarabako(no);
     } else if (battleStartFlg == 0 && f.enemyStanbyFlg != 0) {
-        mode(STAT_HUNT, "KetteiBtnMC.setHunt");
+        b.setHunt();
     } else if (f.standByKoteiFishIdx > 0) {
-        mode(8, "KetteiBtnMC.setHuntKotei");
+        b.setHuntKotei();
     } else {
-        mode(0, "KetteiBtnMC.setNone");
+        b.setNone();
         if (tutHuntyajirushiMC->visible()) {
             Tutility::_stopAllMovieClips(*tutHuntyajirushiMC);
             tutHuntyajirushiMC->setVisible(false);
         }
     }
+    ketteiBtnStat = b.btnStat;
 }
 
 void MainScene::hideHeaderButtonsForPreserve() {
-    for (auto* b : {zukanBtn.get(), licenseBtn.get(), mapDispMC.get(), mokutekiMC.get(), guideDispBtn.get(),
-                    questBtn.get(), gachaBtn.get()})
+    for (auto* b :
+         {zukanBtn.get(), licenseBtn.get(), static_cast<rt::DisplayObjectContainer*>(mapDispMC.get()),
+          mokutekiMC.get(), guideDispBtn.get(), questBtn.get(), gachaBtn.get()})
         b->setVisible(false);
     for (auto* b : {completeTextMC.get(), questTuchi.get(), gachaTuchi.get()}) b->setAlpha(0);
     neighbour("setTsutiDisp false");

@@ -6,8 +6,10 @@
 // battles, conversations and gate unlocks. It also writes the game state in its frame while it
 // is dirty, saves on suspension and asks before quitting on the back key.
 //
-// Neighbours that are not built yet (the HUD widgets' own behaviour, the story controller, most
-// dialogs) are reached through members that only record the call in `neighbourCalls`.
+// The heads-up display (action button, gauges, timers, toasts, minimap, fades, objective
+// guidance) is its own; its fade starters and guidance live in MainSceneHud.cpp. Neighbours that
+// are not built yet (the story controller, most dialogs) are reached through members that only
+// record the call in `neighbourCalls`.
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
 #include "lib/EasingAnimHelper.h"
+#include "mc/KetteiBtnMC.h"
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
@@ -28,23 +31,22 @@ class EventController;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
 class LevelUpPop;
+class EncountAntenMC;
+class FadeMC;
+class HpGageMC;
+class ItemGetTutiMC;
+class LevelGageMC;
 class MainSceneField;
+class MapDispMC;
 class MainScenePop;
 class MainSceneStory;
 class RiyouKiyakuPop;
 class Pro;
 class StatusManager;
+class UsingItemDispMC;
+class ZissekiTutiMC;
 
-// The encounter wipe until its drawn form exists: a step counter, 1 at creation, +1 per step.
-class EncountAntenMC : public rt::Sprite {
-  public:
-    EncountAntenMC();
-    void play_loop();
-    void _remove();
-    int currentIndex = 1;
-};
-
-class MainScene : public IFScene {
+class MainScene : public IFScene, public KetteiBtnScene {
   public:
     // Input bits (buttonFlg).
     static constexpr int BIT_DOWN = 1, BIT_UP = 2, BIT_MOVE = 4, BIT_OUT = 8, BIT_KETTEI = 16, BIT_IKESU = 32,
@@ -97,6 +99,32 @@ class MainScene : public IFScene {
     // The walk.
     void moveField();
 
+    // Fades: at most one at a time; a request while one exists is dropped with its callbacks, and
+    // a kind other than black (1) or white (2) is refused. The end callback (or whoever covered
+    // the screen) releases the fade with releaseFade.
+    void fadeStart(int fadeType, int chukanTimeTemp, std::function<void()> chukanCallBack = {},
+                   std::function<void()> endCallBack = {});
+    void fadeOutStart(int fadeType, std::function<void()> chukanCallBack = {}, int layerTemp = 0);
+    void fadeOutStartFirst(int fadeType, int layerTemp = 0);
+    void fadeInStart(int fadeType, std::function<void()> endCallBack = {});
+    // A quick white flash; the story hands its shutter end step.
+    void fadeStartShutter(std::function<void()> endShutterCallBack = {});
+    void releaseFade();
+    // The chest in reach, offered by the action button.
+    void openTakarabako(int takarabakoNoTemp);
+    void closetakarabako(int takarabakoNoTemp);
+    // A toast that grants pearls or scales as it slides in; hold 1 keeps it shown.
+    void itemGetTutiStart(int kind, int count, int hold = 0);
+
+    // Objective guidance: the first occurred story event's text, pins, arrow and minimap icons.
+    void nextEvent(bool SEFlg = true);
+    void checkMokutekiPinFish(int eventKey);
+
+    // What the action button reads of the scene.
+    int ketteiFieldNo() const override { return currentFieldNo; }
+    KetteiTarget ketteiCharacter(int kaiwaId) const override;
+    KetteiTarget ketteiCheckObject(int checkObjectId) const override;
+
     // Links.
     std::shared_ptr<MainSceneField> fieldMC;
     int currentFieldNo = 0;
@@ -105,27 +133,31 @@ class MainScene : public IFScene {
     // Placed children.
     std::shared_ptr<rt::DisplayObject> fieldDummy, effectFilterMC;
     std::shared_ptr<rt::DisplayObjectContainer> fieldMCDummy, particleDummy, popDummyUnderHeader, popDummy,
-        popDummy2, backGroundMC, effectHikariMC, itemTojoEnsyutuMC, itemGetTutiMC, zissekiTutiMC,
-        currentLocationMC, headerMC, footerMC;
+        popDummy2, backGroundMC, effectHikariMC, itemTojoEnsyutuMC, currentLocationMC, headerMC, footerMC;
+    std::shared_ptr<ItemGetTutiMC> itemGetTutiMC;
+    std::shared_ptr<ZissekiTutiMC> zissekiTutiMC;
     std::shared_ptr<rt::MovieClip> effectAwaCenterMC, effectAwaLeftMC, effectAwaRightMC, effectAwaCenter2MC,
         effectAwaLeft2MC, effectAwaRight2MC;
     std::shared_ptr<rt::DisplayObjectContainer> zukanMihonBtn, passportMihonBtn, questMihonBtn, gachaMihonBtn,
         huntMihonBtn, mapYajirushi;
     // Header.
     std::shared_ptr<rt::DisplayObjectContainer> menuBtn, gameBtn, licenseBtn, zukanBtn, questBtn, questTuchi,
-        gachaBtn, gachaTuchi, completeTextMC, urokoHeaderMC, mapDispMC, mokutekiMC, guideDispBtn;
-    std::array<std::shared_ptr<rt::DisplayObjectContainer>, 6> usingItemDisp;  // bait … sell price
+        gachaBtn, gachaTuchi, completeTextMC, urokoHeaderMC, mokutekiMC, guideDispBtn;
+    std::shared_ptr<MapDispMC> mapDispMC;
+    std::array<std::shared_ptr<UsingItemDispMC>, 6> usingItemDisp;  // bait … sell price
     std::shared_ptr<rt::DisplayObject> completeText, moneyText, daiyaText;
     // Footer.
-    std::shared_ptr<rt::DisplayObjectContainer> ketteiBtn, hpGageMC, levelGageMC, ikesuBtn, itemBtn;
+    std::shared_ptr<KetteiBtnMC> ketteiBtn;
+    std::shared_ptr<HpGageMC> hpGageMC;
+    std::shared_ptr<LevelGageMC> levelGageMC;
+    std::shared_ptr<rt::DisplayObjectContainer> ikesuBtn, itemBtn;
     std::shared_ptr<rt::MovieClip> tutHuntyajirushiMC;
-    int ketteiBtnStat = 0;           // the action button's mode (btnStat)
-    int kaihouKakuninCancelFlg = 0;  // the player declined the gate in reach
+    int ketteiBtnStat = 0;  // the action button's mode (btnStat)
 
     // Created.
     std::shared_ptr<rt::MovieClip> yubiPadMC;
     std::shared_ptr<rt::DisplayObject> opMC;
-    std::shared_ptr<rt::DisplayObject> fadeMC;
+    std::shared_ptr<FadeMC> fadeMC;
     std::shared_ptr<EncountAntenMC> encountAntenMC;
     std::shared_ptr<rt::MovieClip> mokutekiPinMC, mokutekiPin2MC, mokutekiPin3MC;
     std::array<std::shared_ptr<rt::MovieClip>, 6> effectParticleVec;
@@ -172,8 +204,6 @@ class MainScene : public IFScene {
     void openSharePop(int tag, bool rectanVisible, int no);
     void openNoAdPop(bool rectanVisible);
     void openHelpPop(int category);
-    // The scale toast of a result: kind 2 scales, 3 rare scales.
-    void itemGetTutiStart(int kind, int count, int mode);
     // Shows the player's life on the hit-point gauge and the level on the level gauge.
     void refreshGauges();
 
@@ -305,6 +335,8 @@ class MainScene : public IFScene {
     void kaiwaOpen(int id, std::function<void()> end, int mode, int orderNo, int patternNashiFlg,
                    bool stopEncounters = true);
     void listen(bool on);
+    // Creates the fade beneath a marker, unless one exists or the kind is unknown.
+    FadeMC* newFade(int fadeType, const std::shared_ptr<rt::DisplayObjectContainer>& marker);
     rt::Point buttonPoint;
     rt::Point standardButtonPoint;
     std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)

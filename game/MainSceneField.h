@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/display/MovieClip.h"
+#include "mc/KetteiTarget.h"
 
+class FieldGuideArrow;
 class MainScene;
 
 class MainSceneField : public rt::MovieClip {
@@ -67,6 +69,19 @@ class MainSceneField : public rt::MovieClip {
     virtual int gateNoOf(int n) const { return n; }
     virtual bool gateIwaFlg(int /*n*/) const { return false; }
     virtual void gateSetUnLock(int /*n*/) {}
+    // What the heads-up display reads and asks of the field; a field without these has none.
+    // The diver's animation step (`moveFlg`), which turns the minimap's pin.
+    virtual int playerMoveFlg() const { return 0; }
+    // The character and the examinable object at an index of the field's lists.
+    virtual KetteiTarget kaiwaTarget(int /*index*/) const { return {}; }
+    virtual KetteiTarget checkObjectTarget(int /*index*/) const { return {}; }
+    // The guide arrow while one is shown, else null.
+    virtual FieldGuideArrow* guideArrow() const { return nullptr; }
+    // The story steps of a new objective: the companion hidden once it has left, the building
+    // locks, and the characters' and objects' patterns and presence.
+    virtual void hideFriend() {}
+    virtual void reloadTatemonoKagi() {}
+    virtual void reloadCharacterAndCheckObj() {}
 
     // Candidates in reach (0: none).
     int fieldNo = 0;

@@ -12,6 +12,8 @@
 #include "mc/BackGroundMC.h"
 #include "mc/CurrentLocationMC.h"
 #include "system/SceneController.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/MapDispMC.h"
 
 void MainSceneFieldScene::joinBackdrop(MainScene& scene, FIELD_BASE& field) {
     auto backdrop = std::dynamic_pointer_cast<BackGroundMC>(scene.backGroundMC);
@@ -79,7 +81,7 @@ void MainSceneFieldScene::takarabakoPopStart(int goldFlg, int takarabakoNo) {
     note("takarabakoPopStart " + std::to_string(goldFlg) + " " + std::to_string(takarabakoNo));
 }
 int& MainSceneFieldScene::kaihouKakuninCancelFlg() {
-    return scene_.kaihouKakuninCancelFlg;
+    return scene_.ketteiBtn->kaihouKakuninCancelFlg;
 }
 void MainSceneFieldScene::openTeikiBonusPearlPop(int bonusNo) {
     note("openTeikiBonusPearlPop " + std::to_string(bonusNo));

@@ -29,6 +29,8 @@
 #include "mc/BackGroundMC.h"
 #include "mc/BattleFieldMC.h"
 #include "mc/HpGageMC.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/ItemGetTutiMC.h"
 
 namespace {
 
@@ -298,11 +300,6 @@ void MainScene::refreshGauges() {
     neighbour("LevelGageMC.setLevelData");
 }
 
-void MainScene::itemGetTutiStart(int kind, int count, int mode) {
-    neighbour("ItemGetTutiMC.startItemGetTutiSyori " + std::to_string(kind) + " " + std::to_string(count) +
-              " " + std::to_string(mode));
-}
-
 void MainScene::openBattle() {
     const std::string haikei = battleBackgroundName();
     auto* battle = pops_.open(battlePop, [&] { return std::make_shared<BattlePop>(haikei); });
@@ -552,8 +549,7 @@ void MainScene::addPopSlots() {
     pops_.add(kaihouKakuninPop, {.act =
                                      [this](MainScenePop& p) {
                                          if (p.buttonFlg & 1) {
-                                             neighbour("KetteiBtnMC.kaihouKakuninCancel");
-                                             kaihouKakuninCancelFlg = 1;
+                                             ketteiBtn->kaihouKakuninCancelFlg = 1;
                                              p.closePop();
                                              restartEncount();
                                          } else if (p.buttonFlg & 2) {

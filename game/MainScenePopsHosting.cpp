@@ -30,6 +30,7 @@
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
 #include "system/Utils/SysUtil.h"
+#include "mc/MapDispMC.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // The scene of play's small duties: where a boss victory or a story state makes the scene play
 // out, the active-item timers and the quest and gacha badges, the screen adjustment, item use
 // and the power-up shows, and the interstitials of play.
+#include <array>
 #include <cmath>
 
 #include "Main.h"
 #include "MainScene.h"
+
+#include <array>
 #include "MainSceneField.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
@@ -18,6 +21,8 @@
 #include "lib/StatusManager.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
+#include "mc/ZissekiTutiMC.h"
+#include "mc/UsingItemDispMC.h"
 
 namespace {
 
@@ -219,8 +224,10 @@ void MainScene::urokoWarpStart() {
 
 void MainScene::adjustUI() {
     const double adj = Main::root().adjY;
-    for (auto* up : {headerMC.get(), zukanMihonBtn.get(), passportMihonBtn.get(), questMihonBtn.get(),
-                     gachaMihonBtn.get(), mapYajirushi.get(), zissekiTutiMC.get()})
+    const std::array<rt::DisplayObject*, 7> ups{headerMC.get(),     zukanMihonBtn.get(), passportMihonBtn.get(),
+                                                questMihonBtn.get(), gachaMihonBtn.get(), mapYajirushi.get(),
+                                                zissekiTutiMC.get()};
+    for (rt::DisplayObject* up : ups)
         up->setY(up->y() - adj);
     for (auto* down : {footerMC.get(), huntMihonBtn.get()}) down->setY(down->y() + adj);
 }

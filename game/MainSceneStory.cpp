@@ -10,6 +10,7 @@
 #include "lib/EventController.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
+#include "mc/FadeMC.h"
 
 namespace {
 

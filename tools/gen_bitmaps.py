@@ -210,10 +210,14 @@ def main():
             add(bmp("friend_%03d_%d" % (n, k), 64, 64, turtle(n + 10, k)))
     for n in range(1, 4):
         add(bmp("parts_mori_%03d" % n, 54, 104, diver_harpoon(n)))
-    # Encounter wipe: a widening band.
+    # Encounter wipe: two dark curtains close from the top and the bottom of the tallest screen
+    # (placed 150 above the stage), with a pale rim; picture 11 is fully closed.
     for n in range(1, 12):
-        add(bmp("encount_effect_%d" % n, 128, 64, [{"fill": "#0A2A5A", "alpha": 0.9},
-                                                   {"rect": [0, 32 - n * 3, 128, n * 6]}]))
+        band = 710 * n / 11
+        draw = [{"fill": "#061A38", "alpha": 1}, {"rect": [0, 0, 640, band]}, {"rect": [0, 1420 - band, 640, band]}]
+        if n < 11:
+            draw += [{"fill": "#8FD0FF", "alpha": 0.8}, {"rect": [0, band - 6, 640, 6]}, {"rect": [0, 1420 - band, 640, 6]}]
+        add(bmp("encount_effect_%d" % n, 640, 1420, draw))
     for d in range(10):
         add(bmp("batoru_number_%d" % d, 40, 64, label=str(d), label_colour="#FFFFFFFF"))
         add(bmp("batoru_curitical_number_%d" % d, 40, 64, label=str(d), label_colour="#FFFF4020"))

@@ -45,14 +45,9 @@ symbols.append({"name": "hud_urokoHeaderMC", "frames": 1, "children": [
 header_children.append({"name": "urokoHeaderMC", "symbol": "hud_urokoHeaderMC", "x": 170, "y": 96})
 for i, name in enumerate(["usingItemDispEsaMC", "usingItemDispLoupeMC", "usingPowDispMamoriMC", "usingPowDispTuriunMC",
                           "usingPowDispTakarabakoMC", "usingPowDispSellMC"]):
-    header_children.append({"name": name, "symbol": "hud_usingItemDisp", "x": 560, "y": 516.7 + 60 * i, "visible": False})
-symbols.append({"name": "hud_usingItemDisp", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-40, -24, 80, 48, "#203850", 0.85, 12)}, text("timeText", "", -40, -12, 80, 24, 16)]})
-symbols.append({"name": "hud_mapDispMC", "frames": 1, "children": [
-    {"name": "miniMap", "shape": rect(0, 0, 180, 120, "#0A2440", 0.85, 10)},
-    {"name": "pinMC", "x": 90, "y": 60, "shape": [{"fill": "#FFD040"}, {"circle": [0, 0, 6]}]},
-    text("areaNameText", "", 0, 124, 180, 24, 16)]})
-header_children.append({"name": "mapDispMC", "symbol": "hud_mapDispMC", "x": 450, "y": 110})
+    header_children.append({"name": name, "symbol": "UsingItemDispMC", "x": 560, "y": 516.7 + 60 * i, "visible": False})
+# The timers, the minimap, the action button and the toasts are drawn in hud.json (tools/gen_hud.py).
+header_children.append({"name": "mapDispMC", "symbol": "MapDispMC", "x": 450, "y": 196})
 symbols.append({"name": "hud_moneyDaiya", "frames": 1, "children": [
     {"name": "bg", "shape": rect(0, 0, 260, 70, "#102030", 0.8, 12)},
     text("moneyLabel", "G", 8, 4, 30, 30, 20, "#FFE080", "left"), text("moneyText", "0", 40, 4, 210, 30, 22, "#FFFFFF", "right"),
@@ -69,24 +64,8 @@ symbols.append({"name": "MainSceneHeader", "frames": 1, "children":
                 [{"name": "bar", "shape": rect(0, 0, 640, 96, "#0B2238", 0.9)}] + header_children})
 
 # Footer.
-symbols.append({"name": "hud_huntStatus", "frames": 1, "children": [
-    {"name": "moriMC", "shape": rect(-70, -8, 20, 16, "#C0C0C0")},
-    {"name": "hpGageMC", "x": -40, "y": -6, "symbol": "hud_gage_hp"},
-    {"name": "levelGageMC", "x": -40, "y": 10, "symbol": "hud_gage_level"}]})
-symbols.append({"name": "hud_gage_hp", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(0, 0, 110, 10, "#402020")}, {"name": "bar", "shape": rect(0, 0, 110, 10, "#40E060")}]})
-symbols.append({"name": "hud_gage_level", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(0, 0, 110, 8, "#202040")}, {"name": "bar", "shape": rect(0, 0, 40, 8, "#60A0FF")}]})
-symbols.append({"name": "hud_ketteiBtn", "frames": 1, "children": [
-    {"name": "checkHaikei", "shape": [{"fill": "#E0A030"}, {"circle": [0, 0, 78]}]},
-    {"name": "huntHaikei", "shape": [{"fill": "#3070C0"}, {"circle": [0, 0, 78]}]},
-    {"name": "huntStatus", "symbol": "hud_huntStatus", "x": 0, "y": 30},
-    text("targetName", "", -70, -46, 140, 24, 16),
-    text("ketteiText", "", -70, -16, 140, 30, 22),
-    {"name": "tapArea", "symbol": "hud_tapArea", "alpha": 0},
-    {"name": "hpTapArea", "y": 24, "symbol": "hud_hpTapArea", "alpha": 0}]})
 footer_children = [{"name": "bar", "shape": rect(0, 0, 640, 150, "#0B2238", 0.9)},
-                   {"name": "ketteiBtn", "symbol": "hud_ketteiBtn", "x": 320, "y": 60}]
+                   {"name": "ketteiBtn", "symbol": "KetteiBtnMC", "x": 320, "y": 60}]
 for name, x, label in [("ikesuBtn", 100, "いけす"), ("itemBtn", 540, "アイテム")]:
     placed, sym = button(name, x, 75, label, "#2F6FA8", 120, 84)
     footer_children.append(placed)
@@ -130,7 +109,8 @@ symbols.append({"name": "mokutekitiMC_typeB", "frames": 1, "children": [
     {"name": "gomi", "shape": [{"fill": "#808080"}, {"rect": [-10, -54, 20, 14]}]},
     text("fishNumText", "", -30, -84, 60, 24, 16), text("fishNazonazoText", "", -60, -108, 120, 24, 16)]})
 symbols.append({"name": "mokutekitiMC", "frames": 1, "children": [
-    {"name": "typeA", "shape": [{"fill": "#FF5050"}, {"poly": [-14, -40, 14, -40, 0, 0]}, {"circle": [0, -40, 14]}]},
+    {"name": "typeA", "shape": [{"fill": "#FF5050"}, {"poly": [-14, -40, 14, -40, 0, 0]}, {"fill": "#FF5050"},
+                                 {"circle": [0, -40, 14]}]},
     {"name": "typeB", "symbol": "mokutekitiMC_typeB"}]})
 
 # Pointers, toasts, the power-up clip, the banner, the background.
@@ -142,8 +122,6 @@ symbols.append({"name": "hud_itemTojoEnsyutuMC", "frames": 1, "children": [
     {"name": "light", "shape": [{"fill": "#FFF0A0", "alpha": 0.6}, {"poly": [0, -120, 30, 0, 0, 120, -30, 0]},
                                 {"poly": [-120, 0, 0, -30, 120, 0, 0, 30]}]},
     {"name": "itemElement"}]})
-symbols.append({"name": "hud_toast", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-200, -30, 400, 60, "#102840", 0.9, 20)}, text("msgText", "", -190, -14, 380, 28, 18)]})
 symbols.append({"name": "hud_currentLocationMC", "frames": 1, "children": [
     {"name": "bg", "shape": rect(-220, -40, 440, 80, "#000000", 0.5, 24)}, text("areaText", "", -210, -16, 420, 32, 24)]})
 symbols.append({"name": "hud_backGroundMC_layer", "frames": 1, "children": [
@@ -155,9 +133,6 @@ symbols.append({"name": "hud_backGroundMC", "frames": 1, "children": [
 symbols.append({"name": "hud_fieldDummy", "frames": 1, "children": [{"name": "area", "shape": rect(0, 0, 640, 1120, "#000000")}]})
 symbols.append({"name": "hud_effectFilterMC", "frames": 1,
                 "children": [{"name": "tint", "shape": rect(-120, -150, 880, 1420, "#003050", 0.18)}]})
-symbols.append({"name": "hud_tapArea", "frames": 1, "children": [{"name": "area", "shape": [{"fill": "#FFFFFF"}, {"circle": [0, 0, 78]}]}]})
-symbols.append({"name": "hud_hpTapArea", "frames": 1, "children": [{"name": "area", "shape": rect(-60, 0, 120, 28, "#FFFFFF")}]})
-
 def dummy(name):
     return {"name": name}
 
@@ -178,8 +153,8 @@ scene_children = [
     {"name": "headerMC", "symbol": "MainSceneHeader"},
     {"name": "footerMC", "symbol": "MainSceneFooter", "y": 970},
     {"name": "itemTojoEnsyutuMC", "symbol": "hud_itemTojoEnsyutuMC", "x": 320, "y": -195},
-    {"name": "itemGetTutiMC", "symbol": "hud_toast", "x": 320, "y": 400, "visible": False},
-    {"name": "zissekiTutiMC", "symbol": "hud_toast", "x": 320, "y": 330, "visible": False},
+    {"name": "itemGetTutiMC", "symbol": "ItemGetTutiMC", "x": 640, "y": 423.5, "visible": False},
+    {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
     {"name": "currentLocationMC", "symbol": "hud_currentLocationMC", "x": 320, "y": 470, "visible": False},
 ]
 for name, x, y in [("zukanMihonBtn", 160, 110), ("passportMihonBtn", 60, 110), ("questMihonBtn", 260, 110),

@@ -99,6 +99,24 @@ const std::vector<SymbolNeeds>& sceneSymbols() {
          {"typeA", "typeB.fish", "typeB.wakame", "typeB.gomi", "typeB.fishNumText",
           "typeB.fishNazonazoText"}},
         {"MainScenePop", {"_mc.title", "_mc.closeBtn"}, 13, {"open", "close"}},
+        // The heads-up display and the field markers.
+        {"KetteiBtnMC",
+         {"checkHaikei", "huntHaikei", "huntStatus.moriMC", "huntStatus.hpGageMC", "huntStatus.levelGageMC",
+          "targetName", "ketteiText", "targetElement._in", "targetElementFriend", "tapArea", "hpTapArea"}},
+        {"LevelGageMC", {"levelText", "gage.migiMask", "gage.hidariMask"}},
+        {"HpGageMC", {"hpText", "hpBar", "hpBarHeruMC"}},
+        {"UsingItemDispMC", {"itemElement", "timeText"}},
+        {"ItemGetTutiMC", {"numText", "elementPearl", "elementUroko"}},
+        {"ZissekiTutiMC", {"_in.zissekiContainerMC"}, 86},
+        {"FadeMC", {"white", "dark"}},
+        {"EncountAntenMC", {}},
+        {"MapDispMC", {"miniMap", "pinMC", "areaNameText"}},
+        {"MiniMapIconEventMC", {}},
+        {"MiniMapIconQuestMC", {}},
+        {"CheckDispMC", {"_mc.normal", "_mc.big"}},
+        {"GuideYajirushiMC", {"guide"}},
+        {"MokutekitiQuestMC", {"titleText"}},
+        {"HukidashiTatemonoMC", {"_hitArea", "_in"}, 20},
     };
     return list;
 }

@@ -86,7 +86,9 @@ void checkEvents(Checker& c) {
         }
         for (int col : {4, 7, 10}) {
             const std::string tag = c.s(E, r, col);
-            c.expect(tag.empty() || tag == "BLANK" || tags.count(tag) == 1, E, id + " pin tag " + tag);
+            // "KAITEI_06" is the minimap's sixth layer, which has no field of its own.
+            c.expect(tag.empty() || tag == "BLANK" || tag == "KAITEI_06" || tags.count(tag) == 1, E,
+                     id + " pin tag " + tag);
         }
         c.expect(numberList(c.s(E, r, 17)).has_value(), E, id + " actor list");
     }

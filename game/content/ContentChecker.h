@@ -118,6 +118,9 @@ void checkSelectableConversations(Checker& c);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);
+// ContentCheckHud.cpp: the table facts the heads-up display relies on (shop buildings, gate
+// destinations and doors, the story keys of its names and icons).
+void checkHud(Checker& c);
 // The child at a path of a symbol (parts separated by '.'), or null.
 const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, const std::string& path);
 // ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,

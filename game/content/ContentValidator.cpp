@@ -62,6 +62,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkSelectableConversations(c);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
+    contentCheck::checkHud(c);
     contentCheck::checkCollections(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";

@@ -11,6 +11,7 @@
 //   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
 //   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
 //   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
+//   FIELD_BASE_Guide.cpp the guide arrow's rebuild
 #include <array>
 #include <memory>
 #include <string>
@@ -84,12 +85,14 @@ class FIELD_BASE : public MainSceneField {
 
     // Story-state reloads: the key locks of the buildings from the building table and the story.
     void setTatemonoKagi();
-    void reloadTatemonoKagi();
-    // Steps of the set-up whose work belongs to the characters' story reload, the guide arrow and
-    // the fish of an area; the base does nothing in them yet.
-    virtual void reloadCharacterAndCheckObj() {}
-    void reloadGuide() override {}
+    void reloadTatemonoKagi() override;
+    // Steps of the set-up whose work belongs to the characters' story reload and the fish of an
+    // area; the base does nothing in them yet.
+    void reloadCharacterAndCheckObj() override {}
     virtual void createEnemy(int /*areaNo*/) {}
+    // The guide arrow toward the first occurred objective's pin 1, else pin 2, on this field
+    // (FIELD_BASE_Guide.cpp): hidden while the guide is off or finished or before the first row.
+    void reloadGuide() override;
 
     // ---- Frame loop ----
     void moveStartPlayerFirst() override;

@@ -147,4 +147,5 @@ class FieldGuideArrow {
     // The event row and the pin (1 or 2) the arrow points at.
     virtual int mokutekiIndex() const = 0;
     virtual int mokutekiNo() const = 0;
+    virtual void setMokuteki(int index, int no) = 0;
 };

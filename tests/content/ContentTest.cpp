@@ -76,6 +76,14 @@ TEST(Content, CheckCatchesBrokenFacts) {
          "boss 2 music BGM_named006 is not registered"},
         // Boss 2's "to the preserve" cell set to 2.
         {"BattleEventData.txt", replaceOnce("\t54\t\t", "\t54\t2\t"), "boss 2 column 12 is not 0 or 1"},
+        // What the action button names and draws: a shop building, a door, a story key of its names.
+        {"FieldTatemonoData.txt", replaceOnce("\n25\t8\t3\t", "\n25\t8\t30\t"),
+         "no shop building 3 of field 8"},
+        {"LockData.txt", replaceOnce("\t扉\t1000\t1\t18\t", "\t扉\t1000\t1\t58\t"),
+         "no door: gate 18 of field 1"},
+        {"EventData.txt", replaceOnce("\n23\t83\t", "\n23\t8300\t"), "no row for event key 83"},
+        // A minimap tag that names no layer and no field.
+        {"EventData.txt", replaceOnce("\tKAITEI_05\t", "\tKAITEI_07\t"), "pin tag KAITEI_07"},
     };
     rt::LogCapture quiet;
     for (const auto& c : cases) {

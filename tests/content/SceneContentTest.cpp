@@ -49,4 +49,24 @@ TEST(SceneContent, AMissingChildAndAMissingMusicAreNamed) {
     EXPECT_NE(report.find("music BGM_town01 is no registered music"), std::string::npos) << report;
 }
 
+// The level gauge of the action button loses a mask; the fade loses its white layer.
+TEST(SceneContent, AMissingHudChildIsNamed) {
+    storage_test::TempDir dir;
+    const fs::path shipped = rt::Storage::defaultApplicationDirectory();
+    fs::copy(shipped / "library", dir.path() / "library", fs::copy_options::recursive);
+    const fs::path hud = dir.path() / "library" / "hud.json";
+    std::ifstream in(hud);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    for (const std::string name : {"\"migiMask\"", "\"white\""}) {
+        const auto at = text.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        text.replace(at, name.size(), "\"gone\"");
+    }
+    std::ofstream(hud) << text;
+    const std::string report = check(dir.path());
+    EXPECT_NE(report.find("LevelGageMC has no child gage.migiMask"), std::string::npos) << report;
+    EXPECT_NE(report.find("FadeMC has no child white"), std::string::npos) << report;
+}
+
 }  // namespace

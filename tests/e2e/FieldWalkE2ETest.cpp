@@ -16,6 +16,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
+#include "mc/MapDispMC.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/SceneController.h"
 

@@ -28,6 +28,7 @@
 #include "mc/BattleButtonMC.h"
 #include "mc/BattleFieldMC.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KetteiBtnMC.h"
 #include "support/BattleWorld.h"
 #include "support/KaiwaWorld.h"
 #include "support/Taps.h"
@@ -296,7 +297,7 @@ TEST_F(SceneTalk, TheActionButtonOnACharacterPlaysItsConversationInTheBoxAndGive
     ASSERT_NE(play(), nullptr);
     field().standByKaiwaIdx = 1;
     w.h.step();
-    ASSERT_EQ(scene->ketteiBtnStat, 1);
+    ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_TALK);
     tap(*scene->ketteiBtn->getChildByName("tapArea"));
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     KaiwaBoxPop& box = *scene->kaiwaBoxPop;

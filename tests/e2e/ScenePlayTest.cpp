@@ -13,12 +13,17 @@
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/MainScenePop.h"
 #include "TitleScene.h"
+#include "engine/core/Log.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
 #include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "support/ShellWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/Taps.h"
@@ -197,6 +202,73 @@ TEST_F(ScenePlay, ANewGameShowsTheOpeningAndTheNameEntry) {
     EXPECT_EQ(s->tapEnabledFlg, 1);
     w.h.step(8);
     shot("opening.png");
+}
+
+// The HUD of a saved game on the first layer past the passport: the action button follows what
+// the field reports in reach, the guide toggle is written to the save file, and an achievement
+// earned before is announced on the scene's 25th frame.
+TEST_F(ScenePlay, TheHudFollowsReachTheGuideToggleAndAnEarnedAchievement) {
+    rt::LogCapture log;
+    root->soundMaster->sm.traceEnable();  // the sound log
+    StatusManager& sm = root->pro->statusManager;
+    sm.zissekiStatusVec[2] = StatusManager::ZISSEKI_STAT_GET_1;
+    sm.guideDisp = 1;
+    MainScene* s = fromTitle();
+    ASSERT_NE(s, nullptr);
+    ASSERT_LT(s->frameCount(), 24);
+    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s->fieldMC);
+    KetteiBtnMC& button = *s->ketteiBtn;
+
+    // Nothing in reach: the dimmed hunt button with the gauges.
+    w.h.step(1);
+    EXPECT_EQ(button.ketteiText().text(), "ハント");
+    EXPECT_DOUBLE_EQ(button.alpha(), 0.5);
+    EXPECT_TRUE(button.huntStatus().visible());
+
+    // A walk; the field then reports the first character of the layer in reach.
+    w.h.pointerDown(320, 700);
+    w.h.step(2);
+    w.h.pointerMove(400, 700);
+    w.h.step(4);
+    field.standByKaiwaIdx = 1;
+    w.h.step(1);
+    EXPECT_EQ(button.ketteiText().text(), "話す");
+    EXPECT_EQ(button.targetName().text(), root->pro->dataTables.getFieldCharacterDataCharacterName(1));
+    EXPECT_DOUBLE_EQ(button.alpha(), 1);
+    EXPECT_FALSE(button.huntStatus().visible());
+    shot("hud-talk.png");
+    // Walking off: dimmed again.
+    field.standByKaiwaIdx = 0;
+    w.h.pointerUp(400, 700);
+    w.h.step(2);
+    EXPECT_EQ(button.btnStat, KetteiBtnMC::STAT_NONE);
+    EXPECT_DOUBLE_EQ(button.alpha(), 0.5);
+
+    // The achievement on the scene's 25th frame, with its sound.
+    while (s->frameCount() < 24) w.h.step();
+    EXPECT_FALSE(s->zissekiTutiMC->visible());
+    w.h.step();
+    ASSERT_EQ(s->frameCount(), 25);
+    EXPECT_TRUE(s->zissekiTutiMC->visible());
+    EXPECT_EQ(s->zissekiTutiMC->getZissekiNo, 2);
+    EXPECT_TRUE(log.contains("MySound: play SE_tuuti"));
+    w.h.step(10);
+    shot("hud-achievement.png");
+
+    // The guide toggle, written to the save file.
+    tapOn(w.h, *s->guideDispBtn);
+    w.h.step(2);
+    EXPECT_EQ(sm.guideDisp, 0);
+    EXPECT_FALSE(s->guideDispBtn->getChildByName("hidden")->visible());
+    rt::SqlConnection db;
+    ASSERT_TRUE(db.open(w.dir() / "vemoDB.db", rt::SqlConnection::Mode::ReadOnly));
+    auto rows = db.execute("SELECT value FROM etc_data_vemo WHERE key = 'guideDisp'");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows.value().size(), 1u);
+    EXPECT_EQ(rows.value()[0].text(std::size_t{0}), "0");
+    tapOn(w.h, *s->guideDispBtn);
+    w.h.step(2);
+    EXPECT_EQ(sm.guideDisp, 1);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/UsingItemDispMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -706,7 +708,7 @@ TEST_F(MainScenePops, AGateThePlayerCannotAffordOffersNoYes) {
     EXPECT_FALSE(s.kaihouKakuninPop->button("yesBtn")->visible());
     w.h.step(8);
     press(*s.kaihouKakuninPop, 1);  // no
-    EXPECT_EQ(s.kaihouKakuninCancelFlg, 1);
+    EXPECT_EQ(s.ketteiBtn->kaihouKakuninCancelFlg, 1);
     for (int i = 0; i < 20 && s.kaihouKakuninPop; ++i) w.h.step();
     EXPECT_EQ(s.kaihouKakuninPop, nullptr);
     EXPECT_TRUE(s.footerMC->visible());

@@ -18,6 +18,9 @@
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/HpGageMC.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -100,13 +103,14 @@ TEST_F(MainSceneTest, ConstructionCallsItsNeighboursInOrder) {
     std::vector<std::string> order;
     for (const auto& c : s.neighbourCalls)
         if (c.rfind("checkMokutekiPinFish", 0) != 0 && c.rfind("UsingItemDispMC", 0) != 0) order.push_back(c);
-    const std::vector<std::string> expected{"KetteiBtnMC.setMainScene", "HpGageMC.setPinchiMode",
-                                            "CurrentLocationMC.setMainScene"};
-    ASSERT_GE(order.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3), expected);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "CurrentLocationMC.setMainScene");
     // The story controller was made first and drives this scene.
     ASSERT_NE(s.eventController, nullptr);
     EXPECT_EQ(s.eventController->mainScene, s.story.get());
+    // The HUD's own parts are set up by the scene itself.
+    EXPECT_EQ(s.hpGageMC->hpDispMode, HpGageMC::MODE_PINCHI);
+    EXPECT_EQ(s.ketteiBtn->btnStat, KetteiBtnMC::STAT_NONE);
     EXPECT_EQ(field().calls.front(), "setMainScene");
     EXPECT_EQ(field().calls[1], "locationDispStartKoyu");
     EXPECT_EQ(s.neighbourCalls.back(), "setAreaName");
@@ -268,17 +272,20 @@ TEST_F(MainSceneTest, AchievementsAreAnnouncedLowestFirstOnePerTick) {
     auto& s = build();
     for (int i : {7, 3, 12})
         sm().zissekiStatusVec[static_cast<std::size_t>(i)] = StatusManager::ZISSEKI_STAT_GET_1;
-    std::vector<int> told;
-    for (int t = 0; t < 4; ++t) {
-        frames(25);
-        for (const auto& c : s.neighbourCalls)
-            if (c.rfind("ZissekiTutiMC.startZissekiTutiSyori ", 0) == 0) {
-                const int n = std::stoi(c.substr(36));
-                if (std::find(told.begin(), told.end(), n) == told.end()) told.push_back(n);
-            }
-        EXPECT_EQ(static_cast<int>(told.size()), std::min(t + 1, 3));
+    frames(25);  // the first tick announces one
+    ASSERT_TRUE(s.zissekiTutiMC->visible());
+    EXPECT_EQ(s.zissekiTutiMC->getZissekiNo, 3);
+    EXPECT_EQ(sm().zissekiStatusVec[7], StatusManager::ZISSEKI_STAT_GET_1);
+    // The next waits until the toast is free again.
+    std::vector<int> told{3};
+    for (int f = 0; f < 600 && told.size() < 3; ++f) {
+        frames(1);
+        if (s.zissekiTutiMC->visible() && s.zissekiTutiMC->getZissekiNo != told.back())
+            told.push_back(s.zissekiTutiMC->getZissekiNo);
     }
     EXPECT_EQ(told, (std::vector<int>{3, 7, 12}));
+    for (int i : {3, 7, 12})
+        EXPECT_EQ(sm().zissekiStatusVec[static_cast<std::size_t>(i)], StatusManager::ZISSEKI_STAT_GET_2);
 }
 
 TEST_F(MainSceneTest, BubblesRestartAt72And144ParticlesAt48And120) {
@@ -494,25 +501,29 @@ TEST_F(MainSceneTest, ActionPriorityWithTheKey6Gate) {
         int kaiwa, tatemono, gate, key6, cancel, check, enemy;
         const char* expect;
     };
-    for (const Case& c : {Case{2, 5, 0, 0, 0, 0, 0, "KetteiBtnMC.setKaiwa 2"},
-                          Case{0, 5, 1, 1, 0, 0, 1, "KetteiBtnMC.setNone"},
-                          Case{0, 5, 1, 3, 0, 0, 1, "KetteiBtnMC.setGate 5"},
-                          Case{0, 5, 1, 3, 1, 4, 1, "KetteiBtnMC.setCheckObj 4"},
-                          Case{0, 5, 1, 3, 1, 0, 1, "KetteiBtnMC.setHunt"},
-                          Case{0, 0, 0, 0, 0, 0, 0, "KetteiBtnMC.setNone"}}) {
+    // What the action button shows: its mode and the target it remembers.
+    auto shown = [](const KetteiBtnMC& b) -> std::string {
+        if (b.kaiwaId) return "talk " + std::to_string(b.kaiwaId);
+        if (b.tatemonoId) return "in " + std::to_string(b.tatemonoId);
+        if (b.checkObjectId) return "check " + std::to_string(b.checkObjectId);
+        if (b.btnStat == KetteiBtnMC::STAT_HUNT) return "hunt";
+        if (b.btnStat == KetteiBtnMC::STAT_NONE) return "none";
+        return "mode " + std::to_string(b.btnStat);
+    };
+    for (const Case& c : {Case{2, 5, 0, 0, 0, 0, 0, "talk 2"}, Case{0, 5, 1, 1, 0, 0, 1, "none"},
+                          Case{0, 5, 1, 3, 0, 0, 1, "in 5"}, Case{0, 5, 1, 3, 1, 4, 1, "check 4"},
+                          Case{0, 5, 1, 3, 1, 0, 1, "hunt"}, Case{0, 0, 0, 0, 0, 0, 0, "none"}}) {
         setEvent(6, c.key6);
         auto& s = build();
         field().standByKaiwaIdx = c.kaiwa;
         field().standByTatemonoId = c.tatemono;
         field().gateTaikiFlg = c.gate;
-        s.kaihouKakuninCancelFlg = c.cancel;
+        s.ketteiBtn->kaihouKakuninCancelFlg = c.cancel;
         field().standByCheckObjectIdx = c.check;
         field().enemyStanbyFlg = c.enemy;
         frames(1);
-        std::string last;
-        for (const auto& call : s.neighbourCalls)
-            if (call.rfind("KetteiBtnMC.set", 0) == 0 && call != "KetteiBtnMC.setMainScene") last = call;
-        EXPECT_EQ(last, c.expect);
+        EXPECT_EQ(shown(*s.ketteiBtn), c.expect);
+        EXPECT_EQ(s.ketteiBtnStat, s.ketteiBtn->btnStat);
         s._remove();
         w.root->removeChild(scene.get());
     }

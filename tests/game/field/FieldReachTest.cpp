@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "mc/GuideYajirushiMC.h"
 #include "support/FieldWorld.h"
 
 namespace fieldtest {
@@ -24,6 +25,10 @@ class TestGuide : public FieldGuideArrow {
     }
     int mokutekiIndex() const override { return row; }
     int mokutekiNo() const override { return pin; }
+    void setMokuteki(int index, int no) override {
+        row = index;
+        pin = no;
+    }
     bool on = true;
     int row = 2, pin = 1;
     std::vector<std::array<double, 4>> updates;
@@ -225,6 +230,42 @@ TEST_F(FieldReachTest, TheGuideArrowFollowsItsPinAndGoesOffWhenAPlaceEventStarts
     field->play_loop();
     EXPECT_EQ(guide.updates.back()[0], tables.getEventDataPin2X(2));
     field->guideYajirushiMC = nullptr;
+}
+
+TEST_F(FieldReachTest, TheGuideRebuildPointsAtTheObjectivesPinOnThisField) {
+    waitFor(2);
+    endEvent(1);
+    sm().guideDisp = 1;
+    field = room({}, 1, 16, 3);
+    field->reloadGuide();
+    auto* arrow = dynamic_cast<GuideYajirushiMC*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->parent(), field.get());
+    EXPECT_EQ(arrow->mokutekiIndex(), sm().getEventNoIndex(2));
+    EXPECT_EQ(arrow->mokutekiNo(), 1);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_TRUE(arrow->guideFlg());
+    EXPECT_FALSE(arrow->mouseEnabled());
+    // The toggle off hides it; on again, a new arrow takes its place.
+    sm().guideDisp = 0;
+    field->reloadGuide();
+    EXPECT_FALSE(arrow->visible());
+    EXPECT_EQ(field->guideYajirushiMC, arrow);
+    sm().guideDisp = 1;
+    field->reloadGuide();
+    ASSERT_NE(field->guideYajirushiMC, nullptr);
+    EXPECT_TRUE(dynamic_cast<GuideYajirushiMC*>(field->guideYajirushiMC)->visible());
+    // Toggling does not pile arrows up.
+    int arrows = 0;
+    for (const auto& child : field->children())
+        arrows += dynamic_cast<GuideYajirushiMC*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(arrows, 1);
+    // An objective with no pin on this field gets none and switches the arrow off.
+    waitFor(45);
+    auto* last = field->guideYajirushiMC;
+    field->reloadGuide();
+    EXPECT_EQ(field->guideYajirushiMC, last);
+    EXPECT_FALSE(last->guideFlg());
 }
 
 TEST_F(FieldReachTest, APlaceTriggerWaitsForTheConversationBoxToClose) {
