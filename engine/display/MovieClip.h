@@ -68,6 +68,7 @@ class MovieClip : public Sprite, public FrameAdvancer {
     void runScripts(int frame);
     void runContentScripts(int frame);
     int resolve(std::string_view label) const;
+    bool timelineTransforms(const DisplayObject& child, std::vector<Matrix>& out) const override;
 
   private:
     std::shared_ptr<const Symbol> symbol_;
