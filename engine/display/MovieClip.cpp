@@ -196,11 +196,17 @@ void MovieClip::runFrameScripts() {
     // A goto since the advance has entered (and scripted) another frame already.
     const bool still = pendingScripts_ == entrySerial_;
     pendingScripts_ = 0;
-    if (!still) return;
+    if (!still || !hasScripts(currentFrame_)) return;
     auto keep = weak_from_this().lock();
     ++entering_;
     runScripts(currentFrame_);
     --entering_;
+}
+
+bool MovieClip::hasScripts(int frame) const {
+    if (symbol_ && frame <= static_cast<int>(symbol_->scripts.size()) && !symbol_->scripts[frame - 1].empty())
+        return true;
+    return frame <= static_cast<int>(codeScripts_.size()) && codeScripts_[frame - 1];
 }
 
 void MovieClip::enterFrame(int frame, bool jumped) {
