@@ -21,6 +21,21 @@ double roundFine(double v) {
     return r == 0 ? 0.0 : r;  // no negative zero
 }
 
+double storedRotation(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    r = roundFine(r);
+    return r == -180 ? 180 : r;
+}
+
+Matrix transformMatrix(double x, double y, double scaleX, double scaleY, double rotation) {
+    if (rotation == 0) return {scaleX, 0, 0, scaleY, x, y};
+    double rad = rotation * std::numbers::pi / 180.0;
+    double co = std::cos(rad), si = std::sin(rad);
+    return {co * scaleX, si * scaleX, -si * scaleY, co * scaleY, x, y};
+}
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
@@ -68,20 +83,13 @@ void DisplayObject::setAlpha(double v) {
 }
 
 void DisplayObject::setRotation(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
     const double old = rotation_;
-    rotation_ = roundFine(r);
-    if (rotation_ == -180) rotation_ = 180;
+    rotation_ = storedRotation(deg);
     if (rotation_ != old) transformChanged();
 }
 
 Matrix DisplayObject::matrix() const {
-    if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_, y_};
-    double rad = rotation_ * std::numbers::pi / 180.0;
-    double co = std::cos(rad), si = std::sin(rad);
-    return {co * scaleX_, si * scaleX_, -si * scaleY_, co * scaleY_, x_, y_};
+    return transformMatrix(x_, y_, scaleX_, scaleY_, rotation_);
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -139,6 +147,14 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
 
 void DisplayObject::transformChanged() {
     hit_.inverseValid = false;
+    if (hit_.timelineMove) {
+        // The placed region already holds every place the parent's timeline can put this node.
+        if (hit_.envelopeValid) return;
+        hit_.timelineMoved = true;
+    } else {
+        hit_.envelopeValid = false;
+        hit_.timelineMoved = false;
+    }
     hit_.placedValid = false;
     queueInParent();
 }
@@ -176,9 +192,7 @@ bool DisplayObject::updateOwnHitRegion() const {
     // child moving to and fro soon stops changing its ancestors' regions.
     bool changed = false;
     for (DisplayObject* child : hit_.changedChildren) {
-        const HitCache& k = child->hit_;
-        child->hit_.queued = false;
-        if (child->hitRegionStale()) child->updatePlacedHitRegion();
+        const HitCache& k = childHitRegion(*child);
         if (!k.placedAny || hit_.unbounded) continue;
         if (!k.placedBounded) {
             hit_.unbounded = true;
@@ -223,9 +237,7 @@ bool DisplayObject::recomputeOwnHitRegion() const {
     if (auto c = contentHitBounds()) add(*c);
     if (const DisplayObjectContainer* c = asContainer()) {
         for (const auto& child : c->children()) {
-            const HitCache& k = child->hit_;
-            child->hit_.queued = false;
-            if (child->hitRegionStale()) child->updatePlacedHitRegion();
+            const HitCache& k = childHitRegion(*child);
             if (!k.placedAny) continue;
             if (k.placedBounded)
                 add(k.placed);
@@ -243,29 +255,61 @@ bool DisplayObject::recomputeOwnHitRegion() const {
     return changed;
 }
 
-void DisplayObject::updatePlacedHitRegion() const {
-    const bool ownChanged = updateOwnHitRegion();
-    if (hit_.placedValid && !ownChanged) return;
-    hit_.placedAny = hit_.ownAny;
-    hit_.placedBounded = false;
-    const Matrix m = matrix();
+bool DisplayObject::placeRegion(const Matrix& m, const Rectangle& own, Rectangle& out) {
     const double det = m.determinant();
     const double norm2 = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
     // Mapping a point through the inverse and a rectangle through the matrix round
     // differently; the difference grows with how unevenly the matrix scales, so a badly
     // conditioned one is never used to rule hits out.
-    if (hit_.ownAny && !hit_.unbounded && det != 0 && norm2 <= 1e6 * std::abs(det)) {
-        Rectangle r = m.transformRect(hit_.own);
-        const double size =
-            std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
-        const double pad = 1e-6 * (1 + size);
-        r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
-        if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
-            hit_.placed = r;
-            hit_.placedBounded = true;
-        }
-    }
+    if (!(det != 0 && norm2 <= 1e6 * std::abs(det))) return false;
+    Rectangle r = m.transformRect(own);
+    const double size =
+        std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.width), std::abs(r.y + r.height)});
+    const double pad = 1e-6 * (1 + size);
+    r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+        return false;
+    out = r;
+    return true;
+}
+
+void DisplayObject::updatePlacedHitRegion() const {
+    const bool ownChanged = updateOwnHitRegion();
+    if (ownChanged) hit_.envelopeValid = false;
+    if (hit_.placedValid && !ownChanged) return;
+    hit_.placedAny = hit_.ownAny;
+    hit_.placedBounded = hit_.ownAny && !hit_.unbounded && placeRegion(matrix(), hit_.own, hit_.placed);
     hit_.placedValid = true;
+}
+
+const DisplayObject::HitCache& DisplayObject::childHitRegion(DisplayObject& child) const {
+    child.hit_.queued = false;
+    if (child.hitRegionStale()) child.updatePlacedHitRegion();
+    if (!child.hit_.envelopeValid) widenToEnvelope(child);
+    return child.hit_;
+}
+
+void DisplayObject::widenToEnvelope(DisplayObject& child) const {
+    HitCache& k = child.hit_;
+    if (!k.ownAny) {
+        // Nothing under the child hits, wherever it is put.
+        k.envelopeValid = true;
+        return;
+    }
+    // Only a child that the timeline moves is worth listing the timeline's transforms for.
+    if (!k.timelineMoved || k.unbounded || !k.placedBounded) return;
+    std::vector<Matrix> transforms;
+    if (!timelineTransforms(child, transforms)) return;
+    // Under the present transform, then under each listed one.
+    double l = k.placed.x, t = k.placed.y, r = k.placed.right(), b = k.placed.bottom();
+    for (const Matrix& m : transforms) {
+        Rectangle q;
+        if (!placeRegion(m, k.own, q)) return;
+        l = std::min(l, q.x), t = std::min(t, q.y);
+        r = std::max(r, q.right()), b = std::max(b, q.bottom());
+    }
+    k.placed = {l, t, r - l, b - t};
+    k.envelopeValid = true;
 }
 
 bool DisplayObject::mayHitAt(const Point& p) const {
@@ -343,6 +387,8 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 void DisplayObject::setParent(DisplayObjectContainer* p) {
     parent_ = p;
     hit_.queued = false;  // the old parent's list is dropped unread; the new one counts it in anew
+    hit_.envelopeValid = false;
+    hit_.placedValid = false;
 }
 
 void DisplayObject::stageChanged(bool onStage) {

@@ -150,6 +150,29 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // The children, or the content, changed: the hit regions of this node and its
     // ancestors are brought up to date when next needed.
     void subtreeChanged();
+    // A node with a timeline lists every transform its timeline can give a child (the
+    // child's present one aside), so that the child's region here is kept for all its
+    // frames and a move by the timeline changes nothing above the child. False when the
+    // child is not the timeline's or its transforms cannot be listed: the child's region
+    // then follows it wherever it goes.
+    virtual bool timelineTransforms(const DisplayObject& child, std::vector<Matrix>& out) const {
+        (void)child, (void)out;
+        return false;
+    }
+    // While one is alive, transform changes of the child come from its parent's timeline
+    // (when ofParent: the timeline may set a child that code has put elsewhere).
+    class TimelineMove {
+      public:
+        TimelineMove(DisplayObject& child, bool ofParent) : child_(child) {
+            child_.hit_.timelineMove = ofParent;
+        }
+        ~TimelineMove() { child_.hit_.timelineMove = false; }
+        TimelineMove(const TimelineMove&) = delete;
+        TimelineMove& operator=(const TimelineMove&) = delete;
+
+      private:
+        DisplayObject& child_;
+    };
 
   private:
     // Where this node's subtree can be hit: in its own space (the union of its content's
@@ -161,6 +184,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // region the region is kept, and one that reaches outside widens it (so it may be
     // loose, never too small); a change of the node's own content or children has it
     // computed anew from every child.
+    // A child that its parent's timeline moves is placed by its envelope: its region
+    // under every transform the timeline can give it. While the envelope holds (the
+    // child's own region and the values it was made from are unchanged), a move by the
+    // timeline changes no region and queues nothing.
     struct HitCache {
         // Read on every pass over the node; the rest only when it is looked into.
         bool ownValid = false;  // own was computed from every child since they or the content changed
@@ -172,6 +199,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
         bool unbounded = false;  // hits not confined to own (a hit area below)
         bool inverseValid = false;
         bool singular = false;
+        bool timelineMove = false;   // the parent's timeline is setting the transform
+        bool timelineMoved = false;  // it did since the envelope was last let go
+        bool envelopeValid = false;  // placed is the envelope (and valid while placedValid is)
         // Changed children, each once. Read only while ownValid: adding or removing a
         // child clears ownValid and the list, so a child that has left is never reached
         // through it.
@@ -180,6 +210,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
         Rectangle own;
         Matrix inverse;
     };
+
     void transformChanged();
     // This node's placed region may have changed: queue it (and its ancestors) upward.
     void queueInParent();
@@ -190,6 +221,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool updateOwnHitRegion() const;
     bool recomputeOwnHitRegion() const;
     void updatePlacedHitRegion() const;
+    // A child's hit cache with its placed region brought up to date, widened to its
+    // envelope where this node's timeline lists the child's transforms.
+    const HitCache& childHitRegion(DisplayObject& child) const;
+    void widenToEnvelope(DisplayObject& child) const;
+    // A region of own's space placed through m (see HitCache); false when m must not be
+    // used to rule hits out.
+    static bool placeRegion(const Matrix& m, const Rectangle& own, Rectangle& out);
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -209,5 +247,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 // Rounds as the display tree stores values (exposed for tests and tweens).
 double roundTwips(double v);
 double roundFine(double v);
+// A rotation in degrees as stored: normalised to (-180, 180] and rounded.
+double storedRotation(double deg);
+// The matrix of a node with these stored values (as matrix() gives it).
+Matrix transformMatrix(double x, double y, double scaleX, double scaleY, double rotation);
 
 }  // namespace rt

@@ -1,5 +1,9 @@
 #include "engine/display/MovieClip.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -11,7 +15,52 @@ namespace rt {
 namespace {
 // A goto chain deeper than this is a script loop in content.
 constexpr int kMaxEntryDepth = 64;
+// More transforms than this for one child are not listed for its hit region.
+constexpr std::size_t kMaxListedTransforms = 1024;
 const std::string kNoLabel;
+
+bool tweensAt(const ChildSpec& spec, int k, int frame) {
+    const KeyFrame& key = spec.keys[k];
+    return key.tween && k + 1 < static_cast<int>(spec.keys.size()) && frame > key.frame;
+}
+
+// The properties a keyframe may set, in the order they are set; the first MOVES of
+// them place the child.
+enum Prop { X, Y, SCALE_X, SCALE_Y, ROTATION, ALPHA, MOVES = ALPHA };
+
+// Calls set(prop, value) for what keyframe k of a child sets at a frame from it on,
+// tweened toward the next key.
+template <class Set>
+void keyedValues(const ChildSpec& spec, int k, int frame, Set&& set) {
+    const KeyFrame& key = spec.keys[k];
+    if (!tweensAt(spec, k, frame)) {
+        if (key.x) set(X, *key.x);
+        if (key.y) set(Y, *key.y);
+        if (key.scaleX) set(SCALE_X, *key.scaleX);
+        if (key.scaleY) set(SCALE_Y, *key.scaleY);
+        if (key.rotation) set(ROTATION, *key.rotation);
+        if (key.alpha) set(ALPHA, *key.alpha);
+        return;
+    }
+    const KeyFrame& to = spec.keys[k + 1];
+    const double t = double(frame - key.frame) / double(to.frame - key.frame);
+    auto lerp = [&](Prop p, const std::optional<double>& a, const std::optional<double>& b) {
+        if (a) set(p, b ? *a + (*b - *a) * t : *a);
+    };
+    lerp(X, key.x, to.x);
+    lerp(Y, key.y, to.y);
+    lerp(SCALE_X, key.scaleX, to.scaleX);
+    lerp(SCALE_Y, key.scaleY, to.scaleY);
+    lerp(ROTATION, key.rotation, to.rotation);
+    lerp(ALPHA, key.alpha, to.alpha);
+}
+
+// The keyframe in force at a frame of the child's span.
+int keyAt(const ChildSpec& spec, int frame) {
+    int k = -1;
+    for (std::size_t n = 0; n < spec.keys.size() && spec.keys[n].frame <= frame; ++n) k = static_cast<int>(n);
+    return k;
+}
 }  // namespace
 
 MovieClip::MovieClip() : MovieClip(std::shared_ptr<const Symbol>()) {}
@@ -153,11 +202,17 @@ void MovieClip::runFrameScripts() {
     // A goto since the advance has entered (and scripted) another frame already.
     const bool still = pendingScripts_ == entrySerial_;
     pendingScripts_ = 0;
-    if (!still) return;
+    if (!still || !hasScripts(currentFrame_)) return;
     auto keep = weak_from_this().lock();
     ++entering_;
     runScripts(currentFrame_);
     --entering_;
+}
+
+bool MovieClip::hasScripts(int frame) const {
+    if (symbol_ && frame <= static_cast<int>(symbol_->scripts.size()) && !symbol_->scripts[frame - 1].empty())
+        return true;
+    return frame <= static_cast<int>(codeScripts_.size()) && codeScripts_[frame - 1];
 }
 
 void MovieClip::enterFrame(int frame, bool jumped) {
@@ -208,39 +263,100 @@ void MovieClip::applyTimeline(int frame, bool) {
             }
             addChildAt(placed_[i], index);
         }
-        int k = -1;
-        for (std::size_t n = 0; n < spec.keys.size() && spec.keys[n].frame <= frame; ++n)
-            k = static_cast<int>(n);
+        const int k = keyAt(spec, frame);
         if (k < 0) continue;
         const KeyFrame& key = spec.keys[k];
-        const bool tweening = key.tween && k + 1 < static_cast<int>(spec.keys.size()) && frame > key.frame;
-        if (k == appliedKey_[i] && !tweening) continue;
+        if (k == appliedKey_[i] && !tweensAt(spec, k, frame)) continue;
         appliedKey_[i] = k;
-        if (tweening) {
-            const KeyFrame& to = spec.keys[k + 1];
-            double t = double(frame - key.frame) / double(to.frame - key.frame);
-            auto lerp = [&](const std::optional<double>& a, const std::optional<double>& b, auto set) {
-                if (a && b)
-                    set(*a + (*b - *a) * t);
-                else if (a)
-                    set(*a);
-            };
-            lerp(key.x, to.x, [&](double v) { inst->setX(v); });
-            lerp(key.y, to.y, [&](double v) { inst->setY(v); });
-            lerp(key.scaleX, to.scaleX, [&](double v) { inst->setScaleX(v); });
-            lerp(key.scaleY, to.scaleY, [&](double v) { inst->setScaleY(v); });
-            lerp(key.rotation, to.rotation, [&](double v) { inst->setRotation(v); });
-            lerp(key.alpha, to.alpha, [&](double v) { inst->setAlpha(v); });
-        } else {
-            if (key.x) inst->setX(*key.x);
-            if (key.y) inst->setY(*key.y);
-            if (key.scaleX) inst->setScaleX(*key.scaleX);
-            if (key.scaleY) inst->setScaleY(*key.scaleY);
-            if (key.rotation) inst->setRotation(*key.rotation);
-            if (key.alpha) inst->setAlpha(*key.alpha);
+        {
+            TimelineMove move(*inst, inst->parent() == this);
+            keyedValues(spec, k, frame, [inst](int p, double v) {
+                switch (p) {
+                    case X:
+                        inst->setX(v);
+                        break;
+                    case Y:
+                        inst->setY(v);
+                        break;
+                    case SCALE_X:
+                        inst->setScaleX(v);
+                        break;
+                    case SCALE_Y:
+                        inst->setScaleY(v);
+                        break;
+                    case ROTATION:
+                        inst->setRotation(v);
+                        break;
+                    default:
+                        inst->setAlpha(v);
+                        break;
+                }
+            });
         }
         if (key.visible) inst->setVisible(*key.visible);
     }
+}
+
+bool MovieClip::timelineTransforms(const DisplayObject& child, std::vector<Matrix>& out) const {
+    if (!symbol_) return false;
+    std::size_t i = 0;
+    while (i < placed_.size() && placed_[i].get() != &child) ++i;
+    if (i == placed_.size()) return false;
+    const ChildSpec& spec = symbol_->children[i];
+    const int last = spec.lastFrame > 0 ? spec.lastFrame : totalFrames_;
+    // Per frame of the child's span, the stored x, y, scaleX, scaleY and rotation its
+    // keyframe sets there. A value a keyframe leaves unset is whatever the child held
+    // before, which after goto jumps may be any value some frame sets, or the one it has.
+    using Values = std::array<std::optional<double>, MOVES>;
+    std::vector<Values> frames;
+    std::array<std::vector<double>, MOVES> held;
+    const std::array<double, MOVES> present{child.x(), child.y(), child.scaleX(), child.scaleY(),
+                                            child.rotation()};
+    for (int p = 0; p < MOVES; ++p) {
+        if (std::isnan(present[p])) return false;
+        held[p].push_back(present[p]);
+    }
+    for (int f = spec.firstFrame; f <= last; ++f) {
+        const int k = keyAt(spec, f);
+        if (k < 0) continue;
+        Values stored;
+        keyedValues(spec, k, f, [&stored](int p, double v) {
+            if (p == X || p == Y)
+                stored[p] = roundTwips(v);
+            else if (p == SCALE_X || p == SCALE_Y)
+                stored[p] = roundFine(v);
+            else if (p == ROTATION)
+                stored[p] = storedRotation(v);
+        });
+        for (int p = 0; p < MOVES; ++p)
+            if (stored[p]) held[p].push_back(*stored[p]);
+        frames.push_back(stored);
+    }
+    for (auto& h : held) {
+        std::sort(h.begin(), h.end());
+        h.erase(std::unique(h.begin(), h.end()), h.end());
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    for (const Values& stored : frames) {
+        std::size_t count = 1;
+        for (int p = 0; p < MOVES; ++p)
+            if (!stored[p]) count *= held[p].size();
+        if (out.size() + count > kMaxListedTransforms) return false;
+        // Every combination of the values left unset with the ones set.
+        std::array<std::size_t, MOVES> pick{};
+        for (std::size_t n = 0; n < count; ++n) {
+            std::array<double, MOVES> v;
+            for (int p = 0; p < MOVES; ++p) v[p] = stored[p] ? *stored[p] : held[p][pick[p]];
+            out.push_back(transformMatrix(v[0], v[1], v[2], v[3], v[4]));
+            for (int p = 0; p < MOVES; ++p) {
+                if (stored[p]) continue;
+                if (++pick[p] < held[p].size()) break;
+                pick[p] = 0;
+            }
+        }
+    }
+    return true;
 }
 
 void MovieClip::runScripts(int frame) {

@@ -67,7 +67,10 @@ class MovieClip : public Sprite, public FrameAdvancer {
     void applyTimeline(int frame, bool jumped);
     void runScripts(int frame);
     void runContentScripts(int frame);
+    // Whether entering the frame runs any script (most frames of most clips run none).
+    bool hasScripts(int frame) const;
     int resolve(std::string_view label) const;
+    bool timelineTransforms(const DisplayObject& child, std::vector<Matrix>& out) const override;
 
   private:
     std::shared_ptr<const Symbol> symbol_;

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Library.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/HitTest.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
@@ -367,6 +370,255 @@ TEST(HitTestRandomTrees, FindsWhatThePlainWalkFindsAsTheTreeChanges) {
     EXPECT_GT(hits, queries / 8) << hits << " of " << queries;
     EXPECT_LT(hits, queries * 3 / 4) << hits << " of " << queries;
     EXPECT_GT(deepHits, queries / 25) << deepHits << " of " << queries;
+}
+
+// Random clips whose timelines tween, jump and stop their children (shapes and clips
+// of their own), with code moving, redrawing and taking away timeline children between
+// frames. A child's region is kept over every frame its timeline can give it, so no
+// move by the timeline is seen above the clip.
+class RandomTimelines {
+  public:
+    RandomTimelines(uint32_t seed, rt::Library& lib) : rng_(seed) {
+        const std::string prefix = "t" + std::to_string(seed) + "_";
+        nlohmann::json symbols = nlohmann::json::array();
+        symbols.push_back(symbol(prefix + "inner", {}));
+        symbols.push_back(symbol(prefix + "outer", prefix + "inner"));
+        lib.loadJson(nlohmann::json{{"symbols", symbols}}.dump(), "random timelines");
+        root_ = std::make_shared<rt::Sprite>();
+        for (int i = 2 + below(3); i > 0; --i) {
+            auto clip = lib.createAs<rt::MovieClip>(prefix + (below(3) ? "outer" : "inner"));
+            clip->setX(uniform(-100, 100));
+            clip->setY(uniform(-100, 100));
+            if (below(3) == 0) clip->setRotation(uniform(-180, 180));
+            if (below(8) == 0) clip->setMouseChildren(false);
+            root_->addChild(clip);
+        }
+        auto plainSprite = std::make_shared<rt::Sprite>();
+        draw(plainSprite->graphics());
+        root_->addChild(plainSprite);
+    }
+
+    rt::Sprite& root() { return *root_; }
+
+    // The nodes on the tree now, the root first.
+    std::vector<DisplayObject*> nodes() {
+        std::vector<DisplayObject*> out{root_.get()};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (auto* c = out[i]->asContainer())
+                for (const auto& child : c->children()) out.push_back(child.get());
+        return out;
+    }
+
+    // A point on, at the corner of, or beside the drawing of a node on the tree.
+    Point probe() {
+        const auto all = nodes();
+        DisplayObject& n = *all[index(all.size())];
+        const int kind = below(5);
+        if (kind == 0) return {uniform(-250, 250), uniform(-250, 250)};
+        const rt::Rectangle b = n.contentBounds();
+        const bool inside = kind <= 2;
+        const double fx = inside ? uniform(0, 1) : static_cast<double>(below(2));
+        const double fy = inside ? uniform(0, 1) : static_cast<double>(below(2));
+        Point p = n.localToGlobal({b.x + fx * b.width, b.y + fy * b.height});
+        if (kind == 4) {
+            p.x = std::nextafter(p.x, below(2) ? 1e300 : -1e300);
+            p.y = std::nextafter(p.y, below(2) ? 1e300 : -1e300);
+        }
+        return p;
+    }
+
+    // Frames pass, or code steps in: a jump, a stop, a child moved, redrawn or taken.
+    void change(rt::Headless& h) {
+        std::vector<rt::MovieClip*> clips;
+        for (DisplayObject* n : nodes())
+            if (auto* c = dynamic_cast<rt::MovieClip*>(n)) clips.push_back(c);
+        if (clips.empty() || below(3) == 0) {
+            h.step(1 + below(3));
+            return;
+        }
+        rt::MovieClip& clip = *clips[index(clips.size())];
+        const int frame = 1 + below(clip.totalFrames());
+        DisplayObject* child = clip.numChildren() ? clip.getChildAt(below(clip.numChildren())) : nullptr;
+        switch (below(9)) {
+            case 0:
+                clip.gotoAndStop(frame);
+                break;
+            case 1:
+                clip.gotoAndPlay(frame);
+                break;
+            case 2:
+                below(2) ? clip.stop() : clip.play();
+                break;
+            case 3:
+                below(2) ? clip.nextFrame() : clip.prevFrame();
+                break;
+            case 4:
+                // Code moves a timeline child between its keyframes.
+                if (child) {
+                    switch (below(4)) {
+                        case 0:
+                            child->setX(uniform(-120, 120));
+                            break;
+                        case 1:
+                            child->setY(uniform(-120, 120));
+                            break;
+                        case 2:
+                            child->setRotation(uniform(-180, 180));
+                            break;
+                        default:
+                            child->setScaleX(uniform(-2, 2));
+                            break;
+                    }
+                }
+                break;
+            case 5:
+                if (auto* s = dynamic_cast<rt::Shape*>(child)) draw(s->graphics());
+                break;
+            case 6:
+                // Code takes a timeline child away, or puts it under another clip.
+                if (child) {
+                    if (below(2))
+                        clip.removeChild(child);
+                    else if (auto* other = clips[index(clips.size())];
+                             other != child &&
+                             !(child->asContainer() && child->asContainer()->contains(other)))
+                        other->addChild(child->sharedSelf());
+                }
+                break;
+            case 7: {
+                auto s = std::make_shared<rt::Shape>();
+                draw(s->graphics());
+                s->setX(uniform(-60, 60));
+                clip.addChild(s);
+                break;
+            }
+            default:
+                clip.setVisible(below(6) != 0);
+                break;
+        }
+    }
+
+  private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    std::size_t index(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+
+    void draw(rt::Graphics& g) {
+        g.clear();
+        g.beginFill(0x336699);
+        if (below(2))
+            g.drawRect(uniform(-30, 10), uniform(-30, 10), uniform(0, 40), uniform(0, 40));
+        else
+            g.drawCircle(uniform(-20, 20), uniform(-20, 20), uniform(2, 25));
+        g.endFill();
+    }
+
+    // Some of x, y, scales, rotation, alpha and visibility, each maybe left unset.
+    void keyValues(nlohmann::json& key) {
+        if (below(2)) key["x"] = uniform(-80, 80);
+        if (below(2)) key["y"] = uniform(-80, 80);
+        switch (below(6)) {
+            case 0:
+                key["scale"] = below(6) ? uniform(0.3, 2) : 0.0;
+                break;
+            case 1:
+                key["scaleX"] = uniform(-2, 2);
+                break;
+            case 2:
+                key["scaleY"] = uniform(-2, 2);
+                break;
+            default:
+                break;
+        }
+        if (below(2)) key["rotation"] = uniform(-400, 400);
+        if (below(4) == 0) key["alpha"] = uniform(0, 1);
+        if (below(5) == 0) key["visible"] = below(4) != 0;
+        if (below(2)) key["tween"] = true;
+    }
+
+    nlohmann::json shapeCommands() {
+        const double x = uniform(-30, 10), y = uniform(-30, 10);
+        if (below(2)) return {{{"fill", "#336699"}}, {{"rect", {x, y, uniform(1, 40), uniform(1, 40)}}}};
+        return {{{"fill", "#993366"}}, {{"circle", {x, y, uniform(2, 25)}}}};
+    }
+
+    nlohmann::json symbol(const std::string& name, const std::string& childSymbol) {
+        const int frames = 2 + below(20);
+        nlohmann::json children = nlohmann::json::array();
+        std::vector<std::string> clipChildren;
+        for (int i = 1 + below(3); i > 0; --i) {
+            nlohmann::json c;
+            c["name"] = "c" + std::to_string(children.size());
+            if (!childSymbol.empty() && below(2)) {
+                c["symbol"] = childSymbol;
+                clipChildren.push_back(c["name"]);
+            } else {
+                c["shape"] = shapeCommands();
+            }
+            if (below(3) == 0) {
+                const int first = 1 + below(frames);
+                c["frames"] = {first, first + below(frames - first + 1)};
+            }
+            const int first = c.contains("frames") ? c["frames"][0].get<int>() : 1;
+            const int last = c.contains("frames") ? c["frames"][1].get<int>() : frames;
+            keyValues(c);
+            nlohmann::json keys = nlohmann::json::array();
+            for (int k = below(4); k > 0 && last > first; --k) {
+                nlohmann::json key;
+                key["frame"] = first + 1 + below(last - first);
+                keyValues(key);
+                keys.push_back(key);
+            }
+            c["keys"] = keys;
+            children.push_back(c);
+        }
+        // Stops, and at most one jump (to a frame that does not jump again).
+        nlohmann::json scripts = nlohmann::json::object();
+        if (below(2)) scripts[std::to_string(1 + below(frames))].push_back("stop");
+        if (below(2)) {
+            const int at = 1 + below(frames);
+            int to = 1 + below(frames);
+            if (to == at) to = at % frames + 1;
+            scripts[std::to_string(at)].push_back({{below(2) ? "gotoAndPlay" : "gotoAndStop", to}});
+        }
+        if (!clipChildren.empty() && below(2))
+            scripts[std::to_string(1 + below(frames))].push_back(
+                {{below(2) ? "playChild" : "stopChild", clipChildren[index(clipChildren.size())]},
+                 {"from", 1 + below(3)},
+                 {"at", 1 + below(3)}});
+        return {{"name", name}, {"frames", frames}, {"children", children}, {"scripts", scripts}};
+    }
+
+    std::mt19937 rng_;
+    std::shared_ptr<rt::Sprite> root_;
+};
+
+TEST(HitTestRandomTrees, FindsWhatThePlainWalkFindsAsTimelinesPlay) {
+    rt::Headless h;
+    auto& lib = h.runtime().provide(std::make_shared<rt::Library>());
+    int hits = 0, deepHits = 0, queries = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        RandomTimelines tree(seed, lib);
+        for (int round = 0; round < 40; ++round) {
+            const auto nodes = tree.nodes();
+            for (int q = 0; q < 25; ++q) {
+                const Point p = tree.probe();
+                DisplayObject* expected = plain::tapTarget(tree.root(), p);
+                ASSERT_EQ(rt::findTapTarget(tree.root(), p), expected)
+                    << "seed " << seed << " round " << round << " at " << p.x << "," << p.y;
+                hits += plain::hitsDrawnGeometry(tree.root(), p);
+                deepHits += expected != &tree.root();
+                ++queries;
+                const DisplayObject& node = *nodes[static_cast<std::size_t>(q) % nodes.size()];
+                ASSERT_EQ(rt::hitsDrawnGeometry(node, p), plain::hitsDrawnGeometry(node, p))
+                    << "seed " << seed << " round " << round << " at " << p.x << "," << p.y;
+            }
+            for (int c = round % 3; c >= 0; --c) tree.change(h);
+        }
+    }
+    EXPECT_GT(hits, queries / 8) << hits << " of " << queries;
+    EXPECT_LT(hits, queries * 7 / 8) << hits << " of " << queries;
+    EXPECT_GT(deepHits, queries / 10) << deepHits << " of " << queries;
 }
 
 }  // namespace
