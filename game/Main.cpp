@@ -46,6 +46,7 @@ void logMain(std::string_view text) {
 Main::Main(MainSettings settings)
     : domain(std::move(settings.domain)),
       push_domain(std::move(settings.push_domain)),
+      push_token_domain(std::move(settings.push_token_domain)),
       web_domain(std::move(settings.web_domain)),
       titleSceneClass(std::move(settings.titleSceneClass)),
       mainSceneClass(std::move(settings.mainSceneClass)),

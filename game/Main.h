@@ -28,11 +28,12 @@ struct SaveKeyAccess;
 
 // Settings of the build that the root takes at start.
 struct MainSettings {
-    std::string domain = "127.0.0.1:8443";  // the maker's API server host
-    std::string push_domain = "127.0.0.1";  // the push-token server host
-    std::string web_domain = "127.0.0.1";   // the maker's web site (privacy policy)
-    SceneClass titleSceneClass;             // the scene the game starts on and reboots to
-    SceneClass mainSceneClass;              // the scene of play
+    std::string domain = "127.0.0.1:8443";        // the maker's API server host
+    std::string push_domain = "127.0.0.1";        // the iOS push registration host
+    std::string push_token_domain = "127.0.0.1";  // the push-token server host (other platforms)
+    std::string web_domain = "127.0.0.1";         // the maker's web site (privacy policy)
+    SceneClass titleSceneClass;                   // the scene the game starts on and reboots to
+    SceneClass mainSceneClass;                    // the scene of play
     // Where the data tables are read; the installation's textfile folder when empty.
     TextLoader::Reader tables;
     // The save store; the database in the storage directory when null.
@@ -92,6 +93,7 @@ class Main : public rt::Sprite {
     std::string appPrefix = "vemo";
     std::string domain;
     std::string push_domain;
+    std::string push_token_domain;
     std::string web_domain;
     std::string push_client_id = "1";
     std::string scheme;
