@@ -451,6 +451,46 @@ def bonus_symbols(kind):
     return syms
 
 
+def syousai_symbols():
+    row = {"name": "TakaraSyousaiContainerMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.18}, {"roundRect": [2, 4, 480, 118, 22, 22]},
+        {"fill": CARD, "alpha": 1}, {"roundRect": [0, 0, 480, 118, 22, 22]},
+        {"fill": "#E4EEF5", "alpha": 1}, {"roundRect": [10, 10, 98, 98, 18, 18]}], "children": [
+        {"name": "itemElement", "x": 59, "y": 59},
+        shape("pearlElement", pearl(59, 59, 30)),
+        text("itemNameText", "", 26, INK, 350, 36, x=122, y=14, align="left", bold=True),
+        text("itemSetumeiText", "", 19, INK_SOFT, 350, 56, x=122, y=54, align="left", wrap=True)]}
+    lst = {"name": "TakaraSyousaiContainersMC", "frames": 1, "children": [
+        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-12, -6, 524, 572, 24, 24]}]),
+        {"name": "container", "symbol": "TakaraSyousaiContainerInMC"},
+        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, 500, 560]}]),
+        {"name": "scrollBar", "symbol": "TakaraSyousaiScrollBarMC", "x": 500, "y": 0},
+        {"name": "scrollCurrentPosition", "symbol": "TakaraSyousaiScrollKnobMC", "x": 500, "y": 0}]}
+    inner = {"name": "TakaraSyousaiContainerInMC", "frames": 1, "children": [
+        shape("marginDummy", [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 0, 480, 20]}])]}
+    bar = {"name": "TakaraSyousaiScrollBarMC", "frames": 1,
+           "draw": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [0, 0, 10, 560, 5, 5]}]}
+    knob = {"name": "TakaraSyousaiScrollKnobMC", "frames": 1,
+            "draw": [{"fill": RIM, "alpha": 1}, {"roundRect": [-1, 0, 12, 80, 6, 6]}]}
+    turtle = [{"fill": "#E4EEF5", "alpha": 1}, {"circle": [500, 238, 62]},
+              {"fill": INK_SOFT, "alpha": 1}, {"roundRect": [452, 222, 96, 34, 14, 14]}]
+    body = {"name": "TakarabakoSyousaiPopBody", "frames": 1,
+            "draw": panel(30, 110, 580, 920) + [{"fill": "#E4EEF5", "alpha": 1}, {"circle": [500, 238, 62]}],
+            "children": [
+                text("titleText", "宝箱の中身", 36, GOLD, 480, 50, x=80, y=132, bold=True),
+                {"name": "takarabakoMC", "symbol": "TakarabakoNormalOpenMC", "x": 160, "y": 262, "scale": 0.5},
+                {"name": "takarabakoGoldMC", "symbol": "TakarabakoGoldOpenMC", "x": 160, "y": 262, "scale": 0.5},
+                {"name": "kameMC", "x": 500, "y": 238},
+                {"name": "kamePicMC", "symbol": "TakaraSyousaiKameRusuMC"},
+                {"name": "takaraSyousaiContainersMC", "symbol": "TakaraSyousaiContainersMC", "x": 70, "y": 330},
+                {"name": "closeBtn", "symbol": "TakarabakoSyousaiCloseBtn", "x": 320, "y": 962}]}
+    rusu = {"name": "TakaraSyousaiKameRusuMC", "frames": 1, "draw": turtle,
+            "children": [text("rusuText", "おでかけ中", 20, "#FFFFFF", 96, 28, x=452, y=224)]}
+    return [row, inner, bar, knob, lst, rusu, body,
+            button_symbol("TakarabakoSyousaiCloseBtn", "とじる", GREY, w=220, h=72),
+            pop("TakarabakoSyousaiPop", "TakarabakoSyousaiPopBody")]
+
+
 def kakunin_symbols():
     p = "TakarabakoKakunin"
     syms = [
@@ -509,7 +549,7 @@ def power_up_bitmaps():
 
 
 def main():
-    symbols = (kakunin_symbols() + icon_symbols() + roulette_symbols() + prize_list_symbols() + receipt_symbols() + chest_symbols()
+    symbols = (syousai_symbols() + kakunin_symbols() + icon_symbols() + roulette_symbols() + prize_list_symbols() + receipt_symbols() + chest_symbols()
                + bonus_symbols("Money") + bonus_symbols("Pearl"))
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump({"symbols": symbols, "bitmaps": power_up_bitmaps()}, f, ensure_ascii=False, indent=1)

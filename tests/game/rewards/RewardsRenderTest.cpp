@@ -9,6 +9,7 @@
 #include "Pop/RouletteHoshuGetPop.h"
 #include "Pop/TakarabakoKakuninPop.h"
 #include "Pop/TakarabakoPop.h"
+#include "Pop/TakarabakoSyousaiPop.h"
 #include "Pop/TeikiBonusPop.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "mc/RouletteMC.h"
@@ -73,6 +74,10 @@ TEST_F(RewardsRenderTest, ChestsNormalAndGoldOnPageThree) {
     gold->movePageRight();
     EXPECT_EQ(gold->pageNum, 3);
     snap("chest-gold-page3");
+    auto list = open<TakarabakoSyousaiPop>(gold->getItemsVec, 1, 2);
+    settle(*list);
+    snap("chest-gold-list");
+    list->setVisible(false);
     gold->setVisible(false);
     sm().adSkipTicketMax = 3;
     sm().adSkipTicketStock = 2;

@@ -6,7 +6,10 @@
 
 #include "Pop/TakarabakoKakuninPop.h"
 #include "Pop/TakarabakoPop.h"
+#include "Pop/TakarabakoSyousaiPop.h"
 #include "engine/display/TextField.h"
+#include "mc/TakaraSyousaiContainerMC.h"
+#include "mc/TakaraSyousaiContainersMC.h"
 #include "mc/TakarabakoContainerMC.h"
 #include "mc/TakarabakoContainersMC.h"
 #include "support/RewardWorld.h"
@@ -178,6 +181,43 @@ TEST_F(TakarabakoWorldTest, AGoldChestShowsOnlyItsOwnLook) {
     EXPECT_TRUE(pop->goldOpen->visible());
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(pop->goldOpen->childByName("_" + std::to_string(n))->visible(), n == 4) << n;
+}
+
+TEST_F(TakarabakoWorldTest, TheContentsListHasOneRowPerItemInDrawOrder) {
+    struct Case {
+        int gold, pow, rows;
+    };
+    for (const Case& c : {Case{0, 0, 10}, Case{1, 1, 25}}) {
+        sm().powerUpTakarabakoInterval = c.pow ? 60 : -1;
+        auto chestPop = chest(c.gold, 1);
+        auto list = open<TakarabakoSyousaiPop>(chestPop->getItemsVec, c.gold, 1);
+        auto& rows = list->takaraSyousaiContainersMC->elementVec;
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
+        EXPECT_EQ(rows.back()->y(), 20 + 130 * (c.rows - 1));
+        EXPECT_EQ(list->takaraSyousaiContainersMC->marginDummy->y(), 20 + 130 * c.rows);
+        EXPECT_EQ(list->takarabakoGoldMC->visible(), c.gold == 1);
+        EXPECT_EQ(list->takaraSyousaiContainersMC->container->mask(), list->takaraSyousaiContainersMC->scrollMask);
+        list->setVisible(false);
+        chestPop->setVisible(false);
+    }
+}
+
+TEST_F(TakarabakoWorldTest, ContentRowsByCode) {
+    const std::pair<int, const char*> cases[] = {
+        {5, "真珠 ×1"},           {101, "新鮮まきエサ ×1"}, {202, "虹のウロコルーペ ×1"},
+        {203, "ウオビタンDX ×1"}, {4, "ぼろヘルメット ×1"}, {7, "レアウロコ ×1"}};
+    for (auto [code, name] : cases) {
+        std::vector<int> items(31, 0);
+        items[1] = code;
+        auto list = open<TakarabakoSyousaiPop>(items, 0, 1);
+        auto& row = *list->takaraSyousaiContainersMC->elementVec.at(0);
+        EXPECT_EQ(row.itemNameText->text(), name) << code;
+        EXPECT_EQ(row.pearlElement->visible(), code == 5) << code;
+        if (code == 5) {
+            EXPECT_EQ(row.itemSetumeiText->text(), "きれいな真珠");
+        }
+        list->setVisible(false);
+    }
 }
 
 class KakuninWorldTest : public testsupport::RewardWorld {
