@@ -244,9 +244,8 @@ def main():
                     label="%d-%d" % (c, p), label_colour="#FF202020"))
     for n in range(1, 4):
         add(bmp("kaiwa_icon_%03d" % n, 64, 64, head(n + 30, 1)))
-    # The item pictures are drawn with the shops (gen_shops.py).
-    for n in range(1, 5):
-        add(icon(n + 40, "quest_power_%d" % n, "P%d" % n, 48, 48))
+    # The item pictures are drawn with the shops (gen_shops.py), the power-up pictures with the
+    # rewards (gen_rewards.py).
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump({"bitmaps": out}, f, separators=(",", ":"))
         f.write("\n")

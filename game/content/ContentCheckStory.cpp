@@ -118,8 +118,15 @@ void checkQuests(Checker& c) {
                 const int ar = c.t_.getFieldAreaDataAreaNoMatchIndex(area);
                 c.expect(placed && area > 0 && c.i(Table::FIELD_AREA, ar, 1) == area, Q,
                          id + " requester (" + str((*fields)[k]) + ", " + str((*chars)[k]) + ")");
+                c.expect(
+                    c.t_.getFieldCharacterDataQuestCharaGuraNo((*chars)[k], (*fields)[k]) > 0, Q,
+                    id + " requester (" + str((*fields)[k]) + ", " + str((*chars)[k]) + ") has no figure");
             }
         }
+        // The hand-over talks N (too few held) and N + 1 (the offer), once the quest talks are written.
+        for (int talk : {c.i(Q, r, 4), c.i(Q, r, 4) + 1})
+            if (c.last(Table::KAIWA_QUEST) > 0)
+                c.expect(c.t_.getKaiwaQuestDataNo(talk) > 0, Q, id + " hand-over conversation " + str(talk));
         if (kind == "さかな系") {
             auto fish = numberList(c.s(Q, r, 9));
             c.expect(fish && !fish->empty(), Q, id + " target fish");

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/ContentChecker.h"
@@ -49,6 +50,11 @@ void checkFields(Checker& c) {
             c.expect(c.i(F, f, 6) == k + 1 && c.i(F, f, 7) == k + 1, F,
                      "layer field " + str(f) + " bonus numbers");
     }
+    const std::pair<int, const char*> chestNames[] = {{1, "金の宝箱"},  {8, "おしゃれな宝箱"},
+                                                      {16, "玉手箱"},   {26, "氷の宝箱"},
+                                                      {35, "金の宝箱"}, {37, "金の宝箱"}};
+    for (const auto& [f, name] : chestNames)
+        c.expect(c.s(F, f, 13) == name, F, "field " + str(f) + " chest name " + c.s(F, f, 13));
     c.expect(c.i(F, 37, 8) == 6 && c.i(F, 37, 9) == 6 && c.s(F, 37, 13) == "金の宝箱" &&
                  c.s(F, 37, 2) == "ウロコ研究所",
              F, "the scale laboratory's row");

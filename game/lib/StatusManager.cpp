@@ -121,6 +121,7 @@ const IntField INT_FIELDS[] = {
     {"rouletteCountAll", &SM::rouletteCountAll, 0, 0, INT_TOP},
     {"rouletteHazureCnt", &SM::rouletteHazureCnt, 0, 0, INT_TOP},
     {"rouletteStumpStock", &SM::rouletteStumpStock, 0, 0, INT_TOP},
+    {"roulettePowUpPending", &SM::roulettePowUpPending, 0, 0, SM::QUE_ROULETTE_POWUP_SELL},
     {"gachaInterval", &SM::gachaInterval, -1, -1, INT_TOP},
     {"gachaNormalFirstFlg", &SM::gachaNormalFirstFlg, 0, 0, 1},
     {"gachaKaihouStat", &SM::gachaKaihouStat, 1, 1, 6},

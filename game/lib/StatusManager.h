@@ -571,6 +571,9 @@ class StatusManager {
     int rouletteCountAll = 0;
     int rouletteHazureCnt = 0;
     int rouletteStumpStock = 0;
+    // A won roulette power-up (codes 6 to 9) whose receipt has not been taken yet; 0 none. Saved
+    // at the wheel's stop, so the receipt comes back at the next start of play.
+    int roulettePowUpPending = 0;
 
     // Gacha.
     int gachaInterval = -1;
@@ -896,6 +899,19 @@ class StatusManager {
     void addRouletteStumpStock(int n = -1);
     void addRouletteCntAll();
     void addRouletteHazureCnt(int clear = 0);
+    // The wheel's stop, in one write: pearls or items of codes 1 to 5 granted, one more spin,
+    // the miss count raised (1 to 5) or reset (6 to 9), a power-up kept as pending, stock 0.
+    void rouletteStopSyori(int kakuteiNo);
+    // Power-up kind 1 defence, 2 fishing luck, 3 chest luck, 4 sell price of a roulette code
+    // (6 to 9) or a quest reward code (12 to 15); 0 for any other code.
+    static int powerUpKindOf(int code);
+    // 300 for roulette codes, 120 for quest codes, 0 otherwise.
+    static int powerUpSecondsOf(int code);
+    // The end of a power-up's presentation, in one write: the timer set (not added), the quest
+    // slot (1 to 3, for a quest code) redrawn from state 0, the pending roulette power-up cleared.
+    void powerUpEndSyori(int code, int questSlot);
+    // One unit of a chest's item code (TAKARABAKO_ITEM_...); 0 and unknown codes grant nothing.
+    void takarabakoItemGet(int code);
     // Enables the fish listed for the area (if it has a list) for quests.
     void setFishEnabled(int areaNo);
     void setFishEnabledVec(int fishNo);

@@ -377,3 +377,107 @@ void StatusManager::setFishEnabledVec(int fishNo) {
     *flag = 1;
     onFlush("setFishEnabledVec");
 }
+
+void StatusManager::rouletteStopSyori(int kakuteiNo) {
+    switch (kakuteiNo) {
+        case QUE_ROULETTE_SINZYU:
+            addPearl(10);
+            break;
+        case QUE_ROULETTE_UOBITAN:
+            addItem2(ITEM_BATTLE_UOBITAN_1, 3);
+            break;
+        case QUE_ROULETTE_HERU:
+            addItem2(ITEM_BATTLE_HERU_1, 3);
+            break;
+        case QUE_ROULETTE_ESA:
+            addItem1(ITEM_BENRI_ESA_1, 3);
+            break;
+        case QUE_ROULETTE_LOUPE:
+            addItem1(ITEM_BENRI_LOUPE_1, 3);
+            break;
+        default:
+            break;
+    }
+    addRouletteCntAll();
+    const bool powerUp = kakuteiNo >= QUE_ROULETTE_POWUP_SUTAMINA;
+    addRouletteHazureCnt(powerUp ? 1 : 0);
+    roulettePowUpPending = powerUp ? kakuteiNo : 0;
+    addRouletteStumpStock(0);
+}
+
+int StatusManager::powerUpKindOf(int code) {
+    if (code >= QUE_ROULETTE_POWUP_SUTAMINA && code <= QUE_ROULETTE_POWUP_SELL)
+        return code - QUE_ROULETTE_POWUP_SUTAMINA + 1;
+    if (code >= QUE_HOSHU_POWUP_SUTAMINA && code <= QUE_HOSHU_POWUP_SELL)
+        return code - QUE_HOSHU_POWUP_SUTAMINA + 1;
+    return 0;
+}
+
+int StatusManager::powerUpSecondsOf(int code) {
+    if (code >= QUE_ROULETTE_POWUP_SUTAMINA && code <= QUE_ROULETTE_POWUP_SELL) return 300;
+    if (code >= QUE_HOSHU_POWUP_SUTAMINA && code <= QUE_HOSHU_POWUP_SELL) return 120;
+    return 0;
+}
+
+void StatusManager::powerUpEndSyori(int code, int questSlot) {
+    const int seconds = powerUpSecondsOf(code);
+    switch (powerUpKindOf(code)) {
+        case 1:
+            powerUpMamoriInterval = seconds;
+            break;
+        case 2:
+            powerUpTuriunInterval = seconds;
+            break;
+        case 3:
+            powerUpTakarabakoInterval = seconds;
+            break;
+        case 4:
+            powerUpSellInterval = seconds;
+            break;
+        default:
+            logWarning("powerUpEndSyori() @ code " + std::to_string(code) + " is no power-up; ignored");
+            return;
+    }
+    if (code >= QUE_HOSHU_POWUP_SUTAMINA && questSlot >= 1 && questSlot <= ORDER_QUEST_NUM_MAX) {
+        orderQuestVec[static_cast<std::size_t>(questSlot)][OQ_STAT] = QUEST_STAT_IRAIMAE;
+        reloadQuestOne(questSlot);
+    }
+    if (code < QUE_HOSHU_POWUP_SUTAMINA) roulettePowUpPending = 0;
+    onFlush("powerUpEndSyori");
+}
+
+void StatusManager::takarabakoItemGet(int code) {
+    switch (code) {
+        case TAKARABAKO_ITEM_ESA:
+        case TAKARABAKO_ITEM_ESA_2:
+        case TAKARABAKO_ITEM_ESA_3:
+            addItem1(ITEM_BENRI_ESA_1 + code / 100, 1);
+            break;
+        case TAKARABAKO_ITEM_LOUPE:
+        case TAKARABAKO_ITEM_LOUPE_2:
+        case TAKARABAKO_ITEM_LOUPE_3:
+            addItem1(ITEM_BENRI_LOUPE_1 + code / 100, 1);
+            break;
+        case TAKARABAKO_ITEM_UOBITA:
+        case TAKARABAKO_ITEM_UOBITA_2:
+        case TAKARABAKO_ITEM_UOBITA_3:
+            addItem2(ITEM_BATTLE_UOBITAN_1 + code / 100, 1);
+            break;
+        case TAKARABAKO_ITEM_HERU:
+        case TAKARABAKO_ITEM_HERU_2:
+        case TAKARABAKO_ITEM_HERU_3:
+            addItem2(ITEM_BATTLE_HERU_1 + code / 100, 1);
+            break;
+        case TAKARABAKO_ITEM_SINZYU:
+            addPearl(1);
+            break;
+        case TAKARABAKO_ITEM_UROKO:
+            addItem4(ITEM_TAKARAMONO_UROKO_1, 1);
+            break;
+        case TAKARABAKO_ITEM_UROKO2:
+            addItem4(ITEM_TAKARAMONO_UROKO_2, 1);
+            break;
+        default:
+            break;
+    }
+}

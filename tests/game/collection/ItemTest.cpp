@@ -12,6 +12,7 @@
 #include "mc/ItemContainerMC.h"
 #include "mc/ItemKinds.h"
 #include "support/CollectionWorld.h"
+#include "support/LateAds.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -194,21 +195,7 @@ TEST_F(ItemWorldTest, BaitBecomesTheItemInUseForThreeMinutes) {
     EXPECT_TRUE(heal.hpGauge);
 }
 
-// An advert manager whose rewarded video answers when the test says.
-class LateAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& name, const VideoCallback& cb) override {
-        placement = name;
-        pending = cb;
-    }
-    void answer(const std::string& r) {
-        auto cb = std::move(pending);
-        pending = nullptr;
-        if (cb) cb(r);
-    }
-    std::string placement;
-    VideoCallback pending;
-};
+using testsupport::LateAds;
 
 class HpKaihukuWorldTest : public ItemWorldTest {
   protected:

@@ -58,6 +58,7 @@ const std::vector<ScalarCase>& newGameScalars() {
         {"rouletteCountAll", 0},
         {"rouletteHazureCnt", 0},
         {"rouletteStumpStock", 0},
+        {"roulettePowUpPending", 0},
         {"gachaInterval", -1},
         {"gachaNormalFirstFlg", 0},
         {"gachaKaihouStat", 1},

@@ -418,5 +418,13 @@ TEST_F(SaveLoadTest, DirectSaveLeavesTheMarkForOneMoreSaveNextFrame) {
     EXPECT_EQ(sm.soFlushFlg, 0);
 }
 
+TEST_F(SaveLoadTest, ASaveWithoutThePendingRoulettePowerUpReadsNoneAndAStoredOneComesBack) {
+    savedGame({{"rouletteStumpStock", SaveValue(2.0)}});
+    EXPECT_EQ(makePro()->statusManager.roulettePowUpPending, 0);
+    store = std::make_unique<testsupport::MemorySaveStore>();
+    savedGame({{"roulettePowUpPending", SaveValue(8.0)}});
+    EXPECT_EQ(makePro()->statusManager.roulettePowUpPending, StatusManager::QUE_ROULETTE_POWUP_TAKARABAKO);
+}
+
 }  // namespace
 }  // namespace gamestate_test
