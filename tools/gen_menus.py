@@ -1,0 +1,370 @@
+#!/usr/bin/env python3
+"""Writes content/library/menus.json: the dialogs around play, drawn as vector shapes in the look
+of the collection screens (deep-sea panels with a light rim, cream cards, rounded buttons with a
+darker lip): the first set-up of a new game (the diver's name with its confirmation, the first
+outfit with its confirmation).
+
+Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "open" (2) plays
+to a stop at 6, "close" (7) plays to a stop at the last frame, 13. The inner clip `_mc` holds the
+controls in stage coordinates. Helper symbols carry the prefix "Setup" or "Wm" so that they stay
+apart from the other library files.
+
+The world map draws the five seabed layers at 0.05625 of field size, stacked from layer 1 at the
+top, on a drawing 664.6 by 1046.2 whose origin is its centre; labels and warp icons stand where
+the area table puts each area's arrival point."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from gen_shops import (BLUE, CARD, CREAM, GOLD, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE, RED, RIM,  # noqa: E402
+                       button_symbol, panel, pop, shape, text)
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "menus.json")
+
+# The six first outfits, in the order of the dress-up tables.
+OUTFITS = [("ホワイト", "#F4F6F8"), ("イエロー", "#F5D547"), ("ブラック", "#30343A"),
+           ("ピンク", "#F49AC1"), ("レッド", "#E0483E"), ("グレー", "#9AA3AD")]
+
+
+def bubbles(points):
+    d = []
+    for x, y, r in points:
+        d += [{"fill": "#BFEFFF", "alpha": 0.22}, {"circle": [x, y, r]},
+              {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [x - r * 0.35, y - r * 0.35, r * 0.3]}]
+    return d
+
+
+def diver_stage(cx, cy, w=220, h=40):
+    """A sandy patch with a soft shadow for the diver to stand on."""
+    return [{"fill": "#000000", "alpha": 0.18}, {"ellipse": [cx - w / 2, cy - h / 2 + 6, w, h]},
+            {"fill": "#E9D9A6", "alpha": 1}, {"ellipse": [cx - w / 2, cy - h / 2, w, h]},
+            {"fill": "#FFF4CF", "alpha": 0.7}, {"ellipse": [cx - w / 2 + 30, cy - h / 2 + 6, w - 60, h / 3]}]
+
+
+def name_setup_symbols():
+    syms = []
+    syms.append(button_symbol("SetupKetteiBtn", "けってい", ORANGE, 260, 84, 32))
+    syms.append(button_symbol("SetupYesBtn", "はい", ORANGE, 200, 80, 30))
+    syms.append(button_symbol("SetupNoBtn", "いいえ", GREY, 200, 80, 30))
+    # The name box: a cream field with a pencil mark, its own tap target.
+    syms.append({"name": "SetupNameBoxMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"roundRect": [2, 6, 400, 76, 24, 24]},
+        {"fill": RIM, "alpha": 1}, {"roundRect": [-3, -3, 406, 82, 28, 28]},
+        {"fill": CARD, "alpha": 1}, {"roundRect": [0, 0, 400, 76, 24, 24]},
+        {"fill": "#E4DCC6", "alpha": 1}, {"rect": [24, 62, 352, 3]},
+        {"fill": ORANGE, "alpha": 1}, {"poly": [364, 18, 374, 28, 352, 50, 342, 40]},
+        {"fill": "#F6D7A7", "alpha": 1}, {"poly": [342, 40, 352, 50, 338, 54]}]})
+    # The error message: hidden on frame 1; from frame 2 it pops in, shakes, holds and fades.
+    err_keys = [{"frame": 2, "alpha": 0, "scale": 0.7, "tween": True},
+                {"frame": 6, "alpha": 1, "scale": 1.06, "x": 0, "tween": True},
+                {"frame": 8, "alpha": 1, "scale": 1, "x": -8, "tween": True},
+                {"frame": 10, "alpha": 1, "scale": 1, "x": 8, "tween": True},
+                {"frame": 12, "alpha": 1, "scale": 1, "x": 0},
+                {"frame": 60, "alpha": 1, "scale": 1, "tween": True},
+                {"frame": 72, "alpha": 0, "scale": 1}]
+    syms.append({"name": "SetupErrorInMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.25}, {"roundRect": [-220, -22, 440, 50, 25, 25]},
+        {"fill": RED, "alpha": 1}, {"roundRect": [-220, -26, 440, 50, 25, 25]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-190, -1, 13]},
+        {"fill": RED, "alpha": 1}, {"rect": [-192, -10, 4, 12]}, {"rect": [-192, 5, 4, 4]}],
+        "children": [text("msgText", "", 24, "#FFFFFF", 380, 34, x=-170, y=-19, bold=True)]})
+    syms.append({"name": "SetupErrorMC", "frames": 72, "scripts": {"1": ["stop"], "72": ["stop"]},
+                 "children": [{"name": "_in", "symbol": "SetupErrorInMC", "alpha": 0, "tween": False,
+                               "keys": err_keys}]})
+
+    syms.append({"name": "FirstSetupPopBody", "frames": 1,
+                 "draw": panel(50, 230, 540, 660) + bubbles([(96, 330, 10), (540, 300, 14), (556, 380, 7)])
+                 + diver_stage(320, 566),
+                 "children": [
+                     text("titleText", "ダイバーの名前をきめよう", 34, GOLD, 500, 48, x=70, y=250, bold=True),
+                     text("subText", "6文字まで入力できます", 22, RIM, 500, 30, x=70, y=318),
+                     {"name": "focusOut", "shape": [{"fill": "#000000", "alpha": 0.001},
+                                                    {"rect": [50, 230, 540, 660]}]},
+                     {"name": "player", "symbol": "PlayerMC", "x": 320, "y": 566, "scale": 1.15},
+                     {"name": "nameBox", "symbol": "SetupNameBoxMC", "x": 120, "y": 610},
+                     text("nameDisp", "ソコ助", 36, INK, 320, 50, x=140, y=622, bold=True),
+                     {"name": "errorText", "symbol": "SetupErrorMC", "x": 320, "y": 726},
+                     {"name": "ketteiBtn", "symbol": "SetupKetteiBtn", "x": 320, "y": 818}]})
+    syms.append(pop("FirstSetupPop", "FirstSetupPopBody"))
+
+    syms.append({"name": "FirstSetupKakuninPopBody", "frames": 1,
+                 "draw": panel(70, 290, 500, 540) + diver_stage(320, 560, 200, 36)
+                 + [{"fill": CREAM, "alpha": 1}, {"roundRect": [130, 590, 380, 70, 30, 30]}],
+                 "children": [
+                     text("titleText", "この名前でよろしいですか？", 30, GOLD, 460, 44, x=90, y=312, bold=True),
+                     {"name": "player", "symbol": "PlayerMC", "x": 320, "y": 560, "scale": 1.05},
+                     text("nameDisp", "", 40, INK, 380, 54, x=130, y=598, bold=True),
+                     text("noteText", "あとから変えることはできません", 20, INK_SOFT, 460, 28, x=90, y=674),
+                     {"name": "cancelBtn", "symbol": "SetupNoBtn", "x": 205, "y": 760},
+                     {"name": "ketteiBtn", "symbol": "SetupYesBtn", "x": 435, "y": 760}]})
+    syms.append(pop("FirstSetupKakuninPop", "FirstSetupKakuninPopBody"))
+    return syms
+
+
+def outfit_symbols():
+    syms = []
+    w, h = 170, 262
+    for n, (label, colour) in enumerate(OUTFITS, start=1):
+        syms.append({"name": "SetupSoubiCell%d" % n, "frames": 1, "draw": [
+            {"fill": "#000000", "alpha": 0.3}, {"roundRect": [-w / 2 + 3, 7, w, h, 28, 28]},
+            {"fill": CARD, "alpha": 1}, {"roundRect": [-w / 2, 0, w, h, 28, 28]},
+            {"fill": "#D8EEF7", "alpha": 1}, {"roundRect": [-w / 2 + 8, 8, w - 16, 178, 22, 22]}]
+            + diver_stage(0, 180, 120, 22)
+            + [{"fill": colour, "alpha": 1}, {"circle": [-w / 2 + 26, 212, 10]},
+               {"line": [2, "#22364A", 0.35]}, {"circle": [-w / 2 + 26, 212, 10]}, {"noLine": True}],
+            "children": [
+                text("setName", label, 22, INK, 120, 30, x=-w / 2 + 40, y=198, align="left", bold=True),
+                {"name": "player", "symbol": "PlayerMC", "x": 0, "y": 178, "scale": 0.95},
+                {"name": "select", "shape": [{"line": [7, GOLD, 1]}, {"roundRect": [-w / 2 - 2, -2, w + 4, h + 4, 30, 30]},
+                                             {"noLine": True}, {"fill": GOLD, "alpha": 1},
+                                             {"roundRect": [-48, h - 26, 96, 34, 17, 17]}]},
+                text("selectText", "選択中", 20, NAVY, 96, 28, x=-48, y=h - 23, bold=True),
+                {"name": "none", "shape": [{"fill": "#061A2E", "alpha": 0.45},
+                                           {"roundRect": [-w / 2, 0, w, h, 28, 28]}]}]})
+    cells = []
+    for i in range(6):
+        cells.append({"name": "container%d" % (i + 1), "symbol": "SetupSoubiCell%d" % (i + 1),
+                      "x": 135 + 185 * (i % 3), "y": 250 + 292 * (i // 3)})
+    syms.append({"name": "FirstSoubiPopBody", "frames": 1, "draw": panel(30, 120, 580, 940),
+                 "children": [text("titleText", "さいしょの装備をえらぼう", 34, GOLD, 540, 48, x=50, y=140, bold=True),
+                              text("subText", "タップで選んで「けってい」", 22, RIM, 540, 30, x=50, y=200)]
+                 + cells + [{"name": "ketteiBtn", "symbol": "SetupKetteiBtn", "x": 320, "y": 960}]})
+    syms.append(pop("FirstSoubiPop", "FirstSoubiPopBody"))
+
+    syms.append({"name": "FirstSoubiKakuninPopBody", "frames": 1,
+                 "draw": panel(70, 270, 500, 580) + bubbles([(120, 380, 9), (520, 420, 12)])
+                 + diver_stage(320, 650, 240, 44),
+                 "children": [
+                     text("titleText", "この装備でよろしいですか？", 30, GOLD, 460, 44, x=90, y=292, bold=True),
+                     {"name": "player", "symbol": "PlayerMC", "x": 320, "y": 650, "scale": 1.45},
+                     {"name": "cancelBtn", "symbol": "SetupNoBtn", "x": 205, "y": 770},
+                     {"name": "ketteiBtn", "symbol": "SetupYesBtn", "x": 435, "y": 770}]})
+    syms.append(pop("FirstSoubiKakuninPop", "FirstSoubiKakuninPopBody"))
+    return syms
+
+
+WM = 0.05625
+WM_W, WM_H = 664.6, 1046.2
+LAYER_FIELDS = [1, 8, 16, 26, 35]
+LAYER_TILES = [3, 2, 2, 2, 2]
+LAYER_LOOK = [  # sand, reef, kelp, ice, abyss
+    ("#59C3D9", "#E9D9A6", "#3FA7C4", "浅瀬の海"),
+    ("#2E93C6", "#F08A7E", "#247DB0", "サンゴの海"),
+    ("#1E6FA8", "#4FB27A", "#195F92", "エメラルの海"),
+    ("#1A4E86", "#D9F1FF", "#15406F", "氷の海"),
+    ("#1B2350", "#7F5BD0", "#141A3D", "深淵の海")]
+
+
+def layer_offset(k):
+    if k == 1:
+        return 0.0
+    return 3 * 1420 * WM + (k - 2) * 2 * 1420 * WM + 14.35 * (k - 1)
+
+
+def map_point(k, px, py):
+    return px * WM - 286.3, py * WM + layer_offset(k) - 473.1625
+
+
+def layer_rect(k):
+    x0, y0 = map_point(k, 0, 0)
+    return x0, y0, 16 * 640 * WM, LAYER_TILES[k - 1] * 1420 * WM
+
+
+def area_rows():
+    path = os.path.join(os.path.dirname(__file__), "..", "content", "textfile", "FieldAreaData.txt")
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        head = f.readline().rstrip("\n").split("\t")
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            rows.append(dict(zip(head, cells)))
+    return rows
+
+
+def world_map_symbols():
+    syms = []
+    rows = area_rows()
+    layer_of = {f: i + 1 for i, f in enumerate(LAYER_FIELDS)}
+    # The drawing: the sea behind, then each layer as a band of its own water over its floor.
+    draw = [{"fill": "#0A2240", "alpha": 1}, {"roundRect": [-WM_W / 2, -WM_H / 2, WM_W, WM_H, 30, 30]},
+            {"fill": "#123B61", "alpha": 1}, {"roundRect": [-WM_W / 2 + 6, -WM_H / 2 + 6, WM_W - 12, WM_H - 12, 26, 26]}]
+    for k in range(1, 6):
+        water, floor, deep, _ = LAYER_LOOK[k - 1]
+        x, y, w, h = layer_rect(k)
+        draw += [{"fill": "#000000", "alpha": 0.35}, {"roundRect": [x + 3, y + 4, w, h, 16, 16]},
+                 {"fill": water, "alpha": 1}, {"roundRect": [x, y, w, h, 16, 16]},
+                 {"fill": deep, "alpha": 1}, {"roundRect": [x, y + h * 0.55, w, h * 0.45, 16, 16]}]
+        # The sea floor: a wavy strip with rocks, weeds or crystals along it.
+        pts = [x, y + h]
+        for i in range(17):
+            px = x + w * i / 16
+            pts += [px, y + h - 10 - 6 * ((i * 7 + k) % 3)]
+        pts += [x + w, y + h]
+        draw += [{"fill": floor, "alpha": 0.9}, {"poly": pts}]
+        for i in range(9):
+            cx = x + 20 + (w - 40) * ((i * 37 + k * 11) % 100) / 100
+            cy = y + h - 14
+            if k in (2, 3):
+                draw += [{"fill": floor if k == 2 else "#2F8F5A", "alpha": 0.95},
+                         {"poly": [cx - 4, cy, cx - 1, cy - 22, cx + 3, cy - 30, cx + 4, cy]}]
+            elif k == 4:
+                draw += [{"fill": "#FFFFFF", "alpha": 0.8}, {"poly": [cx - 6, cy, cx, cy - 20, cx + 6, cy]}]
+            elif k == 5:
+                draw += [{"fill": "#C9A8FF", "alpha": 0.55}, {"circle": [cx, cy - 8, 3]}]
+            else:
+                draw += [{"fill": "#B89B62", "alpha": 0.9}, {"ellipse": [cx - 8, cy - 6, 16, 9]}]
+        # Light from above on layer 1, bubbles elsewhere.
+        for i in range(5):
+            bx = x + 30 + (w - 60) * ((i * 29 + k * 17) % 100) / 100
+            by = y + 16 + (h * 0.4) * ((i * 41 + k * 7) % 100) / 100
+            draw += [{"fill": "#FFFFFF", "alpha": 0.22}, {"circle": [bx, by, 2.5 + (i % 3)]}]
+        # Ladders between layers.
+        if k < 5:
+            nx, ny, _, _ = layer_rect(k + 1)
+            lx = x + (60 if k % 2 else w - 60)
+            draw += [{"fill": "#C89B5A", "alpha": 1}, {"rect": [lx - 5, y + h - 4, 3, ny - (y + h) + 8]},
+                     {"rect": [lx + 3, y + h - 4, 3, ny - (y + h) + 8]}]
+    draw += [{"fill": "#FFFFFF", "alpha": 0.08}, {"rect": [-WM_W / 2 + 20, -WM_H / 2 + 18, WM_W - 40, 2]}]
+    children = []
+    for k in range(1, 6):
+        x, y, w, h = layer_rect(k)
+        children.append(text("layerTitle%d" % k, "海底%d層  %s" % (k, LAYER_LOOK[k - 1][3]), 12, "#FFFFFF", 200, 18,
+                             x=x + 8, y=y + 4, align="left", bold=True, alpha=0.85))
+    # Area labels, at each area's arrival point.
+    for r in rows:
+        area = int(r["エリアNo"] or 0)
+        field = int(r["FIELDNo"] or 0)
+        if area in (0, 28, 33) or field not in layer_of:
+            continue
+        try:
+            px, py = float(r["PLAYER_X"]), float(r["PLAYER_Y"])
+        except ValueError:
+            px, py = 640 * (area % 16), 700
+        mx, my = map_point(layer_of[field], px, py)
+        children.append({"name": "areaNameMC%d" % area, "symbol": "WorldMapAreaNameMC", "x": mx, "y": my - 12})
+    # Bonus icons: one pair near the right end of each layer.
+    for k in range(1, 6):
+        x, y, w, h = layer_rect(k)
+        children.append({"name": "worldMapIconMoneyMC%d" % k, "symbol": "WorldMapIconMoneyMC", "x": x + w - 40, "y": y + 22})
+        children.append({"name": "worldMapIconPearlMC%d" % k, "symbol": "WorldMapIconPerlMC", "x": x + w - 16, "y": y + 22})
+    # The cover: part _n covers layers n + 1 to 5.
+    cover = []
+    for n in range(1, 5):
+        x, y, w, _ = layer_rect(n + 1)
+        _, y5, _, h5 = layer_rect(5)
+        top = y - 6
+        hh = y5 + h5 + 6 - top
+        d = [{"fill": "#061226", "alpha": 0.96}, {"roundRect": [x - 8, top, w + 16, hh, 18, 18]},
+             {"fill": "#0E2342", "alpha": 1}, {"roundRect": [x - 2, top + 6, w + 4, hh - 12, 14, 14]}]
+        for i in range(14):
+            cx = x + 20 + (w - 40) * ((i * 53 + n * 13) % 100) / 100
+            cy = top + 20 + (hh - 40) * ((i * 31 + n * 7) % 100) / 100
+            d += [{"fill": "#1C3A63", "alpha": 1}, {"ellipse": [cx - 14, cy - 8, 28, 16]}]
+        cover.append({"name": "_%d" % n, "shape": d})
+        cover.append(text("_%dText" % n, "？？？", 28, "#3E6A9A", 200, 40, x=-100, y=top + hh / 2 - 20, bold=True,
+                          frames=None) if False else None)
+    cover = [c for c in cover if c]
+    syms.append({"name": "WmKakushiMC", "frames": 1, "children": cover})
+    children.append({"name": "worldMapKakushiMC", "symbol": "WmKakushiMC"})
+    # Warp icons at their areas' arrival points.
+    for r in rows:
+        warp = int(r["warpNo"] or 0)
+        field = int(r["FIELDNo"] or 0)
+        if not warp:
+            continue
+        try:
+            px, py = float(r["PLAYER_X"]), float(r["PLAYER_Y"])
+        except ValueError:
+            px, py = 3000, 2000
+        k = layer_of.get(field, 1)
+        mx, my = map_point(k, px, py)
+        children.append({"name": "worldMapIconJumpMC%d" % warp, "symbol": "WorldMapIconJumpMC", "x": mx, "y": my + 4})
+    children.append({"name": "worldMapIconPlayerMC", "symbol": "WorldMapIconPlayerMC", "x": map_point(1, 1143.1, 690)[0],
+                     "y": map_point(1, 1143.1, 690)[1]})
+    syms.append({"name": "WmMapInMC", "frames": 1, "draw": draw, "children": children})
+
+    # Labels and icons.
+    syms.append({"name": "WorldMapAreaNameMC", "frames": 1, "draw": [
+        {"fill": "#061A2E", "alpha": 0.72}, {"roundRect": [-44, -8, 88, 16, 8, 8]}],
+        "children": [text("areaNameText", "", 9, "#FFFFFF", 88, 14, x=-44, y=-7, bold=True)]})
+    syms.append({"name": "WorldMapIconMoneyMC", "frames": 1, "draw": [
+        {"fill": "#B8860B", "alpha": 1}, {"circle": [0, 1, 8]}, {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 8]},
+        {"fill": "#FFF3C0", "alpha": 1}, {"circle": [-2, -2, 3]}]})
+    syms.append({"name": "WorldMapIconPerlMC", "frames": 1, "draw": [
+        {"fill": "#9AA3C0", "alpha": 1}, {"circle": [0, 1, 8]}, {"fill": "#F4F0FF", "alpha": 1}, {"circle": [0, 0, 8]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-2.5, -2.5, 3]}]})
+    syms.append({"name": "WorldMapIconJumpMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-14, 10, 28, 8]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -6, 15]},
+        {"fill": "#2FB5E8", "alpha": 1}, {"circle": [0, -6, 12]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"poly": [-6, -12, 7, -6, -6, 0]},
+        {"fill": "#2FB5E8", "alpha": 1}, {"poly": [-6, 6, 0, 14, 6, 6]}]})
+    syms.append({"name": "WorldMapIconPlayerMC", "frames": 1, "draw": [
+        {"fill": "#FFFFFF", "alpha": 0.85}, {"circle": [0, -20, 22]}, {"fill": ORANGE, "alpha": 1},
+        {"poly": [-8, 0, 8, 0, 0, 12]}],
+        "children": [{"name": "player", "symbol": "PlayerMC", "x": 0, "y": -2, "scale": 0.26}]})
+    syms.append({"name": "WorldMapIconEventMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-8, 2, 16, 6]},
+        {"fill": RED, "alpha": 1}, {"circle": [0, -20, 11]}, {"poly": [-9, -15, 9, -15, 0, 2]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -20, 4.5]}]})
+    syms.append({"name": "WorldMapIconQuestMC", "frames": 1, "draw": [
+        {"fill": "#FFFFFF", "alpha": 0.85}, {"circle": [0, -20, 20]}, {"fill": GOLD, "alpha": 1},
+        {"poly": [-8, 0, 8, 0, 0, 12]}],
+        "children": [{"name": "chara", "symbol": "PlayerMC", "x": 0, "y": -4, "scale": 0.24},
+                     text("mark", "!", 16, RED, 20, 22, x=8, y=-46, bold=True)]})
+
+    # The zoom bar: a track 129.75 high (the handle's travel) with the handle at its foot. A finger
+    # at stage y maps to the handle's y = y - 2 * 129.75 - the handle's height (31), so the bar
+    # stands at stage y 290.5 for the handle to sit under the finger.
+    syms.append({"name": "WmBarTrack", "frames": 1, "draw": [
+        {"fill": RIM, "alpha": 0.7}, {"rect": [-3, -129.75, 6, 129.75]}]})
+    syms.append({"name": "WmBarHandle", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"circle": [1, 3, 14]}, {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 14]},
+        {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [-4, -4, 5]}]})
+    syms.append({"name": "MapScaleBar", "frames": 1, "draw": [
+        {"fill": "#061A2E", "alpha": 0.85}, {"roundRect": [-20, -152, 40, 174, 20, 20]}], "children": [
+        {"name": "_dummy", "symbol": "WmBarTrack", "x": 0, "y": 0},
+        {"name": "handler", "symbol": "WmBarHandle", "x": 0, "y": 0},
+        text("plusMark", "＋", 18, "#FFFFFF", 30, 24, x=-15, y=-180, bold=True),
+        text("minusMark", "－", 18, "#FFFFFF", 30, 24, x=-15, y=24, bold=True)]})
+
+    syms.append({"name": "WmWorldMapMC", "frames": 1, "children": [
+        {"name": "worldMapInMC", "symbol": "WmMapInMC", "x": 320, "y": 560}]})
+    syms.append(button_symbol("WmCurrentPosBtn", "", BLUE, 110, 90, 18, extra=[
+        {"name": "playerIn", "symbol": "PlayerMC", "x": 0, "y": 34, "scale": 0.42}]))
+    syms.append(button_symbol("WmEventBtn", "目的地", RED, 130, 70, 24))
+    syms.append({"name": "WmCloseBtn", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"circle": [2, 5, 32]}, {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, 0, 32]},
+        {"fill": RED, "alpha": 1}, {"circle": [0, 0, 27]}, {"fill": "#FFFFFF", "alpha": 1},
+        {"poly": [-12, -8, -8, -12, 0, -4, 8, -12, 12, -8, 4, 0, 12, 8, 8, 12, 0, 4, -8, 12, -12, 8, -4, 0]}]})
+    syms.append({"name": "WorldMapPopBody", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.4}, {"roundRect": [14, 96, 620, 970, 36, 36]},
+        {"fill": RIM, "alpha": 1}, {"roundRect": [6, 86, 628, 978, 40, 40]},
+        {"fill": NAVY, "alpha": 1}, {"roundRect": [10, 90, 620, 970, 36, 36]}],
+        "children": [
+            {"name": "worldMapMC", "symbol": "WmWorldMapMC"},
+            {"name": "maskMC", "shape": [{"fill": "#000000", "alpha": 0.0}, {"rect": [24, 170, 592, 800]}]},
+            {"name": "mokutekiTextMC", "symbol": "WmMokutekiMC", "x": 320, "y": 128},
+            {"name": "mapScaleBar", "symbol": "MapScaleBar", "x": 590, "y": 290.5},
+            {"name": "currentPosBtn", "symbol": "WmCurrentPosBtn", "x": 90, "y": 1000},
+            {"name": "eventBtn", "symbol": "WmEventBtn", "x": 240, "y": 1004},
+            {"name": "closeBtn", "symbol": "WmCloseBtn", "x": 570, "y": 1000}]})
+    syms.append({"name": "WmMokutekiMC", "frames": 1, "draw": [
+        {"fill": CREAM, "alpha": 1}, {"roundRect": [-290, -28, 580, 56, 28, 28]},
+        {"fill": GOLD, "alpha": 1}, {"circle": [-258, 0, 16]}],
+        "children": [text("mokutekiText", "", 24, INK, 500, 34, x=-230, y=-17, align="left", bold=True),
+                     text("mokutekiMark", "!", 22, "#FFFFFF", 32, 30, x=-274, y=-16, bold=True)]})
+    syms.append(pop("WorldMapPop", "WorldMapPopBody"))
+    return syms
+
+
+def main():
+    doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols(), "bitmaps": []}
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
