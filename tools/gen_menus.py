@@ -13,6 +13,7 @@ The world map draws the five seabed layers at 0.05625 of field size, stacked fro
 top, on a drawing 664.6 by 1046.2 whose origin is its centre; labels and warp icons stand where
 the area table puts each area's arrival point."""
 import json
+import math
 import os
 import sys
 
@@ -356,6 +357,66 @@ def world_map_symbols():
         "children": [text("mokutekiText", "", 24, INK, 500, 34, x=-230, y=-17, align="left", bold=True),
                      text("mokutekiMark", "!", 22, "#FFFFFF", 32, 30, x=-274, y=-16, bold=True)]})
     syms.append(pop("WorldMapPop", "WorldMapPopBody"))
+    syms += warp_symbols()
+    return syms
+
+
+FACILITY_LOOK = [("#E0483E", "薬"), ("#2F80C8", "狩"), ("#8C5BD0", "研"), ("#35A873", "祠")]
+
+
+def warp_symbols():
+    syms = []
+    # One frame per facility kind: drug store, hunt shop, scale laboratory, shrine.
+    syms.append({"name": "WmSpotIconMC", "frames": 4, "scripts": {"1": ["stop"]}, "children": [
+        {"name": "f%d" % (i + 1), "frames": [i + 1, i + 1], "shape": [
+            {"fill": "#000000", "alpha": 0.25}, {"circle": [1, 3, 22]},
+            {"fill": c, "alpha": 1}, {"circle": [0, 0, 22]},
+            {"fill": "#FFFFFF", "alpha": 0.25}, {"circle": [-6, -7, 8]}]}
+        for i, (c, _) in enumerate(FACILITY_LOOK)] + [
+        dict(text("mark%d" % (i + 1), m, 22, "#FFFFFF", 44, 30, x=-22, y=-16, bold=True), frames=[i + 1, i + 1])
+        for i, (_, m) in enumerate(FACILITY_LOOK)]})
+    # The warp: the diver (and the turtle) swirl up in a ring of bubbles, shrink and flash out;
+    # frame 39 hands over to the new scene.
+    keys_sh = [{"frame": 1, "y": 0, "rotation": 0, "scale": 1, "tween": True},
+               {"frame": 14, "y": -20, "rotation": 0, "scale": 1.1, "tween": True},
+               {"frame": 30, "y": -60, "rotation": 720, "scale": 0.5, "tween": True},
+               {"frame": 38, "y": -90, "rotation": 1080, "scale": 0.05},
+               {"frame": 40, "y": -90, "scale": 0.05}]
+    ring = []
+    for i in range(10):
+        a = i * math.pi / 5
+        ring += [{"fill": "#BFEFFF", "alpha": 0.7}, {"circle": [70 * math.cos(a), 70 * math.sin(a) * 0.5, 7 + i % 3]}]
+    syms.append({"name": "WmKameHolder", "frames": 1, "children": [{"name": "kameMC", "symbol": "FriendMC", "scale": 0.8}]})
+    syms.append({"name": "WmWarpShMC", "frames": 1, "children": [
+        {"name": "kame", "symbol": "WmKameHolder", "x": 46, "y": 30},
+        {"name": "playerMC", "symbol": "PlayerMC", "x": -20, "y": 60}]})
+    syms.append({"name": "WmWarpAnimMC", "frames": 40, "scripts": {"1": ["stop"], "40": ["stop"]}, "children": [
+        {"name": "glow", "shape": [{"fill": "#7FD3F0", "alpha": 0.35}, {"circle": [0, 0, 120]},
+                                   {"fill": "#FFFFFF", "alpha": 0.3}, {"circle": [0, 0, 70]}],
+         "alpha": 0, "tween": True, "keys": [{"frame": 10, "alpha": 1, "scale": 1.2, "tween": True},
+                                             {"frame": 36, "alpha": 1, "scale": 2.2, "tween": True},
+                                             {"frame": 40, "alpha": 0, "scale": 3}]},
+        {"name": "ring", "shape": ring, "tween": True, "keys": [{"frame": 38, "rotation": 540, "scale": 0.3}]},
+        {"name": "warpShMC", "symbol": "WmWarpShMC", "tween": True, "keys": keys_sh},
+        {"name": "flash", "frames": [36, 40], "shape": [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-400, -700, 800, 1400]}],
+         "alpha": 0, "tween": True, "keys": [{"frame": 39, "alpha": 1}, {"frame": 40, "alpha": 1}]}]})
+    spots = []
+    for n in range(1, 4):
+        y = 632 + (n - 1) * 52
+        spots += [{"name": "spotIcon%d" % n, "symbol": "WmSpotIconMC", "x": 170, "y": y},
+                  text("spotName%d" % n, "", 26, INK, 300, 36, x=205, y=y - 18, align="left", bold=True)]
+    syms.append({"name": "WorldMapKakuninPopBody", "frames": 1,
+                 "draw": panel(60, 330, 520, 560) + [{"fill": CREAM, "alpha": 1}, {"roundRect": [110, 562, 420, 200, 26, 26]}],
+                 "children": [
+                     text("titleText", "ワープ", 26, RIM, 400, 34, x=120, y=346, bold=True),
+                     text("areaNameText", "", 34, GOLD, 460, 46, x=90, y=400, bold=True),
+                     text("idouText", "", 26, "#FFFFFF", 460, 80, x=90, y=458, wrap=True),
+                     text("spotTitle", "この場所にあるもの", 20, INK_SOFT, 400, 28, x=120, y=572)] + spots + [
+                     {"name": "closeBtn", "symbol": "SetupNoBtn", "x": 205, "y": 820},
+                     {"name": "idouBtn", "symbol": "WmIdouBtn", "x": 435, "y": 820},
+                     {"name": "warpAnimMC", "symbol": "WmWarpAnimMC", "x": 320, "y": 560}]})
+    syms.append(button_symbol("WmIdouBtn", "移動する", ORANGE, 200, 80, 30))
+    syms.append(pop("WorldMapKakuninPop", "WorldMapKakuninPopBody"))
     return syms
 
 
