@@ -420,8 +420,111 @@ def warp_symbols():
     return syms
 
 
+def menu_symbols():
+    syms = []
+    syms.append(button_symbol("MnCloseBtn", "とじる", GREY, 220, 76, 28))
+
+    def wide(name, label, colour, mark):
+        return button_symbol(name, label, colour, 440, 80, 28, extra=[
+            {"name": "mark", "shape": [{"fill": "#FFFFFF", "alpha": 0.25}, {"circle": [-180, 0, 22]}]},
+            text("markText", mark, 22, "#FFFFFF", 44, 30, x=-202, y=-16, bold=True)])
+    # The sound switches: _on and _off, one showing.
+    for kind in ("Bgm", "Se"):
+        syms.append({"name": "Mn%sSwitch" % kind, "frames": 1, "children": [
+            {"name": "_on", "shape": [{"fill": "#1F6E4A", "alpha": 1}, {"roundRect": [-56, -26, 112, 52, 26, 26]},
+                                      {"fill": "#35A873", "alpha": 1}, {"roundRect": [-56, -30, 112, 52, 26, 26]},
+                                      {"fill": "#FFFFFF", "alpha": 1}, {"circle": [30, -4, 20]}]},
+            text("onText", "ON", 20, "#FFFFFF", 60, 28, x=-52, y=-18, bold=True),
+            {"name": "_off", "visible": True, "shape": [
+                {"fill": "#5F6A75", "alpha": 1}, {"roundRect": [-56, -26, 112, 52, 26, 26]},
+                {"fill": "#8F9AA6", "alpha": 1}, {"roundRect": [-56, -30, 112, 52, 26, 26]},
+                {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-30, -4, 20]},
+                ]},
+            text("offText", "OFF", 20, "#FFFFFF", 60, 28, x=-4, y=-18, bold=True)]})
+        # A slider's parts as its class reads them: bar 260 wide from its origin.
+        syms.append({"name": "Mn%sSliderParts" % kind, "frames": 1, "children": [
+            {"name": "_hitArea", "shape": [{"fill": "#000000", "alpha": 0.001}, {"rect": [-16, -26, 292, 52]}]},
+            {"name": "mc_dummyWidth", "shape": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [0, -6, 260, 12, 12, 12]}]},
+            {"name": "_mask", "shape": [{"fill": RIM, "alpha": 1}, {"roundRect": [0, -6, 260, 12, 12, 12]}]},
+            {"name": "mc_handler", "shape": [{"fill": "#000000", "alpha": 0.3}, {"circle": [1, 3, 16]},
+                                             {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 16]}]},
+            {"name": "disabledBar", "shape": [{"fill": NAVY, "alpha": 0.7}, {"roundRect": [-18, -20, 296, 40, 20, 20]}]},
+            text("txt_per", "100", 20, "#FFFFFF", 60, 28, x=270, y=-14, align="left")]})
+    for name, label, colour, mark in [("MnSonotaBtn", "その他", BLUE, "…"), ("MnReviewBtn", "レビューを書く", ORANGE, "★"),
+                                      ("MnGameSyokaiBtn", "ほかのゲーム", "#35A873", "▶"),
+                                      ("MnLineBtn", "LINEで友だち追加", "#06C755", "L"),
+                                      ("MnShareBtn", "友だちにシェア", "#8C5BD0", "↗"),
+                                      ("MnAsobikataBtn", "あそびかた", BLUE, "?"), ("MnKiyakuBtn", "利用規約", "#5B6E80", "§"),
+                                      ("MnHaveTicketBtn", "スキップチケット", ORANGE, "券"),
+                                      ("MnOtoiawaseBtn", "お問い合わせ", "#35A873", "✉")]:
+        syms.append(wide(name, label, colour, mark))
+    rows = []
+    for i, (child, sym) in enumerate([("sonotaBtn", "MnSonotaBtn"), ("reviewBtn", "MnReviewBtn"),
+                                      ("gameSyokaiBtn", "MnGameSyokaiBtn"), ("lineBtn", "MnLineBtn"),
+                                      ("shareBtn", "MnShareBtn")]):
+        rows.append({"name": child, "symbol": sym, "x": 320, "y": 500 + i * 92})
+    syms.append({"name": "MenuPopBody", "frames": 1, "draw": panel(50, 130, 540, 930) + [
+        {"fill": "#061A2E", "alpha": 0.6}, {"roundRect": [80, 220, 480, 210, 26, 26]}],
+        "children": [text("titleText", "メニュー", 36, GOLD, 500, 50, x=70, y=150, bold=True),
+                     text("bgmLabel", "BGM", 24, "#FFFFFF", 80, 32, x=100, y=250, align="left", bold=True),
+                     text("seLabel", "効果音", 24, "#FFFFFF", 100, 32, x=100, y=350, align="left", bold=True),
+                     {"name": "bgmSwitchBtn", "symbol": "MnBgmSwitch", "x": 490, "y": 266},
+                     {"name": "seSwitchBtn", "symbol": "MnSeSwitch", "x": 490, "y": 366},
+                     {"name": "soundBgmSlider", "symbol": "MnBgmSliderParts", "x": 120, "y": 306},
+                     {"name": "soundSeSlider", "symbol": "MnSeSliderParts", "x": 120, "y": 406}] + rows + [
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 985}]})
+    syms.append(pop("MenuPop", "MenuPopBody"))
+    rows = []
+    for i, (child, sym) in enumerate([("asobikataBtn", "MnAsobikataBtn"), ("kiyakuBtn", "MnKiyakuBtn"),
+                                      ("haveTicketBtn", "MnHaveTicketBtn"), ("otoiawaseBtn", "MnOtoiawaseBtn")]):
+        rows.append({"name": child, "symbol": sym, "x": 320, "y": 420 + i * 100})
+    syms.append({"name": "MenuSonotaPopBody", "frames": 1, "draw": panel(60, 260, 520, 680),
+                 "children": [text("titleText", "その他", 34, GOLD, 480, 48, x=80, y=280, bold=True)] + rows + [
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 860}]})
+    syms.append(pop("MenuSonotaPop", "MenuSonotaPopBody"))
+
+    # The small service dialogs.
+    syms.append(button_symbol("MnLineAtBtn", "友だち追加する", "#06C755", 320, 84, 30))
+    syms.append({"name": "LineAtPopBody", "frames": 1, "draw": panel(60, 300, 520, 560) + [
+        {"fill": "#06C755", "alpha": 1}, {"roundRect": [250, 390, 140, 110, 30, 30]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"ellipse": [272, 412, 96, 66]}, {"poly": [290, 470, 300, 498, 318, 474]}],
+        "children": [text("titleText", "LINE公式アカウント", 32, GOLD, 480, 44, x=80, y=320, bold=True),
+                     text("lineMark", "LINE", 22, "#06C755", 96, 30, x=272, y=428, bold=True),
+                     text("bodyText", "友だち追加すると、イベントや\nアップデートのお知らせが届きます。", 24, "#FFFFFF",
+                          460, 80, x=90, y=530, wrap=True),
+                     {"name": "lineAtBtn", "symbol": "MnLineAtBtn", "x": 320, "y": 670},
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 780}]})
+    syms.append(pop("LineAtPop", "LineAtPopBody"))
+    syms.append({"name": "MenuHaveTicketPopBody", "frames": 1, "draw": panel(70, 320, 500, 480) + [
+        {"fill": CREAM, "alpha": 1}, {"roundRect": [110, 420, 420, 200, 26, 26]}],
+        "children": [text("titleText", "スキップチケット", 32, GOLD, 460, 44, x=90, y=340, bold=True),
+                     text("otameshiLabel", "おためしチケット", 24, INK, 240, 32, x=130, y=450, align="left", bold=True),
+                     text("otameshiNumText", "0枚", 30, ORANGE, 140, 38, x=370, y=446, align="right", bold=True),
+                     text("stockLabel", "ストック", 24, INK, 240, 32, x=130, y=530, align="left", bold=True),
+                     text("skipTicketNumText", "0/0枚", 30, ORANGE, 160, 38, x=350, y=526, align="right", bold=True),
+                     text("noteText", "動画のかわりに使えます", 20, RIM, 460, 28, x=90, y=640),
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 730}]})
+    syms.append(pop("MenuHaveTicketPop", "MenuHaveTicketPopBody"))
+    syms.append({"name": "NoAdPopBody", "frames": 1, "draw": panel(70, 370, 500, 380),
+                 "children": [text("titleText", "ごめんなさい", 32, GOLD, 460, 44, x=90, y=392, bold=True),
+                              text("bodyText", "いまは動画を用意できませんでした。\nしばらくしてからもう一度お試しください。",
+                                   22, "#FFFFFF", 460, 90, x=90, y=470, wrap=True),
+                              {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 680}]})
+    syms.append(pop("NoAdPop", "NoAdPopBody"))
+    syms.append({"name": "SkipTicketSyoukaiPopBody", "frames": 1, "draw": panel(60, 300, 520, 560) + [
+        {"fill": GOLD, "alpha": 1}, {"roundRect": [220, 400, 200, 100, 16, 16]},
+        {"fill": "#FFF3C0", "alpha": 1}, {"roundRect": [232, 412, 176, 76, 10, 10]}],
+        "children": [text("titleText", "スキップチケットを手に入れた！", 30, GOLD, 480, 44, x=80, y=320, bold=True),
+                     text("ticketText", "SKIP", 30, ORANGE, 176, 40, x=232, y=430, bold=True),
+                     text("bodyText", "動画を見るかわりにチケットを1枚使うと、\nすぐにごほうびがもらえます。\nおためしに2枚プレゼント！",
+                          22, "#FFFFFF", 480, 110, x=80, y=530, wrap=True),
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 780}]})
+    syms.append(pop("SkipTicketSyoukaiPop", "SkipTicketSyoukaiPopBody"))
+    return syms
+
+
 def main():
-    doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols(), "bitmaps": []}
+    doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols() + menu_symbols(), "bitmaps": []}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
