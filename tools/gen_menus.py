@@ -520,6 +520,54 @@ def menu_symbols():
                           22, "#FFFFFF", 480, 110, x=80, y=530, wrap=True),
                      {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 780}]})
     syms.append(pop("SkipTicketSyoukaiPop", "SkipTicketSyoukaiPopBody"))
+    syms += review_symbols()
+    return syms
+
+
+def review_symbols():
+    syms = []
+    for name, label, colour in [("RvOmoBtn", "たのしい！", ORANGE), ("RvMaaBtn", "まあまあ", BLUE),
+                                ("RvTumaBtn", "いまいち", GREY), ("RvIiyoBtn", "レビューする", ORANGE),
+                                ("RvYametokuBtn", "やめておく", GREY)]:
+        syms.append(button_symbol(name, label, colour, 360, 80, 30))
+
+    def face(cx, cy, mood):
+        d = [{"fill": GOLD, "alpha": 1}, {"circle": [cx, cy, 46]}, {"fill": INK, "alpha": 1},
+             {"circle": [cx - 16, cy - 10, 6]}, {"circle": [cx + 16, cy - 10, 6]}]
+        if mood > 0:
+            d += [{"poly": [cx - 22, cy + 10, cx + 22, cy + 10, cx + 12, cy + 26, cx - 12, cy + 26]}]
+        else:
+            d += [{"rect": [cx - 16, cy + 16, 32, 5]}]
+        return d
+    syms.append({"name": "RvPanel1", "frames": 1, "draw": face(320, 470, 1), "children": [
+        text("qText", "Velmoraはたのしいですか？", 30, "#FFFFFF", 480, 44, x=80, y=540, bold=True),
+        {"name": "omoBtn", "symbol": "RvOmoBtn", "x": 320, "y": 640},
+        {"name": "maaBtn", "symbol": "RvMaaBtn", "x": 320, "y": 735},
+        {"name": "tumaBtn", "symbol": "RvTumaBtn", "x": 320, "y": 830}]})
+    stars = []
+    for i in range(5):
+        cx = 200 + i * 60
+        pts = []
+        for j in range(10):
+            a = -math.pi / 2 + j * math.pi / 5
+            r = 24 if j % 2 == 0 else 10
+            pts += [cx + r * math.cos(a), 470 + r * math.sin(a)]
+        stars += [{"fill": GOLD, "alpha": 1}, {"poly": pts}]
+    syms.append({"name": "RvPanel2", "frames": 1, "draw": stars, "children": [
+        text("qText", "ありがとうございます！\nよろしければストアで\nレビューを書いてください。", 26, "#FFFFFF", 480, 120,
+             x=80, y=520, wrap=True, bold=True),
+        {"name": "iiyoBtn", "symbol": "RvIiyoBtn", "x": 320, "y": 700},
+        {"name": "yametokuBtn", "symbol": "RvYametokuBtn", "x": 320, "y": 800}]})
+    syms.append({"name": "RvPanel3", "frames": 1, "draw": face(320, 480, 1), "children": [
+        text("qText", "これからもVelmoraを\nよろしくおねがいします！", 28, "#FFFFFF", 480, 90, x=80, y=560, wrap=True,
+             bold=True),
+        {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 760}]})
+    syms.append({"name": "ReviewPopBody", "frames": 1, "draw": panel(60, 330, 520, 580),
+                 "children": [text("titleText", "ちょっとおしえて", 32, GOLD, 480, 44, x=80, y=350, bold=True),
+                              {"name": "review1", "symbol": "RvPanel1"},
+                              {"name": "review2", "symbol": "RvPanel2", "visible": False},
+                              {"name": "review3", "symbol": "RvPanel3", "visible": False}]})
+    syms.append(pop("ReviewPop", "ReviewPopBody"))
     return syms
 
 
