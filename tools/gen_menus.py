@@ -521,6 +521,72 @@ def menu_symbols():
                      {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 780}]})
     syms.append(pop("SkipTicketSyoukaiPop", "SkipTicketSyoukaiPopBody"))
     syms += review_symbols()
+    syms += share_symbols()
+    return syms
+
+
+SHARE_W, SHARE_H = 480, 360
+
+
+def share_bitmaps():
+    out = []
+    for i, k in enumerate("abcde"):
+        water, floor, deep, _ = LAYER_LOOK[i]
+        draw = [{"fill": water, "alpha": 1}, {"rect": [0, 0, SHARE_W, SHARE_H]},
+                {"fill": deep, "alpha": 1}, {"rect": [0, SHARE_H * 0.55, SHARE_W, SHARE_H * 0.45]}]
+        for j in range(6):
+            x = 20 + j * 85
+            draw += [{"fill": "#FFFFFF", "alpha": 0.12}, {"poly": [x, 0, x + 40, 0, x + 90, SHARE_H * 0.7, x + 60, SHARE_H * 0.7]}]
+        pts = [0, SHARE_H]
+        for j in range(13):
+            pts += [SHARE_W * j / 12, SHARE_H - 40 - 12 * ((j * 5 + i) % 3)]
+        pts += [SHARE_W, SHARE_H]
+        draw += [{"fill": floor, "alpha": 1}, {"poly": pts}]
+        for j in range(8):
+            bx, by = 30 + (j * 61) % 440, 60 + (j * 47) % 200
+            draw += [{"fill": "#FFFFFF", "alpha": 0.35}, {"circle": [bx, by, 3 + j % 4]}]
+        out.append({"name": "share_001_" + k, "width": SHARE_W, "height": SHARE_H, "fill": "#FF000000", "draw": draw})
+    # The diver's world (play), the achievements' shelf and the ending's sunrise.
+    out.append({"name": "share_002", "width": SHARE_W, "height": SHARE_H, "fill": "#FF59C3D9", "draw": [
+        {"fill": "#8FE0F0", "alpha": 1}, {"rect": [0, 0, SHARE_W, 120]},
+        {"fill": "#E9D9A6", "alpha": 1}, {"poly": [0, 300, 120, 280, 260, 296, 400, 276, 480, 290, 480, 360, 0, 360]},
+        {"fill": "#F08A7E", "alpha": 1}, {"poly": [40, 300, 50, 240, 62, 300]}, {"poly": [420, 290, 432, 220, 446, 290]},
+        {"fill": "#4FB27A", "alpha": 1}, {"poly": [90, 296, 96, 230, 104, 296]}, {"poly": [370, 286, 378, 236, 386, 286]}]})
+    out.append({"name": "share_003", "width": SHARE_W, "height": SHARE_H, "fill": "#FF1B2350", "draw": [
+        {"fill": "#F2C14E", "alpha": 0.25}, {"circle": [240, 170, 150]},
+        {"fill": "#F2C14E", "alpha": 0.35}, {"circle": [240, 170, 100]},
+        {"fill": "#7A5230", "alpha": 1}, {"rect": [60, 290, 360, 24]}]})
+    out.append({"name": "share_004", "width": SHARE_W, "height": SHARE_H, "fill": "#FFFFB877", "draw": [
+        {"fill": "#FFD59A", "alpha": 1}, {"rect": [0, 140, SHARE_W, 80]},
+        {"fill": "#FFF3C0", "alpha": 1}, {"circle": [240, 210, 60]},
+        {"fill": "#2E93C6", "alpha": 1}, {"rect": [0, 210, SHARE_W, 150]},
+        {"fill": "#FFFFFF", "alpha": 0.3}, {"rect": [120, 230, 240, 4]}, {"rect": [160, 250, 160, 3]}]})
+    return out
+
+
+def share_symbols():
+    syms = []
+    syms.append({"name": "ShTitleLogoMC", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"roundRect": [4, 6, 170, 52, 26, 26]},
+        {"fill": NAVY, "alpha": 1}, {"roundRect": [0, 0, 170, 52, 26, 26]}],
+        "children": [text("logo", "Velmora", 30, GOLD, 170, 40, x=0, y=6, bold=True)]})
+    syms.append({"name": "SharePictureMC", "frames": 1, "draw": [
+        {"fill": "#0A2240", "alpha": 1}, {"rect": [0, 0, SHARE_W, SHARE_H]}], "children": [
+        {"name": "pictureHaikeiMC"},
+        {"name": "fishMC", "x": 240, "y": 200},
+        {"name": "zissekiMC", "x": 240, "y": 190},
+        {"name": "kameMC", "symbol": "FriendMC", "x": 300, "y": 300},
+        {"name": "shMC", "symbol": "PlayerMC", "x": 200, "y": 310},
+        {"name": "titleLogoMC", "symbol": "ShTitleLogoMC", "x": 12, "y": 12}]})
+    syms.append(button_symbol("ShShareBtn", "シェアする", "#8C5BD0", 240, 80, 30))
+    syms.append({"name": "SharePopBody", "frames": 1, "draw": panel(40, 180, 560, 820) + [
+        {"fill": CREAM, "alpha": 1}, {"roundRect": [80, 670, 480, 160, 20, 20]}],
+        "children": [text("titleText", "シェア", 32, GOLD, 500, 44, x=70, y=200, bold=True),
+                     {"name": "pictureMC", "symbol": "SharePictureMC", "x": 80, "y": 280},
+                     text("shareText", "", 18, INK, 450, 140, x=95, y=680, align="left", wrap=True),
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 200, "y": 910},
+                     {"name": "shareBtn", "symbol": "ShShareBtn", "x": 440, "y": 910}]})
+    syms.append(pop("SharePop", "SharePopBody"))
     return syms
 
 
@@ -572,7 +638,8 @@ def review_symbols():
 
 
 def main():
-    doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols() + menu_symbols(), "bitmaps": []}
+    doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols() + menu_symbols(),
+           "bitmaps": share_bitmaps()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
