@@ -522,6 +522,39 @@ def menu_symbols():
     syms.append(pop("SkipTicketSyoukaiPop", "SkipTicketSyoukaiPopBody"))
     syms += review_symbols()
     syms += share_symbols()
+    syms += watch_pic_symbols()
+    return syms
+
+
+def statue_pictures():
+    """The four statue photographs: a small stone statue on the sea floor at four places."""
+    out = []
+    looks = [("#59C3D9", "#E9D9A6"), ("#2E93C6", "#F08A7E"), ("#1E6FA8", "#4FB27A"), ("#1A4E86", "#D9F1FF")]
+    for i, (water, floor) in enumerate(looks):
+        cx = 60 + i * 14
+        draw = [{"fill": water, "alpha": 1}, {"rect": [0, 0, 160, 96]},
+                {"fill": "#FFFFFF", "alpha": 0.15}, {"poly": [20, 0, 40, 0, 70, 70, 56, 70]},
+                {"fill": floor, "alpha": 1}, {"poly": [0, 96, 0, 78, 40, 72, 90, 80, 160, 74, 160, 96]},
+                {"fill": "#000000", "alpha": 0.2}, {"ellipse": [cx - 20, 76, 40, 8]},
+                {"fill": "#9AA3AD", "alpha": 1}, {"roundRect": [cx - 14, 46, 28, 34, 12, 12]},
+                {"fill": "#B8C0C8", "alpha": 1}, {"circle": [cx, 38, 13]},
+                {"fill": "#E0483E", "alpha": 1}, {"poly": [cx - 14, 50, cx + 14, 50, cx, 62]},
+                {"fill": "#4A525A", "alpha": 1}, {"rect": [cx - 6, 36, 3, 2]}, {"rect": [cx + 3, 36, 3, 2]},
+                {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [130, 20 + i * 6, 3]}, {"circle": [140, 34, 2]}]
+        out.append({"name": "episode_picture_%03d" % (64 + i), "width": 160, "height": 96, "fill": "#FF000000",
+                    "draw": draw})
+    return out
+
+
+def watch_pic_symbols():
+    syms = []
+    syms.append({"name": "WatchPicPopBody", "frames": 1, "draw": panel(20, 250, 600, 620), "children": [
+        text("titleText", "おじぞうさんの写真", 32, GOLD, 560, 44, x=40, y=270, bold=True),
+        {"name": "pictureMC", "symbol": "KaiwaPictureMC", "x": 320, "y": 540},
+        {"name": "tojiruBtn", "symbol": "MnCloseBtn", "x": 320, "y": 800}]})
+    sym = pop("WatchPicPop", "WatchPicPopBody")
+    sym["children"][0]["name"] = "_haikei"
+    syms.append(sym)
     return syms
 
 
@@ -639,7 +672,7 @@ def review_symbols():
 
 def main():
     doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols() + menu_symbols(),
-           "bitmaps": share_bitmaps()}
+           "bitmaps": share_bitmaps() + statue_pictures()}
     with open(OUT, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
