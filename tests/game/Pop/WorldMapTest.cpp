@@ -1,0 +1,338 @@
+// The world map: its geometry, the zoom bar, the labels, icons and cover by story state, the
+// centring and the warp taps, over the real root and the shipped map drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "Main.h"
+#include "Pop/WorldMapPop.h"
+#include "Pop/WorldMapScene.h"
+#include "engine/display/HitTest.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/platform/render/SdlRenderer.h"
+#include "lib/MyMultiDraggable.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/MapScaleBar.h"
+#include "mc/WorldMapIcons.h"
+#include "support/GameWorld.h"
+#include "support/Taps.h"
+
+namespace {
+
+TEST(WorldMapGeometry, LayerOffsets) {
+    const std::pair<int, double> cases[] = {{1, 0}, {2, 253.975}, {3, 428.075}, {4, 602.175}, {5, 776.275}};
+    for (auto [k, off] : cases) EXPECT_NEAR(WorldMapPop::layerOffset(k), off, 1e-9) << k;
+}
+
+TEST(WorldMapGeometry, FieldPointsOnTheMap) {
+    struct Case {
+        int layer;
+        double px, py;
+        bool hosei;
+        double x, y;
+    };
+    const Case cases[] = {
+        {1, 0, 0, true, -286.3, -473.1625},
+        {1, 1143.1, 690, true, 1143.1 * 0.05625 - 286.3, 690 * 0.05625 - 473.1625},
+        {1, 1143.1, 690, false, 1143.1 * 0.05625 - 286.3, 690 * 0.05625 - 483.1625},
+        {3, 4500, 800, true, 4500 * 0.05625 - 286.3, 800 * 0.05625 + 428.075 - 473.1625},
+        {5, 700, 500, true, 700 * 0.05625 - 286.3, 500 * 0.05625 + 776.275 - 473.1625},
+    };
+    for (const auto& c : cases) {
+        const rt::Point p = WorldMapPop::mapPoint(c.layer, c.px, c.py, c.hosei);
+        EXPECT_NEAR(p.x, c.x, 1e-9);
+        EXPECT_NEAR(p.y, c.y, 1e-9);
+    }
+    EXPECT_EQ(WorldMapPop::layerOfTag("KAITEI"), 1);
+    EXPECT_EQ(WorldMapPop::layerOfTag("KAITEI_04"), 4);
+    EXPECT_EQ(WorldMapPop::layerOfTag("HOKORA"), 0);
+    EXPECT_EQ(WorldMapPop::layerOfField(26), 4);
+    EXPECT_EQ(WorldMapPop::layerOfField(5), 0);
+}
+
+TEST(WorldMapGeometry, IconScaleAndBarMapping) {
+    EXPECT_DOUBLE_EQ(WorldMapPop::iconScaleFor(0.7), 1.2);
+    EXPECT_NEAR(WorldMapPop::iconScaleFor(1.66), 0.6171, 1e-3);
+    EXPECT_DOUBLE_EQ(WorldMapPop::iconScaleFor(3.2), 0.35);
+    // The handle at the foot is 0.7; at the top the zoom is capped at 3.2.
+    EXPECT_DOUBLE_EQ(WorldMapPop::zoomForHandle(0, 129.75), 0.7);
+    EXPECT_DOUBLE_EQ(WorldMapPop::zoomForHandle(-129.75, 129.75), 3.2);
+    // 3.2 sits at 2.5 / 0.05625 steps of 129.75 / 50: about 115.3 up, eight ninths of the track.
+    EXPECT_NEAR(WorldMapPop::zoomForHandle(-129.75 * 8 / 9, 129.75), 3.2, 1e-9);
+    EXPECT_LT(WorldMapPop::zoomForHandle(-110, 129.75), 3.2);
+}
+
+class WorldMapTest : public ::testing::Test, public WorldMapScene {
+  protected:
+    rt::Point playerPosition() const override { return diver; }
+    void start(bool pictures = false) {
+        if (pictures) renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
+        w.start();
+    }
+    void TearDown() override {
+        if (pop) pop->_delete();
+        pop.reset();
+        renderer.reset();
+    }
+    void setEvent(int key, int stat) {
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = stat;
+    }
+    void clearWaiting() {
+        for (auto& s : w.sm().eventStatusVec)
+            if (s == StatusManager::EVENT_STAT_HASSEI) s = StatusManager::EVENT_STAT_END;
+    }
+    WorldMapPop& open() {
+        pop = std::make_shared<WorldMapPop>();
+        w.root->addChild(pop);
+        pop->startPop(this);
+        frames(8);
+        return *pop;
+    }
+    void frame() {
+        w.h.step();
+        pop->play_loop();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    std::string label(int area) { return pop->worldMapAreaNameMCVec[static_cast<std::size_t>(area)]->text(); }
+    bool coverPart(int n) {
+        return pop->worldMapKakushiMC->visible() &&
+               pop->worldMapKakushiMC->childByName("_" + std::to_string(n))->visible();
+    }
+    std::string shot(const std::string& name) {
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "menus";
+        std::filesystem::create_directories(dir);
+        const auto path = (dir / (name + ".png")).string();
+        renderer->renderFrame();
+        EXPECT_TRUE(renderer->savePng(path));
+        return path;
+    }
+
+    testsupport::GameWorld w;
+    std::unique_ptr<rt::SdlRenderer> renderer;
+    std::shared_ptr<WorldMapPop> pop;
+    rt::Point diver{1143.1, 690};
+};
+
+TEST_F(WorldMapTest, ANewGameShowsLayerOneOnlyWithUnknownAreas) {
+    start();
+    w.sm().playerFieldNo = 1;
+    open();
+    EXPECT_TRUE(coverPart(1));
+    for (int n : {2, 3, 4}) EXPECT_FALSE(coverPart(n)) << n;
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_FALSE(pop->worldMapIconMoneyMCVec[static_cast<std::size_t>(n)]->visible()) << n;
+        EXPECT_FALSE(pop->worldMapIconParlMCVec[static_cast<std::size_t>(n)]->visible()) << n;
+    }
+    EXPECT_EQ(label(1), "1.博士の潜水艦");
+    EXPECT_EQ(label(2), "2.???");
+    EXPECT_TRUE(pop->worldMapAreaNameMCVec[2]->visible());
+    EXPECT_FALSE(pop->worldMapAreaNameMCVec[12]->visible());  // layer 2 lies under the cover
+    EXPECT_FALSE(pop->worldMapAreaNameMCVec[28]);
+    EXPECT_FALSE(pop->worldMapAreaNameMCVec[33]);
+    EXPECT_NEAR(pop->zoom(), WorldMapPop::FIRST_MAP_SCALE, 1e-9);
+    EXPECT_TRUE(pop->worldMapIconPlayerMC->visible());
+}
+
+TEST_F(WorldMapTest, TheCoverFollowsTheStory) {
+    struct Case {
+        int endedKey;  // 0: none
+        int part;      // 0: no cover
+        int openLayers;
+    };
+    const Case cases[] = {{0, 1, 1}, {23, 2, 2}, {37, 3, 3}, {66, 4, 4}, {84, 0, 5}};
+    start();
+    setEvent(9, StatusManager::EVENT_STAT_END);  // bonuses shown where their layer is open
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endedKey);
+        for (int k : {23, 37, 66, 84}) setEvent(k, StatusManager::EVENT_STAT_KAISHI);
+        if (c.endedKey) setEvent(c.endedKey, StatusManager::EVENT_STAT_END);
+        if (pop) pop->_delete();
+        open();
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(coverPart(n), n == c.part) << n;
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(pop->worldMapIconMoneyMCVec[static_cast<std::size_t>(n)]->visible(), n <= c.openLayers)
+                << n;
+        EXPECT_EQ(pop->worldMapAreaNameMCVec[40]->visible(), c.openLayers == 5 || c.part == 0);
+    }
+}
+
+TEST_F(WorldMapTest, WarpIconsShowWhenUnlockedWithTheirExceptions) {
+    start();
+    for (int n = 1; n <= 23; ++n) w.sm().warpKaihouVec[static_cast<std::size_t>(n)] = n == 5 ? 0 : 1;
+    setEvent(112, StatusManager::EVENT_STAT_KAISHI);
+    open();
+    auto shown = [&](int n) { return pop->worldMapIconJumpMCVec[static_cast<std::size_t>(n)]->visible(); };
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(shown(3));
+    EXPECT_FALSE(shown(2));  // event 112 not ended
+    EXPECT_FALSE(shown(4));  // never
+    EXPECT_FALSE(shown(5));  // locked
+    auto& warp3 = *pop->worldMapIconJumpMCVec[3];
+    EXPECT_EQ(warp3.areaNo, 3);
+    EXPECT_EQ(warp3.fieldNo, 1);
+    EXPECT_EQ(warp3.locationNameStr, "アコヤタウン");
+    pop->_delete();
+    setEvent(112, StatusManager::EVENT_STAT_END);
+    open();
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(4));
+}
+
+TEST_F(WorldMapTest, TappingAWarpIconLatchesItsNumber) {
+    start();
+    w.sm().warpKaihouVec[3] = 1;
+    open();
+    auto& icon = *pop->worldMapIconJumpMCVec[3];
+    // Bring the icon to the middle of the view.
+    const rt::Point at = testsupport::centreOf(icon);
+    pop->worldMapInMC->setX(pop->worldMapInMC->x() + 320 - at.x);
+    pop->worldMapInMC->setY(pop->worldMapInMC->y() + 560 - at.y);
+    const rt::Point now = testsupport::centreOf(icon);
+    EXPECT_NEAR(now.x, 320, 1);
+    auto* hit = rt::findTapTarget(rt::Stage::of(w.h.runtime()), now);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), icon.name());
+    testsupport::tapOn(w.h, icon);
+    frame();
+    EXPECT_TRUE(pop->buttonFlg & WorldMapPop::BTN_WARP);
+    EXPECT_EQ(pop->warpPosNo, 3);
+}
+
+TEST_F(WorldMapTest, OutsideTheLayersTheDiverIsNotShown) {
+    start();
+    w.sm().playerFieldNo = 5;  // a shrine
+    open();
+    EXPECT_FALSE(pop->worldMapIconPlayerMC->visible());
+}
+
+TEST_F(WorldMapTest, WithoutAStoryPinTheEventButtonIsHiddenAndBitEightDoesNothing) {
+    start();
+    clearWaiting();
+    open();
+    EXPECT_FALSE(pop->eventBtn->visible());
+    EXPECT_FALSE(pop->worldMapIconEventMCVec[0]);
+    const double x = pop->worldMapInMC->x();
+    pop->setEventCenter();
+    EXPECT_DOUBLE_EQ(pop->worldMapInMC->x(), x);
+}
+
+TEST_F(WorldMapTest, AWaitingEventPinsItsTagAndCentringFindsIt) {
+    start();
+    clearWaiting();
+    setEvent(1, StatusManager::EVENT_STAT_HASSEI);
+    open();
+    ASSERT_TRUE(pop->worldMapIconEventMCVec[0]);
+    const rt::Point want = WorldMapPop::mapPoint(1, 1143, 690, false);
+    EXPECT_NEAR(pop->worldMapIconEventMCVec[0]->x(), want.x, 0.1);
+    EXPECT_NEAR(pop->worldMapIconEventMCVec[0]->y(), want.y, 0.1);
+    EXPECT_TRUE(pop->eventBtn->visible());
+}
+
+TEST_F(WorldMapTest, CurrentPositionAfterPanningComesBackToTheOpening) {
+    start();
+    diver = {6000, 2100};
+    open();
+    const double x0 = pop->worldMapInMC->x(), y0 = pop->worldMapInMC->y();
+    pop->dragger->setScale(2.8, 2.8);
+    pop->worldMapInMC->setX(x0 - 300);
+    pop->worldMapInMC->setY(y0 + 200);
+    pop->setCurrentPosCenter();
+    EXPECT_NEAR(pop->zoom(), WorldMapPop::FIRST_MAP_SCALE, 1e-9);
+    EXPECT_NEAR(pop->worldMapInMC->x(), x0, 1e-6);
+    EXPECT_NEAR(pop->worldMapInMC->y(), y0, 1e-6);
+    EXPECT_LE(pop->worldMapInMC->x(), WorldMapPop::FIRST_MAP_X_MIN);
+    EXPECT_GE(pop->worldMapInMC->x(), WorldMapPop::FIRST_MAP_X_MAX);
+}
+
+TEST_F(WorldMapTest, TheBarHandleFollowsTheZoomAndTheIconsTheirScale) {
+    start();
+    w.sm().warpKaihouVec[1] = 1;
+    open();
+    const double track = pop->mapScaleBar->trackHeight();
+    EXPECT_NEAR(track, 129.75, 0.01);
+    EXPECT_NEAR(pop->mapScaleBar->handleY(), -((1.66 - 0.7) / 0.05625) * (track / 50), 0.05);
+    EXPECT_NEAR(pop->worldMapIconJumpMCVec[1]->scaleX(), WorldMapPop::iconScaleFor(1.66), 1e-5);
+    pop->dragger->setScale(3.2, 3.2);
+    frame();
+    EXPECT_NEAR(pop->mapScaleBar->handleY(), -115.33, 0.05);
+    EXPECT_DOUBLE_EQ(pop->worldMapIconJumpMCVec[1]->scaleX(), 0.35);
+    pop->dragger->setScale(5, 5);
+    frame();
+    EXPECT_DOUBLE_EQ(pop->mapScaleBar->handleY(), MapScaleBar::SCROLL_POSITION_Y_MAX);
+}
+
+TEST_F(WorldMapTest, HoldingTheHandleAtTheTopZoomsToTheCap) {
+    start();
+    open();
+    auto& bar = *pop->mapScaleBar;
+    const rt::Rectangle b = testsupport::stageBounds(*bar._dummy);
+    auto* hit = rt::findTapTarget(rt::Stage::of(w.h.runtime()), {b.x + b.width / 2, b.y + 2});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "_dummy");
+    w.h.pointerDown(b.x + b.width / 2, b.y + 2);
+    frames(2);
+    EXPECT_EQ(bar.touchDownFlg, 1);
+    frames(2);
+    EXPECT_NEAR(pop->zoom(), 3.2, 0.05);
+    w.h.pointerUp(b.x + b.width / 2, b.y + 2);
+    frames(2);
+    EXPECT_EQ(bar.touchDownFlg, 0);
+    EXPECT_LE(pop->zoom(), 3.2 + 1e-9);
+}
+
+TEST_F(WorldMapTest, AWarpIconRestsFortyNineFramesBetweenBobs) {
+    start();
+    w.sm().warpKaihouVec[1] = 1;
+    pop = std::make_shared<WorldMapPop>();
+    w.root->addChild(pop);
+    pop->startPop(this);
+    auto& icon = *pop->worldMapIconJumpMCVec[1];
+    const double rest = icon.firstY;
+    int restFrames = 0;
+    while (icon.animStat == WorldMapIconJumpMC::ANIM_REST && restFrames < 200) {
+        icon.play_loop();
+        ++restFrames;
+    }
+    EXPECT_EQ(restFrames, 49);
+    int up = 0;
+    while (icon.animStat != WorldMapIconJumpMC::ANIM_REST && up < 100) {
+        icon.play_loop();
+        ++up;
+        EXPECT_GE(icon.y(), rest - 4 - 1e-9);
+        EXPECT_LE(icon.y(), rest + 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(icon.y(), rest);
+    // About a quarter second up and as long down (positions settle on the display's 0.05 grid).
+    EXPECT_GE(up, 12);
+    EXPECT_LE(up, 14);
+}
+
+TEST_F(WorldMapTest, DrawnAtOpening) {
+    start(true);
+    w.sm().warpKaihouVec[1] = w.sm().warpKaihouVec[2] = w.sm().warpKaihouVec[3] = 1;
+    open();
+    shot("world-map-opening");
+    pop->dragger->setScale(0.7, 0.7);
+    pop->dragger->fix();
+    frame();
+    shot("world-map-whole");
+    // Late in the story: every layer open, bonuses out, areas reached.
+    pop->_delete();
+    setEvent(84, StatusManager::EVENT_STAT_END);
+    setEvent(9, StatusManager::EVENT_STAT_END);
+    for (std::size_t r = 1; r <= 30; ++r) w.sm().areaToutatsuVec[r] = 1;
+    open();
+    pop->dragger->setScale(0.7, 0.7);
+    pop->worldMapInMC->setX(320);
+    pop->worldMapInMC->setY(570);
+    frame();
+    shot("world-map-all-layers");
+}
+
+}  // namespace
