@@ -218,7 +218,8 @@ def profile_symbol():
     x, y, w, h = 10, 0, 540, 780
     d = [{"fill": "#000000", "alpha": 0.3}, {"roundRect": [x + 4, y + 8, w, h, 34, 34]},
          {"fill": CARD, "alpha": 1}, {"roundRect": [x, y, w, h, 34, 34]},
-         {"fill": BLUE, "alpha": 1}, {"roundRect": [x, y, w, 84, 34, 34]}, {"rect": [x, y + 50, w, 34]},
+         {"fill": BLUE, "alpha": 1}, {"roundRect": [x, y, w, 84, 34, 34]},
+         {"fill": BLUE, "alpha": 1}, {"rect": [x, y + 50, w, 34]},
          {"fill": "#FFFFFF", "alpha": 0.15}, {"rect": [x, y + 84, w, 6]},
          # the photo
          {"fill": "#0A3A63", "alpha": 1}, {"roundRect": [x + 24, y + 110, 220, 250, 20, 20]},
