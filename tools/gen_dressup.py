@@ -29,28 +29,32 @@ TAB_LABELS = ["あたま", "からだ", "モリ", "なかま"]
 
 
 def waku_symbol():
-    """The cell's frame: 1 plain, 2 silver (a harpoon of level gain 1), 3 gold (gain 3)."""
-    def card(rim, inner, glow=None):
-        h = CELL / 2
-        d = [{"fill": "#000000", "alpha": 0.3}, {"roundRect": [-h + 2, -h + 5, CELL, CELL, 24, 24]},
-             {"fill": rim, "alpha": 1}, {"roundRect": [-h, -h, CELL, CELL, 24, 24]},
-             {"fill": inner, "alpha": 1}, {"roundRect": [-h + 5, -h + 5, CELL - 10, CELL - 10, 20, 20]},
-             {"fill": "#FFFFFF", "alpha": 0.55}, {"roundRect": [-h + 10, -h + 9, CELL - 20, 22, 14, 14]}]
-        if glow:
-            d += [{"fill": glow, "alpha": 1}, {"poly": [h - 24, -h + 6, h - 6, -h + 6, h - 6, -h + 24]},
-                  {"fill": "#FFFFFF", "alpha": 0.9}, {"circle": [h - 13, -h + 13, 3]}]
-        return d
-    frames = [card("#7FB6DA", CARD), card("#B8C4D0", "#F2F6FA", "#8C9AA8"), card(GOLD, "#FFF6DA", "#E0A020")]
-    return {"name": "KisekaeWakuMC", "frames": 3, "scripts": {"1": ["stop"]},
-            "children": [shape("waku%d" % (i + 1), d, frames=[i + 1, i + 1]) for i, d in enumerate(frames)]}
+    """The cell's frame: 1 plain, 2 silver (a harpoon of level gain 1), 3 gold (gain 3). One card
+    under all three frames and a rim over it on frames 2 and 3 keep the cell cheap to build."""
+    h = CELL / 2
+    card = [{"fill": "#000000", "alpha": 0.3}, {"roundRect": [-h + 2, -h + 5, CELL, CELL, 24, 24]},
+            {"fill": "#7FB6DA", "alpha": 1}, {"roundRect": [-h, -h, CELL, CELL, 24, 24]},
+            {"fill": CARD, "alpha": 1}, {"roundRect": [-h + 5, -h + 5, CELL - 10, CELL - 10, 20, 20]},
+            {"fill": "#FFFFFF", "alpha": 0.55}, {"rect": [-h + 14, -h + 10, CELL - 28, 18]}]
+
+    def rim(colour, inner, mark):
+        return [{"fill": inner, "alpha": 0.6}, {"rect": [-h + 8, -h + 30, CELL - 16, CELL - 40]},
+                {"fill": "#FFFFFF", "alpha": 0}, {"line": [6, colour, 1]},
+                {"roundRect": [-h + 3, -h + 3, CELL - 6, CELL - 6, 22, 22]}, {"noLine": True},
+                {"fill": mark, "alpha": 1}, {"poly": [h - 26, -h + 4, h - 4, -h + 4, h - 4, -h + 26]}]
+    return {"name": "KisekaeWakuMC", "frames": 3, "scripts": {"1": ["stop"]}, "children": [
+        shape("card", card),
+        shape("waku2", rim("#B8C4D0", "#EEF3F8", "#8C9AA8"), frames=[2, 2]),
+        shape("waku3", rim(GOLD, "#FFF3CC", "#E0A020"), frames=[3, 3])]}
 
 
 def cell_symbols():
     h = CELL / 2
     lock = [{"fill": "#1A2633", "alpha": 0.55}, {"roundRect": [-h, -h, CELL, CELL, 24, 24]},
-            {"fill": "#FFFFFF", "alpha": 0.85}, {"roundRect": [-14, -2, 28, 22, 6, 6]},
-            {"fill": "#FFFFFF", "alpha": 0}, {"line": [4, "#FFFFFF", 0.85]}, {"circle": [0, -6, 9]},
-            {"noLine": True}, {"fill": "#1A2633", "alpha": 0.9}, {"circle": [0, 8, 3]}]
+            {"fill": "#FFFFFF", "alpha": 0.85}, {"rect": [-14, -2, 28, 22]},
+            {"fill": "#FFFFFF", "alpha": 0.85}, {"poly": [-10, -2, -10, -10, -5, -15, 5, -15, 10, -10, 10, -2,
+                                                          6, -2, 6, -9, 3, -11, -3, -11, -6, -9, -6, -2]},
+            {"fill": "#1A2633", "alpha": 0.9}, {"rect": [-2, 5, 4, 8]}]
     return [waku_symbol(),
             {"name": "KisekaeContainerMC", "frames": 1, "children": [
                 {"name": "wakuMC", "symbol": "KisekaeWakuMC"},

@@ -113,9 +113,9 @@ void KisekaeContainerMC::setElement(int item, int category) {
         wakuMC->gotoAndStop(wakuFrameOf(category, root.pro->dataTables.getMoriDataLevelUp(item)));
 }
 
-void KisekaeContainerMC::_delete() {
+void KisekaeContainerMC::_delete(bool unlisten) {
     Tutility::_stopAllMovieClips(*this);
-    if (Main::running()) Main::root().myClickManager->removeEventListenerAll(this);
+    if (unlisten && Main::running()) Main::root().myClickManager->removeEventListenerAll(this);
     elementMC->removeChildren();
     elementBitmap.reset();
 }

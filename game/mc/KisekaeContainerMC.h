@@ -18,7 +18,8 @@ class KisekaeContainerMC : public rt::MovieClip {
     void setElement(int item, int category);
     void setHidden() { hiddenFlg = 1; }
     void setDisp() { hiddenFlg = 0; }
-    void _delete();
+    // unlisten false: the caller has already removed the taps of a whole list at once.
+    void _delete(bool unlisten = true);
 
     // Whether the item is owned by its category's flag (not 0).
     static bool ownedOf(int item, int category);

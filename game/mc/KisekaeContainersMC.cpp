@@ -86,9 +86,13 @@ KisekaeContainersMC::KisekaeContainersMC() : rt::MovieClip("KisekaeContainersMC"
 KisekaeContainersMC::~KisekaeContainersMC() = default;
 
 void KisekaeContainersMC::releaseCells() {
+    // One sweep of the touch registry for the placed cells; cells left out of the list were
+    // never placed and drop their taps one by one.
+    if (Main::running()) Main::root().myClickManager->removeEventListenerAll(container.get());
     for (auto& cell : kisekaeContainerVec) {
-        cell->_delete();
-        if (auto* p = cell->parent()) p->removeChild(cell.get());
+        const bool placed = cell->parent() == container.get();
+        cell->_delete(!placed);
+        if (placed) container->removeChild(cell.get());
     }
     kisekaeContainerVec.clear();
 }
