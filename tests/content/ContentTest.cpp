@@ -76,6 +76,11 @@ TEST(Content, CheckCatchesBrokenFacts) {
          "boss 2 music BGM_named006 is not registered"},
         // Boss 2's "to the preserve" cell set to 2.
         {"BattleEventData.txt", replaceOnce("\t54\t\t", "\t54\t2\t"), "boss 2 column 12 is not 0 or 1"},
+        // An achievement renamed, a second line break in the conditions, battle item 9 renamed.
+        {"ZissekiData.txt", replaceOnce("お魚検定3級", "さかな博士"), "achievement 3 name"},
+        {"ZissekiData.txt", replaceOnce("図鑑を20種類埋めた", "図鑑を20種類@埋めた"),
+         "achievement 1 line break"},
+        {"Item2Data.txt", replaceOnce("復活のお守り", "ふっかつ"), "battle item 9 is the revival charm"},
     };
     rt::LogCapture quiet;
     for (const auto& c : cases) {
