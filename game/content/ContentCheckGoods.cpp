@@ -20,6 +20,7 @@ void checkGoods(Checker& c) {
         c.expect(c.d(I4, 9 + k, 5) == scales[k][0] && c.d(I4, 9 + k, 6) == scales[k][1], I4,
                  "key " + str(9 + k) + " scale prices");
     for (int k = 25; k <= 28; ++k) c.expect(c.s(I4, k, 1) == "おじぞうさんの写真", I4, "treasure " + str(k));
+    c.expect(c.s(Table::ITEM2, 9, 1) == "復活のお守り", Table::ITEM2, "battle item 9 is the revival charm");
     for (Table tb : {Table::ITEM1, Table::ITEM2, Table::ITEM3, Table::ITEM4})
         for (int r = 1; r <= c.last(tb); ++r)
             c.expect(!c.s(tb, r, 1).empty(), tb, "item " + str(r) + " has no name");
@@ -92,8 +93,24 @@ void checkGoods(Checker& c) {
                            1000, 1,    10,    100, 500, 1000, 10,   30,    50, 70, 104, 10,  30,  50,
                            70,   108,  10,    30,  50,  70,   108,  3,     6,  9,  12,  14,  10,  100,
                            1000, 5000, 10000, 10,  100, 1000, 5000, 10000, 1,  49, 1,   100, 1,   1};
+    // The achievements' names by number: ranks of the encyclopedia, steps to the fish god, five
+    // grades of each collecting family, then the one-off ones.
+    std::vector<std::string> names = {"お魚検定5級",          "お魚検定4級",          "お魚検定3級",
+                                      "お魚検定2級",          "お魚検定1級",          "ウオガミ様への第一歩",
+                                      "ウオガミ様への第二歩", "ウオガミ様への第三歩", "ウオガミ様への第四歩",
+                                      "ウオガミ様との対面"};
+    for (const char* family : {"お悩み解決人", "カプセルマニア", "モリマニア", "マスクマニア", "おしゃれ番長",
+                               "カメきちマニア", "ウロコマニア"})
+        for (const char* grade : {"", "・初級", "・中級", "・上級", "・極"})
+            names.push_back(std::string(family) + grade);
+    for (const char* n :
+         {"初心者モリ使い", "常連モリ使い", "玄人モリ使い", "達人モリ使い", "伝説のモリ使い",
+          "地上のかたがた", "冒険家", "海底ファン", "感謝感激", "thank you for playing!", "全知全能"})
+        names.emplace_back(n);
     const Table Z = Table::ZISSEKI;
     for (int r = 1; r <= std::min(56, c.last(Z)); ++r) {
+        c.expect(c.s(Z, r, 2) == names[static_cast<std::size_t>(r - 1)], Z,
+                 "achievement " + str(r) + " name");
         c.expect(c.i(Z, r, 1) == targets[r - 1], Z, "achievement " + str(r) + " target");
         c.expect((c.s(Z, r, 3).find('@') != std::string::npos) == (r == 51), Z,
                  "achievement " + str(r) + " line break");

@@ -84,6 +84,11 @@ TEST(Content, CheckCatchesBrokenFacts) {
         {"EventData.txt", replaceOnce("\n23\t83\t", "\n23\t8300\t"), "no row for event key 83"},
         // A minimap tag that names no layer and no field.
         {"EventData.txt", replaceOnce("\tKAITEI_05\t", "\tKAITEI_07\t"), "pin tag KAITEI_07"},
+        // An achievement renamed, a second line break in the conditions, battle item 9 renamed.
+        {"ZissekiData.txt", replaceOnce("お魚検定3級", "さかな博士"), "achievement 3 name"},
+        {"ZissekiData.txt", replaceOnce("図鑑を20種類埋めた", "図鑑を20種類@埋めた"),
+         "achievement 1 line break"},
+        {"Item2Data.txt", replaceOnce("復活のお守り", "ふっかつ"), "battle item 9 is the revival charm"},
     };
     rt::LogCapture quiet;
     for (const auto& c : cases) {
