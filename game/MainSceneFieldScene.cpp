@@ -11,9 +11,9 @@
 #include "lib/StatusManager.h"
 #include "mc/BackGroundMC.h"
 #include "mc/CurrentLocationMC.h"
-#include "system/SceneController.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
+#include "system/SceneController.h"
 
 void MainSceneFieldScene::joinBackdrop(MainScene& scene, FIELD_BASE& field) {
     auto backdrop = std::dynamic_pointer_cast<BackGroundMC>(scene.backGroundMC);

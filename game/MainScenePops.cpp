@@ -29,8 +29,8 @@
 #include "mc/BackGroundMC.h"
 #include "mc/BattleFieldMC.h"
 #include "mc/HpGageMC.h"
-#include "mc/KetteiBtnMC.h"
 #include "mc/ItemGetTutiMC.h"
+#include "mc/KetteiBtnMC.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "lib/Utility.h"
+#include "mc/MapDispMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
 #include "system/Utils/SysUtil.h"
-#include "mc/MapDispMC.h"
 
 namespace {
 

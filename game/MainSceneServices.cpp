@@ -6,8 +6,6 @@
 
 #include "Main.h"
 #include "MainScene.h"
-
-#include <array>
 #include "MainSceneField.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
@@ -19,10 +17,10 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/UsingItemDispMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
-#include "mc/ZissekiTutiMC.h"
-#include "mc/UsingItemDispMC.h"
 
 namespace {
 
@@ -224,11 +222,10 @@ void MainScene::urokoWarpStart() {
 
 void MainScene::adjustUI() {
     const double adj = Main::root().adjY;
-    const std::array<rt::DisplayObject*, 7> ups{headerMC.get(),     zukanMihonBtn.get(), passportMihonBtn.get(),
-                                                questMihonBtn.get(), gachaMihonBtn.get(), mapYajirushi.get(),
-                                                zissekiTutiMC.get()};
-    for (rt::DisplayObject* up : ups)
-        up->setY(up->y() - adj);
+    const std::array<rt::DisplayObject*, 7> ups{
+        headerMC.get(),      zukanMihonBtn.get(), passportMihonBtn.get(), questMihonBtn.get(),
+        gachaMihonBtn.get(), mapYajirushi.get(),  zissekiTutiMC.get()};
+    for (rt::DisplayObject* up : ups) up->setY(up->y() - adj);
     for (auto* down : {footerMC.get(), huntMihonBtn.get()}) down->setY(down->y() + adj);
 }
 

@@ -8,9 +8,9 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "engine/core/Log.h"
 #include "lib/EventController.h"
+#include "mc/FadeMC.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
-#include "mc/FadeMC.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/assets/Library.h"
 #include "engine/storage/Storage.h"
 #include "field/FieldLayoutCheck.h"
-#include "field/FieldWalkCheck.h"
 #include "field/FieldMovesCheck.h"
+#include "field/FieldWalkCheck.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());

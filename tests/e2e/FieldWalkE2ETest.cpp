@@ -15,8 +15,8 @@
 #include "field/FieldMoves.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
-#include "support/GameWorld.h"
 #include "mc/MapDispMC.h"
+#include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/SceneController.h"
 

@@ -176,7 +176,7 @@ TEST_F(WorldMapTest, WarpIconsShowWhenUnlockedWithTheirExceptions) {
     auto& warp3 = *pop->worldMapIconJumpMCVec[3];
     EXPECT_EQ(warp3.areaNo, 3);
     EXPECT_EQ(warp3.fieldNo, 1);
-    EXPECT_EQ(warp3.locationNameStr, "アコヤタウン");
+    EXPECT_EQ(warp3.locationNameStr, "アクアタウン");
     pop->_delete();
     setEvent(112, StatusManager::EVENT_STAT_END);
     open();

@@ -196,7 +196,8 @@ TEST_F(TakarabakoWorldTest, TheContentsListHasOneRowPerItemInDrawOrder) {
         EXPECT_EQ(rows.back()->y(), 20 + 130 * (c.rows - 1));
         EXPECT_EQ(list->takaraSyousaiContainersMC->marginDummy->y(), 20 + 130 * c.rows);
         EXPECT_EQ(list->takarabakoGoldMC->visible(), c.gold == 1);
-        EXPECT_EQ(list->takaraSyousaiContainersMC->container->mask(), list->takaraSyousaiContainersMC->scrollMask);
+        EXPECT_EQ(list->takaraSyousaiContainersMC->container->mask(),
+                  list->takaraSyousaiContainersMC->scrollMask);
         list->setVisible(false);
         chestPop->setVisible(false);
     }
