@@ -186,6 +186,7 @@ void Main::startUp() {
     hooks.showDataIkou = [] { DataIkouPop::show(); };
     hooks.closeDataIkou = [] { DataIkouPop::close(); };
     hooks.displayHeight = [this] { return displayHeight; };
+    hooks.adManager = [this] { return adManager.get(); };
     hooks.titleSceneClass = titleSceneClass;
     sceneController = std::make_unique<SceneController>(
         *this, adManager.get(),

@@ -133,10 +133,10 @@ void SceneController::startChange() {
     cmDispCheckFlg_ = true;
     eventTag_ = InterAdType::SCENE_CHANGE;
     isStart_ = false;
-    if (!beforeClass_.empty() && ad_) ad_->addSceneChangeCnt();
+    if (!beforeClass_.empty() && ads()) ads()->addSceneChangeCnt();
     showInterFlg_ = false;
     if (check_ && check_(beforeClass_, targetClass_)) showInterFlg_ = readiness();
-    if (ad_) ad_->closeAllAdsAndJisha();
+    if (ads()) ads()->closeAllAdsAndJisha();
     fpsCheckTime_ = nowMs();
     fpsCnt_ = 0;
     usePer_ = onePer_ > 0 ? onePer_ : defPer_;
@@ -163,10 +163,10 @@ void SceneController::startChange() {
 }
 
 bool SceneController::readiness() const {
-    if (!ad_) return false;
-    if (ad_->isSinsaMode() || ad_->isNoAdMode()) return false;
-    if (ad_->isShownInterAdMC()) return false;
-    return ad_->isReadyInterstitial() || ad_->isReadyInterAdRectan();
+    if (!ads()) return false;
+    if (ads()->isSinsaMode() || ads()->isNoAdMode()) return false;
+    if (ads()->isShownInterAdMC()) return false;
+    return ads()->isReadyInterstitial() || ads()->isReadyInterAdRectan();
 }
 
 void SceneController::changeStep(rt::Event&) {
@@ -180,7 +180,7 @@ void SceneController::changeStep(rt::Event&) {
         root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
         blackObiDisplay();
         loading_->keepFadeOut();
-        if (ad_ && ad_->isShownInterAdMC()) ad_->keepTopInterAdMC();
+        if (ads() && ads()->isShownInterAdMC()) ads()->keepTopInterAdMC();
         if (!hooks_.titleSceneClass.empty() && beforeClass_ == hooks_.titleSceneClass && hooks_.startOptIn)
             hooks_.startOptIn();
         if (debugOn_ && debugOverlay_) root_.setChildIndex(debugOverlay_.get(), root_.numChildren() - 1);
@@ -198,7 +198,7 @@ void SceneController::changeStep(rt::Event&) {
         }
         return;
     }
-    if (ad_ && (ad_->isShownInterAdMC() || ad_->isPlayingInterstitial())) {
+    if (ads() && (ads()->isShownInterAdMC() || ads()->isPlayingInterstitial())) {
         loading_->keepFadeOut();
         return;
     }
@@ -226,7 +226,7 @@ void SceneController::changeStep(rt::Event&) {
 void SceneController::openCurtain(bool change) {
     interHairuFlg_ = 0;
     interHairuCnt_ = 0;
-    AdManager* ad = ad_;
+    AdManager* ad = ads();
     loading_->startFadeIn([ad] {
         if (ad) ad->unHideAllAds();
     });
@@ -360,29 +360,29 @@ void SceneController::build() {
 }
 
 bool SceneController::startInterstitial() {
-    if (!ad_) return false;
-    if (ad_->isReadyInterstitial()) {
+    if (!ads()) return false;
+    if (ads()->isReadyInterstitial()) {
         std::string tag = std::exchange(eventTag_, std::string());
-        ad_->playInterstitial(
+        ads()->playInterstitial(
             tag, [this](const std::string& r) { interstitialFinishedCallback(r); },
             InterAdType::SCENE_CHANGE);
         return true;
     }
-    if (ad_->isReadyInterAdRectan()) return ad_->showInterAdMC(InterAdType::SCENE_CHANGE);
+    if (ads()->isReadyInterAdRectan()) return ads()->showInterAdMC(InterAdType::SCENE_CHANGE);
     return false;
 }
 
 void SceneController::interstitialFinishedCallback(const std::string& result) {
-    if (!ad_) return;
+    if (!ads()) return;
     if (result == VideoAdResult::FAILED || result == VideoAdResult::TIMEOUT) {
-        if (ad_->isReadyInterAdRectan())
-            ad_->showInterAdMC(InterAdType::SCENE_CHANGE);
+        if (ads()->isReadyInterAdRectan())
+            ads()->showInterAdMC(InterAdType::SCENE_CHANGE);
         else
-            ad_->callInterAdEndCallback();
+            ads()->callInterAdEndCallback();
         return;
     }
-    ad_->callInterAdEndCallback();
-    ad_->resetInterAdCondition();
+    ads()->callInterAdEndCallback();
+    ads()->resetInterAdCondition();
 }
 
 void SceneController::showInterNow(const std::string& eventName) {
@@ -392,7 +392,7 @@ void SceneController::showInterNow(const std::string& eventName) {
     loading_->changeToShowInterNow();
     root_.addChild(loading_);
     root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
-    if (ad_) ad_->hideAllAds();
+    if (ads()) ads()->hideAllAds();
     loading_->startFadeOut();
     if (!interListening_) {
         rt::Runtime::current().frameEvents().addEventListener(
@@ -409,7 +409,7 @@ void SceneController::interStep(rt::Event&) {
         root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
         loading_->keepFadeOut();
     }
-    if (ad_ && (ad_->isShownInterAdMC() || ad_->isPlayingInterstitial())) {
+    if (ads() && (ads()->isShownInterAdMC() || ads()->isPlayingInterstitial())) {
         loading_->keepFadeOut();
         return;
     }

@@ -38,6 +38,9 @@ class SceneController {
         std::function<bool()> kameFuzai;     // for the curtain's turtle
         std::function<bool()> kuroobiFlg;    // black bars in use
         std::function<int()> displayHeight;  // the visible height in stage units
+        // The advert manager now in service (the root may replace it); the one given at
+        // construction when empty.
+        std::function<AdManager*()> adManager;
         SceneClass titleSceneClass;
     };
 
@@ -118,6 +121,7 @@ class SceneController {
 
     rt::DisplayObjectContainer& root_;
     AdManager* ad_;
+    AdManager* ads() const { return hooks_.adManager ? hooks_.adManager() : ad_; }
     InterCheck check_;
     Hooks hooks_;
     std::shared_ptr<Loading> loading_;
