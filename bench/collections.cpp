@@ -7,6 +7,7 @@
 
 #include "Pop/IkesuPop.h"
 #include "Pop/ZukanPop.h"
+#include "PopOpening.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/IkesuContainerMC.h"
@@ -25,21 +26,7 @@ void PreserveOpenWith200Fish(benchmark::State& state) {
     GameWorld world;
     world.start();
     fullPreserve(world);
-    std::shared_ptr<IkesuPop> last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (last) {
-            last->_delete();
-            world.root->removeChild(last.get());
-            last.reset();
-        }
-        state.ResumeTiming();
-        auto pop = std::make_shared<IkesuPop>();
-        world.root->addChild(pop);
-        pop->startPop(nullptr);
-        pop->play_loop();
-        last = std::move(pop);
-    }
+    measureOpenings<IkesuPop>(state, world, [](IkesuPop& pop) { pop.startPop(nullptr); });
 }
 BENCHMARK(PreserveOpenWith200Fish)->Unit(benchmark::kMillisecond);
 
@@ -65,21 +52,7 @@ void EncyclopediaOpen(benchmark::State& state) {
     GameWorld world;
     world.start();
     for (std::size_t f = 1; f < world.sm().watchFishVec.size(); f += 3) world.sm().watchFishVec[f] = 7;
-    std::shared_ptr<ZukanPop> last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (last) {
-            last->_delete();
-            world.root->removeChild(last.get());
-            last.reset();
-        }
-        state.ResumeTiming();
-        auto pop = std::make_shared<ZukanPop>();
-        world.root->addChild(pop);
-        pop->startPop();
-        pop->play_loop();
-        last = std::move(pop);
-    }
+    measureOpenings<ZukanPop>(state, world, [](ZukanPop& pop) { pop.startPop(); });
 }
 BENCHMARK(EncyclopediaOpen)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Pop/WorldMapPop.h"
+#include "PopOpening.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
@@ -22,22 +23,7 @@ void WorldMapOpen(benchmark::State& state) {
     GameWorld world;
     world.start();
     unlockAll(world);
-    std::shared_ptr<WorldMapPop> last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (last) {
-            last->_delete();
-            world.root->removeChild(last.get());
-            last.reset();
-        }
-        state.ResumeTiming();
-        auto pop = std::make_shared<WorldMapPop>();
-        world.root->addChild(pop);
-        pop->startPop(nullptr);
-        pop->play_loop();
-        last = std::move(pop);
-    }
-    if (last) last->_delete();
+    measureOpenings<WorldMapPop>(state, world, [](WorldMapPop& pop) { pop.startPop(nullptr); });
 }
 BENCHMARK(WorldMapOpen)->Unit(benchmark::kMillisecond);
 

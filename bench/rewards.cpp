@@ -7,6 +7,7 @@
 
 #include "Pop/QuestRoulettePop.h"
 #include "Pop/TakarabakoPop.h"
+#include "PopOpening.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
@@ -49,21 +50,7 @@ void GoldChestOpeningWith25Items(benchmark::State& state) {
     GameWorld world;
     world.start();
     world.sm().powerUpTakarabakoInterval = 100;
-    std::shared_ptr<TakarabakoPop> last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (last) {
-            last->_delete();
-            world.root->removeChild(last.get());
-            last.reset();
-        }
-        state.ResumeTiming();
-        auto pop = std::make_shared<TakarabakoPop>();
-        world.root->addChild(pop);
-        pop->startPop(1, 2);
-        pop->play_loop();
-        last = std::move(pop);
-    }
+    measureOpenings<TakarabakoPop>(state, world, [](TakarabakoPop& pop) { pop.startPop(1, 2); });
 }
 BENCHMARK(GoldChestOpeningWith25Items)->Unit(benchmark::kMillisecond);
 
