@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "InputScript.h"
+#include "Route.h"
 #include "Tables.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
@@ -65,7 +66,9 @@ int main(int argc, char** argv) {
             return n;
         };
         std::string inputFile;
-        const std::array<rt::AppSwitch, 5> switches{{
+        std::string routeFile, routeFrom;
+        RoutePlayer::Settings routeSettings;
+        const std::array<rt::AppSwitch, 9> switches{{
             {"--server", "HOST:PORT",
              [&](std::string_view v) {
                  if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
@@ -75,6 +78,11 @@ int main(int argc, char** argv) {
             {"--field", "N", [&](std::string_view v) { startField = number("--field", v); }},
             {"--area", "A", [&](std::string_view v) { startArea = number("--area", v); }},
             {"--input", "FILE", [&](std::string_view v) { inputFile = std::string(v); }},
+            {"--route", "FILE", [&](std::string_view v) { routeFile = std::string(v); }},
+            {"--route-from", "CHECKPOINT", [&](std::string_view v) { routeFrom = std::string(v); }},
+            {"--route-progress", "FILE",
+             [&](std::string_view v) { routeSettings.progressFile = std::string(v); }},
+            {"--route-shot", "FILE", [&](std::string_view v) { routeSettings.failureShot = std::string(v); }},
         }};
         rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
         if (checkContent) return runContentCheck(options.contentDir, std::cout);
@@ -88,6 +96,15 @@ int main(int argc, char** argv) {
             if (!in) throw std::invalid_argument("--input: cannot read " + inputFile);
             input = InputScript::parse(in);
         }
+        if (!routeFrom.empty() && routeFile.empty())
+            throw std::invalid_argument("--route-from: needs --route");
+        std::vector<RouteStep> route;
+        if (!routeFile.empty()) {
+            std::ifstream in(routeFile);
+            if (!in) throw std::invalid_argument("--route: cannot read " + routeFile);
+            route = Route::parse(in).stepsFrom(routeFrom);
+        }
+        RoutePlayer routePlayer(std::move(route), routeSettings);
         rt::App app(std::move(options));
         std::shared_ptr<Main> root;
         int code = app.run([&](rt::Runtime& rt) {
@@ -95,6 +112,7 @@ int main(int argc, char** argv) {
             rt::Stage::of(rt).addChild(root);
             if (startField) startOn(*root, startField, startArea);
             if (!inputFile.empty()) input.play(rt, rt::Stage::of(rt));
+            if (!routeFile.empty()) routePlayer.play(rt, rt::Stage::of(rt));
         });
         // The root goes before the runtime it stands on.
         if (root && root->parent()) root->parent()->removeChild(root.get());

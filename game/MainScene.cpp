@@ -28,6 +28,7 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "mc/BackGroundMC.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/EncountAntenMC.h"
 #include "mc/FadeMC.h"
 #include "mc/HpGageMC.h"
@@ -171,7 +172,10 @@ void MainScene::build() {
     yubiPadMC->setMouseEnabled(false);
     yubiPadMC->setMouseChildren(false);
 
-    neighbour("CurrentLocationMC.setMainScene");
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
+        banner->setMainScene(*this);
+    else
+        neighbour("CurrentLocationMC.setMainScene");
 
     // Buttons by the story's progress.
     licenseBtn->setVisible(eventStat(10) == StatusManager::EVENT_STAT_END);
@@ -289,6 +293,9 @@ void MainScene::build() {
     layout->addChildAt(fieldMC, layout->getChildIndex(fieldMCDummy.get()));
     if (auto* built = dynamic_cast<FIELD_BASE*>(fieldMC.get()))
         MainSceneFieldScene::joinBackdrop(*this, *built);
+    // An arrival's fish are placed in the field the banner knows.
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
+        banner->setField(std::dynamic_pointer_cast<FIELD_BASE>(fieldMC));
 
     // Music name and banner.
     if (pro.afterEndingStep != 1 && pro.currentBGMName.empty()) {
@@ -303,9 +310,13 @@ void MainScene::build() {
                 currentFieldNo == 5 || currentFieldNo == 13 || currentFieldNo == 24 || currentFieldNo == 33
                     ? 1
                     : 0;
-            neighbour("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " +
-                      std::to_string(currentFieldNo) + " " + std::to_string(area) + " " +
-                      std::to_string(shrine) + " 1 0");
+            // At once, and without placing fish: the field placed its own.
+            if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
+                banner->setDispStart(layer, currentFieldNo, area, shrine, 1, 0);
+            else
+                neighbour("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " +
+                          std::to_string(currentFieldNo) + " " + std::to_string(area) + " " +
+                          std::to_string(shrine) + " 1 0");
         } else {
             pro.currentBGMName = "BGM_MAIN";
         }
@@ -500,6 +511,7 @@ void MainScene::play_loop(rt::Event&) {
     zissekiTutiMC->play_loop();
     itemGetTutiMC->play_loop();
     if (kaiwaBoxPop && currentLocationMC->visible()) currentLocationMC->setVisible(false);
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get())) banner->play_loop();
     powerUpShow();
     // The deferred save: the whole game state, once in a frame in which it changed.
     StatusManager& sm = root.pro->statusManager;

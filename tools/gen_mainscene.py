@@ -122,8 +122,6 @@ symbols.append({"name": "hud_itemTojoEnsyutuMC", "frames": 1, "children": [
     {"name": "light", "shape": [{"fill": "#FFF0A0", "alpha": 0.6}, {"poly": [0, -120, 30, 0, 0, 120, -30, 0]},
                                 {"poly": [-120, 0, 0, -30, 120, 0, 0, 30]}]},
     {"name": "itemElement"}]})
-symbols.append({"name": "hud_currentLocationMC", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-220, -40, 440, 80, "#000000", 0.5, 24)}, text("areaText", "", -210, -16, 420, 32, 24)]})
 symbols.append({"name": "hud_backGroundMC_layer", "frames": 1, "children": [
     {"name": "_in", "shape": rect(-100, -150, 840, 1420, "#0B3A5B")}]})
 symbols.append({"name": "hud_backGroundMC", "frames": 1, "children": [
@@ -155,7 +153,7 @@ scene_children = [
     {"name": "itemTojoEnsyutuMC", "symbol": "hud_itemTojoEnsyutuMC", "x": 320, "y": -195},
     {"name": "itemGetTutiMC", "symbol": "ItemGetTutiMC", "x": 640, "y": 423.5, "visible": False},
     {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
-    {"name": "currentLocationMC", "symbol": "hud_currentLocationMC", "x": 320, "y": 470, "visible": False},
+    {"name": "currentLocationMC", "symbol": "CurrentLocationMC", "x": 0, "y": 470, "visible": False},
 ]
 for name, x, y in [("zukanMihonBtn", 160, 110), ("passportMihonBtn", 60, 110), ("questMihonBtn", 260, 110),
                    ("gachaMihonBtn", 360, 110), ("huntMihonBtn", 320, 900), ("mapYajirushi", 540, 250)]:

@@ -30,8 +30,8 @@ CurrentLocationMC::CurrentLocationMC() : rt::MovieClip("CurrentLocationMC") {
     setVisible(false);
 }
 
-void CurrentLocationMC::setMainScene(const std::shared_ptr<MainScene>& temp) {
-    mainScene = temp;
+void CurrentLocationMC::setMainScene(MainScene& scene) {
+    mainScene = &scene;
 }
 
 void CurrentLocationMC::setField(const std::shared_ptr<FIELD_BASE>& field) {

@@ -27,7 +27,8 @@ class CurrentLocationMC : public rt::MovieClip {
 
     CurrentLocationMC();
 
-    void setMainScene(const std::shared_ptr<MainScene>& temp);
+    // The scene that holds the banner among its children.
+    void setMainScene(MainScene& scene);
     // The field whose fish an arrival replaces.
     void setField(const std::shared_ptr<FIELD_BASE>& field);
     void setDispStart(int kaisouNo, int fieldNo, int fieldAreaNo = 0, int noneAreaFlg = 0, int suguFlg = 0,
@@ -40,7 +41,7 @@ class CurrentLocationMC : public rt::MovieClip {
     // The first line: "- 海底" + layer + "層 -", "- 海底?層 -" for the laboratory's layer.
     static std::string kaisouLine(int kaisouNo, bool placeBanner);
 
-    std::weak_ptr<MainScene> mainScene;
+    MainScene* mainScene = nullptr;
     std::weak_ptr<FIELD_BASE> fieldMC;
     int stat = -1;
     int kaiwaChuStat = -1;

@@ -1,13 +1,14 @@
 // The seabed through the real root over drawn test layouts: the scene of play builds layer 1 as
 // its class, a pad drag walks the diver over an area line (the area turns over once), the action
 // button at a house enters it as a new scene, and walking onto the house's exit comes back out in
-// front of the house with the layer's music name unchanged. Screens are written as PNGs.
+// front of the house with the layer's music name unchanged by the visit. Screens are written as PNGs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/assets/Library.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -110,6 +111,10 @@ TEST_F(FieldWalkE2E, AcrossAnAreaLineIntoAHouseAndOutAgain) {
     EXPECT_GT(field->playerX(), 6406);
     EXPECT_EQ(w.pro().getCurrentAreaNo(), 4);
     EXPECT_NEAR(layer.fieldMC->x() + field->playerX(), 320, 0.05);
+    // The new area's banner takes its music.
+    Tables& t = w.pro().dataTables;
+    const std::string areaMusic = t.getFieldAreaDataBGM(t.getFieldAreaDataAreaNoMatchIndex(4));
+    EXPECT_EQ(w.pro().currentBGMName, areaMusic);
     shot("layer1-area4.png");
 
     // In front of house 6 (the layer's building case enters FIELD_ROOM_01), then the button.
@@ -138,7 +143,7 @@ TEST_F(FieldWalkE2E, AcrossAnAreaLineIntoAHouseAndOutAgain) {
     ASSERT_TRUE(inside->leaving()) << inside->playerY();
     EXPECT_EQ(w.pro().getSelectFieldNo(), 1);
     EXPECT_EQ(w.pro().nextMovePosVec, *fieldmoves::warpPos(1, "WARP_POS_BACK_ROOM_01"));
-    EXPECT_EQ(w.pro().currentBGMName, "BGM_town01");
+    EXPECT_EQ(w.pro().currentBGMName, areaMusic);  // a house leaves the layer's music name as it was
     MainScene& back = next();
     auto* again = dynamic_cast<FIELD_KAITEI*>(back.fieldMC.get());
     ASSERT_NE(again, nullptr);

@@ -18,6 +18,7 @@
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/ZissekiTutiMC.h"
@@ -103,8 +104,11 @@ TEST_F(MainSceneTest, ConstructionCallsItsNeighboursInOrder) {
     std::vector<std::string> order;
     for (const auto& c : s.neighbourCalls)
         if (c.rfind("checkMokutekiPinFish", 0) != 0 && c.rfind("UsingItemDispMC", 0) != 0) order.push_back(c);
-    ASSERT_FALSE(order.empty());
-    EXPECT_EQ(order.front(), "CurrentLocationMC.setMainScene");
+    // The area banner is the drawn one, told its scene first.
+    auto* banner = dynamic_cast<CurrentLocationMC*>(s.currentLocationMC.get());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->mainScene, &s);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "CurrentLocationMC.setMainScene"), 0);
     // The story controller was made first and drives this scene.
     ASSERT_NE(s.eventController, nullptr);
     EXPECT_EQ(s.eventController->mainScene, s.story.get());
@@ -162,8 +166,28 @@ TEST_F(MainSceneTest, AFieldWithoutAreaRowsPlaysTheMainMusicAndShowsNoBanner) {
     w.pro().moveSelectField(2, {0, 0, 320, 600, 0, 0});
     auto& s = build(false);
     EXPECT_EQ(w.pro().currentBGMName, "BGM_MAIN");
-    for (const auto& c : s.neighbourCalls)
-        EXPECT_EQ(c.rfind("CurrentLocationMC.setDispStart", 0), std::string::npos);
+    auto* banner = dynamic_cast<CurrentLocationMC*>(s.currentLocationMC.get());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->visible());
+    EXPECT_EQ(banner->stat, -1);
+}
+
+TEST_F(MainSceneTest, AFieldWithAnAreaShowsItsBannerAtOnceAndTheSceneStepsItOut) {
+    pastOpening();
+    auto& s = build();
+    auto* banner = dynamic_cast<CurrentLocationMC*>(s.currentLocationMC.get());
+    ASSERT_NE(banner, nullptr);
+    Tables& t = w.pro().dataTables;
+    const int row =
+        t.getFieldAreaDataFieldNoAndAreaNoMatchIndex(s.currentFieldNo, w.pro().getCurrentAreaNo());
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(banner->visible());
+    EXPECT_EQ(banner->stat, 1);  // shown at once, no fade-in
+    EXPECT_EQ(banner->kaisouText()->text(), "- 海底1層 -");
+    EXPECT_EQ(banner->locationText()->text(), t.getFieldAreaDataName(row));
+    // Held, then faded out by the scene's own frames.
+    frames(w.root->fps * 5);
+    EXPECT_FALSE(banner->visible());
 }
 
 TEST_F(MainSceneTest, LightAndParticlesFollowTheFieldTable) {

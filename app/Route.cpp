@@ -1,0 +1,338 @@
+#include "Route.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Event.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/HitTest.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/platform/render/SdlRenderer.h"
+
+namespace {
+
+using Kind = RouteStep::Kind;
+
+// The words of a line: spaces part them, double quotes hold spaces, '#' outside quotes ends it.
+std::vector<std::string> words(const std::string& line, int lineNo) {
+    std::vector<std::string> out;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == '#') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) out.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) throw std::invalid_argument("route: line " + std::to_string(lineNo) + ": unclosed quote");
+    if (inWord) out.push_back(word);
+    return out;
+}
+
+double number(const std::string& w, const std::string& line, int lineNo) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(w, &used);
+        if (used == w.size()) return v;
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument("route: line " + std::to_string(lineNo) + ": not a number: " + w +
+                                " in: " + line);
+}
+
+bool shows(const rt::DisplayObject& node, const rt::Stage& stage) {
+    for (const rt::DisplayObject* n = &node; n && n != &stage; n = n->parent())
+        if (!n->visible() || n->alpha() <= 0.01) return false;
+    const rt::Rectangle b = node.getBounds(&stage);
+    if (b.width <= 0 && b.height <= 0) return false;
+    return b.x < stage.stageWidth() && b.y < stage.stageHeight() && b.x + b.width > 0 && b.y + b.height > 0;
+}
+
+bool matches(const rt::DisplayObject& node, const std::string& by, const std::string& value) {
+    if (by == "name") return node.name() == value;
+    if (const auto* t = dynamic_cast<const rt::TextField*>(&node)) {
+        // Text is compared without its line breaks.
+        std::string flat;
+        for (char c : t->text())
+            if (c != '\r' && c != '\n') flat += c;
+        return flat.find(value) != std::string::npos;
+    }
+    return false;
+}
+
+void collectShown(rt::DisplayObject& node, const rt::Stage& stage, const std::string& by,
+                  const std::string& value, rt::DisplayObject*& found) {
+    if (!node.visible()) return;
+    if (&node != &stage && matches(node, by, value) && shows(node, stage)) found = &node;
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&node))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (rt::DisplayObject* child = c->getChildAt(i)) collectShown(*child, stage, by, value, found);
+}
+
+bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+rt::Point middle(const rt::DisplayObject& node, const rt::Stage& stage) {
+    const rt::Rectangle b = node.getBounds(&stage);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+}  // namespace
+
+Route Route::parse(std::istream& in) {
+    Route route;
+    std::string line;
+    int lineNo = 0;
+    bool inResume = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const auto w = words(line, lineNo);
+        if (w.empty()) continue;
+        auto bad = [&](const std::string& why) {
+            return std::invalid_argument("route: line " + std::to_string(lineNo) + ": " + why + ": " + line);
+        };
+        const std::string& action = w[0];
+        if (action == "resume") {
+            if (inResume || w.size() != 1) throw bad("resume takes nothing and does not nest");
+            inResume = true;
+            continue;
+        }
+        if (action == "end") {
+            if (!inResume || w.size() != 1) throw bad("end without resume");
+            inResume = false;
+            continue;
+        }
+        RouteStep s;
+        s.line = lineNo;
+        s.text = line;
+        s.resumeOnly = inResume;
+        std::size_t args = w.size() - 1;
+        if (action == "wait" || action == "tap" || action == "gone") {
+            s.kind = action == "wait" ? Kind::Wait : action == "tap" ? Kind::Tap : Kind::Gone;
+            if (args == 3 && w[2] == "within") {
+                s.within = static_cast<int>(number(w[3], line, lineNo));
+                if (s.within < 1) throw bad("within needs a count above 0");
+                args = 1;
+            }
+            if (args != 1) throw bad("expected one target");
+            const auto colon = w[1].find(':');
+            if (colon == std::string::npos) throw bad("a target is name:NAME or text:TEXT");
+            s.by = w[1].substr(0, colon);
+            s.value = w[1].substr(colon + 1);
+            if ((s.by != "name" && s.by != "text") || s.value.empty())
+                throw bad("a target is name:NAME or text:TEXT");
+        } else if (action == "frames") {
+            if (args != 1) throw bad("frames takes a count");
+            s.kind = Kind::Frames;
+            s.frames = static_cast<int>(number(w[1], line, lineNo));
+            if (s.frames < 0) throw bad("a count below 0");
+        } else if (action == "drag" || action == "hold") {
+            if (args != 5) throw bad(action + " takes x1 y1 x2 y2 frames");
+            s.kind = action == "drag" ? Kind::Drag : Kind::Hold;
+            s.x1 = number(w[1], line, lineNo);
+            s.y1 = number(w[2], line, lineNo);
+            s.x2 = number(w[3], line, lineNo);
+            s.y2 = number(w[4], line, lineNo);
+            s.frames = static_cast<int>(number(w[5], line, lineNo));
+            if (s.frames < 1 || s.frames > 100000) throw bad("frames from 1 to 100000");
+        } else if (action == "back") {
+            if (args != 0) throw bad("back takes nothing");
+            s.kind = Kind::Back;
+        } else if (action == "checkpoint") {
+            if (args != 1) throw bad("checkpoint takes a name");
+            if (inResume) throw bad("no checkpoint inside resume");
+            s.kind = Kind::Checkpoint;
+            s.value = w[1];
+            for (const auto& earlier : route.steps)
+                if (earlier.kind == Kind::Checkpoint && earlier.value == s.value)
+                    throw bad("checkpoint named twice");
+        } else {
+            throw bad("unknown step");
+        }
+        route.steps.push_back(std::move(s));
+    }
+    if (inResume) throw std::invalid_argument("route: resume without end");
+    return route;
+}
+
+std::vector<RouteStep> Route::stepsFrom(const std::string& checkpoint) const {
+    std::vector<RouteStep> out;
+    if (checkpoint.empty()) {
+        for (const auto& s : steps)
+            if (!s.resumeOnly) out.push_back(s);
+        return out;
+    }
+    std::size_t at = steps.size();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == Kind::Checkpoint && steps[i].value == checkpoint) at = i;
+    if (at == steps.size()) throw std::invalid_argument("route: no checkpoint " + checkpoint);
+    for (const auto& s : steps)
+        if (s.resumeOnly) out.push_back(s);
+    for (std::size_t i = at + 1; i < steps.size(); ++i)
+        if (!steps[i].resumeOnly) out.push_back(steps[i]);
+    return out;
+}
+
+rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std::string& value) {
+    rt::DisplayObject* found = nullptr;
+    collectShown(stage, stage, by, value, found);
+    return found;
+}
+
+RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings)
+    : steps_(std::move(steps)), settings_(std::move(settings)) {}
+
+void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
+    state_ = std::make_shared<State>();
+    std::weak_ptr<State> alive = state_;
+    rt::Runtime* runtime = &rt;
+    rt::Stage* st = &stage;
+    stage.addEventListener(rt::EventType::ENTER_FRAME, [this, alive, runtime, st](rt::Event&) {
+        if (alive.lock()) frame(*runtime, *st);
+    });
+}
+
+void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
+    State& s = *state_;
+    if (s.failed) return;
+    // Steps that take no frame run on in the same frame.
+    while (s.next < steps_.size()) {
+        if (!stepOnce(rt, stage, steps_[s.next])) return;
+        ++s.next;
+        s.waited = 0;
+        s.held = -1;
+    }
+    rt::Log::info("route: all " + std::to_string(steps_.size()) + " steps done");
+    s.next = steps_.size() + 1;  // done once
+    rt.requestExit(0);
+}
+
+bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& step) {
+    State& s = *state_;
+    if (s.next > steps_.size()) return false;
+    using P = rt::PointerInput::Kind;
+    switch (step.kind) {
+        case Kind::Checkpoint:
+            record(step.value);
+            rt::Log::info("route: checkpoint " + step.value);
+            return true;
+        case Kind::Back:
+            rt.queueInput(rt::KeyInput{true, rt::Keyboard::BACK, 0});
+            rt.queueInput(rt::KeyInput{false, rt::Keyboard::BACK, 0});
+            return true;
+        case Kind::Frames:
+            return s.waited++ >= step.frames;
+        case Kind::Drag:
+        case Kind::Hold: {
+            if (s.held < 0) {
+                rt.queueInput(rt::PointerInput{P::Down, 0, step.x1, step.y1});
+                s.held = step.frames;
+                return false;
+            }
+            if (s.held > 0) {
+                const int done = step.frames - s.held + 1;
+                const double k = step.kind == Kind::Drag ? static_cast<double>(done) / step.frames : 1.0;
+                if (step.kind == Kind::Drag || done == 1)
+                    rt.queueInput(rt::PointerInput{P::Move, 0, step.x1 + (step.x2 - step.x1) * k,
+                                                   step.y1 + (step.y2 - step.y1) * k});
+                --s.held;
+                return false;
+            }
+            rt.queueInput(rt::PointerInput{P::Up, 0, step.x2, step.y2});
+            return true;
+        }
+        case Kind::Wait:
+        case Kind::Gone:
+        case Kind::Tap:
+            break;
+    }
+    // A tap presses in one frame and releases in the next.
+    if (step.kind == Kind::Tap && s.held == 0) {
+        rt.queueInput(rt::PointerInput{P::Up, 0, s.tapX, s.tapY});
+        return true;
+    }
+    rt::DisplayObject* node = findShown(stage, step.by, step.value);
+    bool ready = step.kind == Kind::Gone ? node == nullptr : node != nullptr;
+    std::string why = step.kind == Kind::Gone ? "still shown" : "not shown";
+    if (ready && step.kind == Kind::Tap) {
+        const rt::Point at = middle(*node, stage);
+        rt::DisplayObject* reached = rt::findTapTarget(stage, at);
+        // The tap reaches the node, a part of it, or the button that holds it.
+        int up = 0;
+        const rt::DisplayObject* holder = node;
+        for (; holder && holder != reached && up < 4; holder = holder->parent()) ++up;
+        ready = inside(reached, node) || (holder == reached && reached != &stage);
+        if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+        if (ready) {
+            rt.queueInput(rt::PointerInput{P::Down, 0, at.x, at.y});
+            s.tapX = at.x;
+            s.tapY = at.y;
+            s.held = 0;
+            return false;
+        }
+    }
+    if (ready) return true;
+    if (++s.waited > step.within) {
+        fail(rt, step, why + " within " + std::to_string(step.within) + " frames");
+        return false;
+    }
+    return false;
+}
+
+void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& why) {
+    state_->failed = true;
+    const std::string message = "route: line " + std::to_string(s.line) + " (" + s.text + ") failed: " + why;
+    rt::Log::error(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (!settings_.failureShot.empty()) {
+        try {
+            rt::SdlRenderer renderer(rt, 640, 1120);
+            renderer.renderFrame();
+            if (renderer.savePng(settings_.failureShot))
+                std::fprintf(stderr, "route: the screen is in %s\n", settings_.failureShot.c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "route: no screen saved: %s\n", e.what());
+        }
+    }
+    rt.requestExit(3);
+}
+
+void RoutePlayer::record(const std::string& checkpoint) const {
+    if (settings_.progressFile.empty()) return;
+    // Written and synced before the game goes on: a kill right after still finds it.
+    const int fd = ::open(settings_.progressFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) {
+        rt::Log::error("route: cannot write " + settings_.progressFile);
+        return;
+    }
+    const std::string line = checkpoint + "\n";
+    const ssize_t n = ::write(fd, line.data(), line.size());
+    if (n != static_cast<ssize_t>(line.size()))
+        rt::Log::error("route: short write to " + settings_.progressFile);
+    ::fsync(fd);
+    ::close(fd);
+}

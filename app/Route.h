@@ -1,0 +1,100 @@
+#pragma once
+// A route through the game written as data: what to wait for on screen, what to tap, where to
+// drag, played a frame at a time through the runtime's input like a player's touches.
+//
+//     # a comment; arguments with spaces go in double quotes
+//     wait    name:startButton              until a node of that instance name shows
+//     tap     text:"はい"                    waits until a text containing it shows and is the
+//                                           thing a tap there would reach, then taps its middle
+//     gone    name:riyouKiyakuKakuninPop    until no such node shows
+//     frames  48                            lets 48 frames pass
+//     drag    320 700 420 700 8             down, 8 frames of moves toward the end, up
+//     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
+//     back                                  the back key
+//     checkpoint chapter-1                  reached: written to the progress file at once
+//     resume                                the steps up to `end` run only when the route is
+//     ...                                   started after a checkpoint (a restarted game
+//     end                                   comes back through its title)
+//
+// A waiting step gives up after 2400 frames unless it ends with `within N`. A step that gives
+// up stops the run with exit code 3, naming the line and what it waited for, and saves the
+// screen of that frame.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Runtime;
+class Stage;
+class DisplayObject;
+}  // namespace rt
+
+struct RouteStep {
+    enum class Kind { Wait, Tap, Gone, Frames, Drag, Hold, Back, Checkpoint };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    std::string text;  // the line as written, for messages
+    // Wait, Tap, Gone: what is looked for, "name" or "text", and its value.
+    std::string by;
+    std::string value;
+    int within = 2400;
+    // Frames: the count; Drag, Hold: the points and the frames.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int frames = 0;
+    bool resumeOnly = false;
+};
+
+class Route {
+  public:
+    static constexpr int DEFAULT_WITHIN = 2400;
+
+    // Parses the text; throws std::invalid_argument naming the line of a malformed step.
+    static Route parse(std::istream& in);
+
+    // The steps to play from the start, or after the named checkpoint (with the resume
+    // steps first); throws std::invalid_argument for an unknown checkpoint.
+    std::vector<RouteStep> stepsFrom(const std::string& checkpoint) const;
+
+    std::vector<RouteStep> steps;
+};
+
+// Where a route's target is on the stage: the last node in drawing order that shows (it and
+// its ancestors visible and not transparent, its box on the screen) and matches; null when none.
+rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std::string& value);
+
+// Plays steps on the runtime, one decision a frame from the stage's frame events on. At the
+// end it asks the runtime to exit with 0; a step that gives up, with 3.
+class RoutePlayer {
+  public:
+    struct Settings {
+        std::string progressFile;  // checkpoints reached, one a line, flushed to disk at once
+        std::string failureShot;   // the PNG written when a step gives up
+    };
+
+    RoutePlayer(std::vector<RouteStep> steps, Settings settings);
+    void play(rt::Runtime& rt, rt::Stage& stage);
+
+    // Where the player is, for messages and tests.
+    std::size_t position() const { return state_ ? state_->next : 0; }
+    bool failed() const { return state_ && state_->failed; }
+
+  private:
+    struct State {
+        std::size_t next = 0;
+        int waited = 0;
+        int held = -1;              // frames left of a drag, hold or tap in progress, -1 when none
+        double tapX = 0, tapY = 0;  // where a tap in progress pressed
+        bool failed = false;
+    };
+    void frame(rt::Runtime& rt, rt::Stage& stage);
+    bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
+    void fail(rt::Runtime& rt, const RouteStep& s, const std::string& why);
+    void record(const std::string& checkpoint) const;
+
+    std::vector<RouteStep> steps_;
+    Settings settings_;
+    std::shared_ptr<State> state_;
+};

@@ -1,0 +1,125 @@
+// The largest and busiest field (the layout with the most placed parts), played on the real
+// root while the pad walks the diver across it: east for most of its width, then back, so
+// backdrop tiles enter and leave and every figure moves. Reported per frame:
+// - game logic (a frame stepped without drawing): goal at most 0.5 ms (median);
+// - drawing the frame with warm caches: goal at most 6 ms (median);
+// - the worst whole frame (logic and drawing), including the first drawing of new tiles and
+//   figures: goal under 41.7 ms (one frame at 24 fps);
+// - the process's peak memory: goal at most 150 MB.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "Tables.h"
+#include "engine/assets/Library.h"
+#include "engine/core/Log.h"
+#include "engine/platform/render/SdlRenderer.h"
+#include "field/FieldTags.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "support/GameWorld.h"
+#include "system/SceneController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int largestField() {
+    int best = 1;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < FIELD_TAGS.size(); ++i) {
+        const std::string name = "FIELD_" + std::string(FIELD_TAGS[i]);
+        if (!rt::Library::current().hasSymbol(name)) continue;
+        const auto s = rt::Library::current().symbol(name);
+        if (s->children.size() > most) {
+            most = s->children.size();
+            best = static_cast<int>(i) + 1;
+        }
+    }
+    return best;
+}
+
+void BM_WalkTheLargestField(benchmark::State& state) {
+    testsupport::GameWorld w;
+    rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+    MainSettings s;
+    s.mainSceneClass = Main::gameMainScene();
+    w.start(s);
+    w.sm().checkKiyakuDoui();
+    w.pro().titleToMainSceneFlg = false;
+    for (int key = 1; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            StatusManager::EVENT_STAT_END;
+    const int fieldNo = largestField();
+    Tables& t = w.pro().dataTables;
+    const int row = t.getFieldAreaDataFieldNoMatchIndex(fieldNo);
+    if (row > 0) {
+        w.pro().moveSelectField(fieldNo, {t.getFieldAreaDataFieldX(row), t.getFieldAreaDataFieldY(row),
+                                          t.getFieldAreaDataPlayerX(row), t.getFieldAreaDataPlayerY(row),
+                                          t.getFieldAreaDataDefX(row), t.getFieldAreaDataDefY(row)});
+        w.pro().changeArea(t.getFieldAreaDataAreaNo(row), 1);
+    }
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    auto* scene = w.startedScene<MainScene>();
+    if (!scene) {
+        state.SkipWithError("no scene of play");
+        return;
+    }
+    std::vector<double> logic, draw;
+    double worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        logic.clear();
+        draw.clear();
+        // East for 300 frames, west for 300: the pad held off-centre in each direction.
+        for (int leg = 0; leg < 2; ++leg) {
+            const double x = leg == 0 ? 600 : 40;
+            w.h.pointerDown(320, 700);
+            w.h.step();
+            w.h.pointerMove(x, 700);
+            for (int f = 0; f < 300; ++f) {
+                const auto a = Clock::now();
+                w.h.step();
+                const auto b = Clock::now();
+                renderer.renderFrame();
+                const auto c = Clock::now();
+                logic.push_back(ms(b - a));
+                draw.push_back(ms(c - b));
+                worst = std::max(worst, ms(c - a));
+                ++frames;
+            }
+            w.h.pointerUp(x, 700);
+            w.h.step();
+        }
+    }
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    state.counters["field"] = fieldNo;
+    state.counters["logic_ms"] = median(logic);
+    state.counters["draw_ms"] = median(draw);
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["peak_MB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_WalkTheLargestField)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

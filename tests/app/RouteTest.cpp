@@ -1,0 +1,238 @@
+// Routes written as data: the parser's forms and refusals, where a resumed route starts, and the
+// player on a small stage: it waits for what shows, taps only what a tap there reaches, drags,
+// records checkpoints on disk, and gives up naming the line with exit code 3.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Route.h"
+#include "engine/core/Log.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/input/MouseEvent.h"
+#include "engine/platform/headless/Headless.h"
+
+namespace {
+
+using Kind = RouteStep::Kind;
+
+Route parse(const std::string& text) {
+    std::istringstream in(text);
+    return Route::parse(in);
+}
+
+std::shared_ptr<rt::Sprite> box(const char* name, double x, double y, double w, double h) {
+    auto s = std::make_shared<rt::Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+TEST(RouteParse, EveryFormReadsItsArguments) {
+    const Route r = parse(
+        "# the first launch\n"
+        "wait name:startButton\n"
+        "tap text:\"はい いいえ\" within 30   # quoted text keeps its space\n"
+        "gone name:pop\n"
+        "frames 48\n"
+        "drag 320 700 420 700.5 8\n"
+        "hold 1 2 3 4 90\n"
+        "back\n"
+        "checkpoint chapter-1\n");
+    ASSERT_EQ(r.steps.size(), 8u);
+    EXPECT_EQ(r.steps[0].kind, Kind::Wait);
+    EXPECT_EQ(r.steps[0].by, "name");
+    EXPECT_EQ(r.steps[0].value, "startButton");
+    EXPECT_EQ(r.steps[0].within, Route::DEFAULT_WITHIN);
+    EXPECT_EQ(r.steps[0].line, 2);
+    EXPECT_EQ(r.steps[1].kind, Kind::Tap);
+    EXPECT_EQ(r.steps[1].by, "text");
+    EXPECT_EQ(r.steps[1].value, "はい いいえ");
+    EXPECT_EQ(r.steps[1].within, 30);
+    EXPECT_EQ(r.steps[2].kind, Kind::Gone);
+    EXPECT_EQ(r.steps[3].frames, 48);
+    EXPECT_EQ(r.steps[4].kind, Kind::Drag);
+    EXPECT_DOUBLE_EQ(r.steps[4].y2, 700.5);
+    EXPECT_EQ(r.steps[4].frames, 8);
+    EXPECT_EQ(r.steps[5].kind, Kind::Hold);
+    EXPECT_EQ(r.steps[6].kind, Kind::Back);
+    EXPECT_EQ(r.steps[7].kind, Kind::Checkpoint);
+    EXPECT_EQ(r.steps[7].value, "chapter-1");
+}
+
+TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"wait\n", "line 1: expected one target"},
+        {"wait startButton\n", "line 1: a target is name:NAME or text:TEXT"},
+        {"\nwait colour:red\n", "line 2: a target is name:NAME or text:TEXT"},
+        {"tap name:a within 0\n", "within needs a count above 0"},
+        {"frames many\n", "not a number: many"},
+        {"drag 1 2 3 4\n", "drag takes x1 y1 x2 y2 frames"},
+        {"hold 1 2 3 4 0\n", "frames from 1 to 100000"},
+        {"tap text:\"open\n", "unclosed quote"},
+        {"jump 3\n", "unknown step"},
+        {"end\n", "end without resume"},
+        {"resume\nwait name:a\n", "resume without end"},
+        {"resume\ncheckpoint a\nend\n", "no checkpoint inside resume"},
+        {"checkpoint a\ncheckpoint a\n", "line 2: checkpoint named twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(RouteParse, AResumedRouteRunsTheResumeStepsThenGoesOnAfterItsCheckpoint) {
+    const Route r = parse(
+        "resume\n"
+        "tap name:startButton\n"
+        "end\n"
+        "wait name:first\n"
+        "checkpoint one\n"
+        "wait name:second\n"
+        "checkpoint two\n"
+        "wait name:third\n");
+    auto values = [](const std::vector<RouteStep>& steps) {
+        std::vector<std::string> v;
+        for (const auto& s : steps) v.push_back(s.value);
+        return v;
+    };
+    EXPECT_EQ(values(r.stepsFrom("")), (std::vector<std::string>{"first", "one", "second", "two", "third"}));
+    EXPECT_EQ(values(r.stepsFrom("one")),
+              (std::vector<std::string>{"startButton", "second", "two", "third"}));
+    EXPECT_EQ(values(r.stepsFrom("two")), (std::vector<std::string>{"startButton", "third"}));
+    EXPECT_THROW(r.stepsFrom("three"), std::invalid_argument);
+}
+
+class RoutePlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("velmora-route-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    rt::Stage& stage() { return rt::Stage::of(h.runtime()); }
+    RoutePlayer& start(const std::string& text) {
+        RoutePlayer::Settings s;
+        s.progressFile = (dir / "progress.txt").string();
+        s.failureShot = (dir / "failed.png").string();
+        player = std::make_unique<RoutePlayer>(parse(text).stepsFrom(""), s);
+        player->play(h.runtime(), stage());
+        return *player;
+    }
+    std::string progress() const {
+        std::ifstream in(dir / "progress.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    rt::LogCapture logs;
+    rt::Headless h;
+    std::filesystem::path dir;
+    std::unique_ptr<RoutePlayer> player;
+};
+
+TEST_F(RoutePlay, WaitsForAButtonTapsItOnceAndRecordsTheCheckpoint) {
+    auto button = box("okBtn", 100, 200, 120, 60);
+    int clicks = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    start("tap name:okBtn\ncheckpoint tapped\nframes 2\n");
+    h.step(10);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(progress(), "");
+    stage().addChild(button);  // it shows on frame 11
+    h.step(4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(progress(), "tapped\n");
+    h.step(4);
+    EXPECT_TRUE(h.runtime().exitRequested());
+    EXPECT_EQ(h.runtime().exitCode(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RoutePlay, AHiddenOrCoveredTargetIsNotTappedUntilItCanBeReached) {
+    auto button = box("okBtn", 100, 200, 120, 60);
+    int clicks = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    button->setVisible(false);
+    stage().addChild(button);
+    auto curtain = box("curtain", 0, 0, 640, 1120);
+    start("tap name:okBtn\n");
+    h.step(3);
+    button->setVisible(true);
+    stage().addChild(curtain);  // drawn above the button
+    h.step(5);
+    EXPECT_EQ(clicks, 0);
+    stage().removeChild(curtain.get());
+    h.step(4);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {
+    auto button = box("yesBtn", 300, 500, 160, 80);
+    button->setMouseChildren(false);
+    auto label = std::make_shared<rt::TextField>();
+    label->setText("はい");
+    label->setWidth(100);
+    label->setHeight(40);
+    label->setX(20);
+    label->setY(20);
+    button->addChild(label);
+    stage().addChild(button);
+    int clicks = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    start("tap text:はい\n");
+    h.step(4);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RoutePlay, ADragMovesThePointerStepByStepAndReleasesAtTheEnd) {
+    auto pad = box("pad", 0, 0, 640, 1120);
+    stage().addChild(pad);
+    std::vector<double> xs;
+    bool up = false;
+    pad->addEventListener(rt::MouseEvent::MOUSE_MOVE, [&](rt::Event&) { xs.push_back(stage().mouseX()); });
+    pad->addEventListener(rt::MouseEvent::MOUSE_UP, [&](rt::Event&) { up = true; });
+    start("drag 100 500 500 500 4\n");
+    h.step(8);
+    EXPECT_EQ(xs, (std::vector<double>{200, 300, 400, 500}));
+    EXPECT_TRUE(up);
+}
+
+TEST_F(RoutePlay, AStepThatWaitsTooLongStopsTheRunNamingItsLineWithTheScreen) {
+    start("frames 1\nwait name:neverBtn within 5\ncheckpoint unreached\n");
+    h.step(12);
+    EXPECT_TRUE(player->failed());
+    EXPECT_TRUE(h.runtime().exitRequested());
+    EXPECT_EQ(h.runtime().exitCode(), 3);
+    EXPECT_EQ(progress(), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "failed.png"));
+}
+
+TEST_F(RoutePlay, GoneWaitsUntilNoMatchShows) {
+    auto pop = box("pop", 0, 0, 100, 100);
+    stage().addChild(pop);
+    start("gone name:pop\ncheckpoint closed\n");
+    h.step(5);
+    EXPECT_EQ(progress(), "");
+    pop->setAlpha(0);  // faded out counts as gone
+    h.step(2);
+    EXPECT_EQ(progress(), "closed\n");
+}
+
+}  // namespace

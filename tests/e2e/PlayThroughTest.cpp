@@ -1,0 +1,210 @@
+// The game played through as a player plays it: the game program itself, headless, against the
+// local stand-in of the maker's server over TLS, from an empty storage folder, driven only by
+// the route in playthrough.route (what to wait for on screen, what to tap, where to drag). At
+// checkpoints on the way the process is killed outright and started again on the same folder;
+// each time the save must read cleanly with the sqlite3 tool and keep what was saved before the
+// kill, and the restarted game goes on from there through its title.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/LocalServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path gameBinary() {
+    return e2e::serverBinary().parent_path() / "velmora";
+}
+
+fs::path routeFile() {
+    return fs::path(VELMORA_E2E_DIR) / "playthrough.route";
+}
+
+std::string readAll(const fs::path& f) {
+    std::ifstream in(f);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the sqlite3 tool prints for a statement on the database file (read-only).
+std::string sqlite3Tool(const fs::path& db, const std::string& sql) {
+    const std::string command = "sqlite3 -readonly '" + db.string() + "' \"" + sql + "\" 2>&1";
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        ::pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+std::string savedValue(const fs::path& db, const std::string& key) {
+    return sqlite3Tool(db, "SELECT value FROM etc_data_vemo WHERE key = '" + key + "'");
+}
+
+class PlayThrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(e2e::serverBinary())) << "velmora-server is not built";
+        ASSERT_TRUE(fs::exists(gameBinary())) << gameBinary();
+        ASSERT_TRUE(fs::exists(routeFile())) << routeFile();
+        base = fs::path(VELMORA_TEST_TMP) / ("playthrough-" + std::to_string(::getpid()));
+        fs::remove_all(base);
+        fs::create_directories(base / "storage");
+        fs::create_directories(base / "server");
+        server = std::make_unique<e2e::LocalServer>(base / "server");
+        ASSERT_TRUE(server->ready());
+    }
+    void TearDown() override {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (server) server->stop();
+        if (!HasFailure()) fs::remove_all(base);
+    }
+
+    // Starts the game on the route (after a checkpoint when one is named).
+    void launch(const std::string& from) {
+        ++runs;
+        std::vector<std::string> args = {gameBinary().string(),
+                                         "--headless",
+                                         "--frames",
+                                         "5000000",
+                                         "--server",
+                                         server->host(),
+                                         "--ca",
+                                         server->ca(),
+                                         "--storage",
+                                         (base / "storage").string(),
+                                         "--route",
+                                         routeFile().string(),
+                                         "--route-progress",
+                                         (base / "progress.txt").string(),
+                                         "--route-shot",
+                                         (base / ("failed-run" + std::to_string(runs) + ".png")).string()};
+        if (!from.empty()) {
+            args.push_back("--route-from");
+            args.push_back(from);
+        }
+        const std::string log = (base / ("run" + std::to_string(runs) + ".log")).string();
+        pid = ::fork();
+        if (pid == 0) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::FILE* out = std::freopen(log.c_str(), "w", stdout);
+            if (out) ::dup2(::fileno(stdout), STDERR_FILENO);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    // The checkpoints reached so far, in order.
+    std::vector<std::string> reached() const {
+        std::vector<std::string> out;
+        std::istringstream in(readAll(base / "progress.txt"));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) out.push_back(line);
+        return out;
+    }
+    bool hasReached(const std::string& checkpoint) const {
+        for (const auto& c : reached())
+            if (c == checkpoint) return true;
+        return false;
+    }
+    // Waits (real time) for the checkpoint, then kills the game outright.
+    void killAt(const std::string& checkpoint) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+        int status = 0;
+        while (!hasReached(checkpoint)) {
+            ASSERT_LT(std::chrono::steady_clock::now(), until) << "no checkpoint " << checkpoint << "\n"
+                                                               << lastLog();
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                FAIL() << "the game ended before checkpoint " << checkpoint << "\n" << lastLog();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    // Waits for the game to end by itself and returns its exit code.
+    int finish() {
+        int status = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+        while (::waitpid(pid, &status, WNOHANG) != pid) {
+            if (std::chrono::steady_clock::now() > until) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                pid = -1;
+                ADD_FAILURE() << "the route did not end in time\n" << lastLog();
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string lastLog() const {
+        const std::string all = readAll(base / ("run" + std::to_string(runs) + ".log"));
+        return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
+    }
+    fs::path db() const { return base / "storage" / "vemoDB.db"; }
+    // The save after a kill: whole, and holding what was saved before it.
+    void expectCleanSave(const std::map<std::string, std::string>& values) {
+        EXPECT_EQ(sqlite3Tool(db(), "PRAGMA integrity_check"), "ok");
+        for (const auto& [key, value] : values) EXPECT_EQ(savedValue(db(), key), value) << key;
+    }
+
+    fs::path base;
+    std::unique_ptr<e2e::LocalServer> server;
+    pid_t pid = -1;
+    int runs = 0;
+};
+
+TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) {
+    const auto began = std::chrono::steady_clock::now();
+    launch("");
+    killAt("agreed-and-playing");
+    expectCleanSave({{"kiyakuDouiFlg", "1"}, {"install", "1"}});
+    const std::string userId = savedValue(db(), "System.QMUserId");
+    EXPECT_EQ(userId.size(), 16u) << userId;
+
+    launch("agreed-and-playing");
+    killAt("second-start");
+    expectCleanSave({{"kiyakuDouiFlg", "1"}, {"System.QMUserId", userId}});
+
+    launch("second-start");
+    killAt("third-start");
+    expectCleanSave({{"kiyakuDouiFlg", "1"}, {"System.QMUserId", userId}});
+
+    launch("third-start");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    EXPECT_EQ(sqlite3Tool(db(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(savedValue(db(), "System.QMUserId"), userId);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
+    std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
+                static_cast<long long>(seconds));
+}
+
+}  // namespace
