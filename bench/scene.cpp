@@ -81,9 +81,14 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     if (state.range(0) > 0) {
         MainScene& s = *scene;
         for (auto* slot :
-             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
-              &s.noAdPop, &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
+             {&s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.ikesuIppaiPop})
             s.openPop(*slot, "MenuPop");
+        s.openMenuPop();
+        s.openSharePop(4, false, 0);
+        s.openNoAdPop(false);
+        s.openReviewPop();
+        s.openWatchPic(25);
+        s.startSkipTicketSyoukai();
         for (int i = 0; i < 8; ++i) w.h.step();  // past their opening
     }
     for (auto _ : state) scene->pollDialogs();

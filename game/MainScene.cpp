@@ -9,12 +9,14 @@
 #include "MainSceneField.h"
 #include "MainSceneFieldScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "MainSceneSetup.h"
 #include "MainSceneStory.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/WorldMapPop.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "engine/assets/Library.h"
@@ -71,6 +73,8 @@ MainScene::MainScene()
           layout->addChildAt(pop, layout->getChildIndex(popDummy.get()));
       }) {
     setName("MainScene");
+    setup_ = std::make_unique<MainSceneSetup>(*this);
+    map_ = std::make_unique<MainSceneMap>(*this);
     build();
 
     addPopSlots();
@@ -376,9 +380,7 @@ void MainScene::build() {
             bar->setMouseChildren(false);
         }
         tapEnabledFlg = 1;
-        if (auto* pop =
-                pops_.open(firstSetupPop, [] { return std::make_shared<MainScenePop>("FirstSetupPop"); }))
-            pop->startPop();
+        openFirstSetupPop();
         root.soundMaster->stopFadeBGM();
     }
 
@@ -520,7 +522,7 @@ void MainScene::play_loop(rt::Event&) {
     if (sm.review == 0 && !fadeMC && row17 > 0 && sm.eventStatusVec[row17] == StatusManager::EVENT_STAT_END &&
         !reviewPop) {
         sm.setDispReview();
-        openPop(reviewPop, "ReviewPop");
+        openReviewPop();
     }
     if (ieksuAnimFlg == 1) {
         ikesuBtn->setRotation(ikesuBtn->rotation() + 3);
@@ -796,11 +798,11 @@ void MainScene::input() {
     } else if (bits & BIT_LICENSE) {
         if (openPop(licensePop, "LicensePop")) stopEncount();
     } else if (bits & BIT_MENU) {
-        if (openPop(menuPop, "MenuPop")) stopEncount();
+        if (openMenuPop()) stopEncount();
     } else if (bits & BIT_MAP) {
         if (!worldMapPop) {
             root.soundMaster->playSE("SE_BUTTON");
-            openPop(worldMapPop, "WorldMapPop");
+            openWorldMapPop();
             stopEncount();
         }
     } else if (bits & BIT_GUIDE) {

@@ -28,9 +28,24 @@ class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
 class EventController;
+class FirstSetupKakuninPop;
+class FirstSetupPop;
+class FirstSoubiKakuninPop;
+class FirstSoubiPop;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
 class LevelUpPop;
+class LineAtPop;
+class MenuHaveTicketPop;
+class MenuPop;
+class MenuSonotaPop;
+class NoAdPop;
+class ReviewPop;
+class SharePop;
+class SkipTicketSyoukaiPop;
+class WatchPicPop;
+class WorldMapKakuninPop;
+class WorldMapPop;
 class EncountAntenMC;
 class FadeMC;
 class HpGageMC;
@@ -39,6 +54,8 @@ class LevelGageMC;
 class MainSceneField;
 class MapDispMC;
 class MainScenePop;
+class MainSceneMap;
+class MainSceneSetup;
 class MainSceneStory;
 class RiyouKiyakuPop;
 class Pro;
@@ -175,16 +192,30 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
     // Where the field and the diver stood before an unlock show (the camera comes back there).
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
-    std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
-        firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
-        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
-    std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
-        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
+    std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop;
+    std::shared_ptr<FirstSetupPop> firstSetupPop;
+    std::shared_ptr<FirstSetupKakuninPop> firstSetupKakuninPop;
+    std::shared_ptr<FirstSoubiPop> firstSoubiPop;
+    std::shared_ptr<FirstSoubiKakuninPop> firstSoubiKakuninPop;
+    std::shared_ptr<MainScenePop> itemPop, itemUsePop, zukanPop, zukanSyousaiPop;
+    std::shared_ptr<ReviewPop> reviewPop;
+    std::shared_ptr<NoAdPop> noAdPop;
+    std::shared_ptr<SharePop> sharePop;
+    std::shared_ptr<MainScenePop> licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
+    std::shared_ptr<MenuPop> menuPop;
+    std::shared_ptr<MenuSonotaPop> menuSonotaPop;
+    std::shared_ptr<MenuHaveTicketPop> menuHaveTiketPop;
+    std::shared_ptr<LineAtPop> lineAtPop;
+    std::shared_ptr<WorldMapPop> worldMapPop;
+    std::shared_ptr<WorldMapKakuninPop> worldMapKakuninPop;
+    std::shared_ptr<MainScenePop> helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop,
+        kisekaePop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
-        skipTicketSyoukaiPop;
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop;
+    std::shared_ptr<WatchPicPop> watchPicPop;
+    std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
@@ -261,6 +292,13 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void openGachaKisekaeStart();
     void setGachaYudou();
     void openFirstSoubiPop();
+    // The name entry of a new game, above the opening clip.
+    void openFirstSetupPop();
+    // The menu (input bit 2048) and the world map (input bit 4096, the fish and quest details).
+    bool openMenuPop();
+    bool openWorldMapPop();
+    // The review request, once after story event key 17.
+    void openReviewPop();
     void gachaNormalStart(int miracleFlg = 0);
     void gachaKisekaeStart(int useTicketFlg);
     void reloadLevelDisp();
@@ -305,6 +343,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
 
   private:
     friend class MainSceneStory;
+    friend class MainSceneSetup;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
     void addPreserveAndItemSlots();
@@ -318,7 +357,17 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void kaihouYes(MainScenePop& confirm);
     void kaihouShowStep(KaihouEnsyutuPop& show);
     void restoreFieldMusic();
-    void warpTo(MainScenePop& confirm);
+    void warpTo(WorldMapKakuninPop& confirm);
+    // The slots of the first set-up, the notices and sharing, the menus and the world map, the
+    // picture viewer and the skip-ticket introduction (MainSceneSetup.cpp, MainSceneMenus.cpp).
+    void addSetupSlots();
+    void addNoticeSlots();
+    void addMenuAndMapSlots();
+    void addWatchPicSlot();
+    void addSkipTicketSlot();
+    // The scene as the first set-up dialogs and the world map see it.
+    std::unique_ptr<MainSceneSetup> setup_;
+    std::unique_ptr<MainSceneMap> map_;
     std::function<void()> helpEndCallback_;
     void powerUpStart(int kind, int minute);
     std::string battleBackgroundName() const;

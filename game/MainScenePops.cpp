@@ -72,12 +72,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
            {"daiyaUseBtn", 4, "パール10"},
            {"itemBtn", 8, "アイテム"},
            {"ticketBtn", 16, "チケット"}}}},
-        {"FirstSetupPop", {"なまえを入力", {{"ketteiBtn", 1, "けってい"}}}},
-        {"FirstSetupKakuninPop",
-         {"このなまえでいい？", {{"ketteiBtn", 1, "はい"}, {"cancelBtn", 2, "いいえ"}}}},
-        {"FirstSoubiPop", {"ふくをえらぶ", {{"ketteiBtn", 1, "けってい"}, {"soubiBtn", 2, "ふく"}}}},
-        {"FirstSoubiKakuninPop",
-         {"このふくでいい？", {{"ketteiBtn", 1, "はい"}, {"cancelBtn", 2, "いいえ"}}}},
         {"ItemPop",
          {"アイテム",
           {close,
@@ -100,16 +94,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
            {"rightBtn", 8, "つぎ"},
            {"shareBtn", 16, "シェア"},
            {"mapBtn", 32, "マップ"}}}},
-        {"ReviewPop",
-         {"レビュー",
-          {close,
-           {"omoBtn", 2, "おもしろい"},
-           {"maaBtn", 4, "まあまあ"},
-           {"tumaBtn", 8, "つまらない"},
-           {"iiyoBtn", 16, "いいよ"},
-           {"yametokuBtn", 32, "やめとく"}}}},
-        {"NoAdPop", {"動画がありません", {close}}},
-        {"SharePop", {"シェア", {close, {"shareBtn", 2, "シェア"}}}},
         {"LicensePop",
          {"ライセンス",
           {close,
@@ -136,29 +120,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
            {"getCloseBtn", 8, "うけとった"},
            {"ticketBtn", 16, "チケット"}},
           false}},
-        {"MenuPop",
-         {"メニュー",
-          {close,
-           {"bgmBtn", 2, "BGM"},
-           {"seBtn", 4, "効果音"},
-           {"sonotaBtn", 8, "その他"},
-           {"reviewBtn", 16, "レビュー"},
-           {"gameBtn", 32, "ゲーム"},
-           {"lineBtn", 64, "LINE"},
-           {"shareBtn", 1024, "シェア"}}}},
-        {"MenuSonotaPop",
-         {"その他",
-          {close,
-           {"howToBtn", 2, "あそびかた"},
-           {"kiyakuBtn", 4, "利用規約"},
-           {"ticketBtn", 8, "チケット"},
-           {"contactBtn", 16, "お問い合わせ"}}}},
-        {"MenuHaveTicketPop", {"チケット", {close}}},
-        {"LineAtPop", {"LINE", {close, {"lineBtn", 2, "友だち追加"}}}},
-        {"WorldMapPop",
-         {"ワールドマップ",
-          {close, {"warpIcon", 2, "ワープ"}, {"currentBtn", 4, "現在地"}, {"mokutekiBtn", 8, "目的地"}}}},
-        {"WorldMapKakuninPop", {"移動しますか？", {close, {"moveBtn", 2, "移動する"}}}},
         {"HelpPop", {"ヘルプ", {close, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}}}},
         {"ItemShopPop", {"ショップ", {close}}},
         {"ItemShopKakuninPop",
@@ -230,8 +191,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
            {"huntBtn", 4, "かり"},
            {"ikesuBtn", 8, "いけす"},
            {"questBtn", 16, "クエスト"}}}},
-        {"WatchPicPop", {"え", {close}}},
-        {"SkipTicketSyoukaiPop", {"スキップチケット", {close}}},
     };
     return table;
 }
@@ -242,15 +201,6 @@ std::shared_ptr<MainScenePop> standIn(std::string_view kind) {
     if (it == table.end()) return std::make_shared<MainScenePop>(std::string(kind));
     auto pop = std::make_shared<MainScenePop>(std::string(kind), it->second.title, it->second.buttons,
                                               it->second.withBackground);
-    if (kind == "WorldMapKakuninPop") {
-        // The warp animation, hidden and still until the move button.
-        auto anim = rt::Library::current().createAs<rt::MovieClip>("WorldMapKakuninPop_warpAnimMC");
-        anim->setName("warpAnimMC");
-        anim->gotoAndStop(1);
-        anim->setVisible(false);
-        anim->setMouseEnabled(false);
-        pop->addChild(anim);
-    }
     return pop;
 }
 
@@ -333,14 +283,6 @@ void MainScene::openLevelUpPop(int levelUp) {
 
 void MainScene::itemPopStart(int mode) {
     if (openPop(itemPop, "ItemPop", {mode})) stopEncount();
-}
-
-void MainScene::openSharePop(int tag, bool rectanVisible, int no) {
-    openPop(sharePop, "SharePop", {tag, rectanVisible ? 1 : 0, no});
-}
-
-void MainScene::openNoAdPop(bool rectanVisible) {
-    openPop(noAdPop, "NoAdPop", {rectanVisible ? 1 : 0});
 }
 
 void MainScene::openHelpPop(int category) {

@@ -54,9 +54,6 @@ void each(int bits, std::initializer_list<Row> rows) {
 StatusManager& status() {
     return Main::root().pro->statusManager;
 }
-Tables& tables() {
-    return Main::root().pro->dataTables;
-}
 void playSE(const char* name) {
     Main::root().soundMaster->playSE(name);
 }
@@ -78,8 +75,7 @@ constexpr int ITEM_CATEGORY_MORI = 5;
 constexpr int ITEM_USE_STAT_KAIHUKU = 4;
 constexpr int PLAY_GACHA_TIKET_NUM = 5;
 constexpr int GACHA_PEARL = 10;
-constexpr int SHARE_TAG_ZUKAN = 2, SHARE_TAG_MENU = 4, SHARE_TAG_ZISSEKI = 5, SHARE_TAG_ENDING = 6;
-constexpr int WARP_ANIM_FRAME = 39;
+constexpr int SHARE_TAG_ZUKAN = 2, SHARE_TAG_ZISSEKI = 5, SHARE_TAG_ENDING = 6;
 
 }  // namespace
 
@@ -162,23 +158,6 @@ void MainScene::restoreFieldMusic() {
         else
             root.soundMaster->playBGM(pro.dataTables.getFieldAreaDataBGM(row));
     }
-}
-
-void MainScene::warpTo(MainScenePop& confirm) {
-    Main& root = Main::root();
-    Pro& pro = *root.pro;
-    Tables& t = pro.dataTables;
-    const int row = confirm.value("areaRow");
-    pro.currentAreaNo = confirm.value("areaNo");
-    pro.currentBGMName.clear();
-    root.soundMaster->stopSE("SE_kaijou_kamome");
-    root.soundMaster->playSE("SE_moguru");
-    pro.moveSelectField(
-        confirm.value("fieldNo"),
-        {t.getFieldAreaDataFieldX(row), t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
-         t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row), t.getFieldAreaDataDefY(row)});
-    pro.interFlg = true;
-    root.sceneController->toScene(root.mainSceneClass);
 }
 
 void MainScene::addPreserveAndItemSlots() {
@@ -289,64 +268,7 @@ void MainScene::addPreserveAndItemSlots() {
                             {16, [this, reward] { adOrTicket(hpKaihukuPop, true, "", reward); }}});
                    },
                .followUp = [this] { restartEncount(); }});
-    // 12. Name entry, 13. its confirmation.
-    pops_.add(firstSetupPop, {.act = [this](MainScenePop& p) {
-                  if ((p.buttonFlg & 1) && !firstSetupKakuninPop) {
-                      p.call("ketteiSyori");
-                      openPop(firstSetupKakuninPop, "FirstSetupKakuninPop");
-                  }
-              }});
-    pops_.add(firstSetupKakuninPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg,
-                        {{1,
-                          [this] {
-                              neighbour("StatusManager.setPlayerName");
-                              story->fadeStart(
-                                  1, 2,
-                                  [this] {
-                                      neighbour("EventController.firstSetupChukanCallBack");
-                                      for (auto* d : {firstSetupPop.get(), firstSetupKakuninPop.get()})
-                                          if (d) d->closePop();
-                                  },
-                                  [this] {
-                                      neighbour("EventController.firstSetupEndCallBack");
-                                      story->releaseFadeLayer();
-                                  });
-                              for (const char* e : {"sendStageStartEvent 0", "sendStageClearEvent 0",
-                                                    "sendStageStartEvent 1"})
-                                  neighbour(std::string("SysUtil.") + e);
-                          }},
-                         {2, [&p] { p.closePop(); }}});
-              }});
-    // 14. Outfit choice, 15. its confirmation.
-    pops_.add(firstSoubiPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1,
-                                       [this, &p] {
-                                           if (!firstSoubiKakuninPop)
-                                               openPop(firstSoubiKakuninPop, "FirstSoubiKakuninPop",
-                                                       {std::max(1, p.value("selectNo"))});
-                                       }},
-                                      {2, [&p] {
-                                           p.call("selectContainer");
-                                           playSE("SE_BUTTON");
-                                       }}});
-              }});
-    pops_.add(firstSoubiKakuninPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1,
-                                       [this, &p] {
-                                           StatusManager& sm = status();
-                                           const int no = firstSoubiPop
-                                                              ? std::max(1, firstSoubiPop->value("selectNo"))
-                                                              : arg(p, 0);
-                                           sm.playerSoubiBody = no;
-                                           sm.playerSoubiHead = no;
-                                           sm.onFlush("firstSoubi");
-                                           neighbour("KaiwaBoxPop.soubiPopEnd");
-                                           if (firstSoubiPop) firstSoubiPop->closePop();
-                                           p.closePop();
-                                       }},
-                                      {2, [&p] { p.closePop(); }}});
-              }});
+    addSetupSlots();
     // 16. Item bag.
     pops_.add(itemPop, {.act =
                             [this](MainScenePop& p) {
@@ -420,29 +342,10 @@ void MainScene::addPreserveAndItemSlots() {
                                                openSharePop(SHARE_TAG_ZUKAN, false, p.value("fishNo"));
                                        }},
                                       {32, [this] {
-                                           if (!worldMapPop) openPop(worldMapPop, "WorldMapPop");
+                                           if (!worldMapPop) openWorldMapPop();
                                        }}});
               }});
-    // 20. Review request.
-    pops_.add(reviewPop, {.act = [](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                      {2, [&p] { p.call("omoSyori"); }},
-                                      {4, [&p] { p.call("maaSyori"); }},
-                                      {8, [&p] { p.call("tumaSyori"); }},
-                                      {16,
-                                       [&p] {
-                                           p.call("iiyoSyori");
-                                           SysUtil::openReview();
-                                       }},
-                                      {32, [&p] { p.call("yametokuSyori"); }}});
-              }});
-    // 21. No-video notice, 22. share (Each).
-    pops_.add(noAdPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
-    pops_.add(sharePop, {.act = [](MainScenePop& p) {
-                  each(p.buttonFlg, {{1, [&p] { p.closePop(); }}, {2, [&p] { p.call("shareStart"); }}});
-              }});
+    addNoticeSlots();
     // 23. Licence card.
     pops_.add(licensePop, {.act =
                                [this](MainScenePop& p) {
@@ -508,61 +411,7 @@ void MainScene::addPreserveAndItemSlots() {
 }
 
 void MainScene::addMenuSlots() {
-    // Menu: the close alone, then the first of the others.
-    pops_.add(menuPop, {.act =
-                            [this](MainScenePop& p) {
-                                if (p.buttonFlg & 1) p.closePop();
-                                first(p.buttonFlg & ~1,
-                                      {{2, [&p] { p.call("bgmSwitchSyori"); }},
-                                       {4, [&p] { p.call("seSwitchSyori"); }},
-                                       {8, [this] { openPop(menuSonotaPop, "MenuSonotaPop"); }},
-                                       {16, [] { SysUtil::openReview(); }},
-                                       {32, [this] { neighbour("AdManager._start_jishaWall"); }},
-                                       {64, [this] { openPop(lineAtPop, "LineAtPop"); }},
-                                       {1024, [this] {
-                                            if (!sharePop) openSharePop(SHARE_TAG_MENU, false, 0);
-                                        }}});
-                            },
-                        .followUp = [this] { restartEncount(); }});
-    pops_.add(menuSonotaPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                      {2, [this] { openPop(helpIchiranPop, "HelpIchiranPop"); }},
-                                      {4, [this] { kiyakuStart(StatusManager::KIYAKU_KIYAKU); }},
-                                      {8, [this] { openHaveTicketPop(); }},
-                                      {16, [] { SysUtil::openContact(); }}});
-              }});
-    pops_.add(menuHaveTiketPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
-    pops_.add(lineAtPop, {.act = [](MainScenePop& p) {
-                  each(p.buttonFlg, {{1, [&p] { p.closePop(); }}, {2, [] { SysUtil::openLineFriend(); }}});
-              }});
-    // World map and the warp.
-    pops_.add(worldMapPop, {.act =
-                                [this](MainScenePop& p) {
-                                    first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                                        {2,
-                                                         [this, &p] {
-                                                             if (worldMapKakuninPop) return;
-                                                             playSE("SE_BUTTON");
-                                                             openWorldMapKakunin(p.value("warpPosNo"));
-                                                         }},
-                                                        {4, [&p] { p.call("setCurrentPosCenter"); }},
-                                                        {8, [&p] { p.call("setEventCenter"); }}});
-                                },
-                            .followUp = [this] { restartEncount(); }});
-    pops_.add(worldMapKakuninPop, {.act = [this](MainScenePop& p) {
-                  auto anim = std::dynamic_pointer_cast<rt::MovieClip>(p.childByName("warpAnimMC"));
-                  each(p.buttonFlg, {{1, [&p] { p.closePop(); }}, {2, [this, anim] {
-                                                                       if (!anim) return;
-                                                                       anim->setVisible(true);
-                                                                       anim->gotoAndPlay(2);
-                                                                       setMouseEnabled(false);
-                                                                       setMouseChildren(false);
-                                                                   }}});
-                  p.buttonFlg = 0;
-                  if (anim && anim->visible() && anim->currentFrame() == WARP_ANIM_FRAME) warpTo(p);
-              }});
+    addMenuAndMapSlots();
     // Help pages (Each); the close also runs the end callback once.
     pops_.add(helpPop, {.act = [this](MainScenePop& p) {
                   each(p.buttonFlg, {{1,
@@ -673,7 +522,7 @@ void MainScene::addQuestAndOtherSlots() {
                                                questPop->call("questStart " + std::to_string(arg(p, 0)));
                                            p.closePop();
                                        }},
-                                      {4, [this] { openPop(worldMapPop, "WorldMapPop"); }}});
+                                      {4, [this] { openWorldMapPop(); }}});
               }});
     pops_.add(questClearPop, {.act = [this](MainScenePop& p) {
                   if (!(p.buttonFlg & 1)) return;
@@ -936,9 +785,7 @@ void MainScene::addQuestAndOtherSlots() {
                       p.buttonFlg,
                       {{1, [&p] { p.closePop(); }}, {2, help(1)}, {4, help(2)}, {8, help(3)}, {16, help(4)}});
               }});
-    pops_.add(watchPicPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
+    addWatchPicSlot();
     pops_.add(riyouKiyakuPop, {.act = [](RiyouKiyakuPop& p) {
                   first(p.buttonFlg, {{RiyouKiyakuPop::BTN_TOJIRU, [&p] { p.closePop(); }},
                                       {RiyouKiyakuPop::BTN_KIYAKU,
@@ -951,42 +798,10 @@ void MainScene::addQuestAndOtherSlots() {
                                            p.reloadPop(RiyouKiyakuPop::KIYAKU_KOSU);
                                        }}});
               }});
-    pops_.add(skipTicketSyoukaiPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
+    addSkipTicketSlot();
 }
 
 // Openers.
-
-void MainScene::openHaveTicketPop() {
-    StatusManager& sm = status();
-    if (auto* pop = openPop(menuHaveTiketPop, "MenuHaveTicketPop")) {
-        setText(pop->_mc->childByName("title"), "チケット " + std::to_string(sm.adSkipTicketOtameshi) +
-                                                    "枚 ／ " + std::to_string(sm.adSkipTicketStock) + "/" +
-                                                    std::to_string(sm.adSkipTicketMax) + "枚");
-    }
-}
-
-void MainScene::openWorldMapKakunin(int warpPointNo) {
-    Tables& t = tables();
-    int row = 0;
-    for (int r = 1; r < 400 && t.getFieldAreaDataFieldNo(r) != 0; ++r)
-        if (t.getFieldAreaDataWarpNo(r) == warpPointNo) {
-            row = r;
-            break;
-        }
-    if (row == 0) {
-        rt::Log::warning("MainScene: warp point " + std::to_string(warpPointNo) +
-                         " has no area row; no warp offered");
-        return;
-    }
-    auto* pop = openPop(worldMapKakuninPop, "WorldMapKakuninPop",
-                        {warpPointNo, t.getFieldAreaDataFieldNo(row), t.getFieldAreaDataAreaNo(row)});
-    if (!pop) return;
-    pop->values["areaRow"] = row;
-    pop->values["fieldNo"] = t.getFieldAreaDataFieldNo(row);
-    pop->values["areaNo"] = t.getFieldAreaDataAreaNo(row);
-}
 
 void MainScene::helpStart(int categoryNoTemp, bool allReadFlg, int endFuncFlg) {
     if (helpPop) return;
@@ -1028,11 +843,6 @@ void MainScene::openQuestPopFirst() {
 }
 void MainScene::openQuestPop() {
     openPop(questPop, "QuestPop");
-}
-void MainScene::openWatchPic(int picNo) {
-    if (watchPicPop) return;
-    playSE("SE_pera");
-    openPop(watchPicPop, "WatchPicPop", {picNo});
 }
 void MainScene::questSyousaiStart(int index) {
     openPop(questShosaiPop, "QuestShosaiPop", {index});
@@ -1091,9 +901,6 @@ void MainScene::openGachaKisekaeStart() {
 }
 void MainScene::setGachaYudou() {
     if (gachaPop) gachaPop->values["gachaYudouFlg"] = 1;
-}
-void MainScene::openFirstSoubiPop() {
-    openPop(firstSoubiPop, "FirstSoubiPop");
 }
 void MainScene::gachaNormalStart(int miracleFlg) {
     if (openPop(gachaItemGetPop, "GachaItemGetPop", {miracleFlg}))

@@ -229,10 +229,6 @@ void MainScene::adjustUI() {
     for (auto* down : {footerMC.get(), huntMihonBtn.get()}) down->setY(down->y() + adj);
 }
 
-void MainScene::startSkipTicketSyoukai() {
-    openPop(skipTicketSyoukaiPop, "SkipTicketSyoukaiPop");
-}
-
 // Interstitials of play.
 
 void MainScene::showInterNow(const std::string& eventName) {

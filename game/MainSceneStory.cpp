@@ -76,6 +76,12 @@ bool figureOp(F& f, KaiwaFigureOp op) {
                 break;
         }
     }
+    if constexpr (requires { f.changeKaitenChange(); }) {
+        if (op == O::changeKaitenChange) {
+            f.changeKaitenChange();
+            return true;
+        }
+    }
     if constexpr (requires { f.nonDisp(true); }) {
         if (op == O::nonDispTrue || op == O::nonDispFalse) {
             f.nonDisp(op == O::nonDispTrue);
@@ -167,6 +173,10 @@ void MainSceneStory::kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& fig
         else
             scene_.neighbour("figureOp " + figure->name() + " " + std::to_string(static_cast<int>(op)));
     }
+}
+
+void MainSceneStory::kaiwaOpenFirstSoubiPop() {
+    scene_.openFirstSoubiPop();
 }
 
 bool MainSceneStory::isKaiwaBoxOpen() const {

@@ -40,6 +40,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene {
     int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const override;
     std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const override;
     void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) override;
+    void kaiwaOpenFirstSoubiPop() override;
 
     // The story controller's side.
     bool isKaiwaBoxOpen() const override;

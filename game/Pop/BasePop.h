@@ -30,6 +30,8 @@ class BasePop : public rt::MovieClip {
 
     int stat = 0;
     int buttonFlg = 0;
+    // Frames in which its owner stepped it (PopHost counts them).
+    int polls = 0;
     std::shared_ptr<rt::MovieClip> _mc;
 
   protected:

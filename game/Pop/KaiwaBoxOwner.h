@@ -29,6 +29,7 @@ enum class KaiwaFigureOp {
     changeKaitenClear,
     nonDispTrue,
     nonDispFalse,
+    changeKaitenChange,  // the spin of a change of outfit; the new outfit shows on its way round
 };
 
 class KaiwaBoxOwner {
@@ -77,6 +78,10 @@ class KaiwaBoxOwner {
     // (the area names the place when above 0). It fades in, stays and fades out; once it has
     // faded to half it raises its next-conversation flag, which the box takes (and clears).
     // An owner without a banner has nothing to wait for.
+    // The first-outfit choice of "event_soubiPop"; the owner calls soubiPopEnd of the box once
+    // the choice is confirmed. An owner without the choice leaves the box waiting.
+    virtual void kaiwaOpenFirstSoubiPop() {}
+
     virtual void kaiwaLocationDispStart(int layer, int field, int area) {}
     virtual bool kaiwaLocationTakeNext() { return true; }
 };

@@ -220,6 +220,13 @@ void KaiwaBoxPop::stepWait() {
         }
         return;
     }
+    if (storyStat == STAT_EVENT_SOUBI_CHANGE) {
+        auto figure = npc[2].lock();
+        if (figure && mainScene && mainScene->kaiwaKaitenCnt(figure) <= SOUBI_KAITEN_CNT) return;
+        if (figure && mainScene) mainScene->kaiwaFigureOp(figure, KaiwaFigureOp::changeVectorTaiki);
+        soubiEnd();
+        return;
+    }
     if (storyStat == STAT_MOVE_SYORI) {
         auto figure = autoMoveTaisyouMC.lock();
         if (!figure || !mainScene) {
@@ -718,6 +725,8 @@ void KaiwaBoxPop::actionTagSyori() {
         else
             headerHide();
         basicAction();
+    } else if (tag == "event_soubiPop") {
+        soubiPopStart();
     } else if (tag == "kame_kaihou") {
         if (mainScene) mainScene->kaiwaFriendFollow();
         nextText();
@@ -743,6 +752,23 @@ void KaiwaBoxPop::actionTagSyori() {
     } else {
         basicAction();
     }
+}
+
+void KaiwaBoxPop::soubiPopStart() {
+    storyStat = STAT_EVENT_SOUBI_POP;
+    if (mainScene) mainScene->kaiwaOpenFirstSoubiPop();
+}
+
+void KaiwaBoxPop::soubiPopEnd() {
+    storyStat = STAT_EVENT_SOUBI_CHANGE;
+    auto figure = npc[2].lock();
+    if (figure && mainScene) mainScene->kaiwaFigureOp(figure, KaiwaFigureOp::changeKaitenChange);
+    Main::root().soundMaster->playSE("SE_doramuroru");
+}
+
+void KaiwaBoxPop::soubiEnd() {
+    storyStat = STAT_TAIKI;
+    nextText();
 }
 
 void KaiwaBoxPop::basicAction() {

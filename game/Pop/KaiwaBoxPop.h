@@ -51,6 +51,9 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
+    static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
+    static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
+    static constexpr int SOUBI_KAITEN_CNT = 60;
     static constexpr int STAT_END = 999;
 
     // Markup of the text cells.
@@ -111,6 +114,12 @@ class KaiwaBoxPop : public BasePop {
     void setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code);
     void headerDisp();
     void headerHide();
+    // The first outfit ("event_soubiPop"): the box waits while the scene's outfit choice is
+    // open; soubiPopEnd, called by the scene once the outfit is confirmed, spins the second
+    // figure into it and the conversation goes on when the spin has passed its count.
+    void soubiPopStart();
+    void soubiPopEnd();
+    void soubiEnd();
 
     // The first row of conversation id in the current source, or 0.
     int getKaiwaDataNo(int id);

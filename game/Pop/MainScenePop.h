@@ -28,10 +28,6 @@ class MainScenePop : public BasePop {
     // The arguments of startPop, in order.
     void startPop(std::vector<int> args);
     void startPop() override { startPop(std::vector<int>{}); }
-    void play_loop() override {
-        ++polls;
-        BasePop::play_loop();
-    }
 
     // A button by its child name, or null.
     rt::DisplayObjectContainer* button(std::string_view name) const;
@@ -44,8 +40,6 @@ class MainScenePop : public BasePop {
         auto it = values.find(name);
         return it == values.end() ? 0 : it->second;
     }
-    // Frames in which its owner stepped it.
-    int polls = 0;
     // The dialog's own operations its owner asked for, as "name args", in order.
     std::vector<std::string> calls;
     void call(std::string operation) { calls.push_back(std::move(operation)); }

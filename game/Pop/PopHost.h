@@ -91,6 +91,7 @@ class PopHost {
             // until its visit is over.
             std::shared_ptr<P> pop = ref;
             if (pop->stat > 0) {
+                ++pop->polls;
                 if (slot.beforeStep) slot.beforeStep(*pop);
                 pop->play_loop();
                 if (slot.act) slot.act(*pop);

@@ -553,6 +553,8 @@ void checkStoryConversations(Checker& c) {
              "conversation 1001 carries event_sameTojo then event_sensuiTutuku");
     c.expect(inOrder(tagsOf(1, 1002), {"event_umi_mieru", "event_umi_modoru", "event_op_end"}), files[0],
              "conversation 1002 carries event_umi_mieru, event_umi_modoru, event_op_end");
+    c.expect(inOrder(tagsOf(1, 1002), {"event_umi_modoru", "event_soubiPop", "event_op_end"}), files[0],
+             "conversation 1002 asks for the first outfit (event_soubiPop) before event_op_end");
 }
 
 }  // namespace contentCheck

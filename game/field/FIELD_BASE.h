@@ -81,6 +81,13 @@ class FIELD_BASE : public MainSceneField {
     int enemyNoAt(int index) const override;
     double playerX() const override;
     double playerY() const override;
+    // The diver and the companion as the conversations stage them.
+    std::shared_ptr<rt::DisplayObject> playerFigure() const override {
+        return playerMC ? playerMC->shared_from_this() : nullptr;
+    }
+    std::shared_ptr<rt::DisplayObject> friendFigure() const override {
+        return friendMC ? friendMC->shared_from_this() : nullptr;
+    }
     rt::MovieClip* encountMark() const override;
 
     // Story-state reloads: the key locks of the buildings from the building table and the story.

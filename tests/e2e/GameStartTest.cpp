@@ -12,6 +12,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
 #include "lib/Pro.h"
+#include "lib/StatusManager.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/BaseSharedObject.h"
@@ -119,7 +120,10 @@ TEST_F(GameStart, ALockHeldByAnotherProgramDuringPlayIsShownAndThePlayIsSavedOnc
 TEST_F(GameStart, BackKeyInPlayAsksAndQuittingSavesFirst) {
     auto* title = started<TitleScene>();
     ASSERT_NE(title, nullptr);
-    root->pro->statusManager.checkKiyakuDoui();  // consent given earlier
+    StatusManager& sm = root->pro->statusManager;
+    sm.checkKiyakuDoui();  // consent given earlier
+    // Past the opening: the name entry of a new game takes the back key away.
+    sm.eventStatusVec[sm.getEventNoIndex(1)] = StatusManager::EVENT_STAT_END;
     w.h.step(10);
     tapOn(w.h, *title->startButton);
     auto* play = started<MainScene>();

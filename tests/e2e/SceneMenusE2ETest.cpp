@@ -9,8 +9,13 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/MenuHaveTicketPop.h"
+#include "Pop/MenuPop.h"
+#include "Pop/MenuSonotaPop.h"
+#include "Pop/NoAdPop.h"
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
@@ -83,8 +88,9 @@ class SceneMenus : public ::testing::Test {
         tapOn(w.h, node);
         w.h.step();
     }
-    void tapButton(MainScenePop& pop, const char* name) {
-        auto* b = pop.button(name);
+    // A button of a dialog's inner clip, by its name.
+    void tapButton(BasePop& pop, const char* name) {
+        auto* b = pop._mc ? pop._mc->getChildByName(name) : nullptr;
         ASSERT_NE(b, nullptr) << name;
         tap(*b);
     }
@@ -126,9 +132,12 @@ TEST_F(SceneMenus, MenuOthersPageAndHeldTicketsOpenAndCloseInTurn) {
     EXPECT_EQ(s->menuSonotaPop->polls, 1);  // polled in its opening frame
     w.h.step(8);
     shot("menu-others.png");
-    tapButton(*s->menuSonotaPop, "ticketBtn");
+    tapButton(*s->menuSonotaPop, "haveTicketBtn");
     ASSERT_NE(s->menuHaveTiketPop, nullptr);
+    EXPECT_EQ(s->menuHaveTiketPop->polls, 1);
     w.h.step(8);
+    EXPECT_EQ(s->menuHaveTiketPop->otameshiNumText->text(), "2枚");
+    EXPECT_EQ(s->menuHaveTiketPop->skipTicketNumText->text(), "1/5枚");
     shot("menu-held-tickets.png");
     // Closed in turn, the last opened first.
     tapButton(*s->menuHaveTiketPop, "closeBtn");

@@ -12,7 +12,14 @@
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "Pop/KaihouEnsyutuPop.h"
+#include "Pop/LineAtPop.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/MenuHaveTicketPop.h"
+#include "Pop/MenuPop.h"
+#include "Pop/MenuSonotaPop.h"
+#include "Pop/SharePop.h"
+#include "Pop/WorldMapKakuninPop.h"
+#include "Pop/WorldMapPop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -21,6 +28,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/UsingItemDispMC.h"
+#include "mc/WorldMapIcons.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -90,9 +98,27 @@ class MainScenePops : public ::testing::Test {
         return *slot;
     }
     // Bits as the dialog's buttons latch them, acted on in the next frame.
-    void press(MainScenePop& p, int bits) {
+    void press(BasePop& p, int bits) {
         p.buttonFlg |= bits;
         w.h.step();
+    }
+    MenuPop& openMenu(MainScene& s) {
+        s.openMenuPop();
+        w.h.step(8);
+        return *s.menuPop;
+    }
+    // The others page, from the menu.
+    MenuSonotaPop& openOthers(MainScene& s) {
+        press(openMenu(s), MenuPop::BTN_SONOTA);
+        w.h.step(8);
+        return *s.menuSonotaPop;
+    }
+    // The share sheets the game asked for (the desktop has none and says so each time).
+    int shareSheets() const {
+        int n = 0;
+        for (const auto& line : w.logs.lines())
+            if (line.find("サポートされていません") != std::string::npos) ++n;
+        return n;
     }
     void shot(const std::string& name) {
         rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
@@ -117,9 +143,9 @@ class MainScenePops : public ::testing::Test {
 
 TEST_F(MainScenePops, ADialogClosingOnFrameNIsTornDownOnNPlusOneThenItsFollowUpRuns) {
     auto& s = build();
-    MainScenePop& menu = open(s.menuPop, "MenuPop");
+    MenuPop& menu = openMenu(s);
     s.stopEncount();
-    press(menu, 1);
+    press(menu, MenuPop::BTN_CLOSE);
     int n = 0;
     while (s.menuPop && s.menuPop->stat > 0 && n < 40) {
         w.h.step();
@@ -136,63 +162,92 @@ TEST_F(MainScenePops, ADialogClosingOnFrameNIsTornDownOnNPlusOneThenItsFollowUpR
 // Two bits in one frame: a First dialog acts on the first row only, an Each dialog on both, and
 // the menu on its close and then the first of the others.
 TEST_F(MainScenePops, FirstActsOnTheFirstRowEachOnEveryRow) {
+    rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);  // the share picture is drawn
     auto& s = build();
-    MainScenePop& others = open(s.menuSonotaPop, "MenuSonotaPop");
-    press(others, 8 | 16);  // held tickets and contact
+    MenuSonotaPop& others = openOthers(s);
+    press(others, MenuSonotaPop::BTN_HAVE_TICKET | MenuSonotaPop::BTN_OTOIAWASE);
     EXPECT_NE(s.menuHaveTiketPop, nullptr);
     EXPECT_FALSE(opened("toiawase"));
 
-    MainScenePop& share = open(s.sharePop, "SharePop");
-    press(share, 1 | 2);
-    EXPECT_TRUE(asked(share, "shareStart"));
-    EXPECT_EQ(share.currentLabel(), "close");
+    s.openSharePop(SharePop::SHARE_TAG_MENU, false, 0);
+    w.h.step(8);
+    const int sheets = shareSheets();
+    press(*s.sharePop, SharePop::BTN_CLOSE | SharePop::BTN_SHARE);
+    EXPECT_EQ(shareSheets(), sheets + 1);  // the picture went to the share sheet
+    EXPECT_EQ(s.sharePop->currentLabel(), "close");
 
-    MainScenePop& line = open(s.lineAtPop, "LineAtPop");
-    press(line, 1 | 2);
+    press(*s.menuPop, MenuPop::BTN_LINE);
+    ASSERT_NE(s.lineAtPop, nullptr);
+    w.h.step(8);
+    press(*s.lineAtPop, LineAtPop::BTN_CLOSE | LineAtPop::BTN_LINE_AT);
     EXPECT_TRUE(opened("qm-friend"));
 
-    MainScenePop& menu = open(s.menuPop, "MenuPop");
-    press(menu, 1 | 2 | 4);  // close, music and effects switches: the close and the first switch
-    EXPECT_TRUE(asked(menu, "bgmSwitchSyori"));
-    EXPECT_FALSE(asked(menu, "seSwitchSyori"));
+    const int bgm = sm().soundBgmFlg, se = sm().soundSeFlg;
+    // Close, music and effects switches: the close and the first switch.
+    press(*s.menuPop, MenuPop::BTN_CLOSE | MenuPop::BTN_BGM | MenuPop::BTN_SE);
+    EXPECT_NE(sm().soundBgmFlg, bgm);
+    EXPECT_EQ(sm().soundSeFlg, se);
+    EXPECT_EQ(s.menuPop->currentLabel(), "close");
 }
 
 // Which dialogs a block opens are first stepped in the frame they open (their slot comes later in
 // the order) and which only in the next.
 TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenItsSlotComesLater) {
+    using Slot = std::function<BasePop*(MainScene&)>;
+    auto standIn = [this](std::shared_ptr<MainScenePop> MainScene::*slot, const char* kind,
+                          std::vector<int> args = {}) -> Slot {
+        return [this, slot, kind, args](MainScene& s) -> BasePop* {
+            open(s.*slot, kind, args);
+            return (s.*slot).get();
+        };
+    };
+    auto slotOf = [](auto slot) -> Slot {
+        return [slot](MainScene& s) -> BasePop* { return (s.*slot).get(); };
+    };
+    const Slot menu = [this](MainScene& s) -> BasePop* { return &openMenu(s); };
+    const Slot others = [this](MainScene& s) -> BasePop* { return &openOthers(s); };
+    const Slot fishDetails = standIn(&MainScene::zukanSyousaiPop, "ZukanSyousaiPop");
     struct Case {
-        std::shared_ptr<MainScenePop> MainScene::*from;
-        const char* fromKind;
-        std::vector<int> args;
+        const char* name;
+        Slot from;
         int bit;
-        std::shared_ptr<MainScenePop> MainScene::*to;
+        Slot to;
         int pollsInOpeningFrame;
     };
     const std::vector<Case> cases{
-        {&MainScene::menuPop, "MenuPop", {}, 8, &MainScene::menuSonotaPop, 1},
-        {&MainScene::menuSonotaPop, "MenuSonotaPop", {}, 8, &MainScene::menuHaveTiketPop, 1},
-        {&MainScene::menuPop, "MenuPop", {}, 64, &MainScene::lineAtPop, 1},
-        {&MainScene::menuSonotaPop, "MenuSonotaPop", {}, 2, &MainScene::helpIchiranPop, 1},
-        {&MainScene::menuPop, "MenuPop", {}, 1024, &MainScene::sharePop, 0},
-        {&MainScene::questPop, "QuestPop", {}, 2, &MainScene::questResetPop, 1},
-        {&MainScene::questRoulettePop, "QuestRoulettePop", {}, 2, &MainScene::questRouletteSyousaiPop, 1},
-        {&MainScene::takarabakoPop, "TakarabakoPop", {}, 8, &MainScene::takarabakoSyousaiPop, 1},
-        {&MainScene::gachaPop, "GachaPop", {}, 2, &MainScene::gachaMiraclePop, 1},
-        {&MainScene::gachaPop, "GachaPop", {}, 8, &MainScene::gachaKisekaeResultPop, 1},
-        {&MainScene::gachaMiraclePop, "GachaMiraclePop", {}, 1, &MainScene::gachaItemGetPop, 1},
-        {&MainScene::questClearPop, "QuestClearPop", {1, 0}, 1, &MainScene::questPop, 0},
-        {&MainScene::questShosaiPop, "QuestShosaiPop", {1}, 4, &MainScene::worldMapPop, 0},
-        {&MainScene::endingPop, "EndingPop", {}, 2, &MainScene::sharePop, 0},
-        {&MainScene::zukanSyousaiPop, "ZukanSyousaiPop", {}, 32, &MainScene::worldMapPop, 1},
+        {"menu, others", menu, MenuPop::BTN_SONOTA, slotOf(&MainScene::menuSonotaPop), 1},
+        {"others, tickets", others, MenuSonotaPop::BTN_HAVE_TICKET, slotOf(&MainScene::menuHaveTiketPop), 1},
+        {"menu, messenger", menu, MenuPop::BTN_LINE, slotOf(&MainScene::lineAtPop), 1},
+        {"others, help index", others, MenuSonotaPop::BTN_ASOBIKATA, slotOf(&MainScene::helpIchiranPop), 1},
+        {"menu, share", menu, MenuPop::BTN_SHARE, slotOf(&MainScene::sharePop), 0},
+        {"quest list", standIn(&MainScene::questPop, "QuestPop"), 2, slotOf(&MainScene::questResetPop), 1},
+        {"roulette", standIn(&MainScene::questRoulettePop, "QuestRoulettePop"), 2,
+         slotOf(&MainScene::questRouletteSyousaiPop), 1},
+        {"chest", standIn(&MainScene::takarabakoPop, "TakarabakoPop"), 8,
+         slotOf(&MainScene::takarabakoSyousaiPop), 1},
+        {"gacha, offer", standIn(&MainScene::gachaPop, "GachaPop"), 2, slotOf(&MainScene::gachaMiraclePop),
+         1},
+        {"gacha, line-up", standIn(&MainScene::gachaPop, "GachaPop"), 8,
+         slotOf(&MainScene::gachaKisekaeResultPop), 1},
+        {"offer", standIn(&MainScene::gachaMiraclePop, "GachaMiraclePop"), 1,
+         slotOf(&MainScene::gachaItemGetPop), 1},
+        {"quest clear", standIn(&MainScene::questClearPop, "QuestClearPop", {1, 0}), 1,
+         slotOf(&MainScene::questPop), 0},
+        {"quest details", standIn(&MainScene::questShosaiPop, "QuestShosaiPop", {1}), 4,
+         slotOf(&MainScene::worldMapPop), 0},
+        {"ending", standIn(&MainScene::endingPop, "EndingPop"), 2, slotOf(&MainScene::sharePop), 0},
+        {"fish details", fishDetails, 32, slotOf(&MainScene::worldMapPop), 1},
     };
     for (const Case& c : cases) {
         begin();
         auto& s = build();
-        SCOPED_TRACE(c.fromKind + std::string(" bit ") + std::to_string(c.bit));
-        MainScenePop& from = open(s.*(c.from), c.fromKind, c.args);
-        press(from, c.bit);
-        ASSERT_NE(s.*(c.to), nullptr);
-        EXPECT_EQ((s.*(c.to))->polls, c.pollsInOpeningFrame);
+        SCOPED_TRACE(std::string(c.name) + " bit " + std::to_string(c.bit));
+        BasePop* from = c.from(s);
+        ASSERT_NE(from, nullptr);
+        press(*from, c.bit);
+        BasePop* to = c.to(s);
+        ASSERT_NE(to, nullptr);
+        EXPECT_EQ(to->polls, c.pollsInOpeningFrame);
     }
 }
 
@@ -441,17 +496,24 @@ TEST_F(MainScenePops, TheWorldMapWarpChangesFieldOnTheAnimationsThirtyNinthFrame
     begin(false);
     auto& s = build();
     Tables& t = w.pro().dataTables;
-    int row = 0;
-    for (int r = 1; r < 400 && !row; ++r)
-        if (t.getFieldAreaDataWarpNo(r) > 0 && t.getFieldAreaDataFieldNo(r) != s.currentFieldNo) row = r;
-    ASSERT_GT(row, 0);
-    MainScenePop& map = open(s.worldMapPop, "WorldMapPop");
-    map.values["warpPosNo"] = t.getFieldAreaDataWarpNo(row);
-    press(map, 2);
-    ASSERT_NE(s.worldMapKakuninPop, nullptr);
+    s.openWorldMapPop();
     w.h.step(8);
-    press(*s.worldMapKakuninPop, 2);
-    auto anim = std::dynamic_pointer_cast<rt::MovieClip>(s.worldMapKakuninPop->childByName("warpAnimMC"));
+    ASSERT_NE(s.worldMapPop, nullptr);
+    // A warp point the map shows whose area lies in another field.
+    int no = 0;
+    for (std::size_t n = 1; n < s.worldMapPop->worldMapIconJumpMCVec.size() && !no; ++n) {
+        const auto& icon = s.worldMapPop->worldMapIconJumpMCVec[n];
+        if (icon && icon->fieldNo != s.currentFieldNo && icon->fieldNo > 0) no = static_cast<int>(n);
+    }
+    ASSERT_GT(no, 0);
+    const int row = t.getFieldAreaDataWarpNoMatchIndex(no);
+    s.worldMapPop->warpPosNo = no;
+    press(*s.worldMapPop, WorldMapPop::BTN_WARP);
+    ASSERT_NE(s.worldMapKakuninPop, nullptr);
+    EXPECT_EQ(s.worldMapKakuninPop->warpPointNo, no);
+    w.h.step(8);
+    press(*s.worldMapKakuninPop, WorldMapKakuninPop::BTN_IDOU);
+    auto anim = s.worldMapKakuninPop->warpAnimMC;
     ASSERT_NE(anim, nullptr);
     EXPECT_TRUE(anim->visible());
     EXPECT_FALSE(s.mouseEnabled());

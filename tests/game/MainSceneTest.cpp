@@ -10,6 +10,7 @@
 #include "MainSceneFieldStandIn.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
+#include "Pop/FirstSetupPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
@@ -221,6 +222,9 @@ TEST_F(MainSceneTest, ANewGameShowsTheOpeningAndNameEntryWithoutTheBanner) {
     ASSERT_NE(s.opMC, nullptr);
     EXPECT_DOUBLE_EQ(s.opMC->y(), -150);
     ASSERT_NE(s.firstSetupPop, nullptr);
+    EXPECT_EQ(s.firstSetupPop->stat, 1);
+    // The name entry lies above the opening clip.
+    EXPECT_GT(s.layout->getChildIndex(s.firstSetupPop.get()), s.layout->getChildIndex(s.opMC.get()));
     EXPECT_EQ(s.tapEnabledFlg, 1);
     EXPECT_FALSE(s.headerMC->mouseChildren());
     EXPECT_FALSE(s.footerMC->mouseChildren());

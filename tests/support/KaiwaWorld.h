@@ -117,6 +117,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
         jumps.push_back({figure.get(), 0});
     }
     void kaiwaFriendFollow() override { ++friendFollows; }
+    void kaiwaOpenFirstSoubiPop() override { ++soubiPops; }
     void kaiwaLocationDispStart(int layer, int field, int area) override {
         locations.push_back({layer, field, area});
     }
@@ -162,6 +163,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     std::map<const rt::DisplayObject*, int> kaitenCnt;
     std::map<int, std::shared_ptr<rt::DisplayObject>> characters;
     int friendFollows = 0;
+    int soubiPops = 0;  // the first-outfit choices asked for
     // Hops asked for: the figure and its count (-1 endless, 0 the end).
     std::vector<std::pair<const rt::DisplayObject*, int>> jumps;
     // The banners asked for (layer, field, area), and the banner's next-conversation flag.

@@ -682,3 +682,43 @@ TEST(KaiwaSpinTags, DrumAndClearWaitPastTheirCountsAndOnlyClearNextGoesOnByItsel
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+// The first outfit: the box waits for the scene's choice whatever is tapped; the confirmed
+// choice spins the second figure into it, and the row after comes once the spin has passed 60.
+TEST(KaiwaSoubiTag, TheBoxWaitsForTheOutfitThenSpinsTheDiverAndGoesOn) {
+    MoveWorld t;
+    t.open("event_soubiPop", {});
+    EXPECT_EQ(t.owner.soubiPops, 1);
+    EXPECT_EQ(t.box->storyStat, KaiwaBoxPop::STAT_EVENT_SOUBI_POP);
+    EXPECT_EQ(t.box->currentKaiwaNo, 2);
+    for (int i = 0; i < 100; ++i) {
+        t.box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;  // taps while the choice is open
+        t.owner.poll(t.box);
+    }
+    EXPECT_EQ(t.box->currentKaiwaNo, 2);
+    EXPECT_EQ(t.owner.soubiPops, 1);
+    EXPECT_TRUE(t.owner.figureOps.empty());
+
+    const int drums = t.world.soundsPlayed("SE_doramuroru");
+    t.box->soubiPopEnd();
+    EXPECT_EQ(t.box->storyStat, KaiwaBoxPop::STAT_EVENT_SOUBI_CHANGE);
+    EXPECT_EQ(t.world.soundsPlayed("SE_doramuroru"), drums + 1);
+    ASSERT_EQ(t.owner.figureOps.size(), 1u);
+    EXPECT_EQ(t.owner.figureOps[0].first, t.npc2.get());
+    EXPECT_EQ(t.owner.figureOps[0].second, KaiwaFigureOp::changeKaitenChange);
+    t.owner.kaitenCnt[t.npc2.get()] = KaiwaBoxPop::SOUBI_KAITEN_CNT;
+    t.owner.poll(t.box);
+    EXPECT_EQ(t.box->currentKaiwaNo, 2);
+    t.owner.kaitenCnt[t.npc2.get()] = KaiwaBoxPop::SOUBI_KAITEN_CNT + 1;
+    t.owner.poll(t.box);
+    EXPECT_EQ(t.box->currentKaiwaNo, 3);  // the next row, by itself
+    EXPECT_EQ(t.box->storyStat, KaiwaBoxPop::STAT_TAIKI);
+    ASSERT_EQ(t.owner.facings.size(), 1u);
+    EXPECT_EQ(t.owner.facings[0], (std::pair<const rt::DisplayObject*, int>{t.npc2.get(), 3}));
+}
+
+}  // namespace

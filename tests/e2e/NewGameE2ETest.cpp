@@ -1,0 +1,303 @@
+// A new game from its root, headless, played with scripted taps as a new player meets it: the
+// title, the terms, the name entry (a typed name, confirmed), the black fade into the sea-surface
+// conversation, the first outfit chosen and confirmed, the conversation going on to its end, and
+// the field with its header and footer; after a restart the save still holds name and outfit.
+// The menu leads to the world map, whose warp confirmation moves the diver to another field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "MainSceneField.h"
+#include "Pop/FirstSetupKakuninPop.h"
+#include "Pop/FirstSetupPop.h"
+#include "Pop/FirstSoubiKakuninPop.h"
+#include "Pop/FirstSoubiPop.h"
+#include "Pop/KaiwaBoxPop.h"
+#include "Pop/MenuPop.h"
+#include "Pop/RiyouKiyakuKakuninPop.h"
+#include "Pop/WorldMapKakuninPop.h"
+#include "Pop/WorldMapPop.h"
+#include "Tables.h"
+#include "TitleScene.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/net/ScriptedTransport.h"
+#include "engine/platform/render/SdlRenderer.h"
+#include "engine/storage/SqlConnection.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/FadeMC.h"
+#include "mc/KaiwaBoxMC.h"
+#include "mc/MapDispMC.h"
+#include "mc/PlayerMC.h"
+#include "mc/WorldMapIcons.h"
+#include "support/ShellWorld.h"
+#include "support/Taps.h"
+#include "system/Ad/AdManager.h"
+#include "system/Loading.h"
+#include "system/SceneController.h"
+#include "system/Utils/SysUtil.h"
+
+namespace {
+
+using Answer = rt::ScriptedTransport::Answer;
+using SM = StatusManager;
+using testsupport::tapNamed;
+using testsupport::tapOn;
+
+// One run of the game over a save folder that outlives it.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& dir) : w(dir) {
+        server = rt::ScriptedTransport::install(w.h.runtime());
+        server->answer("/api_v1/app_launch.php",
+                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
+        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
+        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
+        MainSettings s;
+        s.titleSceneClass = Main::gameTitleScene();
+        s.mainSceneClass = Main::gameMainScene();
+        root = Main::create(s);
+        rt::Stage::of(w.h.runtime()).addChild(root);
+    }
+    ~GameRun() {
+        renderer.reset();
+        if (root && root->parent()) root->parent()->removeChild(root.get());
+        root.reset();
+    }
+    template <class T>
+    T* started(int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            auto* s = dynamic_cast<T*>(root->sceneController->getStartScene());
+            if (s && !root->sceneController->loading().isShown()) return s;
+            w.h.step();
+        }
+        return nullptr;
+    }
+    StatusManager& sm() { return root->pro->statusManager; }
+    void shot(const std::string& name) {
+        if (!renderer) return;
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "new-game";
+        std::filesystem::create_directories(dir);
+        renderer->renderFrame();
+        EXPECT_TRUE(renderer->savePng((dir / name).string()));
+    }
+    // A tap on a child of a dialog's inner clip; the scene acts on it a frame later.
+    void press(BasePop& pop, const char* name) {
+        tapNamed(w.h, *pop._mc, name);
+        w.h.step();
+    }
+    std::string saved(const std::string& key) {
+        rt::SqlConnection db;
+        if (!db.open(w.dir() / "vemoDB.db", rt::SqlConnection::Mode::ReadOnly)) return "";
+        auto rows = db.execute("SELECT value FROM etc_data_vemo WHERE key = '" + key + "'");
+        if (!rows || rows.value().empty()) return "";
+        return rows.value()[0].text(std::size_t{0});
+    }
+
+    testsupport::ShellWorld w;
+    std::shared_ptr<rt::ScriptedTransport> server;
+    std::shared_ptr<Main> root;
+    std::unique_ptr<rt::SdlRenderer> renderer;
+};
+
+class NewGame : public ::testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("velmora-newgame-" + std::to_string(std::random_device{}()));
+};
+
+int eventStat(StatusManager& sm, int key) {
+    return sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))];
+}
+
+TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
+    {
+        GameRun r(dir);
+        r.renderer = std::make_unique<rt::SdlRenderer>(r.w.h.runtime(), 640, 1120);
+        auto* title = r.started<TitleScene>();
+        ASSERT_NE(title, nullptr);
+        r.w.h.step(10);
+        tapOn(r.w.h, *title->startButton);
+        r.w.h.step(8);
+        ASSERT_NE(title->riyouKiyakuKakuninPop, nullptr);  // the terms come first
+        r.press(*title->riyouKiyakuKakuninPop, "douiBtn");
+
+        // The scene of play opens on the name entry, before the opening, with no banner.
+        MainScene* s = r.started<MainScene>();
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->firstSetupPop, nullptr);
+        EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_KAISHI);
+        EXPECT_FALSE(r.root->adManager->isShownFooter());
+        EXPECT_FALSE(s->headerMC->mouseChildren());
+        r.w.h.step(8);
+        FirstSetupPop& entry = *s->firstSetupPop;
+        EXPECT_TRUE(entry.placeholderShown());
+        // The keyboard comes up on the field; the name is typed and the keyboard put away.
+        tapOn(r.w.h, *entry.nameBox);
+        r.w.h.step();
+        ASSERT_TRUE(entry.keyboardActive());
+        r.w.h.runtime().queueInput(rt::TextInput{"ナギ"});
+        r.w.h.step();
+        EXPECT_EQ(entry.nameDisp->text(), "ナギ");
+        r.shot("name-typed.png");
+        r.press(entry, "ketteiBtn");
+        ASSERT_NE(s->firstSetupKakuninPop, nullptr);
+        EXPECT_EQ(s->firstSetupKakuninPop->nameStr, "ナギ");
+        r.w.h.step(8);
+        r.shot("name-confirm.png");
+        r.press(*s->firstSetupKakuninPop, "ketteiBtn");
+        EXPECT_EQ(r.sm().playerName, "ナギ");
+        ASSERT_NE(s->fadeMC, nullptr);  // the black fade over both dialogs
+        EXPECT_GT(s->layout->getChildIndex(s->fadeMC.get()),
+                  s->layout->getChildIndex(s->firstSetupPop.get()));
+        // Its middle closes both; its end leads into the conversation on the sea surface.
+        for (int i = 0; i < 400 && !s->kaiwaBoxPop; ++i) r.w.h.step();
+        ASSERT_NE(s->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(s->firstSetupPop, nullptr);
+        EXPECT_EQ(s->firstSetupKakuninPop, nullptr);
+        EXPECT_EQ(s->fadeMC, nullptr);
+        EXPECT_EQ(s->kaiwaBoxPop->kaiwaId, 1002);
+        EXPECT_EQ(s->opMC, nullptr);
+
+        // The conversation is read on tap by tap until it asks for the outfit.
+        auto readUntil = [&](auto done) {
+            for (int i = 0; i < 3000 && !done(); ++i) {
+                KaiwaBoxPop* box = s->kaiwaBoxPop.get();
+                if (box && box->storyStat == KaiwaBoxPop::STAT_TAIKI && box->kaiwaBoxMC)
+                    tapOn(r.w.h, *box->kaiwaBoxMC);
+                r.w.h.step();
+            }
+            return done();
+        };
+        ASSERT_TRUE(readUntil([&] { return s->firstSoubiPop != nullptr; }));
+        EXPECT_EQ(s->kaiwaBoxPop->storyStat, KaiwaBoxPop::STAT_EVENT_SOUBI_POP);
+        r.w.h.step(8);
+        r.shot("outfits.png");
+        FirstSoubiPop& outfits = *s->firstSoubiPop;
+        EXPECT_EQ(outfits.selectNo, 1);
+        tapOn(r.w.h, *outfits.playerContainerVec[2].container);
+        r.w.h.step(2);
+        EXPECT_EQ(outfits.selectNo, 3);
+        r.press(outfits, "ketteiBtn");
+        ASSERT_NE(s->firstSoubiKakuninPop, nullptr);
+        EXPECT_EQ(s->firstSoubiKakuninPop->setNo, 3);
+        r.w.h.step(8);
+        r.shot("outfit-confirm.png");
+        const int row = s->kaiwaBoxPop->currentKaiwaNo;
+        r.press(*s->firstSoubiKakuninPop, "ketteiBtn");
+        EXPECT_EQ(r.sm().playerSoubiHead, 3);
+        EXPECT_EQ(r.sm().playerSoubiBody, 3);
+        EXPECT_EQ(s->kaiwaBoxPop->storyStat, KaiwaBoxPop::STAT_EVENT_SOUBI_CHANGE);
+        // Both dialogs go; the diver spins into the suit and the conversation goes on by itself.
+        int spin = 0;
+        for (; spin < 120 && s->kaiwaBoxPop->currentKaiwaNo == row; ++spin) r.w.h.step();
+        EXPECT_EQ(s->kaiwaBoxPop->currentKaiwaNo, row + 1);
+        EXPECT_GT(spin, KaiwaBoxPop::SOUBI_KAITEN_CNT - 2) << "the spin is waited for";
+        for (int i = 0; i < 20 && (s->firstSoubiPop || s->firstSoubiKakuninPop); ++i) r.w.h.step();
+        EXPECT_EQ(s->firstSoubiPop, nullptr);
+        EXPECT_EQ(s->firstSoubiKakuninPop, nullptr);
+        auto* diver = dynamic_cast<PlayerMC*>(s->fieldMC->playerFigure().get());
+        if (diver) {
+            EXPECT_EQ(diver->moveFlg, PlayerMC::STEP_TAIKI);
+        }
+
+        // To the conversation's end: the opening is over and the field plays with its HUD.
+        ASSERT_TRUE(readUntil([&] { return s->kaiwaBoxPop == nullptr; }));
+        r.w.h.step(2);
+        EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_END);
+        EXPECT_EQ(eventStat(r.sm(), 2), SM::EVENT_STAT_HASSEI);
+        EXPECT_TRUE(s->headerMC->visible());
+        EXPECT_TRUE(s->footerMC->visible());
+        EXPECT_TRUE(s->headerMC->mouseChildren());
+        EXPECT_TRUE(s->footerMC->mouseChildren());
+        EXPECT_EQ(s->tapEnabledFlg, 0);
+        EXPECT_TRUE(r.root->adManager->isShownFooter());
+        r.w.h.step(10);
+        r.shot("field.png");
+        EXPECT_EQ(r.saved("playerName"), "ナギ");
+        EXPECT_EQ(r.saved("playerSoubiHead"), "3");
+    }
+    // The next start reads them back.
+    GameRun again(dir);
+    ASSERT_NE(again.started<TitleScene>(), nullptr);
+    EXPECT_EQ(again.sm().playerName, "ナギ");
+    EXPECT_EQ(again.sm().playerSoubiHead, 3);
+    EXPECT_EQ(again.sm().playerSoubiBody, 3);
+    EXPECT_EQ(eventStat(again.sm(), 1), SM::EVENT_STAT_END);
+}
+
+TEST_F(NewGame, TheMenuLeadsToTheWorldMapWhoseWarpMovesTheDiverToAnotherField) {
+    GameRun r(dir);
+    StatusManager& sm = r.sm();
+    sm.checkKiyakuDoui();
+    for (int key : {1, 6, 10, 15, 16}) sm.eventStatusVec[sm.getEventNoIndex(key)] = SM::EVENT_STAT_END;
+    auto* title = r.started<TitleScene>();
+    ASSERT_NE(title, nullptr);
+    r.w.h.step(10);
+    tapOn(r.w.h, *title->startButton);
+    MainScene* s = r.started<MainScene>();
+    ASSERT_NE(s, nullptr);
+    const int fieldBefore = s->currentFieldNo;
+    // The first warp point in another field, opened.
+    Tables& t = r.root->pro->dataTables;
+    int no = 1;
+    while (no < 23 && t.getFieldAreaDataFieldNo(t.getFieldAreaDataWarpNoMatchIndex(no)) == fieldBefore) ++no;
+    sm.setWarpKaihouVec(no);
+    r.w.h.step(30);
+
+    tapOn(r.w.h, *s->menuBtn);
+    r.w.h.step();
+    ASSERT_NE(s->menuPop, nullptr);
+    r.w.h.step(8);
+    r.press(*s->menuPop, "closeBtn");
+    for (int i = 0; i < 20 && s->menuPop; ++i) r.w.h.step();
+    ASSERT_EQ(s->menuPop, nullptr);
+
+    // The minimap in the header's corner opens the world map over the scene.
+    ASSERT_TRUE(s->mapDispMC->visible());
+    const rt::Rectangle mini = testsupport::stageBounds(*s->mapDispMC);
+    r.w.h.tap(mini.x + mini.width / 2, mini.y + 40);
+    r.w.h.step();
+    ASSERT_NE(s->worldMapPop, nullptr);
+    EXPECT_EQ(s->notEncountTimeFlg, 1);
+    r.w.h.step(8);
+    WorldMapPop& map = *s->worldMapPop;
+    std::shared_ptr<WorldMapIconJumpMC> icon = map.worldMapIconJumpMCVec[static_cast<std::size_t>(no)];
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->visible());
+    ASSERT_NE(icon->fieldNo, fieldBefore);
+    tapOn(r.w.h, *icon);
+    r.w.h.step();
+    ASSERT_NE(s->worldMapKakuninPop, nullptr);
+    WorldMapKakuninPop& confirm = *s->worldMapKakuninPop;
+    EXPECT_EQ(confirm.warpPointNo, no);
+    EXPECT_EQ(confirm.fieldNo, icon->fieldNo);
+    EXPECT_EQ(confirm.locationNameStr, icon->locationNameStr);
+    r.w.h.step(8);
+    r.press(confirm, "idouBtn");
+    ASSERT_TRUE(confirm.warpAnimMC->visible());
+    // The scene changes on the animation's 39th frame, with an interstitial allowed then.
+    while (confirm.warpAnimMC->currentFrame() < WorldMapKakuninPop::HANDOVER_FRAME - 1) {
+        EXPECT_FALSE(r.root->pro->interFlg);
+        r.w.h.step();
+    }
+    r.w.h.step();
+    EXPECT_TRUE(r.root->sceneController->loading().isShown());
+    MainScene* arrived = nullptr;
+    for (int i = 0; i < 600 && !arrived; ++i) {
+        auto* now = dynamic_cast<MainScene*>(r.root->sceneController->getStartScene());
+        if (now && now != s && !r.root->sceneController->loading().isShown()) arrived = now;
+        r.w.h.step();
+    }
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_EQ(arrived->currentFieldNo, icon->fieldNo);
+    EXPECT_NE(arrived->currentFieldNo, fieldBefore);
+    EXPECT_EQ(r.root->pro->currentAreaNo, icon->areaNo);
+    EXPECT_FALSE(r.root->pro->interFlg);  // the one-shot flag was spent by the change of scene
+}
+
+}  // namespace
