@@ -24,6 +24,7 @@
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
+class CollectionScene;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
@@ -34,6 +35,17 @@ class LevelUpPop;
 class EncountAntenMC;
 class FadeMC;
 class HpGageMC;
+class HpKaihukuPop;
+class IkesuIppaiPop;
+class IkesuNarabikaePop;
+class IkesuPop;
+class IkesuSalePop;
+class ItemPop;
+class ItemShopKakuninPop;
+class ItemShopMoriKakuninPop;
+class ItemShopPop;
+class ItemUsePop;
+class MainSceneCollection;
 class ItemGetTutiMC;
 class LevelGageMC;
 class MainSceneField;
@@ -45,6 +57,8 @@ class Pro;
 class StatusManager;
 class UsingItemDispMC;
 class ZissekiTutiMC;
+class ZukanPop;
+class ZukanSyousaiPop;
 
 class MainScene : public IFScene, public KetteiBtnScene {
   public:
@@ -81,6 +95,11 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void battleStartBoss(int bossNoTemp);
     void battleStartLoseEvent();
     void hpKaihukuPopStart();
+    // The footer's preserve and bag buttons and the header's encyclopedia button.
+    void ikesuPopStart();
+    void zukanPopStart();
+    // The notice of a full preserve, in place of a hunt.
+    void ikesuIppaiPopStart();
     void kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {}, int patternNashiFlg = 0);
     void kaiwaStartCheck(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {},
                          int patternNashiFlg = 0);
@@ -175,15 +194,26 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
     // Where the field and the diver stood before an unlock show (the camera comes back there).
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
-    std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
-        firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
-        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
+    std::shared_ptr<IkesuPop> ikesuPop;
+    std::shared_ptr<IkesuSalePop> ikesuSalePop;
+    std::shared_ptr<IkesuNarabikaePop> ikesuNarabikaePop;
+    std::shared_ptr<HpKaihukuPop> hpKaihukuPop;
+    std::shared_ptr<ItemPop> itemPop;
+    std::shared_ptr<ItemUsePop> itemUsePop;
+    std::shared_ptr<ZukanPop> zukanPop;
+    std::shared_ptr<ZukanSyousaiPop> zukanSyousaiPop;
+    std::shared_ptr<ItemShopPop> itemShopPop;
+    std::shared_ptr<ItemShopKakuninPop> itemShopKakuninPop;
+    std::shared_ptr<ItemShopMoriKakuninPop> itemShopMoriKakuninPop;
+    std::shared_ptr<IkesuIppaiPop> ikesuIppaiPop;
+    std::shared_ptr<MainScenePop> firstSetupPop, firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop,
+        reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
     std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
-        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
+        worldMapKakuninPop, helpPop, kisekaePop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, helpIchiranPop, watchPicPop,
         skipTicketSyoukaiPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
@@ -305,6 +335,13 @@ class MainScene : public IFScene, public KetteiBtnScene {
 
   private:
     friend class MainSceneStory;
+    // The scene as the collection dialogs see it (MainSceneCollection.cpp).
+    CollectionScene* collectionScene();
+    void addPreserveSlots();
+    void addItemAndZukanSlots();
+    void addShopSlots();
+    void addIkesuIppaiSlot();
+    std::unique_ptr<MainSceneCollection> collection_;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
     void addPreserveAndItemSlots();

@@ -10,6 +10,7 @@
 #include "MainSceneFieldStandIn.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
+#include "Pop/IkesuPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
