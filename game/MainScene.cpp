@@ -6,6 +6,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "MainSceneCollection.h"
 #include "MainSceneField.h"
 #include "MainSceneFieldScene.h"
 #include "MainSceneFieldStandIn.h"
@@ -782,19 +783,16 @@ void MainScene::input() {
         }
         buttonFlg = 0;
     } else if (bits & BIT_IKESU) {
-        if (openPop(ikesuPop, "IkesuPop", {}, true)) {
-            hideHeaderButtonsForPreserve();
-            stopEncount();
-        }
+        ikesuPopStart();
     } else if (bits & BIT_HP) {
         if (!hpKaihukuPop && sm.playerLife < sm.playerLifeMax) {
             root.soundMaster->playSE("SE_BUTTON");
             hpKaihukuPopStart();
         }
     } else if (bits & BIT_ITEM) {
-        if (openPop(itemPop, "ItemPop", {1})) stopEncount();
+        itemPopStart(StatusManager::ITEM_USE_STAT_MAIN);
     } else if (bits & BIT_ZUKAN) {
-        if (openPop(zukanPop, "ZukanPop")) stopEncount();
+        zukanPopStart();
     } else if (bits & BIT_LICENSE) {
         if (openPop(licensePop, "LicensePop")) stopEncount();
     } else if (bits & BIT_MENU) {
@@ -874,7 +872,7 @@ void MainScene::battleStart(int enemyIndexTemp) {
         return;
     }
     if (sm.checkIkesuFishNum() >= sm.ikesuSize && !ikesuIppaiPop) {
-        openPop(ikesuIppaiPop, "IkesuIppaiPop");
+        ikesuIppaiPopStart();
         buttonFlg |= BIT_UP;
         return;
     }
@@ -925,12 +923,6 @@ void MainScene::battleStartLoseEvent() {
     encountEnemyNo = 200;
     fieldMC->createEncountMark();
     buttonFlg |= BIT_UP;
-}
-
-void MainScene::hpKaihukuPopStart() {
-    if (hpKaihukuPop || battlePop) return;
-    openPop(hpKaihukuPop, "HpKaihukuPop");
-    stopEncount();
 }
 
 void MainScene::kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction, int patternNashiFlg) {

@@ -24,6 +24,7 @@
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
+class CollectionScene;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
@@ -49,6 +50,17 @@ class WorldMapPop;
 class EncountAntenMC;
 class FadeMC;
 class HpGageMC;
+class HpKaihukuPop;
+class IkesuIppaiPop;
+class IkesuNarabikaePop;
+class IkesuPop;
+class IkesuSalePop;
+class ItemPop;
+class ItemShopKakuninPop;
+class ItemShopMoriKakuninPop;
+class ItemShopPop;
+class ItemUsePop;
+class MainSceneCollection;
 class ItemGetTutiMC;
 class LevelGageMC;
 class MainSceneField;
@@ -62,6 +74,8 @@ class Pro;
 class StatusManager;
 class UsingItemDispMC;
 class ZissekiTutiMC;
+class ZukanPop;
+class ZukanSyousaiPop;
 
 class MainScene : public IFScene, public KetteiBtnScene {
   public:
@@ -98,6 +112,11 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void battleStartBoss(int bossNoTemp);
     void battleStartLoseEvent();
     void hpKaihukuPopStart();
+    // The footer's preserve and bag buttons and the header's encyclopedia button.
+    void ikesuPopStart();
+    void zukanPopStart();
+    // The notice of a full preserve, in place of a hunt.
+    void ikesuIppaiPopStart();
     void kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {}, int patternNashiFlg = 0);
     void kaiwaStartCheck(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction = {},
                          int patternNashiFlg = 0);
@@ -192,30 +211,38 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
     // Where the field and the diver stood before an unlock show (the camera comes back there).
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
-    std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop;
+    std::shared_ptr<IkesuPop> ikesuPop;
+    std::shared_ptr<IkesuSalePop> ikesuSalePop;
+    std::shared_ptr<IkesuNarabikaePop> ikesuNarabikaePop;
+    std::shared_ptr<HpKaihukuPop> hpKaihukuPop;
+    std::shared_ptr<ItemPop> itemPop;
+    std::shared_ptr<ItemUsePop> itemUsePop;
+    std::shared_ptr<ZukanPop> zukanPop;
+    std::shared_ptr<ZukanSyousaiPop> zukanSyousaiPop;
+    std::shared_ptr<ItemShopPop> itemShopPop;
+    std::shared_ptr<ItemShopKakuninPop> itemShopKakuninPop;
+    std::shared_ptr<ItemShopMoriKakuninPop> itemShopMoriKakuninPop;
+    std::shared_ptr<IkesuIppaiPop> ikesuIppaiPop;
     std::shared_ptr<FirstSetupPop> firstSetupPop;
     std::shared_ptr<FirstSetupKakuninPop> firstSetupKakuninPop;
     std::shared_ptr<FirstSoubiPop> firstSoubiPop;
     std::shared_ptr<FirstSoubiKakuninPop> firstSoubiKakuninPop;
-    std::shared_ptr<MainScenePop> itemPop, itemUsePop, zukanPop, zukanSyousaiPop;
     std::shared_ptr<ReviewPop> reviewPop;
     std::shared_ptr<NoAdPop> noAdPop;
     std::shared_ptr<SharePop> sharePop;
-    std::shared_ptr<MainScenePop> licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
     std::shared_ptr<MenuPop> menuPop;
     std::shared_ptr<MenuSonotaPop> menuSonotaPop;
     std::shared_ptr<MenuHaveTicketPop> menuHaveTiketPop;
     std::shared_ptr<LineAtPop> lineAtPop;
     std::shared_ptr<WorldMapPop> worldMapPop;
     std::shared_ptr<WorldMapKakuninPop> worldMapKakuninPop;
-    std::shared_ptr<MainScenePop> helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop,
-        kisekaePop;
+    std::shared_ptr<WatchPicPop> watchPicPop;
+    std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
+    std::shared_ptr<MainScenePop> licensePop, teikiBonusPearlPop, teikiBonusMoneyPop, helpPop, kisekaePop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop;
-    std::shared_ptr<WatchPicPop> watchPicPop;
-    std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, helpIchiranPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
@@ -344,6 +371,13 @@ class MainScene : public IFScene, public KetteiBtnScene {
   private:
     friend class MainSceneStory;
     friend class MainSceneSetup;
+    // The scene as the collection dialogs see it (MainSceneCollection.cpp).
+    CollectionScene* collectionScene();
+    void addPreserveSlots();
+    void addItemAndZukanSlots();
+    void addShopSlots();
+    void addIkesuIppaiSlot();
+    std::unique_ptr<MainSceneCollection> collection_;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
     void addPreserveAndItemSlots();

@@ -150,7 +150,7 @@ int MainSceneFieldScene::kaiwaBoxCurrentRowId() const {
     return 0;
 }
 void MainSceneFieldScene::shopStart(int shopNo) {
-    note("shopStart " + std::to_string(shopNo));
+    scene_.shopStart(shopNo);
 }
 void MainSceneFieldScene::urokoWarpStart() {
     scene_.tapEnabledFlg = 1;

@@ -14,6 +14,7 @@
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
+#include "Pop/ItemUsePop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
@@ -281,10 +282,6 @@ void MainScene::openLevelUpPop(int levelUp) {
         pop->startPop(levelUp);
 }
 
-void MainScene::itemPopStart(int mode) {
-    if (openPop(itemPop, "ItemPop", {mode})) stopEncount();
-}
-
 void MainScene::openHelpPop(int category) {
     openPop(helpPop, "HelpPop", {category});
 }
@@ -376,7 +373,7 @@ void MainScene::addPopSlots() {
                   }
                   if (p.ikesuFullFlg) {
                       p.ikesuFullFlg = false;
-                      openPop(ikesuIppaiPop, "IkesuIppaiPop");
+                      ikesuIppaiPopStart();
                   }
                   if (p.ikesuArrived) {
                       p.ikesuArrived = false;
@@ -438,29 +435,29 @@ void MainScene::addPopSlots() {
               }});
 
     // 4. Defeat.
-    pops_.add(battleLosePop,
-              {.act =
-                   [this, endBattle](BattleLosePop& p) {
-                       if (!battlePop) return;
-                       if (p.buttonFlg & BattleLosePop::BTN_AKIRAMERU) {
-                           p.closePop();
-                           endBattle();
-                           refreshGauges();
-                       } else if (p.buttonFlg & BattleLosePop::BTN_WATCH) {
-                           p.watchVideo(*battlePop, alive_.wrap([this] { openNoAdPop(false); }));
-                       } else if (p.buttonFlg & BattleLosePop::BTN_FUKKATU) {
-                           if (!itemUsePop)
-                               openPop(itemUsePop, "ItemUsePop",
-                                       {StatusManager::ITEM_BATTLE_OMAMORI_3, ITEM_SYUBETSU_1});
-                       } else if (p.buttonFlg & BattleLosePop::BTN_TICKET) {
-                           p.useTicket(*battlePop);
-                       }
-                   },
-               .followUp =
-                   [this] {
-                       // A revival (video, ticket or charm) closed it: the gauge shows the life back.
-                       if (battlePop && battlePop->loseFlg == 0) refreshGauges();
-                   }});
+    pops_.add(
+        battleLosePop,
+        {.act =
+             [this, endBattle](BattleLosePop& p) {
+                 if (!battlePop) return;
+                 if (p.buttonFlg & BattleLosePop::BTN_AKIRAMERU) {
+                     p.closePop();
+                     endBattle();
+                     refreshGauges();
+                 } else if (p.buttonFlg & BattleLosePop::BTN_WATCH) {
+                     p.watchVideo(*battlePop, alive_.wrap([this] { openNoAdPop(false); }));
+                 } else if (p.buttonFlg & BattleLosePop::BTN_FUKKATU) {
+                     if (auto* use = pops_.open(itemUsePop, [] { return std::make_shared<ItemUsePop>(); }))
+                         use->startPop(StatusManager::ITEM_BATTLE_OMAMORI_3, ITEM_SYUBETSU_1);
+                 } else if (p.buttonFlg & BattleLosePop::BTN_TICKET) {
+                     p.useTicket(*battlePop);
+                 }
+             },
+         .followUp =
+             [this] {
+                 // A revival (video, ticket or charm) closed it: the gauge shows the life back.
+                 if (battlePop && battlePop->loseFlg == 0) refreshGauges();
+             }});
 
     // 5. The conversation box.
     auto headerFooter = std::make_shared<bool>(true);

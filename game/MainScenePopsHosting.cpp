@@ -70,12 +70,9 @@ int arg(const MainScenePop& p, std::size_t i) {
 }
 
 constexpr int ACHIEVEMENT_VIDEO = 54;  // achievement counting the rewarded videos watched
-constexpr int ITEM_TAKARAMONO_ZIZOU_PIC_1 = 25, ITEM_TAKARAMONO_ZIZOU_PIC_4 = 28;
-constexpr int ITEM_CATEGORY_MORI = 5;
-constexpr int ITEM_USE_STAT_KAIHUKU = 4;
 constexpr int PLAY_GACHA_TIKET_NUM = 5;
 constexpr int GACHA_PEARL = 10;
-constexpr int SHARE_TAG_ZUKAN = 2, SHARE_TAG_ZISSEKI = 5, SHARE_TAG_ENDING = 6;
+constexpr int SHARE_TAG_ZISSEKI = 5, SHARE_TAG_ENDING = 6;
 
 }  // namespace
 
@@ -161,190 +158,13 @@ void MainScene::restoreFieldMusic() {
 }
 
 void MainScene::addPreserveAndItemSlots() {
-    auto close = [](MainScenePop& p) { return [&p] { p.closePop(); }; };
-
-    // 8. The fish preserve.
-    pops_.add(
-        ikesuPop,
-        {.beforeStep =
-             [](MainScenePop& p) {
-                 if (p.buttonFlg & 2) p.call("startChangeHanten");
-             },
-         .act =
-             [this, close](MainScenePop& p) {
-                 first(p.buttonFlg,
-                       {{1, close(p)},
-                        {4, [&p] { p.call("pushAllSelect"); }},
-                        {8,
-                         [this, &p] {
-                             // Reached only from the open preserve; a second
-                             // request is dropped.
-                             if (ikesuSalePop) {
-                                 rt::Log::warning("MainScene: a sale is open; dropped");
-                                 return;
-                             }
-                             openPop(ikesuSalePop, "IkesuSalePop", {p.value("fishNum"), p.value("moneyNum")});
-                         }},
-                        {16, [this] {
-                             if (ikesuNarabikaePop) {
-                                 rt::Log::warning("MainScene: a sort order is open; dropped");
-                                 return;
-                             }
-                             openPop(ikesuNarabikaePop, "IkesuNarabikaePop");
-                         }}});
-             },
-         .followUp =
-             [this] {
-                 restoreHudAfterUnderHeader();
-                 if (eventStat(7) == SM::EVENT_STAT_KAISHI && kaiwaBoxPop) {
-                     kaiwaBoxPop->otherStep = 1;
-                     headerMC->setVisible(false);
-                 }
-                 restartEncount();
-                 setTsutiDisp(true);
-             }});
-    // 9. Sale.
-    pops_.add(ikesuSalePop, {.act = [this, close](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, close(p)}, {2, [this, &p] {
-                                                          p.closePop();
-                                                          if (ikesuPop) ikesuPop->call("startSale");
-                                                          playSE("SE_baikyaku");
-                                                          refreshCurrency();
-                                                      }}});
-              }});
-    // 10. Sort order: acted on before its own step, each row but the first closing it first.
-    pops_.add(ikesuNarabikaePop, {.beforeStep = [this](MainScenePop& p) {
-                  auto sort = [this, &p](int mode, const char* label) {
-                      return [this, &p, mode, label] {
-                          p.closePop();
-                          if (!ikesuPop) return;
-                          ikesuPop->call("changeSortMode " + std::to_string(mode));
-                          if (auto* b = ikesuPop->button("narabikaeBtn"))
-                              setText(b->childByName("label"), label);
-                      };
-                  };
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                      {2, sort(2, "値段")},
-                                      {4, sort(3, "五十音")},
-                                      {8, sort(4, "レア度")},
-                                      {16, sort(1, "入手順")}});
-              }});
-    // 11. Recovery offer.
-    pops_.add(hpKaihukuPop,
-              {.act =
-                   [this](MainScenePop& p) {
-                       auto reward = [this] {
-                           StatusManager& sm = status();
-                           if (hpKaihukuPop) hpKaihukuPop->closePop();
-                           sm.addPlayerDamage(sm.playerLifeMax);
-                           refreshGauges();
-                           playSE("SE_item_use_uo");
-                           sm.onFlush("hpKaihuku");
-                       };
-                       first(
-                           p.buttonFlg,
-                           {{1,
-                             [this, &p] {
-                                 p.closePop();
-                                 encountCoolTimeCnt = ENCOUNT_COOL_TIME;
-                             }},
-                            {2, [this, reward] { adOrTicket(hpKaihukuPop, false, "hpKaihukuPop", reward); }},
-                            {4,
-                             [this, &p] {
-                                 StatusManager& sm = status();
-                                 if (sm.pearl < GACHA_PEARL) return;
-                                 p.closePop();
-                                 // Half the maximum, halves rounded up.
-                                 sm.addPlayerDamage((sm.playerLifeMax + 1) / 2);
-                                 refreshGauges();
-                                 sm.addPearl(-GACHA_PEARL);
-                                 refreshCurrency();
-                                 sm.onFlush("hpKaihuku");
-                             }},
-                            {8,
-                             [this] {
-                                 if (!itemPop) itemPopStart(ITEM_USE_STAT_KAIHUKU);
-                             }},
-                            {16, [this, reward] { adOrTicket(hpKaihukuPop, true, "", reward); }}});
-                   },
-               .followUp = [this] { restartEncount(); }});
+    // 8. to 11. The preserve, its sale and sort, the recovery offer.
+    addPreserveSlots();
+    // 12. to 15. Name entry and outfit, with their confirmations.
     addSetupSlots();
-    // 16. Item bag.
-    pops_.add(itemPop, {.act =
-                            [this](MainScenePop& p) {
-                                if (const int no = p.value("selectItemNo"); no != 0) {
-                                    const int kind = p.value("selectItemStat");
-                                    if (kind == 4 && no >= ITEM_TAKARAMONO_ZIZOU_PIC_1 &&
-                                        no <= ITEM_TAKARAMONO_ZIZOU_PIC_4) {
-                                        openWatchPic(no);
-                                    } else if (!itemUsePop) {
-                                        playSE("SE_BUTTON");
-                                        openPop(itemUsePop, "ItemUsePop", {no, kind});
-                                    }
-                                    p.values["selectItemNo"] = 0;
-                                    p.values["selectItemStat"] = 0;
-                                    return;
-                                }
-                                first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                                    {2, [&p] { p.call("changeTab 1"); }},
-                                                    {4, [&p] { p.call("changeTab 2"); }},
-                                                    {8, [&p] { p.call("changeTab 3"); }},
-                                                    {16, [&p] { p.call("changeTab 4"); }}});
-                            },
-                        .followUp = [this] { restartEncount(); }});
-    // 17. Item use.
-    pops_.add(itemUsePop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }}, {2, [this, &p] {
-                                                                        if (itemPop) {
-                                                                            itemPop->setAlpha(0);
-                                                                            itemPop->closePop();
-                                                                        }
-                                                                        p.call("startUseItem");
-                                                                        if (hpKaihukuPop) {
-                                                                            hpKaihukuPop->closePop();
-                                                                            encountCoolTimeCnt =
-                                                                                ENCOUNT_COOL_TIME;
-                                                                        }
-                                                                        if (battleLosePop && battlePop) {
-                                                                            battlePop->hanteiStat =
-                                                                                BattlePop::HANTEI_FUKKATSU;
-                                                                            battlePop->tapEnabled(false);
-                                                                            battlePop->loseFlg = 0;
-                                                                            battleLosePop->closePop();
-                                                                        }
-                                                                        // The dialog's own show is not drawn:
-                                                                        // its end comes at once.
-                                                                        endItemEnsyutuCallbackFunction();
-                                                                        p.closePop();
-                                                                    }}});
-              }});
-    // 18. Encyclopedia, 19. the details of one fish.
-    pops_.add(zukanPop, {.act =
-                             [](MainScenePop& p) {
-                                 first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                                     {2, [&p] { p.call("moveLeft"); }},
-                                                     {4, [&p] { p.call("moveLeft5"); }},
-                                                     {8, [&p] { p.call("moveRight"); }},
-                                                     {16, [&p] { p.call("moveRight5"); }}});
-                             },
-                         .followUp = [this] { restartEncount(); }});
-    pops_.add(zukanSyousaiPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1,
-                                       [this, &p] {
-                                           p.closePop();
-                                           if (zukanPop) zukanPop->call("buttonVisible true");
-                                       }},
-                                      {2, [&p] { p.call("moveLeft"); }},
-                                      {8, [&p] { p.call("moveRight"); }},
-                                      {16,
-                                       [this, &p] {
-                                           if (!sharePop)
-                                               openSharePop(SHARE_TAG_ZUKAN, false, p.value("fishNo"));
-                                       }},
-                                      {32, [this] {
-                                           if (!worldMapPop) openWorldMapPop();
-                                       }}});
-              }});
+    // 16. to 19. The bag, item use, the encyclopedia and its details.
+    addItemAndZukanSlots();
+    // 20. to 22. Review request, no-video notice, share.
     addNoticeSlots();
     // 23. Licence card.
     pops_.add(licensePop, {.act =
@@ -426,53 +246,7 @@ void MainScene::addMenuSlots() {
                                      {4, [&p] { p.call("moveRight"); }}});
               }});
     // Shops.
-    pops_.add(itemShopPop, {.act =
-                                [this](MainScenePop& p) {
-                                    if (p.buttonFlg & 1) {
-                                        p.closePop();
-                                        urokoHeaderDisp(false);
-                                    }
-                                },
-                            .followUp =
-                                [this] {
-                                    restoreHudAfterUnderHeader();
-                                    setTsutiDisp(true);
-                                    if (kaiwaBoxPop) headerMC->setVisible(false);
-                                }});
-    pops_.add(itemShopKakuninPop, {.act = [this](MainScenePop& p) {
-                  each(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                     {2,
-                                      [this, &p] {
-                                          p.call("buyItem");
-                                          if (arg(p, 0) == ITEM_CATEGORY_MORI && !itemShopMoriKakuninPop) {
-                                              openPop(itemShopMoriKakuninPop, "ItemShopMoriKakuninPop",
-                                                      {arg(p, 1)});
-                                              reloadLevelDisp();
-                                          }
-                                          if (itemShopPop) itemShopPop->call("reloadDisp");
-                                          p.closePop();
-                                          p.setVisible(false);
-                                          refreshCurrency();
-                                          playSE("SE_baikyaku");
-                                      }},
-                                     {4, [&p] { p.call("minusSyori"); }},
-                                     {8, [&p] { p.call("plusSyori"); }}});
-              }});
-    pops_.add(itemShopMoriKakuninPop, {.act = [this](MainScenePop& p) {
-                  each(p.buttonFlg, {{1,
-                                      [&p] {
-                                          p.closePop();
-                                          p.setVisible(false);
-                                      }},
-                                     {2, [this, &p] {
-                                          status().setSoubi(SM::BLANK_NO, SM::BLANK_NO, arg(p, 0),
-                                                            SM::BLANK_NO);
-                                          neighbour("playerMC.reloadKisekae");
-                                          playSE("SE_soubi");
-                                          p.closePop();
-                                          p.setVisible(false);
-                                      }}});
-              }});
+    addShopSlots();
     pops_.add(kisekaePop, {.act = [this](MainScenePop& p) {
                   each(p.buttonFlg, {{1,
                                       [this, &p] {
@@ -771,9 +545,7 @@ void MainScene::addQuestAndOtherSlots() {
                               [this] {
                                   if (kaiwaBoxPop) kaiwaBoxPop->endEndingPopFlg = 1;
                               }});
-    pops_.add(ikesuIppaiPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
+    addIkesuIppaiSlot();
     pops_.add(helpIchiranPop, {.act = [this](MainScenePop& p) {
                   auto help = [this](int category) {
                       return [this, category] {
@@ -811,28 +583,6 @@ void MainScene::helpStart(int categoryNoTemp, bool allReadFlg, int endFuncFlg) {
 
 void MainScene::tutHelpendFunc() {
     if (kaiwaBoxPop) kaiwaBoxPop->otherStep = 1;
-}
-
-void MainScene::shopStart(int shopNoTemp) {
-    if (shopNoTemp == SM::BLANK_NO || itemShopPop) return;
-    if (!openPop(itemShopPop, "ItemShopPop", {shopNoTemp}, true)) return;
-    hideHeaderButtonsForPreserve();
-    setTsutiDisp(false);
-    // The header alone stops taking taps; the footer is left as it is.
-    headerMC->setMouseEnabled(false);
-    headerMC->setMouseChildren(false);
-}
-
-void MainScene::shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp) {
-    if (!itemShopPop) return;
-    openPop(itemShopKakuninPop, "ItemShopKakuninPop", {syopSyubetsuTemp, itemNoTemp, howToBuyTemp});
-}
-
-void MainScene::tutIkesuStart() {
-    if (!openPop(ikesuPop, "IkesuPop", {}, true)) return;
-    hideHeaderButtonsForPreserve();
-    setTsutiDisp(false);
-    headerMC->setVisible(true);
 }
 
 void MainScene::getStampStart(int stampNoTemp) {
@@ -926,10 +676,6 @@ void MainScene::urokoHeaderDisp(bool shown) {
     auto held = [&](std::size_t no) { return no < sm.getItem4Vec.size() ? sm.getItem4Vec[no] : 0; };
     setText(urokoHeaderMC->childByName("uroko1Num"), MyUtil::numberFormat(held(1)));
     setText(urokoHeaderMC->childByName("uroko2Num"), MyUtil::numberFormat(held(2)));
-}
-void MainScene::urokoShopTut() {
-    if (itemShopPop) itemShopPop->call("setUrokoShopTut");
-    headerMC->setVisible(true);
 }
 void MainScene::endOpSetup() {
     headerMC->setVisible(false);

@@ -244,23 +244,6 @@ void MainScene::resetInterInterval() {
 
 // Item use and the power-up shows.
 
-void MainScene::endItemEnsyutuCallbackFunction() {
-    if (!itemUsePop) return;
-    // The use dialog was started with (item number, tab kind).
-    const auto& args = itemUsePop->startArgs;
-    const int no = args.size() > 0 ? args[0] : 0;
-    const int stat = args.size() > 1 ? args[1] : 0;
-    if (stat == 1) {
-        if (battlePop) battlePop->useItem(no);
-    } else if (stat == 2) {
-        useItemBenri(no);
-    } else if (stat == 3) {
-        useItemKaihuku(no);
-    } else {
-        useItemTaisetsu(no);
-    }
-}
-
 void MainScene::useItemBenri(int itemNo) {
     Main& root = Main::root();
     Pro& pro = *root.pro;
@@ -280,6 +263,9 @@ void MainScene::useItemBenri(int itemNo) {
         tapEnabled(true);
         sm.addItem1(itemNo, -1);
         neighbour("UsingItemDispMC.UsingItemSyori 2");
+    } else {
+        // A fin has no use of its own: its drop only gives walking and encounters back.
+        tapEnabled(true);
     }
     sm.onFlush("useItem");
 }

@@ -187,9 +187,9 @@ def preserve_symbols():
     syms.append({"name": "IkesuContainerInMC", "frames": 1, "children": [
         {"name": "containerBaseMC", "symbol": "IkesuContainerBaseMC"}]})
     syms.append({"name": "IkesuContainerMC", "frames": 1, "children": [
-        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -6, row_w + 28, 676, 26, 26]}]),
+        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -6, row_w + 28, 552, 26, 26]}]),
         {"name": "container", "symbol": "IkesuContainerInMC"},
-        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, row_w + 20, 664]}])]})
+        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, row_w + 20, 540]}])]})
 
     def check_mark():
         return {"name": "IkesuAllSelectCheckMC", "frames": 1, "children": [
@@ -205,7 +205,8 @@ def preserve_symbols():
     syms.append(button_symbol("IkesuSaleBtn", "売る", ORANGE, 220, 84, 34))
     syms.append(button_symbol("IkesuSaleGrayBtn", "売る", GREY, 220, 84, 34))
     syms.append(close_x_symbol("ShopsCloseXBtn"))
-    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 110, 580, 960), "children": [
+    # The preserve opens under the header with the footer over it: its buttons end above the footer.
+    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 110, 580, 820), "children": [
         text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         shape("fishIcon", [{"fill": RIM, "alpha": 1}, {"ellipse": [66, 136, 52, 30]}, {"poly": [114, 151, 134, 136, 134, 166]},
                            {"fill": NAVY, "alpha": 1}, {"circle": [78, 148, 4]}]),
@@ -215,9 +216,9 @@ def preserve_symbols():
         {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 396, "y": 238},
         {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 540, "y": 238},
         {"name": "ikesuContainerMC", "symbol": "IkesuContainerMC", "x": 50, "y": 290},
-        {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": 1010},
-        {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": 1006},
-        {"name": "saleBtn", "symbol": "IkesuSaleBtn", "x": 440, "y": 1006},
+        {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": 876},
+        {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": 872},
+        {"name": "saleBtn", "symbol": "IkesuSaleBtn", "x": 440, "y": 872},
         {"name": "closeBtn", "symbol": "ShopsCloseXBtn", "x": 588, "y": 124}]}
     syms.append(body)
     syms.append(pop("IkesuPop", "IkesuPopBody"))

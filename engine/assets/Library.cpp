@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
@@ -286,14 +287,39 @@ class RuntimeLibrary final : public SymbolSource {
         return Library::of(rt_).symbol(name);
     }
     std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const override {
-        return Library::of(rt_).buildChild(spec);
+        if (spec.kind != ChildSpec::Kind::Shape) return Library::of(rt_).buildChild(spec);
+        auto shape = std::make_shared<Shape>();
+        shape->graphics() = prepared(spec.data, spec.name);
+        shape->setName(spec.name);
+        return shape;
     }
     void draw(Graphics& g, const nlohmann::json& commands, std::string_view source) const override {
-        drawCommands(g, commands, source);
+        g = prepared(commands, source);
     }
 
   private:
+    // A drawing of the library is read and flattened once and copied into every instance: a
+    // list of two hundred rows draws its row's shapes once. An entry is kept by the drawing's
+    // node and used only while that node still holds the same commands (a library replaced in
+    // the runtime may reuse the address).
+    struct Prepared {
+        nlohmann::json commands;
+        Graphics graphics;
+    };
+    const Graphics& prepared(const nlohmann::json& commands, std::string_view source) const {
+        auto& entry = prepared_[&commands];
+        if (!entry || entry->commands != commands) {
+            auto made = std::make_unique<Prepared>();
+            drawCommands(made->graphics, commands, source);
+            (void)made->graphics.bounds();  // flattened now, so that copies share the work
+            made->commands = commands;
+            entry = std::move(made);
+        }
+        return entry->graphics;
+    }
+
     Runtime& rt_;
+    mutable std::unordered_map<const nlohmann::json*, std::unique_ptr<Prepared>> prepared_;
 };
 
 }  // namespace

@@ -317,8 +317,9 @@ Graphics& Graphics::operator=(const Graphics& o) {
     if (this == &o) return *this;
     commands_ = o.commands_;
     cache_ = o.cache_;
-    dirty_ = o.dirty_;
     changed();
+    // The copied flattening belongs to the copied commands: it stays good.
+    dirty_ = o.dirty_;
     return *this;
 }
 

@@ -1,14 +1,18 @@
-// The collection dialogs played as a player plays them: the real root over a fresh save, the
-// dialogs hosted the way the scene of play hosts them (slots polled each frame, the scene's
-// work on each bit), real taps, and the save written on the frame the state changed, read back
-// from the store.
+// The collection dialogs played in the scene of play as a player plays them: the real root over
+// a saved game, the scene reached through the scene switcher, the footer's and header's buttons
+// and the dialogs answered by taps, the scene alone polling the dialogs, and the save written on
+// the frame the state changed, read back from the store.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Main.h"
-#include "Pop/CollectionScene.h"
+#include "MainScene.h"
+#include "MainSceneFieldScene.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
 #include "Pop/HpKaihukuPop.h"
 #include "Pop/IkesuIppaiPop.h"
 #include "Pop/IkesuPop.h"
@@ -18,14 +22,15 @@
 #include "Pop/ItemShopMoriKakuninPop.h"
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
-#include "Pop/PopHost.h"
+#include "Pop/NoAdPop.h"
+#include "Pop/LevelUpPop.h"
+#include "Pop/MainScenePop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
 #include "Tables.h"
-#include "engine/assets/Library.h"
+#include "common/MyUtil.h"
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
-#include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/IkesuContainerElementMC.h"
 #include "mc/IkesuContainerMC.h"
@@ -35,318 +40,227 @@
 #include "mc/ShopItemContainersMC.h"
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
-#include "support/GameWorld.h"
-#include "support/Taps.h"
+#include "support/ScenePlayWorld.h"
 #include "system/Ad/AdManager.h"
 #include "system/SaveValue.h"
 
 namespace {
 
-using testsupport::tapOn;
+using SM = StatusManager;
 
-// A rewarded video that answers after a number of frames.
-class FrameAds : public AdManager {
+// A rewarded video whose answer the test gives when it wants, frames after the request.
+class LateAds : public AdManager {
   public:
     void playRewardedAd(const std::string& name, const VideoCallback& cb) override {
         asked = name;
         pending = cb;
-        wait = delay;
     }
-    void frame() {
-        if (pending && --wait <= 0) {
-            auto cb = std::move(pending);
+    void answer(const std::string& result) {
+        if (auto cb = std::move(pending)) {
             pending = nullptr;
-            cb(answer);
+            cb(result);
         }
     }
-    std::string asked, answer = "finished";
-    int delay = 5, wait = 0;
+    std::string asked;
     VideoCallback pending;
 };
 
-// The scene's side for the collection dialogs, as the scene of play does it.
-class Host : public CollectionScene {
-  public:
-    explicit Host(Main& root)
-        : root_(root), host([&root](const std::shared_ptr<rt::DisplayObject>& p) { root.addChild(p); }) {
-        effect = rt::Library::current().createAs<rt::MovieClip>("hud_itemTojoEnsyutuMC");
-        effect->setX(320);
-        effect->setY(StatusManager::ITEM_ENSYUTU_START_Y);
-        effect->setVisible(false);
-        root.addChild(effect);
-        StatusManager& sm = root.pro->statusManager;
-        host.add(ikesuPop, {.beforeStep =
-                                [](IkesuPop& p) {
-                                    if (p.buttonFlg & IkesuPop::BTN_HANTEN) p.startChangeHanten();
-                                },
-                            .act =
-                                [this](IkesuPop& p) {
-                                    if (p.buttonFlg & IkesuPop::BTN_CLOSE)
-                                        p.closePop();
-                                    else if (p.buttonFlg & IkesuPop::BTN_ALL_SELECT)
-                                        p.pushAllSelect();
-                                    else if (p.buttonFlg & IkesuPop::BTN_SALE) {
-                                        if (auto* s = host.open(ikesuSalePop, [] {
-                                                return std::make_shared<IkesuSalePop>();
-                                            }))
-                                            s->startPop(p.getFishNum(), p.getMoneyNum());
-                                    }
-                                }});
-        host.add(ikesuSalePop, {.act = [this](IkesuSalePop& p) {
-                     if (p.buttonFlg & IkesuSalePop::BTN_CLOSE) p.closePop();
-                     if (p.buttonFlg & IkesuSalePop::BTN_SALE) {
-                         p.closePop();
-                         ikesuPop->startSale();
-                         root_.soundMaster->playSE("SE_baikyaku");
-                     }
-                 }});
-        host.add(ikesuIppaiPop, {.act = [](IkesuIppaiPop& p) {
-                     if (p.buttonFlg & IkesuIppaiPop::BTN_CLOSE) p.closePop();
-                 }});
-        host.add(hpKaihukuPop, {.act = [this, &sm](HpKaihukuPop& p) {
-                     if (p.noAdRequest) {
-                         ++noAdPops;
-                         p.noAdRequest = false;
-                     }
-                     if (p.buttonFlg & HpKaihukuPop::BTN_CLOSE)
-                         p.closePop();
-                     else if (p.buttonFlg & HpKaihukuPop::BTN_WATCH)
-                         p.requestAd();
-                     else if (p.buttonFlg & HpKaihukuPop::BTN_DAIYA)
-                         p.useDaiya();
-                     else if (p.buttonFlg & HpKaihukuPop::BTN_ITEM)
-                         openBag(StatusManager::ITEM_USE_STAT_KAIHUKU);
-                     else if (p.buttonFlg & HpKaihukuPop::BTN_TICKET)
-                         p.useTicket();
-                     (void)sm;
-                 }});
-        host.add(itemPop, {.act = [this](ItemPop& p) {
-                     auto& list = *p.itemContainerMC;
-                     if (list.selectItemNo != 0) {
-                         if (auto* u = host.open(itemUsePop, [] { return std::make_shared<ItemUsePop>(); }))
-                             u->startPop(list.selectItemNo, list.selectItemStat);
-                         list.selectItemNo = 0;
-                         list.selectItemStat = 0;
-                     } else if (p.buttonFlg & ItemPop::BTN_CLOSE) {
-                         p.closePop();
-                     } else {
-                         for (int t = 1; t <= 4; ++t)
-                             if (p.buttonFlg & (ItemPop::BTN_TAB1 << (t - 1))) p.changeTab(t);
-                     }
-                 }});
-        host.add(itemUsePop, {.act = [this](ItemUsePop& p) {
-                     if (p.buttonFlg & ItemUsePop::BTN_YAMERU) {
-                         p.closePop();
-                     } else if (p.buttonFlg & ItemUsePop::BTN_USE) {
-                         if (itemPop) {
-                             itemPop->setAlpha(0);
-                             itemPop->closePop();
-                         }
-                         p.startUseItem(this, [this] { endItemEnsyutu(); });
-                         if (hpKaihukuPop) hpKaihukuPop->closePop();
-                     }
-                 }});
-        host.add(itemShopPop, {.act = [this](ItemShopPop& p) {
-                     if (p.buttonFlg & ItemShopPop::BTN_CLOSE) {
-                         p.closePop();
-                         urokoHeaderDisp(false);
-                     }
-                     if (p.kakuninRequest.itemSyubetsu != 0) {
-                         const auto r = p.kakuninRequest;
-                         p.kakuninRequest = {};
-                         if (auto* k =
-                                 host.open(kakuninPop, [] { return std::make_shared<ItemShopKakuninPop>(); }))
-                             k->startPop(r.itemSyubetsu, r.itemNo, r.howToBuy, this);
-                     }
-                 }});
-        host.add(kakuninPop, {.act = [this](ItemShopKakuninPop& p) {
-                     if (p.buttonFlg & ItemShopKakuninPop::BTN_CLOSE) {
-                         p.closePop();
-                     } else if (p.buttonFlg & ItemShopKakuninPop::BTN_BUY) {
-                         p.buyItem();
-                         if (p.itemSyubetsu == StatusManager::ITEM_CATEGORY_MORI) {
-                             if (auto* m = host.open(
-                                     moriPop, [] { return std::make_shared<ItemShopMoriKakuninPop>(); }))
-                                 m->startPop(p.itemNo);
-                         }
-                         itemShopPop->reloadDisp();
-                         p.closePop();
-                         p.setVisible(false);
-                         root_.soundMaster->playSE("SE_baikyaku");
-                     } else if (p.buttonFlg & ItemShopKakuninPop::BTN_MINUS) {
-                         p.minusSyori();
-                     } else if (p.buttonFlg & ItemShopKakuninPop::BTN_PLUS) {
-                         p.plusSyori();
-                     }
-                 }});
-        host.add(
-            moriPop, {.act = [this, &sm](ItemShopMoriKakuninPop& p) {
-                if (p.buttonFlg & ItemShopMoriKakuninPop::BTN_SOUBI) {
-                    sm.setSoubi(StatusManager::BLANK_NO, StatusManager::BLANK_NO, p.itemNo);
-                    root_.soundMaster->playSE("SE_soubi");
-                }
-                if (p.buttonFlg & (ItemShopMoriKakuninPop::BTN_SOUBI | ItemShopMoriKakuninPop::BTN_CLOSE)) {
-                    p.closePop();
-                    p.setVisible(false);
-                }
-            }});
-        host.add(
-            zukanPop, {.act = [this](ZukanPop& p) {
-                if (p.buttonFlg & ZukanPop::BTN_CLOSE) return p.closePop();
-                if (p.buttonFlg & ZukanPop::BTN_LEFT) return p.moveLeft();
-                if (p.buttonFlg & ZukanPop::BTN_LEFT5) return p.moveLeft5();
-                if (p.buttonFlg & ZukanPop::BTN_RIGHT) return p.moveRight();
-                if (p.buttonFlg & ZukanPop::BTN_RIGHT5) return p.moveRight5();
-                auto* page = p.shownPage();
-                if (page && (page->buttonFlg & 1)) {
-                    auto& cell = page->zukanContainerVec[static_cast<std::size_t>(page->selectContainerFlg)];
-                    if (auto* d = host.open(syousaiPop, [] { return std::make_shared<ZukanSyousaiPop>(); })) {
-                        d->startPop(cell->zukanNo, cell->mihakkenFlg);
-                        root_.soundMaster->playSE("SE_pera");
-                        p.buttonVisible(false);
-                    }
-                    page->buttonFlg = 0;
-                    page->selectContainerFlg = 0;
-                }
-            }});
-        host.add(syousaiPop, {.act = [this](ZukanSyousaiPop& p) {
-                     if (p.buttonFlg & ZukanSyousaiPop::BTN_CLOSE) {
-                         p.closePop();
-                         if (zukanPop) zukanPop->buttonVisible(true);
-                     } else if (p.buttonFlg & ZukanSyousaiPop::BTN_LEFT) {
-                         p.moveLeft();
-                     } else if (p.buttonFlg & ZukanSyousaiPop::BTN_RIGHT) {
-                         p.moveRight();
-                     }
-                 }});
-    }
-
-    void openBag(int context) {
-        if (auto* b = host.open(itemPop, [] { return std::make_shared<ItemPop>(); })) b->startPop(context);
-    }
-    void endItemEnsyutu() {
-        if (!itemUsePop) return;
-        const auto e = ItemUsePop::applyItemEffect(itemUsePop->itemStat, itemUsePop->itemNo);
-        if (e.inputOn) tapOn = true;
-    }
-    // The scene's hunt start: the recovery offer at a tenth of life, the full notice at 200 fish.
-    bool battleStart() {
-        StatusManager& sm = root_.pro->statusManager;
-        if (sm.playerLife <= sm.playerLifeMax * 0.1) {
-            if (auto* h = host.open(hpKaihukuPop, [] { return std::make_shared<HpKaihukuPop>(); }))
-                h->startPop();
-            return false;
-        }
-        if (sm.checkIkesuFishNum() >= sm.ikesuSize) {
-            if (auto* n = host.open(ikesuIppaiPop, [] { return std::make_shared<IkesuIppaiPop>(); }))
-                n->startPop();
-            return false;
-        }
-        return true;
-    }
-
-    void helpStart(int, bool) override {}
-    void urokoHeaderDisp(bool show) override { urokoHeader = show; }
-    bool hasItemShopMoriKakuninPop() const override { return moriPop != nullptr; }
-    std::shared_ptr<rt::MovieClip> itemTojoEnsyutuMC() override { return effect; }
-    void tapEnabled(bool enabled) override { tapOn = enabled; }
-    void showBattleButtons() override {}
-
-    Main& root_;
-    PopHost host;
-    std::shared_ptr<IkesuPop> ikesuPop;
-    std::shared_ptr<IkesuSalePop> ikesuSalePop;
-    std::shared_ptr<IkesuIppaiPop> ikesuIppaiPop;
-    std::shared_ptr<HpKaihukuPop> hpKaihukuPop;
-    std::shared_ptr<ItemPop> itemPop;
-    std::shared_ptr<ItemUsePop> itemUsePop;
-    std::shared_ptr<ItemShopPop> itemShopPop;
-    std::shared_ptr<ItemShopKakuninPop> kakuninPop;
-    std::shared_ptr<ItemShopMoriKakuninPop> moriPop;
-    std::shared_ptr<ZukanPop> zukanPop;
-    std::shared_ptr<ZukanSyousaiPop> syousaiPop;
-    std::shared_ptr<rt::MovieClip> effect;
-    bool urokoHeader = false;
-    bool tapOn = true;
-    int noAdPops = 0;
-};
-
-class CollectionE2ETest : public ::testing::Test {
+class CollectionE2ETest : public testsupport::ScenePlayWorld {
   protected:
-    void SetUp() override {
-        Main& root = w.start();
-        auto ads = std::make_unique<FrameAds>();
-        this->ads = ads.get();
-        root.adManager = std::move(ads);
-        host = std::make_unique<Host>(root);
+    MainScene& scenePlayed() {
+        MainScene* s = play();
+        if (!s) throw std::runtime_error("no scene of play");
+        auto a = std::make_unique<LateAds>();
+        ads = a.get();
+        w.root->adManager = std::move(a);
+        return *s;
     }
     StatusManager& sm() { return w.sm(); }
-    // One frame: the runtime, the advert, the scene's polling, the save of a changed state.
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            w.h.step();
-            ads->frame();
-            host->host.poll();
-            sm().play_loop();
-        }
-    }
-    void tap(const rt::DisplayObject& node) {
-        tapOn(w.h, node);
-        frame(2);
+    void frames(int n) { w.h.step(n); }
+    // Steps until the slot is empty (a dialog's close and teardown), at most `limit` frames.
+    template <class P>
+    void untilGone(const std::shared_ptr<P>& slot, int limit = 120) {
+        for (int i = 0; i < limit && slot; ++i) w.h.step();
     }
     const SaveValue& saved(const char* key) { return w.save->disk.get(key); }
+    int zukanNoOf(int fishNo) {
+        Tables& t = w.pro().dataTables;
+        for (int n = 1; n <= Tables::FISH_DATA_ROW; ++n)
+            if (t.getFishZukanSortDataFishNo(n) == fishNo) return n;
+        return 0;
+    }
+    // A weak fish hunted, won, and the result closed: the fish is in the preserve.
+    void catchWeakFish() {
+        huntFishInReach();
+        BattlePop* battle = scene->battlePop.get();
+        const auto& f = *battle->battleFieldMC;
+        const double rc = f.criticalCircleR + f.gosaNum;
+        throwWhen([rc](double d) { return d <= rc; });
+        for (int i = 0; i < 120 && !scene->battleResultPop; ++i) w.h.step();
+        ASSERT_NE(scene->battleResultPop, nullptr);
+        for (int i = 0; i < 400 && !scene->battleResultPop->closeBtn->visible(); ++i) {
+            if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
+                tap(*scene->levelUpPop->closeBtn);
+            w.h.step();
+        }
+        for (int i = 0; i < 40 && scene->levelUpPop; ++i) w.h.step();
+        tap(*scene->battleResultPop->closeBtn);
+        for (int i = 0; i < 200 && (scene->battlePop || scene->battleResultPop); ++i) w.h.step();
+        ASSERT_EQ(scene->battlePop, nullptr);
+        w.h.step(30);  // past the cool-down
+    }
 
-    testsupport::GameWorld w;
-    FrameAds* ads = nullptr;
-    std::unique_ptr<Host> host;
+    LateAds* ads = nullptr;
 };
 
+// The whole road of a catch: hunted in the field, shown in the preserve opened from the footer,
+// marked, sold for its price, and the money and the emptied slot in the save.
+TEST_F(CollectionE2ETest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    std::fill(sm().ikesuVec.begin(), sm().ikesuVec.end(), 0);
+    sm().money = 100;
+    sm().powerUpSellInterval = -1;
+    catchWeakFish();
+    ASSERT_EQ(sm().cntIkesuFishNum(fishNo), 1);
+    const int moneyAfterHunt = sm().money;
+
+    tap(*s.ikesuBtn);
+    ASSERT_NE(s.ikesuPop, nullptr);
+    frames(8);
+    auto rows = s.ikesuPop->ikesuContainerMC->shownOrder();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->enemyNo, fishNo);
+    EXPECT_EQ(s.ikesuPop->fishNumText->text(), "1/" + std::to_string(sm().ikesuSize));
+    const int price = w.pro().dataTables.getFishDataSellMax(fishNo);
+    EXPECT_EQ(rows[0]->moneyValue, price);
+
+    tap(*rows[0]->checkBoxTapAreaMC);
+    frames(1);  // the mark shows the sell button in the preserve's next step
+    ASSERT_TRUE(s.ikesuPop->saleBtn->visible());
+    tap(*s.ikesuPop->saleBtn);
+    frames(1);
+    ASSERT_NE(s.ikesuSalePop, nullptr);
+    EXPECT_EQ(s.ikesuSalePop->money, price);
+    frames(8);
+    tap(*s.ikesuSalePop->_mc->getChildByName("saleBtn"));
+    EXPECT_EQ(sm().money, moneyAfterHunt + price);
+    EXPECT_EQ(s.moneyText ? std::dynamic_pointer_cast<rt::TextField>(s.moneyText)->text() : "",
+              MyUtil::numberFormat(moneyAfterHunt + price));
+    untilGone(s.ikesuSalePop);
+    EXPECT_EQ(sm().checkIkesuFishNum(), 0);
+    EXPECT_EQ(saved("money"), SaveValue(moneyAfterHunt + price));
+    EXPECT_EQ(saved("ikesuVec"), SaveValue(SaveValue::VI(sm().ikesuVec)));
+    EXPECT_EQ(sm().ikesuVec[0], 0);
+
+    tap(*s.ikesuPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.ikesuPop);
+    EXPECT_EQ(s.ikesuPop, nullptr);
+    EXPECT_TRUE(s.zukanBtn->visible());
+    EXPECT_EQ(s.notEncountTimeFlg, 0);
+}
+
+// The catch in the encyclopedia: its cell from the header's button, its detail as a hunted fish.
+TEST_F(CollectionE2ETest, TheEncyclopediaShowsTheDetailOfACaughtFish) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    for (auto& c : sm().watchFishVec) c = 0;
+    catchWeakFish();
+    const int zukanNo = zukanNoOf(fishNo);
+    ASSERT_GT(zukanNo, 0);
+
+    tap(*s.zukanBtn);
+    ASSERT_NE(s.zukanPop, nullptr);
+    frames(8);
+    // Pages of twelve: turn to the fish's page.
+    const int page = (zukanNo - 1) / ZukanPop::CONTAINER_NUM + 1;
+    for (int p = 1; p < page; ++p) {
+        tap(*s.zukanPop->rightBtn);
+        frames(12);
+    }
+    ASSERT_EQ(s.zukanPop->pageNo, page);
+    frames(30);
+    auto& cell = s.zukanPop->shownPage()->zukanContainerVec[static_cast<std::size_t>((zukanNo - 1) % 12)];
+    EXPECT_EQ(cell->zukanNo, zukanNo);
+    EXPECT_EQ(cell->mihakkenFlg, 0);
+    tap(*cell);
+    ASSERT_NE(s.zukanSyousaiPop, nullptr);
+    EXPECT_EQ(s.zukanSyousaiPop->zukanNo, zukanNo);
+    EXPECT_EQ(s.zukanSyousaiPop->fishNo, fishNo);
+    EXPECT_EQ(s.zukanSyousaiPop->mihakkenFlg, 0);
+    EXPECT_EQ(s.zukanSyousaiPop->fishNameText->text(), w.pro().dataTables.getFishDataName(fishNo));
+    EXPECT_EQ(s.zukanSyousaiPop->huntNumText->text(), "1");
+    EXPECT_FALSE(s.zukanPop->rightBtn->visible());  // the grid's arrows hide under the detail
+    frames(8);
+    tap(*s.zukanSyousaiPop->closeBtn);
+    untilGone(s.zukanSyousaiPop);
+    EXPECT_TRUE(s.zukanPop->leftBtn->visible() || page == 1);
+    tap(*s.zukanPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.zukanPop);
+    EXPECT_EQ(s.notEncountTimeFlg, 0);
+}
+
 TEST_F(CollectionE2ETest, SellingTwoFishWithAndWithoutThePowerUp) {
+    MainScene& s = scenePlayed();
     for (const bool power : {false, true}) {
-        for (auto& s : sm().ikesuVec) s = 0;
+        SCOPED_TRACE(power ? "power-up" : "plain");
+        for (auto& v : sm().ikesuVec) v = 0;
         sm().ikesuVec[0] = 1;  // price 20
         sm().ikesuVec[1] = 2;  // price 20
         sm().ikesuVec[2] = 3;
         sm().money = 0;
         sm().powerUpSellInterval = power ? 120 : -1;
-        host->host.open(host->ikesuPop, [] { return std::make_shared<IkesuPop>(); })->startPop(host.get());
-        frame(8);
-        auto rows = host->ikesuPop->ikesuContainerMC->shownOrder();
+        tap(*s.ikesuBtn);
+        ASSERT_NE(s.ikesuPop, nullptr);
+        frames(8);
+        auto rows = s.ikesuPop->ikesuContainerMC->shownOrder();
         tap(*rows[1]->checkBoxTapAreaMC);  // slot 1
         tap(*rows[2]->checkBoxTapAreaMC);  // slot 0
-        tap(*host->ikesuPop->_mc->getChildByName("saleBtn"));
-        frame(8);
-        ASSERT_NE(host->ikesuSalePop, nullptr);
-        tap(*host->ikesuSalePop->_mc->getChildByName("saleBtn"));
-        frame(12);
+        frames(1);
+        tap(*s.ikesuPop->saleBtn);
+        frames(1);
+        ASSERT_NE(s.ikesuSalePop, nullptr);
+        frames(8);
+        tap(*s.ikesuSalePop->_mc->getChildByName("saleBtn"));
+        untilGone(s.ikesuSalePop);
         const int paid = power ? 48 : 40;
         EXPECT_EQ(sm().money, paid);
-        EXPECT_EQ(host->ikesuPop->fishNumText->text(), "1/200");
-        EXPECT_EQ(host->ikesuSalePop, nullptr);
+        EXPECT_EQ(s.ikesuPop->fishNumText->text(), "1/200");
         EXPECT_EQ(saved("money"), SaveValue(paid));
-        auto ikesu = sm().ikesuVec;
-        EXPECT_EQ(ikesu[0], 3);
-        EXPECT_EQ(ikesu[1], 0);
-        tap(*host->ikesuPop->_mc->getChildByName("closeBtn"));
-        frame(10);
-        EXPECT_EQ(host->ikesuPop, nullptr);
+        EXPECT_EQ(sm().ikesuVec[0], 3);
+        EXPECT_EQ(sm().ikesuVec[1], 0);
+        tap(*s.ikesuPop->_mc->getChildByName("closeBtn"));
+        untilGone(s.ikesuPop);
+        EXPECT_EQ(s.ikesuPop, nullptr);
     }
 }
 
 TEST_F(CollectionE2ETest, TheFullNoticeInsteadOfAHuntAtTwoHundredFish) {
-    for (auto& s : sm().ikesuVec) s = 1;
+    MainScene& s = scenePlayed();
+    for (auto& v : sm().ikesuVec) v = 1;
     sm().playerLife = sm().playerLifeMax;
-    EXPECT_FALSE(host->battleStart());
-    frame(8);
-    ASSERT_NE(host->ikesuIppaiPop, nullptr);
-    tap(*host->ikesuIppaiPop->_mc->getChildByName("closeBtn"));
-    frame(6);
-    EXPECT_EQ(host->ikesuIppaiPop, nullptr);
+    field().enemyNos = {0, fishNo};
+    field().enemyStanbyFlg = 1;
+    frames(1);
+    tap(*s.ketteiBtn->getChildByName("tapArea"));
+    field().enemyStanbyFlg = 0;
+    EXPECT_EQ(s.battleStartFlg, 0);
+    ASSERT_NE(s.ikesuIppaiPop, nullptr);
+    frames(8);
+    tap(*s.ikesuIppaiPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.ikesuIppaiPop);
+    EXPECT_EQ(s.ikesuIppaiPop, nullptr);
+    EXPECT_EQ(s.battlePop, nullptr);
+    // One free slot: the hunt goes ahead.
     sm().ikesuVec[199] = 0;
-    EXPECT_TRUE(host->battleStart());
+    s.battleStart(1);
+    EXPECT_EQ(s.battleStartFlg, 1);
 }
 
+// The hunt shop opened as a shop keeper's field opens it: two bait, then harpoon 2 bought and
+// equipped, the level raised by the harpoon, all in the save.
 TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
+    MainScene& s = scenePlayed();
     sm().money = 10000;
     sm().getItem1Vec[1] = 0;
     sm().getMoriVec[2] = 0;
@@ -354,145 +268,234 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     sm().playerKeikenRui = 0;
     const int baitPrice = w.pro().dataTables.getItem1DataPrice(1);
     const int moriPrice = w.pro().dataTables.getMoriDataPrice(2);
-    host->host.open(host->itemShopPop, [] { return std::make_shared<ItemShopPop>(); })
-        ->startPop(host.get(), 1);
-    frame(8);
-    auto& entries = host->itemShopPop->shopItemContainersMC->shopItemContainerVec;
+    MainSceneFieldScene(s).shopStart(1);
+    ASSERT_NE(s.itemShopPop, nullptr);
+    EXPECT_FALSE(s.headerMC->mouseChildren());
+    EXPECT_FALSE(s.zukanBtn->visible());
+    frames(8);
+    auto& entries = s.itemShopPop->shopItemContainersMC->shopItemContainerVec;
     tap(*entries[1]);  // bait 1 (the harpoon comes first)
-    frame(8);
-    ASSERT_NE(host->kakuninPop, nullptr);
-    tap(*host->kakuninPop->normalPlusBtn);
-    tap(*host->kakuninPop->buyBtn);
-    frame(10);
+    frames(1);
+    ASSERT_NE(s.itemShopKakuninPop, nullptr);
+    frames(8);
+    tap(*s.itemShopKakuninPop->normalPlusBtn);
+    tap(*s.itemShopKakuninPop->buyBtn);
     EXPECT_EQ(sm().getItem1Vec[1], 2);
     EXPECT_EQ(sm().money, 10000 - 2 * baitPrice);
-    EXPECT_EQ(host->kakuninPop, nullptr);
-    tap(*host->itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
-    frame(8);
-    ASSERT_NE(host->kakuninPop, nullptr);
-    tap(*host->kakuninPop->buyBtn);
-    frame(4);
-    ASSERT_NE(host->moriPop, nullptr);
+    untilGone(s.itemShopKakuninPop);
+    EXPECT_EQ(s.itemShopMoriKakuninPop, nullptr);
+
+    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
+    frames(1);
+    ASSERT_NE(s.itemShopKakuninPop, nullptr);
+    frames(8);
+    tap(*s.itemShopKakuninPop->buyBtn);
+    ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
     const int gain = w.pro().dataTables.getMoriDataLevelUp(2);
     EXPECT_EQ(sm().playerLevel, 1 + gain);
-    EXPECT_TRUE(host->itemShopPop->shopItemContainersMC->shopItemContainerVec[0]->soldOut());
-    tap(*host->moriPop->_mc->getChildByName("soubiBtn"));
-    frame(12);
-    EXPECT_EQ(host->moriPop, nullptr);
+    EXPECT_TRUE(s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]->soldOut());
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(s.moneyText)->text(),
+              MyUtil::numberFormat(10000 - 2 * baitPrice - moriPrice));
+    frames(8);
+    tap(*s.itemShopMoriKakuninPop->_mc->getChildByName("soubiBtn"));
+    untilGone(s.itemShopMoriKakuninPop);
     EXPECT_EQ(sm().getMoriVec[2], 1);
     EXPECT_EQ(sm().playerSoubiMori, 2);
     EXPECT_EQ(sm().money, 10000 - 2 * baitPrice - moriPrice);
     EXPECT_EQ(saved("playerSoubiMori"), SaveValue(2));
     EXPECT_EQ(saved("playerLevel"), SaveValue(1 + gain));
     EXPECT_EQ(saved("playerKeikenRui"), SaveValue(sm().playerKeikenRui));
+
+    tap(*s.itemShopPop->closeBtn);
+    untilGone(s.itemShopPop);
+    EXPECT_TRUE(s.headerMC->mouseChildren());
+    EXPECT_TRUE(s.zukanBtn->visible());
 }
 
+// The scale-shop tutorial: only harpoon 10 takes a tap, the shop's close appears once it is owned
+// and the shop closes itself after the harpoon result, the scale counters hidden with it.
 TEST_F(CollectionE2ETest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
+    MainScene& s = scenePlayed();
     sm().getItem4Vec[1] = 10;
     sm().getItem4Vec[2] = 1;
     sm().getMoriVec[10] = 0;
-    host->host.open(host->itemShopPop, [] { return std::make_shared<ItemShopPop>(); })
-        ->startPop(host.get(), 11);
-    host->itemShopPop->setUrokoShopTut();
-    frame(8);
-    EXPECT_TRUE(host->urokoHeader);
-    tap(*host->itemShopPop->shopItemContainersMC->shopItemContainerVec[1]);  // not tappable
-    frame(4);
-    EXPECT_EQ(host->kakuninPop, nullptr);
-    tap(*host->itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
-    frame(8);
-    ASSERT_NE(host->kakuninPop, nullptr);
-    tap(*host->kakuninPop->buyBtn);
-    frame(8);
-    ASSERT_NE(host->moriPop, nullptr);
-    EXPECT_TRUE(host->itemShopPop->closeBtn->visible());
-    tap(*host->moriPop->_mc->getChildByName("closeBtn"));
-    frame(20);
-    EXPECT_EQ(host->moriPop, nullptr);
-    EXPECT_EQ(host->itemShopPop, nullptr);
-    EXPECT_FALSE(host->urokoHeader);
+    s.shopStart(11);
+    ASSERT_NE(s.itemShopPop, nullptr);
+    s.urokoShopTut();
+    EXPECT_TRUE(s.headerMC->visible());
+    EXPECT_TRUE(s.urokoHeaderMC->visible());
+    frames(8);
+    EXPECT_FALSE(s.itemShopPop->closeBtn->visible());
+    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[1]);  // not tappable
+    frames(4);
+    EXPECT_EQ(s.itemShopKakuninPop, nullptr);
+    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
+    frames(8);
+    ASSERT_NE(s.itemShopKakuninPop, nullptr);
+    tap(*s.itemShopKakuninPop->buyBtn);
+    frames(8);
+    ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
+    EXPECT_TRUE(s.itemShopPop->closeBtn->visible());
+    tap(*s.itemShopMoriKakuninPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.itemShopMoriKakuninPop);
+    untilGone(s.itemShopPop, 30);
+    EXPECT_EQ(s.itemShopPop, nullptr);
+    EXPECT_FALSE(s.urokoHeaderMC->visible());
     EXPECT_EQ(sm().getMoriVec[10], 1);
     EXPECT_EQ(saved("getMoriVec"), SaveValue(SaveValue::VI(sm().getMoriVec)));
 }
 
+// Bait from the footer's bag: the drop with walking off, then the bait in use for 180 s.
 TEST_F(CollectionE2ETest, UsingBaitFromTheBag) {
+    MainScene& s = scenePlayed();
     sm().getItem1Vec[1] = 2;
-    host->openBag(StatusManager::ITEM_USE_STAT_MAIN);
-    frame(8);
-    tap(*host->itemPop->itemContainerMC->itemElementVec[0]->useBtn);
-    frame(8);
-    ASSERT_NE(host->itemUsePop, nullptr);
-    tap(*host->itemUsePop->useBtn);
-    EXPECT_FALSE(host->tapOn);
-    frame(80);
-    EXPECT_EQ(host->itemUsePop, nullptr);
-    EXPECT_EQ(host->itemPop, nullptr);
-    EXPECT_TRUE(host->tapOn);
+    sm().usingEsaNo = 0;
+    sm().esaInterval = 25;
+    tap(*s.itemBtn);
+    ASSERT_NE(s.itemPop, nullptr);
+    EXPECT_EQ(s.itemPop->tabNo, 2);  // the field opens the bag on its tools
+    frames(8);
+    tap(*s.itemPop->itemContainerMC->itemElementVec[0]->useBtn);
+    ASSERT_NE(s.itemUsePop, nullptr);
+    frames(8);
+    tap(*s.itemUsePop->useBtn);
+    EXPECT_EQ(s.tapEnabledFlg, 1);
+    EXPECT_TRUE(s.itemTojoEnsyutuMC->visible());
+    // Applied at the drop's end.
+    EXPECT_EQ(sm().usingEsaNo, 0);
+    EXPECT_EQ(sm().getItem1Vec[1], 2);
+    untilGone(s.itemUsePop);
+    EXPECT_EQ(s.itemUsePop, nullptr);
+    EXPECT_EQ(s.itemPop, nullptr);
+    EXPECT_EQ(s.tapEnabledFlg, 0);
     EXPECT_EQ(sm().usingEsaNo, 1);
     EXPECT_EQ(sm().esaInterval, 180);
     EXPECT_EQ(sm().getItem1Vec[1], 1);
     EXPECT_EQ(saved("usingEsaNo"), SaveValue(1));
 }
 
-TEST_F(CollectionE2ETest, RecoveryByPearlsAndByAdvertAnswers) {
+// A recovery item used in the field: half the maximum back, one fewer, the save holding both.
+TEST_F(CollectionE2ETest, AHealingItemUsedInTheField) {
+    MainScene& s = scenePlayed();
+    sm().playerLifeMax = 105;
+    sm().playerLife = 20;
+    for (auto& v : sm().getItem3Vec) v = 0;
+    sm().getItem3Vec[1] = 2;
+    tap(*s.itemBtn);
+    ASSERT_NE(s.itemPop, nullptr);
+    frames(8);
+    tap(*s.itemPop->_mc->getChildByName("tab3HitAreaMC"));
+    EXPECT_EQ(s.itemPop->tabNo, 3);
+    ASSERT_FALSE(s.itemPop->itemContainerMC->itemElementVec.empty());
+    tap(*s.itemPop->itemContainerMC->itemElementVec[0]->useBtn);
+    ASSERT_NE(s.itemUsePop, nullptr);
+    EXPECT_EQ(s.itemUsePop->itemStat, 3);
+    frames(8);
+    tap(*s.itemUsePop->useBtn);
+    untilGone(s.itemUsePop);
+    EXPECT_EQ(sm().playerLife, 20 + 52);  // the integer part of 105 × 50 / 100
+    EXPECT_EQ(sm().getItem3Vec[1], 1);
+    EXPECT_EQ(saved("playerLife"), SaveValue(72));
+    EXPECT_EQ(saved("getItem3Vec"), SaveValue(SaveValue::VI(sm().getItem3Vec)));
+}
+
+// The recovery offer in place of a hunt at a tenth of life: pearls, a ticket, and the video's
+// answers given frames after the press.
+TEST_F(CollectionE2ETest, RecoveryByPearlsTicketAndAdvertAnswers) {
+    MainScene& s = scenePlayed();
     sm().playerLifeMax = 100;
     sm().playerLife = 10;
     sm().pearl = 15;
-    EXPECT_FALSE(host->battleStart());
-    frame(8);
-    ASSERT_NE(host->hpKaihukuPop, nullptr);
-    tap(*host->hpKaihukuPop->daiyaUseBtn);
-    frame(12);
+    sm().adSkipTicketMax = 0;
+    sm().adSkipTicketOtameshi = 0;
+    s.battleStart(1);
+    ASSERT_NE(s.hpKaihukuPop, nullptr);
+    EXPECT_EQ(s.battleStartFlg, 0);
+    frames(8);
+    tap(*s.hpKaihukuPop->daiyaUseBtn);
     EXPECT_EQ(sm().playerLife, 60);
     EXPECT_EQ(sm().pearl, 5);
-    EXPECT_EQ(host->hpKaihukuPop, nullptr);
+    untilGone(s.hpKaihukuPop);
     EXPECT_EQ(saved("pearl"), SaveValue(5));
+    EXPECT_EQ(saved("playerLife"), SaveValue(60));
 
     struct Case {
         const char* answer;
         int life;
-        int noAd;
+        bool notice;
     };
-    for (const Case c : {Case{"canceled", 10, 0}, Case{"failed", 10, 1}, Case{"finished", 100, 1}}) {
+    for (const Case c :
+         {Case{"canceled", 10, false}, Case{"failed", 10, true}, Case{"finished", 100, false}}) {
+        SCOPED_TRACE(c.answer);
         sm().playerLife = 10;
-        EXPECT_FALSE(host->battleStart());
-        frame(8);
-        ads->answer = c.answer;
-        tap(*host->hpKaihukuPop->watchBtn);
+        const int rewards = sm().logCntReward;
+        s.hpKaihukuPopStart();
+        ASSERT_NE(s.hpKaihukuPop, nullptr);
+        frames(8);
+        tap(*s.hpKaihukuPop->watchBtn);
         EXPECT_EQ(ads->asked, "hpKaihukuPop");
-        frame(10);
-        EXPECT_EQ(sm().playerLife, c.life) << c.answer;
-        EXPECT_EQ(host->noAdPops, c.noAd) << c.answer;
-        if (host->hpKaihukuPop) {
-            tap(*host->hpKaihukuPop->_mc->getChildByName("closeBtn"));
-            frame(10);
+        frames(5);
+        ads->answer(c.answer);
+        frames(2);
+        EXPECT_EQ(sm().playerLife, c.life);
+        EXPECT_EQ(s.noAdPop != nullptr, c.notice);
+        EXPECT_EQ(sm().logCntReward - rewards, c.life == 100 ? 1 : 0);
+        if (s.noAdPop) {
+            frames(8);
+            s.noAdPop->buttonFlg |= 1;
+            untilGone(s.noAdPop);
         }
-        EXPECT_EQ(host->hpKaihukuPop, nullptr);
+        if (s.hpKaihukuPop && s.hpKaihukuPop->stat == 1) {
+            frames(4);
+            tap(*s.hpKaihukuPop->_mc->getChildByName("closeBtn"));
+        }
+        untilGone(s.hpKaihukuPop);
+        EXPECT_EQ(s.hpKaihukuPop, nullptr);
+        if (c.life == 100) {
+            EXPECT_EQ(saved("playerLife"), SaveValue(100));
+        }
     }
+
+    // A stocked ticket pays at once and counts no video.
+    sm().playerLife = 10;
+    sm().adSkipTicketMax = 5;
+    sm().adSkipTicketStock = 1;
+    const int rewards = sm().logCntReward;
+    s.hpKaihukuPopStart();
+    frames(8);
+    ASSERT_TRUE(s.hpKaihukuPop->ticketBtn->visible());
+    tap(*s.hpKaihukuPop->ticketBtn);
+    EXPECT_EQ(sm().playerLife, 100);
+    EXPECT_EQ(sm().adSkipTicketStock, 0);
+    EXPECT_EQ(sm().logCntReward, rewards);
+    untilGone(s.hpKaihukuPop);
+    EXPECT_EQ(saved("adSkipTicketStock"), SaveValue(0));
 }
 
 TEST_F(CollectionE2ETest, GridToDetailAndItsSteps) {
+    MainScene& s = scenePlayed();
     for (auto& c : sm().watchFishVec) c = 0;
     Tables& t = w.pro().dataTables;
     for (int n : {2, 5, 9}) sm().watchFishVec[static_cast<std::size_t>(t.getFishZukanSortDataFishNo(n))] = 4;
-    host->host.open(host->zukanPop, [] { return std::make_shared<ZukanPop>(); })->startPop();
-    frame(8);
-    tap(*host->zukanPop->shownPage()->zukanContainerVec[4]);  // No.005
-    frame(8);
-    ASSERT_NE(host->syousaiPop, nullptr);
-    EXPECT_EQ(host->syousaiPop->zukanNo, 5);
-    EXPECT_FALSE(host->zukanPop->rightBtn->visible());
-    tap(*host->syousaiPop->rightBtn);
-    EXPECT_EQ(host->syousaiPop->zukanNo, 9);
-    EXPECT_FALSE(host->syousaiPop->rightBtn->visible());
-    tap(*host->syousaiPop->leftBtn);
-    tap(*host->syousaiPop->leftBtn);
-    EXPECT_EQ(host->syousaiPop->zukanNo, 2);
-    EXPECT_FALSE(host->syousaiPop->leftBtn->visible());
-    tap(*host->syousaiPop->_mc->getChildByName("closeBtn"));
-    frame(10);
-    EXPECT_EQ(host->syousaiPop, nullptr);
-    EXPECT_TRUE(host->zukanPop->rightBtn->visible());
+    tap(*s.zukanBtn);
+    ASSERT_NE(s.zukanPop, nullptr);
+    frames(40);
+    tap(*s.zukanPop->shownPage()->zukanContainerVec[4]);  // No.005
+    ASSERT_NE(s.zukanSyousaiPop, nullptr);
+    EXPECT_EQ(s.zukanSyousaiPop->zukanNo, 5);
+    EXPECT_FALSE(s.zukanPop->rightBtn->visible());
+    frames(8);
+    tap(*s.zukanSyousaiPop->rightBtn);
+    EXPECT_EQ(s.zukanSyousaiPop->zukanNo, 9);
+    EXPECT_FALSE(s.zukanSyousaiPop->rightBtn->visible());
+    tap(*s.zukanSyousaiPop->leftBtn);
+    tap(*s.zukanSyousaiPop->leftBtn);
+    EXPECT_EQ(s.zukanSyousaiPop->zukanNo, 2);
+    EXPECT_FALSE(s.zukanSyousaiPop->leftBtn->visible());
+    tap(*s.zukanSyousaiPop->closeBtn);
+    untilGone(s.zukanSyousaiPop);
+    EXPECT_EQ(s.zukanSyousaiPop, nullptr);
+    EXPECT_TRUE(s.zukanPop->rightBtn->visible());
 }
 
 }  // namespace

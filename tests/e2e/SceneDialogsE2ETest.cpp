@@ -15,6 +15,7 @@
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
+#include "Pop/ItemUsePop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
@@ -29,8 +30,8 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
-#include "support/BattleWorld.h"
 #include "support/KaiwaWorld.h"
+#include "support/ScenePlayWorld.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
 
@@ -39,107 +40,7 @@ namespace {
 using BP = BattlePop;
 using testsupport::tapOn;
 
-class SceneDialogs : public battletest::BattleWorld {
-  protected:
-    // The scene of play on field 1 with a saved game past the tutorials.
-    MainScene* play() {
-        MainSettings settings;
-        settings.mainSceneClass = Main::gameMainScene();
-        Main& root = start(settings);
-        StatusManager& sm = root.pro->statusManager;
-        sm.checkKiyakuDoui();
-        for (int key : {1, 4, 6, 10, 15, 16}) setEvent(key, StatusManager::EVENT_STAT_END);
-        root.pro->titleToMainSceneFlg = false;
-        root.sceneController->toScene(root.mainSceneClass);
-        scene = w.startedScene<MainScene>();
-        if (scene) w.h.step(30);  // past the first cool-down
-        return scene;
-    }
-    void setEvent(int key, int stat) {
-        StatusManager& sm = w.sm();
-        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))] = stat;
-    }
-    // A tap as the player makes it; the touch handlers run from a timer, so the scene acts on
-    // the tap in the frame after the release.
-    void tap(const rt::DisplayObject& node) {
-        tapOn(w.h, node);
-        w.h.step();
-    }
-    MainSceneFieldStandIn& field() { return dynamic_cast<MainSceneFieldStandIn&>(*scene->fieldMC); }
-    bool fieldCalled(const std::string& call) {
-        return std::find(field().calls.begin(), field().calls.end(), call) != field().calls.end();
-    }
-    void shot(const std::string& name) {
-        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
-        renderer.renderFrame();
-        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "scene-dialog-screens";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(renderer.savePng((dir / name).string()));
-    }
-
-    // The hunt as the player asks for it: a fish in reach, the action button pressed, then
-    // the mark and the wipe until the battle dialog is up.
-    void huntFishInReach() {
-        field().enemyNos = {0, fishNo};
-        field().enemyStanbyFlg = 1;
-        w.h.step();
-        ASSERT_EQ(scene->ketteiBtnStat, MainScene::STAT_HUNT);
-        tap(*scene->ketteiBtn->getChildByName("tapArea"));
-        ASSERT_EQ(scene->battleStartFlg, 1);
-        field().enemyStanbyFlg = 0;
-        for (int i = 0; i < 80 && !scene->battlePop; ++i) w.h.step();
-        ASSERT_NE(scene->battlePop, nullptr);
-    }
-    // Presses the battle's tap button when the fish will stand at a distance the test accepts.
-    template <class Accept>
-    void throwWhen(Accept accept) {
-        for (int i = 0; i < 600; ++i) {
-            BattlePop* battle = scene->battlePop.get();
-            ASSERT_NE(battle, nullptr);
-            auto& f = *battle->battleFieldMC;
-            auto& path = *f.curveAnimHelper;
-            if (battle->hanteiStat == BP::HANTEI_TAIKI && battle->tapBtn->mouseEnabled()) {
-                const rt::Point next = CurveAnimHelper::pathPoint(
-                    path.setAnimNo, path.currentTime + CurveAnimHelper::timeStep(path.setAnimNo), path.speed,
-                    {f.fishMC->x(), f.fishMC->y()});
-                if (accept(std::hypot(next.x, next.y))) {
-                    const rt::Point at = testsupport::centreOf(*battle->tapBtn);
-                    w.h.pointerDown(at.x, at.y);
-                    w.h.step();
-                    w.h.pointerUp(at.x, at.y);
-                    w.h.step();
-                    return;
-                }
-            }
-            w.h.step();
-        }
-        FAIL() << "the fish never came where the throw was wanted";
-    }
-    void throwAMiss() {
-        const auto& f = *scene->battlePop->battleFieldMC;
-        const double rn = f.niceCircleR + f.gosaNum;
-        throwWhen([rn](double d) { return d > rn + 5; });
-    }
-    static battletest::FishRow weakFish() {
-        return {.power = 0,
-                .layout = 1,
-                .speed = 18,
-                .pattern = CurveAnimHelper::ANIM_CENTER_STOP_8,
-                .level = 1,
-                .life = 10};
-    }
-    static battletest::FishRow strongFish() {
-        return {.power = 10,
-                .layout = 1,
-                .speed = 18,
-                .pattern = CurveAnimHelper::ANIM_FINAL,
-                .level = 40,
-                .life = 999};
-    }
-
-    MainScene* scene = nullptr;
-    int fishNo = 6;
-};
+class SceneDialogs : public testsupport::ScenePlayWorld {};
 
 }  // namespace
 
@@ -228,15 +129,22 @@ TEST_F(SceneDialogs, TheRevivalCharmFromTheDefeatDialogRevivesThroughTheItemUse)
     ASSERT_TRUE(scene->battleLosePop->fukkatuBtn->visible());
     tap(*scene->battleLosePop->fukkatuBtn);
     ASSERT_NE(scene->itemUsePop, nullptr);
-    EXPECT_EQ(scene->itemUsePop->startArgs, (std::vector<int>{StatusManager::ITEM_BATTLE_OMAMORI_3, 1}));
+    EXPECT_EQ(scene->itemUsePop->itemNo, StatusManager::ITEM_BATTLE_OMAMORI_3);
+    EXPECT_EQ(scene->itemUsePop->itemStat, 1);
     w.h.step(8);
-    tap(*scene->itemUsePop->button("useBtn"));
+    tap(*scene->itemUsePop->useBtn);
+    // The battle waits in revival while the charm drops; the charm is applied at the drop's end.
     EXPECT_EQ(scene->battlePop->loseFlg, 0);
-    EXPECT_EQ(scene->battlePop->omamoriFukkatuFlg, 1);
-    EXPECT_EQ(w.sm().getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3), 0);
-    for (int i = 0; i < 40 && (scene->battleLosePop || scene->itemUsePop); ++i) w.h.step();
+    EXPECT_EQ(scene->battlePop->hanteiStat, BP::HANTEI_FUKKATSU);
+    EXPECT_EQ(scene->battlePop->omamoriFukkatuFlg, 0);
+    EXPECT_TRUE(scene->itemTojoEnsyutuMC->visible());
+    for (int i = 0; i < 120 && (scene->battleLosePop || scene->itemUsePop); ++i) w.h.step();
     EXPECT_EQ(scene->battleLosePop, nullptr);
     EXPECT_EQ(scene->itemUsePop, nullptr);
+    ASSERT_NE(scene->battlePop, nullptr);
+    EXPECT_EQ(scene->battlePop->omamoriFukkatuFlg, 1);
+    EXPECT_EQ(w.sm().getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3), 0);
+    EXPECT_FALSE(scene->itemTojoEnsyutuMC->visible());
     ASSERT_NE(scene->battlePop, nullptr);
     for (int i = 0; i < 200 && w.sm().playerLife == 0; ++i) w.h.step();
     EXPECT_GT(w.sm().playerLife, 0);

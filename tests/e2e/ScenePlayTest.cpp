@@ -11,6 +11,7 @@
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "Pop/BackKeyMsgPop.h"
+#include "Pop/IkesuPop.h"
 #include "Pop/MainScenePop.h"
 #include "TitleScene.h"
 #include "engine/core/Log.h"

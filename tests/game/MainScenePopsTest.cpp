@@ -11,6 +11,13 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "Pop/HpKaihukuPop.h"
+#include "Pop/IkesuNarabikaePop.h"
+#include "Pop/IkesuPop.h"
+#include "Pop/IkesuSalePop.h"
+#include "Pop/ItemPop.h"
+#include "Pop/ItemShopPop.h"
+#include "Pop/ItemUsePop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/MainScenePop.h"
@@ -20,15 +27,21 @@
 #include "Pop/SharePop.h"
 #include "Pop/WorldMapKakuninPop.h"
 #include "Pop/WorldMapPop.h"
+#include "Pop/ZukanPop.h"
+#include "Pop/ZukanSyousaiPop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/IkesuContainerMC.h"
+#include "mc/ItemContainerMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/UsingItemDispMC.h"
 #include "mc/WorldMapIcons.h"
+#include "mc/ZukanContainerListMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -98,7 +111,8 @@ class MainScenePops : public ::testing::Test {
         return *slot;
     }
     // Bits as the dialog's buttons latch them, acted on in the next frame.
-    void press(BasePop& p, int bits) {
+    template <class P>
+    void press(P& p, int bits) {
         p.buttonFlg |= bits;
         w.h.step();
     }
@@ -206,7 +220,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
     };
     const Slot menu = [this](MainScene& s) -> BasePop* { return &openMenu(s); };
     const Slot others = [this](MainScene& s) -> BasePop* { return &openOthers(s); };
-    const Slot fishDetails = standIn(&MainScene::zukanSyousaiPop, "ZukanSyousaiPop");
     struct Case {
         const char* name;
         Slot from;
@@ -236,7 +249,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {"quest details", standIn(&MainScene::questShosaiPop, "QuestShosaiPop", {1}), 4,
          slotOf(&MainScene::worldMapPop), 0},
         {"ending", standIn(&MainScene::endingPop, "EndingPop"), 2, slotOf(&MainScene::sharePop), 0},
-        {"fish details", fishDetails, 32, slotOf(&MainScene::worldMapPop), 1},
     };
     for (const Case& c : cases) {
         begin();
@@ -265,7 +277,7 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
                                       {"timeout", false, true},
                                       {"FINISHED", false, true}};
     struct Dialog {
-        std::shared_ptr<MainScenePop> MainScene::*slot;
+        std::shared_ptr<MainScenePop> MainScene::*slot;  // null: the recovery offer
         const char* kind;
         int videoBit;
         const char* placement;
@@ -274,7 +286,7 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
         std::function<bool(MainScene&, StatusManager&)> paid;
     };
     const std::vector<Dialog> dialogs{
-        {&MainScene::hpKaihukuPop, "HpKaihukuPop", 2, "hpKaihukuPop", false,
+        {nullptr, "HpKaihukuPop", 2, "hpKaihukuPop", false,
          [](MainScene&, StatusManager& sm) { return sm.playerLife == sm.playerLifeMax; }},
         {&MainScene::teikiBonusPearlPop, "TeikiBonusPearlPop", 2, "teikiBonusPearlPop", true,
          [](MainScene&, StatusManager& sm) { return sm.pearl == 30; }},
@@ -306,8 +318,11 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
             sm().money = 0;
             sm().playerLevel = 5;
             auto& s = build();
-            MainScenePop* pop = nullptr;
-            if (d.slot == &MainScene::teikiBonusPearlPop) {
+            BasePop* pop = nullptr;
+            if (!d.slot) {
+                s.hpKaihukuPopStart();
+                pop = s.hpKaihukuPop.get();
+            } else if (d.slot == &MainScene::teikiBonusPearlPop) {
                 s.openTeikiBonusPearlPop(2);
                 pop = s.teikiBonusPearlPop.get();
             } else if (d.slot == &MainScene::teikiBonusMoneyPop) {
@@ -434,24 +449,44 @@ TEST_F(MainScenePops, DressUpSpinsTakeExactlyTenPearlsOrFiveTickets) {
     }
 }
 
+// The preserve's sale and sort: a second request while one is open is dropped; the sale sells
+// what is marked, and a sort orders the list and names itself on the sort button.
 TEST_F(MainScenePops, TheSaleAndSortDialogsDropASecondRequest) {
+    std::fill(sm().ikesuVec.begin(), sm().ikesuVec.end(), 0);
+    sm().ikesuVec[0] = 1;
+    sm().ikesuVec[1] = 2;
+    sm().money = 0;
+    sm().powerUpSellInterval = -1;
     auto& s = build();
-    MainScenePop& preserve = open(s.ikesuPop, "IkesuPop");
-    preserve.values["fishNum"] = 2;
-    preserve.values["moneyNum"] = 340;
-    press(preserve, 8);
+    s.ikesuPopStart();
+    ASSERT_NE(s.ikesuPop, nullptr);
+    IkesuPop& preserve = *s.ikesuPop;
+    w.h.step(8);
+    press(preserve, IkesuPop::BTN_ALL_SELECT);
+    const int fish = preserve.getFishNum(), money = preserve.getMoneyNum();
+    ASSERT_EQ(fish, 2);
+    press(preserve, IkesuPop::BTN_SALE);
     ASSERT_NE(s.ikesuSalePop, nullptr);
-    EXPECT_EQ(s.ikesuSalePop->startArgs, (std::vector<int>{2, 340}));
-    MainScenePop* sale = s.ikesuSalePop.get();
-    press(preserve, 8);
+    EXPECT_EQ(s.ikesuSalePop->fishNum, fish);
+    EXPECT_EQ(s.ikesuSalePop->money, money);
+    IkesuSalePop* sale = s.ikesuSalePop.get();
+    press(preserve, IkesuPop::BTN_SALE);
     EXPECT_EQ(s.ikesuSalePop.get(), sale);
-    press(*s.ikesuSalePop, 2);
-    EXPECT_TRUE(asked(preserve, "startSale"));
+    w.h.step(8);
+    press(*s.ikesuSalePop, IkesuSalePop::BTN_SALE);
+    EXPECT_EQ(sm().money, money);
+    EXPECT_EQ(sm().checkIkesuFishNum(), 0);
+    EXPECT_EQ(preserve.fishNumText->text(), "0/" + std::to_string(sm().ikesuSize));
 
-    press(preserve, 16);
+    press(preserve, IkesuPop::BTN_NARABIKAE);
     ASSERT_NE(s.ikesuNarabikaePop, nullptr);
-    press(*s.ikesuNarabikaePop, 8);
-    EXPECT_TRUE(asked(preserve, "changeSortMode 4"));
+    IkesuNarabikaePop* sort = s.ikesuNarabikaePop.get();
+    press(preserve, IkesuPop::BTN_NARABIKAE);
+    EXPECT_EQ(s.ikesuNarabikaePop.get(), sort);
+    w.h.step(8);
+    press(*s.ikesuNarabikaePop, IkesuNarabikaePop::BTN_RARE);
+    EXPECT_EQ(preserve.ikesuContainerMC->sortStat, IkesuContainerMC::SORT_STAT_RARE);
+    EXPECT_EQ(preserve.narabikaeText->text(), "レア度");
 }
 
 // After a gacha result the field's music comes back by the first rule that holds.
@@ -813,6 +848,118 @@ TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
     for (int i = 0; i < 20 && s.teikiBonusPearlPop; ++i) w.h.step();
     EXPECT_EQ(s.teikiBonusPearlPop, nullptr);
     EXPECT_TRUE(s.footerMC->mouseChildren());
+}
+
+}  // namespace
+
+namespace {
+
+// The details' map button opens the world map, which comes later in the order: it is polled in
+// the frame it opens.
+TEST_F(MainScenePops, TheDetailsMapButtonOpensTheWorldMapPolledInItsOpeningFrame) {
+    auto& s = build();
+    s.zukanPopStart();
+    ASSERT_NE(s.zukanPop, nullptr);
+    EXPECT_EQ(s.notEncountTimeFlg, 1);
+    w.h.step(40);
+    ZukanContainerListMC* page = s.zukanPop->shownPage();
+    page->buttonFlg = 1;
+    page->selectContainerFlg = 3;
+    w.h.step();
+    ASSERT_NE(s.zukanSyousaiPop, nullptr);
+    EXPECT_EQ(s.zukanSyousaiPop->zukanNo, 4);
+    EXPECT_EQ(page->buttonFlg, 0);
+    w.h.step(8);
+    press(*s.zukanSyousaiPop, ZukanSyousaiPop::BTN_MAP);
+    ASSERT_NE(s.worldMapPop, nullptr);
+    EXPECT_EQ(s.worldMapPop->polls, 1);
+}
+
+// A choice in the bag: a statue picture opens the picture, anything else the use dialog (one at
+// a time); the choice is cleared either way.
+TEST_F(MainScenePops, TheBagsChoiceOpensTheUseDialogOrTheStatuePicture) {
+    struct Case {
+        int kind, no;
+        bool picture;
+    };
+    for (const Case c :
+         {Case{4, SM::ITEM_TAKARAMONO_ZIZOU_PIC_1, true}, Case{4, SM::ITEM_TAKARAMONO_ZIZOU_PIC_4, true},
+          Case{4, 24, false}, Case{2, 1, false}, Case{3, 2, false}}) {
+        begin();
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " item " << c.no);
+        auto& s = build();
+        s.itemPopStart(SM::ITEM_USE_STAT_MAIN);
+        ASSERT_NE(s.itemPop, nullptr);
+        w.h.step(8);
+        ItemContainerMC& list = *s.itemPop->itemContainerMC;
+        list.selectItemNo = c.no;
+        list.selectItemStat = c.kind;
+        w.h.step();
+        EXPECT_EQ(list.selectItemNo, 0);
+        EXPECT_EQ(list.selectItemStat, 0);
+        EXPECT_EQ(s.watchPicPop != nullptr, c.picture);
+        ASSERT_EQ(s.itemUsePop != nullptr, !c.picture);
+        if (c.picture) continue;
+        EXPECT_EQ(s.itemUsePop->itemNo, c.no);
+        EXPECT_EQ(s.itemUsePop->itemStat, c.kind);
+        ItemUsePop* use = s.itemUsePop.get();
+        list.selectItemNo = 1;
+        list.selectItemStat = 2;
+        w.h.step();
+        EXPECT_EQ(s.itemUsePop.get(), use);
+        EXPECT_EQ(list.selectItemNo, 0);
+    }
+}
+
+// A fin has no use of its own, but its drop switched walking off: its end gives it back and
+// changes nothing else.
+TEST_F(MainScenePops, AFinsDropGivesWalkingAndEncountersBack) {
+    auto& s = build();
+    sm().getItem1Vec[7] = 1;
+    sm().esaInterval = -1;
+    s.itemPopStart(SM::ITEM_USE_STAT_MAIN);
+    w.h.step(8);
+    s.itemPop->itemContainerMC->selectItemNo = 7;
+    s.itemPop->itemContainerMC->selectItemStat = 2;
+    w.h.step(9);
+    ASSERT_NE(s.itemUsePop, nullptr);
+    press(*s.itemUsePop, ItemUsePop::BTN_USE);
+    EXPECT_EQ(s.tapEnabledFlg, 1);
+    EXPECT_EQ(s.notEncountTimeFlg, 1);
+    for (int i = 0; i < 120 && s.itemUsePop; ++i) w.h.step();
+    EXPECT_EQ(s.itemUsePop, nullptr);
+    EXPECT_EQ(s.tapEnabledFlg, 0);
+    EXPECT_EQ(s.notEncountTimeFlg, 0);
+    EXPECT_EQ(sm().getItem1Vec[7], 1);
+    EXPECT_EQ(sm().esaInterval, -1);
+}
+
+// The recovery offer's bag: on its recovery tab; using an item closes the offer with the
+// cool-down, and the item heals at the drop's end.
+TEST_F(MainScenePops, AnItemFromTheRecoveryOffersBagClosesTheOfferAndHealsAtTheDropsEnd) {
+    sm().playerLifeMax = 100;
+    sm().playerLife = 10;
+    sm().getItem3Vec[1] = 1;
+    auto& s = build();
+    s.hpKaihukuPopStart();
+    w.h.step(8);
+    press(*s.hpKaihukuPop, HpKaihukuPop::BTN_ITEM);
+    ASSERT_NE(s.itemPop, nullptr);
+    EXPECT_EQ(s.itemPop->tabNo, 3);
+    w.h.step(8);
+    s.itemPop->itemContainerMC->selectItemNo = 1;
+    s.itemPop->itemContainerMC->selectItemStat = 3;
+    w.h.step(9);
+    ASSERT_NE(s.itemUsePop, nullptr);
+    press(*s.itemUsePop, ItemUsePop::BTN_USE);
+    EXPECT_EQ(s.hpKaihukuPop->currentLabel(), "close");
+    EXPECT_EQ(s.encountCoolTimeCnt, MainScene::ENCOUNT_COOL_TIME);
+    EXPECT_EQ(sm().playerLife, 10);
+    for (int i = 0; i < 120 && s.itemUsePop; ++i) w.h.step();
+    EXPECT_EQ(sm().playerLife, 60);
+    EXPECT_EQ(sm().getItem3Vec[1], 0);
+    EXPECT_EQ(s.hpKaihukuPop, nullptr);
+    EXPECT_EQ(s.itemPop, nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/FirstSetupPop.h"
+#include "Pop/IkesuPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"

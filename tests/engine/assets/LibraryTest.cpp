@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/Library.h"
+#include "engine/display/Graphics.h"
 #include "engine/display/MovieClip.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -83,6 +87,50 @@ TEST_F(LibraryTest, PlacingAnUnknownSymbolFailsLoudly) {
     lib->loadJson(R"({"symbols": [{"name": "Holder", "children": [{"name": "x", "symbol": "Ghost"}]}]})",
                   "f");
     EXPECT_THROW(lib->create("Holder"), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+// Every instance of a drawn symbol shows the drawing of its symbol, from the first built to the
+// last, and a library replaced in the runtime is drawn from its own symbols.
+TEST(LibraryDrawings, InstancesShareTheirSymbolsDrawingAndAReplacedLibraryDrawsItsOwn) {
+    rt::Headless h;
+    auto load = [&h](int side) {
+        auto& lib = h.runtime().provide(std::make_shared<rt::Library>());
+        const std::string s = std::to_string(side);
+        lib.loadJson(R"({"symbols": [{"name": "TestTile", "frames": 1,
+                          "draw": [{"fill": "#336699"}, {"rect": [0, 0, )" +
+                         s + ", " + s + R"(]}],
+                          "children": [{"name": "dot", "shape": [{"fill": "#FF0000"}, {"circle": [0, 0, )" +
+                         s + R"(]}]}]}]})",
+                     "fixture");
+        return &lib;
+    };
+    rt::Library* lib = load(10);
+    std::vector<std::shared_ptr<rt::MovieClip>> tiles;
+    for (int i = 0; i < 3; ++i) tiles.push_back(lib->createAs<rt::MovieClip>("TestTile"));
+    for (const auto& t : tiles) {
+        const rt::Rectangle own = t->graphics().bounds();
+        EXPECT_DOUBLE_EQ(own.width, 10);
+        EXPECT_DOUBLE_EQ(own.height, 10);
+        EXPECT_TRUE(t->graphics().hitTest({5, 5}));
+        const rt::Rectangle b = t->getBounds(t.get());
+        EXPECT_DOUBLE_EQ(b.left(), -10);
+        EXPECT_DOUBLE_EQ(b.width, 20);
+        EXPECT_TRUE(t->hitTestPoint(-9, 0, true));
+    }
+    // A change to one instance's drawing is its own.
+    tiles[0]->graphics().clear();
+    EXPECT_TRUE(tiles[1]->graphics().hitTest({5, 5}));
+    EXPECT_TRUE(lib->createAs<rt::MovieClip>("TestTile")->graphics().hitTest({5, 5}));
+
+    tiles.clear();
+    lib = load(30);
+    auto big = lib->createAs<rt::MovieClip>("TestTile");
+    EXPECT_DOUBLE_EQ(big->graphics().bounds().width, 30);
+    EXPECT_DOUBLE_EQ(big->getBounds(big.get()).left(), -30);
 }
 
 }  // namespace
