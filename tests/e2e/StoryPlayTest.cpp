@@ -123,6 +123,8 @@ class StoryScene : public EventControllerScene, public StoryConsequenceScene {
                 }
                 // The location banner has faded to half.
                 if (box->storyStat == KaiwaBoxPop::STAT_LOCATION_DISP) owner.locationNext = true;
+                // The first outfit is chosen and confirmed at once.
+                if (box->storyStat == KaiwaBoxPop::STAT_EVENT_SOUBI_POP) box->soubiPopEnd();
                 if (box->storyStat == KaiwaBoxPop::STAT_CHOICES)
                     box->buttonFlg |= choice == 1 ? KaiwaBoxPop::BTN_CHOICES_1 : KaiwaBoxPop::BTN_CHOICES_2;
                 else if (box->storyStat == KaiwaBoxPop::STAT_TAIKI && !box->textWrite->isStart())
