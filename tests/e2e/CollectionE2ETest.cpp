@@ -273,6 +273,7 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     EXPECT_FALSE(s.headerMC->mouseChildren());
     EXPECT_FALSE(s.zukanBtn->visible());
     frames(8);
+    shot("shop-hunt.png");
     auto& entries = s.itemShopPop->shopItemContainersMC->shopItemContainerVec;
     tap(*entries[1]);  // bait 1 (the harpoon comes first)
     frames(1);
@@ -325,6 +326,7 @@ TEST_F(CollectionE2ETest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
     EXPECT_TRUE(s.headerMC->visible());
     EXPECT_TRUE(s.urokoHeaderMC->visible());
     frames(8);
+    shot("shop-scale-tutorial.png");
     EXPECT_FALSE(s.itemShopPop->closeBtn->visible());
     tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[1]);  // not tappable
     frames(4);
@@ -336,6 +338,7 @@ TEST_F(CollectionE2ETest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
     frames(8);
     ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
     EXPECT_TRUE(s.itemShopPop->closeBtn->visible());
+    shot("shop-scale-harpoon-result.png");
     tap(*s.itemShopMoriKakuninPop->_mc->getChildByName("closeBtn"));
     untilGone(s.itemShopMoriKakuninPop);
     untilGone(s.itemShopPop, 30);
