@@ -80,10 +80,11 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     scene->_start();
     if (state.range(0) > 0) {
         MainScene& s = *scene;
-        for (auto* slot :
-             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
-              &s.noAdPop, &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
+        for (auto* slot : {&s.menuPop, &s.questPop, &s.zukanPop, &s.helpPop, &s.sharePop, &s.noAdPop,
+                           &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
             s.openPop(*slot, "MenuPop");
+        s.openLicensePop();
+        s.openGachaPop();
         for (int i = 0; i < 8; ++i) w.h.step();  // past their opening
     }
     for (auto _ : state) scene->pollDialogs();

@@ -24,12 +24,22 @@
 #include "system/IFScene.h"
 
 class BackKeyMsgPop;
+class BasePop;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
 class EventController;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
+class KisekaePop;
+class KisekaeScene;
+class LicensePop;
+class GachaPop;
+class GachaItemGetPop;
+class GachaMiraclePop;
+class GachaKisekaeGetPop;
+class GachaKisekaeRewordPop;
+class GachaKisekaeResultPop;
 class LevelUpPop;
 class EncountAntenMC;
 class FadeMC;
@@ -177,14 +187,24 @@ class MainScene : public IFScene, public KetteiBtnScene {
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
     std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
         firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
-        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
+        zukanSyousaiPop, reviewPop, noAdPop, sharePop, teikiBonusPearlPop, teikiBonusMoneyPop;
     std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
-        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
+        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
-        takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
-        skipTicketSyoukaiPop;
+        takarabakoSyousaiPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop, skipTicketSyoukaiPop;
+    // The licence card, dress-up and the two gacha machines (MainSceneKisekae.cpp, MainSceneGacha.cpp).
+    std::shared_ptr<LicensePop> licensePop;
+    std::shared_ptr<KisekaePop> kisekaePop;
+    std::shared_ptr<GachaPop> gachaPop;
+    std::shared_ptr<GachaKisekaeResultPop> gachaKisekaeResultPop;
+    std::shared_ptr<GachaMiraclePop> gachaMiraclePop;
+    std::shared_ptr<GachaItemGetPop> gachaItemGetPop;
+    std::shared_ptr<GachaKisekaeGetPop> gachaKisekaeGetPop;
+    std::shared_ptr<GachaKisekaeRewordPop> gachaKisekaeRewordPop;
+    // Where the gacha draws take their random numbers (min to max, both included); empty: the
+    // game's own generator.
+    std::function<int(int, int)> gachaRandom;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
@@ -242,6 +262,10 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
     void tutIkesuStart();
     void getStampStart(int stampNoTemp);
+    // The licence card, unless one is open (0: the card; 1 to 6: the award of that boss stamp).
+    bool openLicensePop(int stampNoTemp = 0);
+    // The gacha screen on page 1 or 2, unless one is open.
+    bool openGachaPop(int kisekaeOpenFlg = 0);
     void openQuestPopFirst();
     void openQuestPop();
     void openWatchPic(int picNo);
@@ -312,8 +336,30 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void addQuestAndOtherSlots();
     // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
     // for a ticket held; the no-video notice on any other answer but "canceled".
-    void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
-                    std::function<void()> reward, bool resetsInterval = false);
+    // Every paying dialog goes through it, whatever its type: the state it chose at opening
+    // (`adBtnStatus`) names the ticket kind; noTicket runs when that kind has run out meanwhile.
+    template <class P>
+    void adOrTicket(std::shared_ptr<P>& slot, bool ticket, const std::string& placement,
+                    std::function<void()> reward, bool resetsInterval = false,
+                    std::function<void()> noTicket = {}) {
+        if (!slot) return;
+        payByAdOrTicket(slot, adBtnStatusOf(*slot), ticket, placement, std::move(reward), resetsInterval,
+                        std::move(noTicket));
+    }
+    static int adBtnStatusOf(const MainScenePop& pop);
+    template <class P>
+    static int adBtnStatusOf(const P& pop) {
+        return pop.adBtnStatus;
+    }
+    void payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
+                         const std::string& placement, std::function<void()> reward, bool resetsInterval,
+                         std::function<void()> noTicket);
+    // The slots of the licence card and dress-up (MainSceneKisekae.cpp) and of the gacha
+    // machines (MainSceneGacha.cpp), in the order the frame visits them.
+    void addLicenseSlot();
+    void addKisekaeSlot();
+    void addGachaSlots();
+    std::shared_ptr<KisekaeScene> kisekaeScene_;
     void restoreHudAfterUnderHeader();
     void kaihouYes(MainScenePop& confirm);
     void kaihouShowStep(KaihouEnsyutuPop& show);

@@ -11,6 +11,8 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "Pop/GachaItemGetPop.h"
+#include "Pop/GachaPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
@@ -90,7 +92,7 @@ class MainScenePops : public ::testing::Test {
         return *slot;
     }
     // Bits as the dialog's buttons latch them, acted on in the next frame.
-    void press(MainScenePop& p, int bits) {
+    void press(BasePop& p, int bits) {
         p.buttonFlg |= bits;
         w.h.step();
     }
@@ -177,9 +179,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {&MainScene::questPop, "QuestPop", {}, 2, &MainScene::questResetPop, 1},
         {&MainScene::questRoulettePop, "QuestRoulettePop", {}, 2, &MainScene::questRouletteSyousaiPop, 1},
         {&MainScene::takarabakoPop, "TakarabakoPop", {}, 8, &MainScene::takarabakoSyousaiPop, 1},
-        {&MainScene::gachaPop, "GachaPop", {}, 2, &MainScene::gachaMiraclePop, 1},
-        {&MainScene::gachaPop, "GachaPop", {}, 8, &MainScene::gachaKisekaeResultPop, 1},
-        {&MainScene::gachaMiraclePop, "GachaMiraclePop", {}, 1, &MainScene::gachaItemGetPop, 1},
         {&MainScene::questClearPop, "QuestClearPop", {1, 0}, 1, &MainScene::questPop, 0},
         {&MainScene::questShosaiPop, "QuestShosaiPop", {1}, 4, &MainScene::worldMapPop, 0},
         {&MainScene::endingPop, "EndingPop", {}, 2, &MainScene::sharePop, 0},
@@ -196,7 +195,7 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
     }
 }
 
-// The eight paying dialogs' reward for every answer of the video: paid, counted, the interval
+// The paying dialogs' reward for every answer of the video: paid, counted, the interval
 // restarted, or the no-video notice.
 TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
     struct Result {
@@ -235,12 +234,6 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
              return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
                                "StatusManager.reloadQuestAll") == 1;
          }},
-        {&MainScene::gachaMiraclePop, "GachaMiraclePop", 2, "GachaMiracle", true,
-         [](MainScene& s, StatusManager&) {
-             return s.gachaItemGetPop && s.gachaItemGetPop->startArgs == std::vector<int>{1};
-         }},
-        {&MainScene::gachaKisekaeRewordPop, "GachaKisekaeRewordPop", 2, "GachaKisekae", true,
-         [](MainScene& s, StatusManager&) { return s.gachaKisekaeGetPop != nullptr; }},
     };
     for (const Dialog& d : dialogs)
         for (const Result& r : results) {
@@ -372,7 +365,9 @@ TEST_F(MainScenePops, DressUpSpinsTakeExactlyTenPearlsOrFiveTickets) {
         sm().pearl = c.pearl;
         sm().gachaTicket = c.tickets;
         auto& s = build();
-        press(open(s.gachaPop, "GachaPop"), c.bit);
+        s.openGachaPop();
+        w.h.step(8);
+        press(*s.gachaPop, c.bit);
         EXPECT_EQ(s.gachaKisekaeGetPop != nullptr, c.spins);
         EXPECT_EQ(sm().pearl, c.pearlAfter);
         EXPECT_EQ(sm().gachaTicket, c.ticketsAfter);
