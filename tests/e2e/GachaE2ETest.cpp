@@ -48,6 +48,8 @@ class GachaE2E : public ::testing::Test {
         server = rt::ScriptedTransport::install(w.h.runtime());
         shots = std::filesystem::path(VELMORA_TEST_TMP) / "gacha-screens";
         std::filesystem::create_directories(shots);
+        // One renderer over the runtime for every root of the test, there before any picture.
+        renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
     }
     void TearDown() override {
         renderer.reset();
@@ -57,7 +59,6 @@ class GachaE2E : public ::testing::Test {
     // past the story's first steps.
     MainScene* start(bool fresh) {
         if (root) {
-            renderer.reset();
             root->parent()->removeChild(root.get());
             root.reset();
             w.h.step();
@@ -81,7 +82,6 @@ class GachaE2E : public ::testing::Test {
             auto* scene = dynamic_cast<MainScene*>(root->sceneController->getStartScene());
             if (scene && !root->sceneController->loading().isShown()) {
                 w.h.step(30);
-                renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
                 return scene;
             }
             w.h.step();
