@@ -467,7 +467,9 @@ def draw_dialogs():
     syms.append(pop("GachaMiraclePop", "GachaMiraclePopBody"))
     # The advert-spin offer.
     rew = [text("titleText", "動画できせかえガチャ", 34, PINK, 460, 46, x=90, y=360, bold=True),
-           shape("machine", machine_picture(1, 320, 560, 0.42)),
+           {"name": "capsule1", "symbol": "GachaCapsuleMC", "x": 230, "y": 462},
+           {"name": "capsule2", "symbol": "GachaCapsuleMC", "x": 320, "y": 452},
+           {"name": "capsule3", "symbol": "GachaCapsuleMC", "x": 410, "y": 462},
            {"name": "kaisuNumTextMC", "symbol": "GachaKaisuNumMC"},
            text("adIntervalText", "広告動画を見ますか？", 24, "#FFFFFF", 500, 34, x=70, y=527.5, bold=True),
            {"name": "adWatchBtn", "symbol": "GachaAdWatchBtn", "x": 320, "y": 790},

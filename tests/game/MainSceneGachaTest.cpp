@@ -27,6 +27,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/GachaGetAnimeMC.h"
+#include "mc/GachaGetElementMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
 #include "mc/SkipTicketCounterMC.h"
@@ -56,7 +57,12 @@ class ScriptedAds : public AdManager {
 
 class MainSceneGacha : public ::testing::Test {
   protected:
-    void SetUp() override { begin(); }
+    // The renderer is there before any picture is made, as in the game.
+    void SetUp() override {
+        renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
+        begin();
+    }
+    void TearDown() override { renderer.reset(); }
     void begin() {
         if (w.root) {
             scene.reset();
@@ -90,6 +96,12 @@ class MainSceneGacha : public ::testing::Test {
         p.buttonFlg |= bits;
         w.h.step();
     }
+    void shot(const std::string& name) {
+        renderer->renderFrame();
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "gacha-screens";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(renderer->savePng((dir / name).string()));
+    }
     GachaPop& gacha(int page = 1) {
         scene->openGachaPop(page == 2 ? 1 : 0);
         w.h.step(8);
@@ -99,6 +111,7 @@ class MainSceneGacha : public ::testing::Test {
     testsupport::GameWorld w;
     ScriptedAds* ads = nullptr;
     std::shared_ptr<MainScene> scene;
+    std::unique_ptr<rt::SdlRenderer> renderer;
 };
 
 // The gacha screen's bits open the offer and the line-up, and the offer's plain spin the draw, in
@@ -125,6 +138,9 @@ TEST_F(MainSceneGacha, TheScreensBitsOpenTheirDialogsInTheFrameOfThePress) {
     EXPECT_EQ(s.gachaKisekaeResultPop->tabNo, 4);
     // The shipped companions the machine gives, all of stage 1.
     EXPECT_EQ(s.gachaKisekaeResultPop->gachaKisekaeResultContainersMC->kisekaeContainerVec.size(), 11u);
+    press(*s.gachaKisekaeResultPop, GachaKisekaeResultPop::BTN_TAB1);
+    w.h.step(2);
+    shot("gacha-lineup-masks.png");
 }
 
 // The miracle and advert-spin offers pay for a finished video only; a ticket pays while one of
@@ -199,6 +215,8 @@ TEST_F(MainSceneGacha, ATicketIsSpentOnlyWhileOneIsLeftWhenItIsTaken) {
         EXPECT_TRUE(offer.ticketBtn->visible());
         EXPECT_FALSE(offer.adWatchBtn->visible());
         EXPECT_TRUE(offer.skipTicketCounterMC->visible());
+        if (!c.spentElsewhere)
+            shot(c.stock > 0 ? "gacha-miracle-stock-ticket.png" : "gacha-miracle-trial-ticket.png");
         if (c.spentElsewhere) sm().adSkipTicketStock = 0;
         press(offer, GachaMiraclePop::BTN_TICKET);
         EXPECT_EQ(s.gachaItemGetPop != nullptr, c.spins);
@@ -264,6 +282,7 @@ TEST_F(MainSceneGacha, AdvertSpinsShareOnePeriodAndComeBackWhenItEnds) {
     auto prompt = std::dynamic_pointer_cast<rt::TextField>(offer.adIntervalText);
     EXPECT_EQ(prompt->text().rfind("広告動画回復まであと\u3000", 0), 0u);
     EXPECT_DOUBLE_EQ(offer.adIntervalText->y(), GachaKisekaeRewordPop::COUNTDOWN_Y);
+    shot("gacha-advert-spin-countdown.png");
     // A press on the greyed offer pays nothing.
     const std::size_t asked = ads->asked.size();
     press(offer, GachaKisekaeRewordPop::BTN_AD);
