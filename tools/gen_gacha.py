@@ -461,7 +461,7 @@ def draw_dialogs():
            text("adText", "動画を見たらミラクルガチャ！", 22, GOLD, 480, 30, x=80, y=770, bold=True),
            {"name": "adWatchBtn", "symbol": "GachaMiracleAdBtn", "x": 320, "y": 850},
            {"name": "ticketBtn", "symbol": "GachaTicketUseBtn", "x": 320, "y": 850},
-           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 250},
+           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 396},
            {"name": "normalBtn", "symbol": "GachaNormalSpinBtn", "x": 320, "y": 960}]
     syms.append({"name": "GachaMiraclePopBody", "frames": 1, "draw": panel(40, 280, 560, 760), "children": mir})
     syms.append(pop("GachaMiraclePop", "GachaMiraclePopBody"))
@@ -475,7 +475,7 @@ def draw_dialogs():
            {"name": "adWatchBtn", "symbol": "GachaAdWatchBtn", "x": 320, "y": 790},
            {"name": "adWatchMirenaiBtn", "symbol": "GachaAdMirenaiBtn", "x": 320, "y": 790},
            {"name": "ticketBtn", "symbol": "GachaTicketUseBtn", "x": 320, "y": 790},
-           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 310},
+           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 630},
            {"name": "noWatchBtn", "symbol": "GachaNoWatchBtn", "x": 320, "y": 900}]
     syms.append({"name": "GachaKaisuNumMC", "frames": 1,
                  "children": [text("inText", "", 24, "#FFFFFF", 200, 30, x=220, y=690, bold=True)]})
