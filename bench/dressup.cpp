@@ -1,13 +1,17 @@
 // Costs of the dress-up screen on the real root over the tests' in-memory world: a change of tab
 // that builds the 111 cells of heads or bodies (cells, pictures, layout, scroll), and one frame
-// of the open screen.
+// of the open screen; and of the gacha draws: the opening of a draw (the draw, its grants and the
+// show's set-up) and one frame of a capsule reveal.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "Pop/GachaItemGetPop.h"
+#include "Pop/GachaKisekaeGetPop.h"
 #include "Pop/KisekaePop.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/GachaGetAnimeMC.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -46,6 +50,66 @@ void DressupFrame(benchmark::State& state) {
     for (auto _ : state) pop->play_loop();
 }
 BENCHMARK(DressupFrame)->Unit(benchmark::kMicrosecond);
+
+// Goal: 1 ms. The price is not taken: the scene does that before it opens a draw.
+void GachaKisekaeDrawStartPop(benchmark::State& state) {
+    GameWorld world;
+    world.start();
+    ownHalf(world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pop = std::make_shared<GachaKisekaeGetPop>();
+        world.root->addChild(pop);
+        state.ResumeTiming();
+        pop->startPop(0, gacha::gameRandom());
+        state.PauseTiming();
+        pop->_delete();
+        world.root->removeChild(pop.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(GachaKisekaeDrawStartPop)->Unit(benchmark::kMicrosecond);
+
+void GachaNormalDrawStartPop(benchmark::State& state) {
+    GameWorld world;
+    world.start();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.sm().gachaInterval = -1;
+        auto pop = std::make_shared<GachaItemGetPop>();
+        world.root->addChild(pop);
+        state.ResumeTiming();
+        pop->startPop(0, gacha::gameRandom());
+        state.PauseTiming();
+        pop->_delete();
+        world.root->removeChild(pop.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(GachaNormalDrawStartPop)->Unit(benchmark::kMicrosecond);
+
+// Goal: 0.5 ms. A whole frame of the runtime while a reveal plays, the draw stepped as the scene
+// steps it.
+void GachaRevealFrame(benchmark::State& state) {
+    GameWorld world;
+    world.start();
+    auto pop = std::make_shared<GachaKisekaeGetPop>();
+    world.root->addChild(pop);
+    pop->startPop(0, gacha::gameRandom());
+    world.h.step(8);
+    pop->tapDummySyori();
+    for (int i = 0; i < 60 && pop->gachaStep == GachaShowPop::GACHA_STEP_CHUSEN_ANIM_MAE; ++i) {
+        world.h.step();
+        pop->play_loop();
+    }
+    GachaGetAnimeMC& reveal = *pop->gachaEnsyutu2MC;
+    for (auto _ : state) {
+        if (reveal.currentFrame() >= reveal.totalFrames()) reveal.gotoAndPlay(2);
+        world.h.step();
+        pop->play_loop();
+    }
+}
+BENCHMARK(GachaRevealFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

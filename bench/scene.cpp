@@ -80,7 +80,9 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     scene->_start();
     if (state.range(0) > 0) {
         MainScene& s = *scene;
-        for (auto* slot : {&s.questPop, &s.licensePop, &s.gachaPop, &s.helpPop}) s.openPop(*slot, "MenuPop");
+        for (auto* slot : {&s.questPop, &s.helpPop}) s.openPop(*slot, "MenuPop");
+        s.openLicensePop();
+        s.openGachaPop();
         s.zukanPopStart();
         s.itemPopStart(StatusManager::ITEM_USE_STAT_MAIN);
         s.openMenuPop();

@@ -15,6 +15,7 @@
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
+#include "Pop/GachaPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/WorldMapPop.h"
@@ -588,7 +589,7 @@ void MainScene::tick() {
         hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
     }
     for (auto& timer : usingItemDisp) timer->play_loop();
-    if (gachaPop) neighbour("GachaPop.timeUpdate");
+    if (gachaPop) gachaPop->timeUpdate();
     if (checkZiseekiTutiEnabled()) {
         for (int i = 1; i <= 56 && i < static_cast<int>(sm.zissekiStatusVec.size()); ++i) {
             if (sm.zissekiStatusVec[static_cast<std::size_t>(i)] != StatusManager::ZISSEKI_STAT_GET_1)
@@ -794,7 +795,7 @@ void MainScene::input() {
     } else if (bits & BIT_ZUKAN) {
         zukanPopStart();
     } else if (bits & BIT_LICENSE) {
-        if (openPop(licensePop, "LicensePop")) stopEncount();
+        if (openLicensePop()) stopEncount();
     } else if (bits & BIT_MENU) {
         if (openMenuPop()) stopEncount();
     } else if (bits & BIT_MAP) {
@@ -812,7 +813,7 @@ void MainScene::input() {
     } else if (bits & BIT_QUEST) {
         if (openPop(questPop, "QuestPop")) stopEncount();
     } else if (bits & BIT_GACHA) {
-        if (openPop(gachaPop, "GachaPop")) stopEncount();
+        if (openGachaPop()) stopEncount();
     } else if (bits & BIT_DOWN) {
         if (tapEnabledFlg == 0 && !battlePop && !kaiwaBoxPop && !kaihouEnsyutuPop && battleStartFlg == 0 &&
             moveFlg == 0) {

@@ -25,6 +25,7 @@
 
 class BackKeyMsgPop;
 class CollectionScene;
+class BasePop;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
@@ -35,6 +36,15 @@ class FirstSoubiKakuninPop;
 class FirstSoubiPop;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
+class KisekaePop;
+class KisekaeScene;
+class LicensePop;
+class GachaPop;
+class GachaItemGetPop;
+class GachaMiraclePop;
+class GachaKisekaeGetPop;
+class GachaKisekaeRewordPop;
+class GachaKisekaeResultPop;
 class LevelUpPop;
 class LineAtPop;
 class MenuHaveTicketPop;
@@ -238,11 +248,22 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<WorldMapKakuninPop> worldMapKakuninPop;
     std::shared_ptr<WatchPicPop> watchPicPop;
     std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
-    std::shared_ptr<MainScenePop> licensePop, teikiBonusPearlPop, teikiBonusMoneyPop, helpPop, kisekaePop;
+    std::shared_ptr<MainScenePop> teikiBonusPearlPop, teikiBonusMoneyPop, helpPop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
-        takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, helpIchiranPop;
+        takarabakoSyousaiPop, endingPop, helpIchiranPop;
+    // The licence card, dress-up and the two gacha machines (MainSceneKisekae.cpp, MainSceneGacha.cpp).
+    std::shared_ptr<LicensePop> licensePop;
+    std::shared_ptr<KisekaePop> kisekaePop;
+    std::shared_ptr<GachaPop> gachaPop;
+    std::shared_ptr<GachaKisekaeResultPop> gachaKisekaeResultPop;
+    std::shared_ptr<GachaMiraclePop> gachaMiraclePop;
+    std::shared_ptr<GachaItemGetPop> gachaItemGetPop;
+    std::shared_ptr<GachaKisekaeGetPop> gachaKisekaeGetPop;
+    std::shared_ptr<GachaKisekaeRewordPop> gachaKisekaeRewordPop;
+    // Where the gacha draws take their random numbers (min to max, both included); empty: the
+    // game's own generator.
+    std::function<int(int, int)> gachaRandom;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
@@ -300,6 +321,10 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
     void tutIkesuStart();
     void getStampStart(int stampNoTemp);
+    // The licence card, unless one is open (0: the card; 1 to 6: the award of that boss stamp).
+    bool openLicensePop(int stampNoTemp = 0);
+    // The gacha screen on page 1 or 2, unless one is open.
+    bool openGachaPop(int kisekaeOpenFlg = 0);
     void openQuestPopFirst();
     void openQuestPop();
     void openWatchPic(int picNo);
@@ -385,8 +410,30 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void addQuestAndOtherSlots();
     // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
     // for a ticket held; the no-video notice on any other answer but "canceled".
-    void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
-                    std::function<void()> reward, bool resetsInterval = false);
+    // Every paying dialog goes through it, whatever its type: the state it chose at opening
+    // (`adBtnStatus`) names the ticket kind; noTicket runs when that kind has run out meanwhile.
+    template <class P>
+    void adOrTicket(std::shared_ptr<P>& slot, bool ticket, const std::string& placement,
+                    std::function<void()> reward, bool resetsInterval = false,
+                    std::function<void()> noTicket = {}) {
+        if (!slot) return;
+        payByAdOrTicket(slot, adBtnStatusOf(*slot), ticket, placement, std::move(reward), resetsInterval,
+                        std::move(noTicket));
+    }
+    static int adBtnStatusOf(const MainScenePop& pop);
+    template <class P>
+    static int adBtnStatusOf(const P& pop) {
+        return pop.adBtnStatus;
+    }
+    void payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
+                         const std::string& placement, std::function<void()> reward, bool resetsInterval,
+                         std::function<void()> noTicket);
+    // The slots of the licence card and dress-up (MainSceneKisekae.cpp) and of the gacha
+    // machines (MainSceneGacha.cpp), in the order the frame visits them.
+    void addLicenseSlot();
+    void addKisekaeSlot();
+    void addGachaSlots();
+    std::shared_ptr<KisekaeScene> kisekaeScene_;
     void restoreHudAfterUnderHeader();
     void kaihouYes(MainScenePop& confirm);
     void kaihouShowStep(KaihouEnsyutuPop& show);

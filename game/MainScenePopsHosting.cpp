@@ -83,14 +83,18 @@ void MainScene::refreshCurrency() {
     setText(daiyaText, MyUtil::numberFormat(sm.pearl));
 }
 
-void MainScene::adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
-                           std::function<void()> reward, bool resetsInterval) {
-    MainScenePop* pop = slot.get();
+int MainScene::adBtnStatusOf(const MainScenePop& pop) {
+    return pop.value("adBtnStatus");
+}
+
+void MainScene::payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
+                                const std::string& placement, std::function<void()> reward,
+                                bool resetsInterval, std::function<void()> noTicket) {
     if (!pop) return;
     if (ticket) {
         // A ticket pays at once and counts as no video: no count, no achievement, no interval.
+        // The count is read again here, so a ticket spent elsewhere meanwhile pays nothing.
         StatusManager& sm = status();
-        const int state = pop->value("adBtnStatus");
         if (state == 1 && sm.adSkipTicketStock > 0) {
             sm.addAdSkipTicketStock(-1);
         } else if (state == 2 && sm.adSkipTicketOtameshi > 0) {
@@ -98,18 +102,20 @@ void MainScene::adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, con
         } else {
             rt::Log::warning("MainScene: no ticket of kind " + std::to_string(state) +
                              " is held; nothing is paid");
+            if (noTicket) noTicket();
             return;
         }
         reward();
         return;
     }
-    Tutility::toEnabled(*pop->_mc, false);
-    std::weak_ptr<rt::DisplayObject> dialog = pop->sharedSelf();
+    if (pop->_mc) Tutility::toEnabled(*pop->_mc, false);
+    std::weak_ptr<BasePop> dialog = pop;
     Main::root().adManager->playRewardedAd(
         placement,
         alive_.wrap([this, dialog, reward = std::move(reward), resetsInterval](const std::string& result) {
-            if (auto d = std::dynamic_pointer_cast<MainScenePop>(dialog.lock()))
-                if (d->_mc) Tutility::toEnabled(*d->_mc, true);
+            // The dialog may have gone while the video played: then there is nothing to enable.
+            if (auto d = dialog.lock())
+                if (d->stat > 0 && d->_mc) Tutility::toEnabled(*d->_mc, true);
             if (result == "canceled") return;
             if (result != "finished") {
                 // "failed", "timeout" and any answer the advert manager does not name.
@@ -167,26 +173,7 @@ void MainScene::addPreserveAndItemSlots() {
     // 20. to 22. Review request, no-video notice, share.
     addNoticeSlots();
     // 23. Licence card.
-    pops_.add(licensePop, {.act =
-                               [this](MainScenePop& p) {
-                                   first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                                       {2,
-                                                        [this] {
-                                                            if (!kisekaePop)
-                                                                openPop(kisekaePop, "KisekaePop");
-                                                        }},
-                                                       {4, [&p] { p.call("changeMode 1"); }},
-                                                       {8, [&p] { p.call("changeMode 2"); }},
-                                                       {16, [&p] { p.call("leftBtnSyori"); }},
-                                                       {32, [&p] { p.call("rightBtnSyori"); }},
-                                                       {64, [&p] { p.call("selectContainerSyori"); }},
-                                                       {128, [this, &p] {
-                                                            if (!sharePop)
-                                                                openSharePop(SHARE_TAG_ZISSEKI, false,
-                                                                             p.value("selectZissekiNo"));
-                                                        }}});
-                               },
-                           .followUp = [this] { restartEncount(); }});
+    addLicenseSlot();
     // 24. Pearl bonus, 25. money bonus (Each).
     auto bonus = [this](std::shared_ptr<MainScenePop>& slot, bool pearl) {
         return [this, &slot, pearl](MainScenePop& p) {
@@ -247,18 +234,7 @@ void MainScene::addMenuSlots() {
               }});
     // Shops.
     addShopSlots();
-    pops_.add(kisekaePop, {.act = [this](MainScenePop& p) {
-                  each(p.buttonFlg, {{1,
-                                      [this, &p] {
-                                          p.closePop();
-                                          if (licensePop) licensePop->call("profileMC.reloadKisekae");
-                                      }},
-                                     {2, [&p] { p.call("changeTab 1"); }},
-                                     {4, [&p] { p.call("changeTab 2"); }},
-                                     {8, [&p] { p.call("changeTab 3"); }},
-                                     {16, [&p] { p.call("changeTab 4"); }},
-                                     {32, [&p] { p.call("kaitenKisekae"); }}});
-              }});
+    addKisekaeSlot();
 }
 
 void MainScene::addQuestAndOtherSlots() {
@@ -398,133 +374,7 @@ void MainScene::addQuestAndOtherSlots() {
                                          },
                                      .followUp = [] { Main::root().adManager->showRectan(); }});
     // Gacha.
-    auto gachaGuided = std::make_shared<bool>(false);
-    pops_.add(
-        gachaPop,
-        {.act =
-             [this](MainScenePop& p) {
-                 StatusManager& sm = status();
-                 first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                     {2, [this] { openPop(gachaMiraclePop, "GachaMiraclePop"); }},
-                                     {4,
-                                      [this, &sm] {
-                                          if (sm.pearl < GACHA_PEARL) return;
-                                          sm.addPearl(-GACHA_PEARL);
-                                          gachaKisekaeStart(0);
-                                      }},
-                                     {8, [this] { openPop(gachaKisekaeResultPop, "GachaKisekaeResultPop"); }},
-                                     {16, [&p] { p.call("selectPage 1"); }},
-                                     {32, [&p] { p.call("selectPage 2"); }},
-                                     {64,
-                                      [this, &sm] {
-                                          if (sm.gachaTicket < PLAY_GACHA_TIKET_NUM) return;
-                                          sm.addGachaTicket(-PLAY_GACHA_TIKET_NUM);
-                                          gachaKisekaeStart(1);
-                                      }},
-                                     {128, [this] {
-                                          if (!gachaKisekaeRewordPop)
-                                              openPop(gachaKisekaeRewordPop, "GachaKisekaeRewordPop", {0});
-                                      }}});
-             },
-         .beforeTeardown = [gachaGuided](MainScenePop& p) { *gachaGuided = p.value("gachaYudouFlg") > 0; },
-         .followUp =
-             [this, gachaGuided] {
-                 if (!kaiwaBoxPop && *gachaGuided) kaiwaStartStory(2030);
-                 restartEncount();
-             }});
-    pops_.add(gachaKisekaeResultPop, {.act = [](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                      {2, [&p] { p.call("changeTab 1"); }},
-                                      {4, [&p] { p.call("changeTab 2"); }},
-                                      {8, [&p] { p.call("changeTab 3"); }},
-                                      {16, [&p] { p.call("changeTab 4"); }}});
-              }});
-    pops_.add(
-        gachaMiraclePop, {.act = [this](MainScenePop& p) {
-            auto reward = [this] {
-                if (gachaMiraclePop) gachaMiraclePop->closePop();
-                gachaNormalStart(1);
-            };
-            first(p.buttonFlg,
-                  {{1,
-                    [this, &p] {
-                        p.closePop();
-                        gachaNormalStart(0);
-                    }},
-                   {2, [this, reward] { adOrTicket(gachaMiraclePop, false, "GachaMiracle", reward, true); }},
-                   {4, [this, reward] { adOrTicket(gachaMiraclePop, true, "", reward, true); }}});
-        }});
-    pops_.add(gachaItemGetPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1,
-                                       [this, &p] {
-                                           showInterNow("end_gacha_item");
-                                           p.closePop();
-                                           if (gachaPop) gachaPop->call("reloadDisp 1");
-                                           restoreFieldMusic();
-                                       }},
-                                      {2, [&p] { p.call("tapDummySyori"); }},
-                                      {4, [&p] { p.call("skipSyori"); }}});
-              }});
-    pops_.add(gachaKisekaeGetPop, {.act = [this](MainScenePop& p) {
-                  StatusManager& sm = status();
-                  first(p.buttonFlg, {{1,
-                                       [this, &p] {
-                                           if (!(gachaPop && gachaPop->value("gachaYudouFlg") > 0))
-                                               showInterNow("end_gacha_kisekae");
-                                           p.closePop();
-                                           if (gachaPop) gachaPop->call("reloadDisp 2");
-                                           refreshCurrency();
-                                           restoreFieldMusic();
-                                       }},
-                                      {2, [&p] { p.call("tapDummySyori"); }},
-                                      {4, [&p] { p.call("skipSyori"); }},
-                                      {8,
-                                       [&sm, &p] {
-                                           if (sm.pearl < GACHA_PEARL) return;
-                                           sm.addPearl(-GACHA_PEARL);
-                                           p.call("reStart 0");
-                                           p.call("adHiddenCallBack");
-                                       }},
-                                      {16,
-                                       [&sm, &p] {
-                                           if (sm.gachaTicket < PLAY_GACHA_TIKET_NUM) return;
-                                           sm.addGachaTicket(-PLAY_GACHA_TIKET_NUM);
-                                           p.call("reStart 1");
-                                           p.call("adHiddenCallBack");
-                                       }},
-                                      {32, [this, &p] {
-                                           if (gachaKisekaeRewordPop) return;
-                                           p.call("adHiddenCallBack");
-                                           openPop(gachaKisekaeRewordPop, "GachaKisekaeRewordPop", {1});
-                                       }}});
-              }});
-    pops_.add(
-        gachaKisekaeRewordPop, {.act = [this](MainScenePop& p) {
-            auto reward = [this] {
-                StatusManager& sm = status();
-                const int restart = gachaKisekaeRewordPop ? arg(*gachaKisekaeRewordPop, 0) : 0;
-                if (gachaKisekaeRewordPop) gachaKisekaeRewordPop->closePop();
-                if (restart == 1 && gachaKisekaeGetPop)
-                    gachaKisekaeGetPop->call("reStart 0");
-                else
-                    gachaKisekaeStart(0);
-                if (sm.kisekaeRewardInterval <= 0) {
-                    rt::Runtime& rt = rt::Runtime::current();
-                    sm.addKisekaeRewardInterval(
-                        static_cast<int>(Utility::getNextRefreshTime2(rt.clock(), rt.calendar())), 1);
-                }
-                if (sm.kisekaeRewardKaisu > 0) sm.addKisekaeRewardKaisu(-1);
-            };
-            first(p.buttonFlg,
-                  {{1,
-                    [&p] {
-                        if (arg(p, 0) == 1) p.call("callBackFunc");
-                        p.closePop();
-                    }},
-                   {2, [this,
-                        reward] { adOrTicket(gachaKisekaeRewordPop, false, "GachaKisekae", reward, true); }},
-                   {4, [this, reward] { adOrTicket(gachaKisekaeRewordPop, true, "", reward, true); }}});
-        }});
+    addGachaSlots();
     // The ending.
     pops_.add(endingPop, {.act =
                               [this](MainScenePop& p) {
@@ -585,9 +435,6 @@ void MainScene::tutHelpendFunc() {
     if (kaiwaBoxPop) kaiwaBoxPop->otherStep = 1;
 }
 
-void MainScene::getStampStart(int stampNoTemp) {
-    openPop(licensePop, "LicensePop", {stampNoTemp});
-}
 void MainScene::openQuestPopFirst() {
     openPop(questPop, "QuestPop", {1});
 }
@@ -645,21 +492,6 @@ void MainScene::openTakarabakoPop(int takarabakoNoTemp) {
 }
 void MainScene::closeTakarabakoPop(int) {
     if (takarabakoKakuninPop) takarabakoKakuninPop->closePop();
-}
-void MainScene::openGachaKisekaeStart() {
-    if (openPop(gachaPop, "GachaPop", {1})) stopEncount();
-}
-void MainScene::setGachaYudou() {
-    if (gachaPop) gachaPop->values["gachaYudouFlg"] = 1;
-}
-void MainScene::gachaNormalStart(int miracleFlg) {
-    if (openPop(gachaItemGetPop, "GachaItemGetPop", {miracleFlg}))
-        Main::root().soundMaster->playBGM("BGM_gacha");
-}
-void MainScene::gachaKisekaeStart(int useTicketFlg) {
-    if (openPop(gachaKisekaeGetPop, "GachaKisekaeGetPop", {useTicketFlg}))
-        Main::root().soundMaster->playBGM("BGM_gacha");
-    if (gachaPop && gachaPop->value("gachaYudouFlg") == 1) gachaPop->values["gachaYudouFlg"] = 2;
 }
 void MainScene::reloadLevelDisp() {
     neighbour("LevelGageMC.setLevelData");

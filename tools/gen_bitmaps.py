@@ -190,8 +190,8 @@ def icon(seed, name, label, w=64, h=64):
 def main():
     out = []
     add = out.append
-    # Diver outfit: heads 1-3, bodies 1-16, second body layers 1-3 for outfits 1-5.
-    for n in range(1, 6):
+    # Diver outfit: heads 1-3, bodies 1-16, second body layers 1-3 for every mask and suit (111).
+    for n in range(1, 112):
         z = "%03d" % n
         for k in range(1, 4):
             add(bmp("parts_sh_atama_%s_%d" % (z, k), DIVER_W, DIVER_H, diver_head(n, k)))
@@ -200,7 +200,7 @@ def main():
             add(bmp("parts_sh_karada_%s_%d" % (z, k), DIVER_W, DIVER_H, diver_body(n, k)))
     # The crowd's and the named characters' bodies are drawn by gen_cast.py (cast.json).
     # Companions: the turtle 1-13, the carrying turtle 1-13, companion-shaped characters 1-9 and 13.
-    for n in range(1, 3):
+    for n in range(1, 18):
         for k in range(1, 14):
             add(bmp("friend_sh_%03d_%d" % (n, k), TURTLE_W, TURTLE_W, turtle_view(n, k)))
     for k in range(1, 14):
@@ -234,7 +234,7 @@ def main():
         add(bmp("episode_picture_%03d" % n, 160, 96, [{"fill": colour(n, 0.3, 0.6)}, {"rect": [0, 0, 160, 96]},
                                                       {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [120, 24, 14]}],
                 label="#%d" % n, label_colour="#FFFFFFFF"))
-    for n in range(1, 4):
+    for n in range(1, 57):
         add(bmp("zisseki_%03d_a" % n, 64, 64, [{"fill": colour(n)}, {"circle": [32, 32, 28]}],
                 label=str(n), label_colour="#FFFFFFFF"))
         add(bmp("zisseki_%03d_b" % n, 64, 64, [{"fill": "#404040"}, {"circle": [32, 32, 28]}]))

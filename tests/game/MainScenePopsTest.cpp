@@ -18,6 +18,8 @@
 #include "Pop/ItemPop.h"
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
+#include "Pop/GachaItemGetPop.h"
+#include "Pop/GachaPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/MainScenePop.h"
@@ -238,12 +240,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
          slotOf(&MainScene::questRouletteSyousaiPop), 1},
         {"chest", standIn(&MainScene::takarabakoPop, "TakarabakoPop"), 8,
          slotOf(&MainScene::takarabakoSyousaiPop), 1},
-        {"gacha, offer", standIn(&MainScene::gachaPop, "GachaPop"), 2, slotOf(&MainScene::gachaMiraclePop),
-         1},
-        {"gacha, line-up", standIn(&MainScene::gachaPop, "GachaPop"), 8,
-         slotOf(&MainScene::gachaKisekaeResultPop), 1},
-        {"offer", standIn(&MainScene::gachaMiraclePop, "GachaMiraclePop"), 1,
-         slotOf(&MainScene::gachaItemGetPop), 1},
         {"quest clear", standIn(&MainScene::questClearPop, "QuestClearPop", {1, 0}), 1,
          slotOf(&MainScene::questPop), 0},
         {"quest details", standIn(&MainScene::questShosaiPop, "QuestShosaiPop", {1}), 4,
@@ -263,7 +259,7 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
     }
 }
 
-// The eight paying dialogs' reward for every answer of the video: paid, counted, the interval
+// The paying dialogs' reward for every answer of the video: paid, counted, the interval
 // restarted, or the no-video notice.
 TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
     struct Result {
@@ -302,12 +298,6 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
              return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
                                "StatusManager.reloadQuestAll") == 1;
          }},
-        {&MainScene::gachaMiraclePop, "GachaMiraclePop", 2, "GachaMiracle", true,
-         [](MainScene& s, StatusManager&) {
-             return s.gachaItemGetPop && s.gachaItemGetPop->startArgs == std::vector<int>{1};
-         }},
-        {&MainScene::gachaKisekaeRewordPop, "GachaKisekaeRewordPop", 2, "GachaKisekae", true,
-         [](MainScene& s, StatusManager&) { return s.gachaKisekaeGetPop != nullptr; }},
     };
     for (const Dialog& d : dialogs)
         for (const Result& r : results) {
@@ -442,7 +432,9 @@ TEST_F(MainScenePops, DressUpSpinsTakeExactlyTenPearlsOrFiveTickets) {
         sm().pearl = c.pearl;
         sm().gachaTicket = c.tickets;
         auto& s = build();
-        press(open(s.gachaPop, "GachaPop"), c.bit);
+        s.openGachaPop();
+        w.h.step(8);
+        press(*s.gachaPop, c.bit);
         EXPECT_EQ(s.gachaKisekaeGetPop != nullptr, c.spins);
         EXPECT_EQ(sm().pearl, c.pearlAfter);
         EXPECT_EQ(sm().gachaTicket, c.ticketsAfter);

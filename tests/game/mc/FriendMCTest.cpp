@@ -65,7 +65,7 @@ TEST_F(FriendMCTest, BuildsTheThirteenPicturesOfItsOutfitAndShowsPictureOne) {
     EXPECT_EQ(t->friendLayer()->numChildren(), 1);
     EXPECT_EQ(t->friendLayer()->getChildAt(0)->x(), 0);
     // An outfit without pictures of its own shows outfit 1's.
-    auto other = turtle(9);
+    auto other = turtle(99);
     EXPECT_EQ(other->shown(), store().getSoubiFriendSh(1, 1));
 }
 

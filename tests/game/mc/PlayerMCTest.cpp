@@ -70,7 +70,7 @@ TEST_F(PlayerMCTest, BuildsItsLayersFromTheWornOutfitAndStandsFront) {
 }
 
 TEST_F(PlayerMCTest, AnOutfitWithoutPicturesOfItsOwnShowsOutfitOnesAndANewGameHasNoHarpoon) {
-    auto p = diver(42, -1);
+    auto p = diver(999, -1);
     EXPECT_EQ(p->headShown(), store().getSoubiHeadSh(1, 1));
     EXPECT_EQ(p->bodyShown(), store().getSoubiBodySh(1, 1));
     EXPECT_EQ(p->moriShown(), nullptr);
