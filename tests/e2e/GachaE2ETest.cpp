@@ -13,6 +13,7 @@
 #include "MainScene.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaKisekaeGetPop.h"
+#include "Pop/GachaKisekaeRewordPop.h"
 #include "Pop/GachaMiraclePop.h"
 #include "Pop/GachaPop.h"
 #include "Pop/KisekaePop.h"
@@ -269,6 +270,74 @@ TEST_F(GachaE2E, APearlSpinsNewMaskIsWornInDressUpAndAfterARestart) {
     auto* diverAgain = dynamic_cast<PlayerMC*>(dynamic_cast<FIELD_BASE&>(*again->fieldMC).playerMC);
     ASSERT_NE(diverAgain, nullptr);
     EXPECT_EQ(diverAgain->bmpHeadVec[1], root->bitmapDataMaster->getSoubiHeadSh(mask, 1));
+}
+
+// Five tickets buy a spin of three masks already owned: one of them is drawn again among what is
+// left, so the spin ends with one new item and two tickets. Then an advert spin: a cancelled
+// video a second later spends and counts nothing, a finished one spins.
+TEST_F(GachaE2E, ATicketSpinOfDuplicatesGivesOneNewItemAndAnAdvertSpinPaysOnlyWhenFinished) {
+    MainScene* s = start(true);
+    ASSERT_NE(s, nullptr);
+    sm().gachaTicket = 5;
+    const std::vector<int> heads = gacha::buildPools(sm(), root->pro->dataTables, false).head;
+    const int owned = heads.front();
+    sm().getKisekaeHeadVec[static_cast<std::size_t>(owned)] = 1;
+    const gacha::Pools left = gacha::buildPools(sm(), root->pro->dataTables, true);
+    // Three times the owned mask, then capsule 2 redrawn as a dress item, a suit.
+    auto script =
+        std::make_shared<std::deque<int>>(std::deque<int>{50, 1, 0, 50, 1, 0, 50, 1, 0, 1, 50, 2, 0});
+    s->gachaRandom = [script](int min, int) {
+        if (script->empty()) return min;
+        const int v = script->front();
+        script->pop_front();
+        return v;
+    };
+    tap(*s->gachaBtn);
+    w.h.step(8);
+    tap(*s->gachaPop->selectKisekae);
+    w.h.step(2);
+    ASSERT_TRUE(s->gachaPop->kisekaeMawasuTicketBtn->visible());
+    tap(*s->gachaPop->kisekaeMawasuTicketBtn);
+    ASSERT_NE(s->gachaKisekaeGetPop, nullptr);
+    GachaKisekaeGetPop& draw = *s->gachaKisekaeGetPop;
+    EXPECT_TRUE(script->empty());
+    EXPECT_EQ(draw.checkNewVec, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(draw.itemSyubetuVec[1], gacha::KIND_BODY);
+    EXPECT_EQ(draw.itemNoVec[1], left.body.front());
+    EXPECT_EQ(sm().getKisekaeBodyVec[static_cast<std::size_t>(left.body.front())], 1);
+    EXPECT_EQ(sm().gachaTicket, 2);
+    playShow(draw, "gacha-ticket-spin");
+    // With two tickets and no pearls the panel offers the advert spin.
+    ASSERT_TRUE(draw.kisekaeMawasuAdBtn->visible());
+    tap(*draw.resultMC->getChildByName("closeBtn"));
+    w.h.step(20);
+
+    s->gachaRandom = {};
+    ASSERT_TRUE(s->gachaPop->kisekaeMawasuAdBtn->visible());
+    tap(*s->gachaPop->kisekaeMawasuAdBtn);
+    ASSERT_NE(s->gachaKisekaeRewordPop, nullptr);
+    w.h.step(8);
+    shot("gacha-advert-spin-offer.png");
+    tap(*s->gachaKisekaeRewordPop->adWatchBtn);
+    EXPECT_EQ(ads->placement, "GachaKisekae");
+    w.h.step(24);
+    ads->answer("canceled");
+    w.h.step();
+    EXPECT_EQ(s->gachaKisekaeGetPop, nullptr);
+    EXPECT_EQ(sm().kisekaeRewardKaisu, 3);
+    EXPECT_EQ(sm().logCntReward, 0);
+    tap(*s->gachaKisekaeRewordPop->adWatchBtn);
+    EXPECT_EQ(ads->requests, 2);
+    w.h.step(24);
+    ads->answer("finished");
+    w.h.step();
+    ASSERT_NE(s->gachaKisekaeGetPop, nullptr);
+    EXPECT_EQ(s->gachaKisekaeGetPop->useTiketFlg, 0);
+    EXPECT_EQ(sm().kisekaeRewardKaisu, 2);
+    EXPECT_GT(sm().kisekaeRewardInterval, 0);
+    EXPECT_EQ(sm().logCntReward, 1);
+    w.h.step(3);
+    EXPECT_EQ(savedRows("kisekaeRewardKaisu"), 1);
 }
 
 }  // namespace
