@@ -27,7 +27,10 @@ class BackKeyMsgPop;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
+class EndingPop;
 class EventController;
+class HelpIchiranPop;
+class HelpPop;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
 class LevelUpPop;
@@ -179,12 +182,15 @@ class MainScene : public IFScene, public KetteiBtnScene {
         firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
         zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
     std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
-        worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
+        worldMapKakuninPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, ikesuIppaiPop, watchPicPop,
         skipTicketSyoukaiPop;
+    std::shared_ptr<HelpPop> helpPop;
+    std::shared_ptr<HelpIchiranPop> helpIchiranPop;
+    std::shared_ptr<EndingPop> endingPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
 
@@ -238,6 +244,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // Openers of the dialogs of the story, the field and the other dialogs.
     void helpStart(int categoryNoTemp, bool allReadFlg = false, int endFuncFlg = 0);
     void tutHelpendFunc();
+    void helpIchiranStart();
     void shopStart(int shopNoTemp);
     void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
     void tutIkesuStart();
@@ -319,7 +326,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void kaihouShowStep(KaihouEnsyutuPop& show);
     void restoreFieldMusic();
     void warpTo(MainScenePop& confirm);
-    std::function<void()> helpEndCallback_;
     void powerUpStart(int kind, int minute);
     std::string battleBackgroundName() const;
     void build();

@@ -159,7 +159,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
          {"ワールドマップ",
           {close, {"warpIcon", 2, "ワープ"}, {"currentBtn", 4, "現在地"}, {"mokutekiBtn", 8, "目的地"}}}},
         {"WorldMapKakuninPop", {"移動しますか？", {close, {"moveBtn", 2, "移動する"}}}},
-        {"HelpPop", {"ヘルプ", {close, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}}}},
         {"ItemShopPop", {"ショップ", {close}}},
         {"ItemShopKakuninPop",
          {"かいますか？", {close, {"buyBtn", 2, "かう"}, {"minusBtn", 4, "－"}, {"plusBtn", 8, "＋"}}}},
@@ -221,15 +220,7 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
         {"GachaKisekaeRewordPop",
          {"動画できせかえガチャ",
           {{"noWatchBtn", 1, "見ない"}, {"adWatchBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}}}},
-        {"EndingPop", {"エンディング", {close, {"shareBtn", 2, "シェア"}}}},
         {"IkesuIppaiPop", {"いけすがいっぱい", {close}}},
-        {"HelpIchiranPop",
-         {"ヘルプいちらん",
-          {close,
-           {"kihonBtn", 2, "きほん"},
-           {"huntBtn", 4, "かり"},
-           {"ikesuBtn", 8, "いけす"},
-           {"questBtn", 16, "クエスト"}}}},
         {"WatchPicPop", {"え", {close}}},
         {"SkipTicketSyoukaiPop", {"スキップチケット", {close}}},
     };
@@ -344,7 +335,7 @@ void MainScene::openNoAdPop(bool rectanVisible) {
 }
 
 void MainScene::openHelpPop(int category) {
-    openPop(helpPop, "HelpPop", {category});
+    helpStart(category, true);
 }
 
 void MainScene::addPopSlots() {

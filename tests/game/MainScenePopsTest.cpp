@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
@@ -172,7 +173,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {&MainScene::menuPop, "MenuPop", {}, 8, &MainScene::menuSonotaPop, 1},
         {&MainScene::menuSonotaPop, "MenuSonotaPop", {}, 8, &MainScene::menuHaveTiketPop, 1},
         {&MainScene::menuPop, "MenuPop", {}, 64, &MainScene::lineAtPop, 1},
-        {&MainScene::menuSonotaPop, "MenuSonotaPop", {}, 2, &MainScene::helpIchiranPop, 1},
         {&MainScene::menuPop, "MenuPop", {}, 1024, &MainScene::sharePop, 0},
         {&MainScene::questPop, "QuestPop", {}, 2, &MainScene::questResetPop, 1},
         {&MainScene::questRoulettePop, "QuestRoulettePop", {}, 2, &MainScene::questRouletteSyousaiPop, 1},
@@ -182,7 +182,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {&MainScene::gachaMiraclePop, "GachaMiraclePop", {}, 1, &MainScene::gachaItemGetPop, 1},
         {&MainScene::questClearPop, "QuestClearPop", {1, 0}, 1, &MainScene::questPop, 0},
         {&MainScene::questShosaiPop, "QuestShosaiPop", {1}, 4, &MainScene::worldMapPop, 0},
-        {&MainScene::endingPop, "EndingPop", {}, 2, &MainScene::sharePop, 0},
         {&MainScene::zukanSyousaiPop, "ZukanSyousaiPop", {}, 32, &MainScene::worldMapPop, 1},
     };
     for (const Case& c : cases) {
@@ -734,10 +733,12 @@ TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
     EXPECT_LT(s.layout->getChildIndex(s.itemShopPop.get()), s.layout->getChildIndex(s.headerMC.get()));
 
     s.helpStart(3, true);
-    MainScenePop* help = s.helpPop.get();
+    HelpPop* help = s.helpPop.get();
     s.helpStart(5, false, 1);  // a second request, also one asking for the tutorial callback
     EXPECT_EQ(s.helpPop.get(), help);
-    EXPECT_EQ(s.helpPop->startArgs, (std::vector<int>{3, 1}));
+    EXPECT_EQ(s.helpPop->categoryNo, 3);
+    EXPECT_TRUE(s.helpPop->allReadFlg);
+    EXPECT_FALSE(s.helpPop->endCallbackFunction);
     s.tutHelpendFunc();  // no conversation open: nothing
 
     // The bonus opener switches the bars' taps off until its dialog's teardown.
