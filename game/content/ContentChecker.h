@@ -126,5 +126,7 @@ const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, 
 // ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,
 // labels and stops), the fish targets and layers, and every shop entry's item with its price.
 void checkCollections(Checker& c, const std::string& contentRoot);
+// ContentCheckSurround.cpp: the help, ending and opening clips' symbols, children and frames.
+void checkSurround(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck
