@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/HelpPop.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
@@ -81,9 +82,10 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     if (state.range(0) > 0) {
         MainScene& s = *scene;
         for (auto* slot :
-             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
-              &s.noAdPop, &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
+             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.sharePop, &s.noAdPop,
+              &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
             s.openPop(*slot, "MenuPop");
+        s.helpStart(HelpPop::HELP_CATEGORY_HUNT);
         for (int i = 0; i < 8; ++i) w.h.step();  // past their opening
     }
     for (auto _ : state) scene->pollDialogs();
