@@ -186,8 +186,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
         takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
-        gachaKisekaeGetPop, gachaKisekaeRewordPop, ikesuIppaiPop, watchPicPop,
-        skipTicketSyoukaiPop;
+        gachaKisekaeGetPop, gachaKisekaeRewordPop, ikesuIppaiPop, watchPicPop, skipTicketSyoukaiPop;
     std::shared_ptr<HelpPop> helpPop;
     std::shared_ptr<HelpIchiranPop> helpIchiranPop;
     std::shared_ptr<EndingPop> endingPop;

@@ -911,7 +911,8 @@ void MainScene::addQuestAndOtherSlots() {
                                                            fadeOutStart(
                                                                FadeMC::FADE_WHITE,
                                                                [ending] {
-                                                                   if (auto e = ending.lock()) e->fadeOutEnd();
+                                                                   if (auto e = ending.lock())
+                                                                       e->fadeOutEnd();
                                                                },
                                                                1);
                                                        }},
