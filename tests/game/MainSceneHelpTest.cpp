@@ -1,18 +1,25 @@
 // The scene of play's help and ending over the real root: one help viewer at a time, the index
 // opening a category over itself, the conversation hand-back at the close, and the ending's
-// close behind a white fade that stays, with the conversation told to go on.
+// close behind a white fade that stays, with the conversation told to go on; and the opening's
+// clips talking through the scene.
 #include <gtest/gtest.h>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneField.h"
+#include "MainSceneOpScene.h"
 #include "Pop/EndingPop.h"
 #include "Pop/HelpIchiranPop.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
+#include "engine/assets/Library.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
+#include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
+#include "npc/NpcFriendKame_001.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 
@@ -149,6 +156,48 @@ TEST_F(MainSceneHelp, EndingCloseTurnsWhiteAboveItClosesBehindTheWhiteAndHandsBa
     ASSERT_NE(s.fadeMC, nullptr);  // the white stays until the story clears it
     w.h.step(40);
     EXPECT_NE(s.fadeMC, nullptr);
+}
+
+TEST_F(MainSceneHelp, TheSurfaceClipOpensItsTalkInTheSceneAndMovesTheSceneField) {
+    MainScene& s = *scene;
+    MainSceneOpScene bridge(s);
+    auto op2 = rt::Library::current().createAs<Op2MC>("Op2MC");
+    op2->setOp2(&bridge);
+    op2->setStart();
+    for (int i = 0; i < 50; ++i) op2->play_loop();
+    ASSERT_NE(s.kaiwaBoxPop, nullptr);
+    EXPECT_EQ(s.kaiwaBoxPop->kaiwaId, 1002);
+    EXPECT_EQ(s.kaiwaBoxPop->syutokusakiNo, KaiwaBoxPop::KAIWA_STORY);
+    EXPECT_FALSE(s.kaiwaBoxPop->headerFooterDispFlg);
+    EXPECT_EQ(s.kaiwaBoxPop->npc[1].lock(), op2->hakase);
+    EXPECT_EQ(s.kaiwaBoxPop->npc[2].lock(), op2->player);
+    const double y0 = s.fieldMC->y();
+    op2->umiMieruStart();
+    for (int i = 0; i < 120; ++i) op2->play_loop();
+    EXPECT_NEAR(s.fieldMC->y(), y0 - 600, 0.05);
+    op2->umiModoruStart();
+    for (int i = 0; i < 120; ++i) op2->play_loop();
+    EXPECT_DOUBLE_EQ(s.fieldMC->y(), y0);
+}
+
+TEST_F(MainSceneHelp, TheTurtleClipsTalkEndsTheStartedStoryEvent) {
+    MainScene& s = *scene;
+    StatusManager& sm = w.sm();
+    for (int key : {2, 3})
+        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))] = SM::EVENT_STAT_END;
+    sm.setStoryEvent(sm.getEventNoIndex(4), SM::EVENT_STAT_KAISHI, 1);
+    MainSceneOpScene bridge(s);
+    auto op3 = rt::Library::current().createAs<Op3MC>("Op3MC");
+    op3->setOp3(&bridge);
+    op3->setBattleAfter();
+    op3->setBattleAfter2();
+    for (int i = 0; i < 100 && !s.kaiwaBoxPop; ++i) op3->play_loop();
+    ASSERT_NE(s.kaiwaBoxPop, nullptr);
+    EXPECT_EQ(s.kaiwaBoxPop->kaiwaId, 1007);
+    EXPECT_EQ(s.kaiwaBoxPop->npc[1].lock(), s.fieldMC->playerFigure());
+    EXPECT_EQ(s.kaiwaBoxPop->npc[2].lock().get(), static_cast<rt::DisplayObject*>(op3->friendMC.get()));
+    s.kaiwaBoxPop->endSyori();
+    EXPECT_EQ(sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(4))], SM::EVENT_STAT_END);
 }
 
 }  // namespace
