@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/HelpPop.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
@@ -80,7 +81,8 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     scene->_start();
     if (state.range(0) > 0) {
         MainScene& s = *scene;
-        for (auto* slot : {&s.questPop, &s.helpPop}) s.openPop(*slot, "MenuPop");
+        s.openPop(s.questPop, "QuestPop");
+        s.helpStart(HelpPop::HELP_CATEGORY_HUNT);
         s.openLicensePop();
         s.openGachaPop();
         s.zukanPopStart();

@@ -29,11 +29,14 @@ class BasePop;
 class BattleLosePop;
 class BattlePop;
 class BattleResultPop;
+class EndingPop;
 class EventController;
 class FirstSetupKakuninPop;
 class FirstSetupPop;
 class FirstSoubiKakuninPop;
 class FirstSoubiPop;
+class HelpIchiranPop;
+class HelpPop;
 class KaihouEnsyutuPop;
 class KaiwaBoxPop;
 class KisekaePop;
@@ -248,10 +251,13 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<WorldMapKakuninPop> worldMapKakuninPop;
     std::shared_ptr<WatchPicPop> watchPicPop;
     std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
-    std::shared_ptr<MainScenePop> teikiBonusPearlPop, teikiBonusMoneyPop, helpPop;
+    std::shared_ptr<MainScenePop> teikiBonusPearlPop, teikiBonusMoneyPop;
     std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
         questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
-        takarabakoSyousaiPop, endingPop, helpIchiranPop;
+        takarabakoSyousaiPop;
+    std::shared_ptr<HelpPop> helpPop;
+    std::shared_ptr<HelpIchiranPop> helpIchiranPop;
+    std::shared_ptr<EndingPop> endingPop;
     // The licence card, dress-up and the two gacha machines (MainSceneKisekae.cpp, MainSceneGacha.cpp).
     std::shared_ptr<LicensePop> licensePop;
     std::shared_ptr<KisekaePop> kisekaePop;
@@ -317,6 +323,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // Openers of the dialogs of the story, the field and the other dialogs.
     void helpStart(int categoryNoTemp, bool allReadFlg = false, int endFuncFlg = 0);
     void tutHelpendFunc();
+    void helpIchiranStart();
     void shopStart(int shopNoTemp);
     void shopBuyKakuninStart(int syopSyubetsuTemp, int itemNoTemp, int howToBuyTemp);
     void tutIkesuStart();
@@ -449,7 +456,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // The scene as the first set-up dialogs and the world map see it.
     std::unique_ptr<MainSceneSetup> setup_;
     std::unique_ptr<MainSceneMap> map_;
-    std::function<void()> helpEndCallback_;
     void powerUpStart(int kind, int minute);
     std::string battleBackgroundName() const;
     void build();

@@ -170,7 +170,7 @@ void MainScene::addMenuAndMapSlots() {
                   first(
                       p.buttonFlg,
                       {{MenuSonotaPop::BTN_CLOSE, [&p] { p.closePop(); }},
-                       {MenuSonotaPop::BTN_ASOBIKATA, [this] { openPop(helpIchiranPop, "HelpIchiranPop"); }},
+                       {MenuSonotaPop::BTN_ASOBIKATA, [this] { helpIchiranStart(); }},
                        {MenuSonotaPop::BTN_KIYAKU, [this] { kiyakuStart(StatusManager::KIYAKU_KIYAKU); }},
                        {MenuSonotaPop::BTN_HAVE_TICKET, [this] { openHaveTicketPop(); }},
                        {MenuSonotaPop::BTN_OTOIAWASE, [] { SysUtil::openContact(); }}});

@@ -111,7 +111,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
            {"getCloseBtn", 8, "うけとった"},
            {"ticketBtn", 16, "チケット"}},
           false}},
-        {"HelpPop", {"ヘルプ", {close, {"leftBtn", 2, "まえ"}, {"rightBtn", 4, "つぎ"}}}},
         {"ItemShopPop", {"ショップ", {close}}},
         {"ItemShopKakuninPop",
          {"かいますか？", {close, {"buyBtn", 2, "かう"}, {"minusBtn", 4, "－"}, {"plusBtn", 8, "＋"}}}},
@@ -133,15 +132,6 @@ const std::map<std::string, StandIn, std::less<>>& standIns() {
           {{"noWatchBtn", 1, "見ない"}, {"watchAdBtn", 2, "動画を見る"}, {"ticketBtn", 4, "チケット"}},
           false}},
         {"TakarabakoSyousaiPop", {"たからばこのなかみ", {close}}},
-        {"EndingPop", {"エンディング", {close, {"shareBtn", 2, "シェア"}}}},
-        {"IkesuIppaiPop", {"いけすがいっぱい", {close}}},
-        {"HelpIchiranPop",
-         {"ヘルプいちらん",
-          {close,
-           {"kihonBtn", 2, "きほん"},
-           {"huntBtn", 4, "かり"},
-           {"ikesuBtn", 8, "いけす"},
-           {"questBtn", 16, "クエスト"}}}},
     };
     return table;
 }
@@ -233,7 +223,7 @@ void MainScene::openLevelUpPop(int levelUp) {
 }
 
 void MainScene::openHelpPop(int category) {
-    openPop(helpPop, "HelpPop", {category});
+    helpStart(category, true);
 }
 
 void MainScene::addPopSlots() {

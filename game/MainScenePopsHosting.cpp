@@ -13,6 +13,9 @@
 #include "MainSceneStory.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
+#include "Pop/EndingPop.h"
+#include "Pop/HelpIchiranPop.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/RiyouKiyakuPop.h"
@@ -26,6 +29,7 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "lib/Utility.h"
+#include "mc/FadeMC.h"
 #include "mc/MapDispMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/MyClickManager.h"
@@ -219,18 +223,11 @@ void MainScene::addPreserveAndItemSlots() {
 
 void MainScene::addMenuSlots() {
     addMenuAndMapSlots();
-    // Help pages (Each); the close also runs the end callback once.
-    pops_.add(helpPop, {.act = [this](MainScenePop& p) {
-                  each(p.buttonFlg, {{1,
-                                      [this, &p] {
-                                          p.closePop();
-                                          if (auto end = std::move(helpEndCallback_)) {
-                                              helpEndCallback_ = nullptr;
-                                              end();
-                                          }
-                                      }},
-                                     {2, [&p] { p.call("moveLeft"); }},
-                                     {4, [&p] { p.call("moveRight"); }}});
+    // Help pages (each bit); the close runs the end callback at once, during the closing.
+    pops_.add(helpPop, {.act = [](HelpPop& p) {
+                  each(p.buttonFlg, {{HelpPop::BTN_CLOSE, [&p] { p.closePop(); }},
+                                     {HelpPop::BTN_LEFT, [&p] { p.moveLeft(); }},
+                                     {HelpPop::BTN_RIGHT, [&p] { p.moveRight(); }}});
               }});
     // Shops.
     addShopSlots();
@@ -375,18 +372,24 @@ void MainScene::addQuestAndOtherSlots() {
                                      .followUp = [] { Main::root().adManager->showRectan(); }});
     // Gacha.
     addGachaSlots();
-    // The ending.
+    // The ending: close turns the screen white above it and the dialog closes behind the white;
+    // once it has gone the conversation goes on under the white.
     pops_.add(endingPop, {.act =
-                              [this](MainScenePop& p) {
-                                  first(p.buttonFlg, {{1,
+                              [this](EndingPop& p) {
+                                  first(p.buttonFlg, {{EndingPop::BTN_CLOSE,
                                                        [this, &p] {
-                                                           p.call("onCloseSyori");
+                                                           p.onCloseSyori();
                                                            story->releaseFadeLayer();
-                                                           // The white fade-out ends by closing the ending.
-                                                           neighbour("fadeOutStart 2 1");
-                                                           p.closePop();
+                                                           std::weak_ptr<EndingPop> ending = endingPop;
+                                                           fadeOutStart(
+                                                               FadeMC::FADE_WHITE,
+                                                               [ending] {
+                                                                   if (auto e = ending.lock())
+                                                                       e->fadeOutEnd();
+                                                               },
+                                                               1);
                                                        }},
-                                                      {2, [this] {
+                                                      {EndingPop::BTN_SHARE, [this] {
                                                            if (!sharePop)
                                                                openSharePop(SHARE_TAG_ENDING, false, 0);
                                                        }}});
@@ -396,16 +399,18 @@ void MainScene::addQuestAndOtherSlots() {
                                   if (kaiwaBoxPop) kaiwaBoxPop->endEndingPopFlg = 1;
                               }});
     addIkesuIppaiSlot();
-    pops_.add(helpIchiranPop, {.act = [this](MainScenePop& p) {
-                  auto help = [this](int category) {
-                      return [this, category] {
+    pops_.add(helpIchiranPop, {.act = [this](HelpIchiranPop& p) {
+                  if (p.buttonFlg & HelpIchiranPop::BTN_CLOSE) {
+                      p.closePop();
+                      return;
+                  }
+                  for (int bit : {HelpIchiranPop::BTN_KIHONSOUSA, HelpIchiranPop::BTN_HUNT,
+                                  HelpIchiranPop::BTN_IKIMONO, HelpIchiranPop::BTN_QUEST})
+                      if (p.buttonFlg & bit) {
                           playSE("SE_BUTTON");
-                          helpStart(category);
-                      };
-                  };
-                  first(
-                      p.buttonFlg,
-                      {{1, [&p] { p.closePop(); }}, {2, help(1)}, {4, help(2)}, {8, help(3)}, {16, help(4)}});
+                          helpStart(HelpIchiranPop::categoryOf(bit));
+                          return;
+                      }
               }});
     addWatchPicSlot();
     pops_.add(riyouKiyakuPop, {.act = [](RiyouKiyakuPop& p) {
@@ -425,16 +430,6 @@ void MainScene::addQuestAndOtherSlots() {
 
 // Openers.
 
-void MainScene::helpStart(int categoryNoTemp, bool allReadFlg, int endFuncFlg) {
-    if (helpPop) return;
-    if (openPop(helpPop, "HelpPop", {categoryNoTemp, allReadFlg ? 1 : 0}))
-        helpEndCallback_ = endFuncFlg == 1 ? std::function<void()>([this] { tutHelpendFunc(); }) : nullptr;
-}
-
-void MainScene::tutHelpendFunc() {
-    if (kaiwaBoxPop) kaiwaBoxPop->otherStep = 1;
-}
-
 void MainScene::openQuestPopFirst() {
     openPop(questPop, "QuestPop", {1});
 }
@@ -452,9 +447,6 @@ void MainScene::questRouletteStart() {
 }
 void MainScene::questHousyuGetStart(int kakuteNoTemp, int, int queHoshuFlg) {
     openPop(rouletteHoshuGetPop, "RouletteHoshuGetPop", {kakuteNoTemp, queHoshuFlg});
-}
-void MainScene::EndingStart() {
-    openPop(endingPop, "EndingPop");
 }
 void MainScene::takarabakoPopStart(int goldFlg, int takarabakoNoTemp) {
     openPop(takarabakoPop, "TakarabakoPop", {goldFlg, takarabakoNoTemp});

@@ -128,5 +128,7 @@ const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, 
 void checkCollections(Checker& c, const std::string& contentRoot);
 // ContentCheckGacha.cpp: the free machine's prize names and the dress-up machine's pools.
 void checkGacha(Checker& c);
+// ContentCheckSurround.cpp: the help, ending and opening clips' symbols, children and frames.
+void checkSurround(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck

@@ -65,6 +65,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkHud(c);
     contentCheck::checkCollections(c, contentRoot);
     contentCheck::checkGacha(c);
+    contentCheck::checkSurround(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;

@@ -20,6 +20,7 @@
 #include "Pop/ItemUsePop.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaPop.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/MainScenePop.h"
@@ -233,7 +234,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {"menu, others", menu, MenuPop::BTN_SONOTA, slotOf(&MainScene::menuSonotaPop), 1},
         {"others, tickets", others, MenuSonotaPop::BTN_HAVE_TICKET, slotOf(&MainScene::menuHaveTiketPop), 1},
         {"menu, messenger", menu, MenuPop::BTN_LINE, slotOf(&MainScene::lineAtPop), 1},
-        {"others, help index", others, MenuSonotaPop::BTN_ASOBIKATA, slotOf(&MainScene::helpIchiranPop), 1},
         {"menu, share", menu, MenuPop::BTN_SHARE, slotOf(&MainScene::sharePop), 0},
         {"quest list", standIn(&MainScene::questPop, "QuestPop"), 2, slotOf(&MainScene::questResetPop), 1},
         {"roulette", standIn(&MainScene::questRoulettePop, "QuestRoulettePop"), 2,
@@ -244,7 +244,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
          slotOf(&MainScene::questPop), 0},
         {"quest details", standIn(&MainScene::questShosaiPop, "QuestShosaiPop", {1}), 4,
          slotOf(&MainScene::worldMapPop), 0},
-        {"ending", standIn(&MainScene::endingPop, "EndingPop"), 2, slotOf(&MainScene::sharePop), 0},
     };
     for (const Case& c : cases) {
         begin();
@@ -823,10 +822,12 @@ TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
     EXPECT_LT(s.layout->getChildIndex(s.itemShopPop.get()), s.layout->getChildIndex(s.headerMC.get()));
 
     s.helpStart(3, true);
-    MainScenePop* help = s.helpPop.get();
+    HelpPop* help = s.helpPop.get();
     s.helpStart(5, false, 1);  // a second request, also one asking for the tutorial callback
     EXPECT_EQ(s.helpPop.get(), help);
-    EXPECT_EQ(s.helpPop->startArgs, (std::vector<int>{3, 1}));
+    EXPECT_EQ(s.helpPop->categoryNo, 3);
+    EXPECT_TRUE(s.helpPop->allReadFlg);
+    EXPECT_FALSE(s.helpPop->endCallbackFunction);
     s.tutHelpendFunc();  // no conversation open: nothing
 
     // The bonus opener switches the bars' taps off until its dialog's teardown.

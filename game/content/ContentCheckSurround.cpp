@@ -1,0 +1,94 @@
+// The symbols around play: the help viewer, its index and its fourteen pages, the ending with
+// its slide show, and the opening's sea-surface and turtle clips, with every child, frame count
+// and label their code reads.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/ContentChecker.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Symbol.h"
+
+namespace contentCheck {
+
+namespace {
+
+struct Needs {
+    const char* symbol;
+    int frames;  // 0: any
+    std::vector<const char*> children;
+    std::vector<const char*> labels;
+};
+
+const std::vector<Needs>& surroundSymbols() {
+    static const std::vector<Needs> list{
+        {"HelpPop",
+         13,
+         {"_mc.closeBtn", "_mc.leftBtn", "_mc.rightBtn", "_mc.helpMCDummy", "_mc.pageNoText"},
+         {"open", "close"}},
+        {"HelpIchiranPop",
+         13,
+         {"_mc.closeBtn", "_mc.kihonSousaBtn", "_mc.huntBtn", "_mc.ikimonoBtn", "_mc.questBtn"},
+         {"open", "close"}},
+        {"EndingPop",
+         13,
+         {"_mc.closeBtn", "_mc.shareBtn", "_mc.endHonbunText", "_mc.endHonbun2Text", "_mc.dateText",
+          "_mc.titleLogoMC", "_mc.endRollMC.inText", "_mc.slideShowMC", "_mc.whiteFadeMC"},
+         {"open", "close"}},
+        {"SlideShowMC",
+         0,
+         {"picture1", "picture2", "picture3", "picture4", "picture5", "picture6", "picture7",
+          "picture7.playerMC", "picture7.kameMC"},
+         {}},
+        {"Op2MC",
+         0,
+         {"hakase", "player", "futa", "fish1", "fish2", "fish3", "fish4", "fish5", "fish6.ore", "fish6.ao",
+          "fish7.ore", "fish7.ao"},
+         {}},
+        {"Op3MC", 0, {"friend", "fish1", "yajirushi"}, {}},
+    };
+    return list;
+}
+
+}  // namespace
+
+void checkSurround(Checker& c, const std::string& contentRoot) {
+    const std::filesystem::path root(contentRoot);
+    if (contentRoot.empty() || !std::filesystem::is_directory(root / "library")) return;
+    const std::string libFile = "library";
+    rt::Library lib;
+    try {
+        lib.loadDirectory((root / "library").string());
+    } catch (const std::exception& e) {
+        c.expectIn(false, libFile, std::string("unreadable: ") + e.what());
+        return;
+    }
+    for (const Needs& need : surroundSymbols()) {
+        const std::string name = need.symbol;
+        if (!lib.hasSymbol(name)) {
+            c.expectIn(false, libFile, "no symbol " + name);
+            continue;
+        }
+        auto sym = lib.symbol(name);
+        if (need.frames)
+            c.expectIn(sym->frames == need.frames, libFile,
+                       name + " is not " + std::to_string(need.frames) + " frames long");
+        for (const char* label : need.labels)
+            c.expectIn(sym->labels.count(label) > 0, libFile, name + " has no label " + label);
+        for (const char* path : need.children)
+            c.expectIn(childAt(lib, name, path) != nullptr, libFile, name + " has no child " + path);
+    }
+    // The help pages: 1 to 15 but 8, which no category shows.
+    for (int p = 1; p <= 15; ++p) {
+        const std::string page = std::string("help_page_") + (p < 10 ? "0" : "") + std::to_string(p);
+        if (p == 8) continue;
+        c.expectIn(lib.hasSymbol(page), libFile, "no symbol " + page);
+    }
+    if (lib.hasSymbol("Op2MC") && childAt(lib, "Op2MC", "futa")) {
+        const rt::ChildSpec* futa = childAt(lib, "Op2MC", "futa");
+        c.expectIn(lib.hasSymbol(futa->ref) && lib.symbol(futa->ref)->frames == 2, libFile,
+                   "Op2MC's hatch has not its two frames");
+    }
+}
+
+}  // namespace contentCheck

@@ -1,0 +1,94 @@
+// The content check of the symbols around play: a copy of the content with the help, ending or
+// opening symbols broken is reported with what the code would miss.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/ContentValidator.h"
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Edits the symbols of one library file of the copy.
+void editLibrary(const fs::path& content, const char* file, const std::function<void(json& symbols)>& edit) {
+    const fs::path p = content / "library" / file;
+    json doc = json::parse(storage_test::readFile(p));
+    edit(doc["symbols"]);
+    storage_test::writeFile(p, doc.dump());
+}
+
+json* symbolNamed(json& symbols, const std::string& name) {
+    for (auto& s : symbols)
+        if (s["name"] == name) return &s;
+    return nullptr;
+}
+
+TEST(SurroundContent, AMissingPageChildOrFrameIsReported) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(json&)> breakIt;
+        const char* report;
+    };
+    const std::vector<Case> cases{
+        {"a help page removed", "help.json",
+         [](json& symbols) {
+             for (auto it = symbols.begin(); it != symbols.end(); ++it)
+                 if ((*it)["name"] == "help_page_05") {
+                     symbols.erase(it);
+                     return;
+                 }
+         },
+         "NG library: no symbol help_page_05"},
+        {"the turtle's arrow removed", "opening.json",
+         [](json& symbols) {
+             json& kids = (*symbolNamed(symbols, "Op3MC"))["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "yajirushi") {
+                     kids.erase(it);
+                     return;
+                 }
+         },
+         "NG library: Op3MC has no child yajirushi"},
+        {"the hatch of one frame", "opening.json",
+         [](json& symbols) {
+             json& hatch = *symbolNamed(symbols, "OpHatch");
+             hatch["frames"] = 1;
+             json& kids = hatch["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "open") {
+                     kids.erase(it);
+                     return;
+                 }
+         },
+         "NG library: Op2MC's hatch has not its two frames"},
+        {"the ending's white cover removed", "ending.json",
+         [](json& symbols) {
+             json& kids = (*symbolNamed(symbols, "EndingPopBody"))["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "whiteFadeMC") {
+                     kids.erase(it);
+                     return;
+                 }
+         },
+         "NG library: EndingPop has no child _mc.whiteFadeMC"},
+    };
+    rt::LogCapture quiet;
+    for (const Case& c : cases) {
+        storage_test::TempDir copy;
+        fs::copy(fs::path(VELMORA_CONTENT_DIR), copy.path(), fs::copy_options::recursive);
+        editLibrary(copy.path(), c.file, c.breakIt);
+        std::ostringstream report;
+        EXPECT_EQ(runContentCheck(copy.path().string(), report), 1) << c.what;
+        EXPECT_NE(report.str().find(c.report), std::string::npos) << c.what << "\n" << report.str();
+    }
+}
+
+}  // namespace
