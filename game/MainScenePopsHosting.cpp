@@ -517,7 +517,7 @@ void MainScene::addMenuSlots() {
                                        {4, [&p] { p.call("seSwitchSyori"); }},
                                        {8, [this] { openPop(menuSonotaPop, "MenuSonotaPop"); }},
                                        {16, [] { SysUtil::openReview(); }},
-                                       {32, [this] { neighbour("AdManager._start_jishaWall"); }},
+                                       {32, [] { Main::root().adManager->showJishaWall(); }},
                                        {64, [this] { openPop(lineAtPop, "LineAtPop"); }},
                                        {1024, [this] {
                                             if (!sharePop) openSharePop(SHARE_TAG_MENU, false, 0);

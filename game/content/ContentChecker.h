@@ -126,5 +126,8 @@ const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, 
 // ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,
 // labels and stops), the fish targets and layers, and every shop entry's item with its price.
 void checkCollections(Checker& c, const std::string& contentRoot);
+// ContentCheckAdverts.cpp: the advert screens' symbols (children, pages, animations), the own
+// wall's bitmaps and the 13 tips of the still interstitial.
+void checkAdverts(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck

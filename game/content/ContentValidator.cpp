@@ -64,6 +64,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkHud(c);
     contentCheck::checkCollections(c, contentRoot);
+    contentCheck::checkAdverts(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;

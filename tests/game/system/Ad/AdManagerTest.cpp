@@ -56,8 +56,8 @@ struct AdWorld {
         MainShori::screenScale = 1;
         MainShori::screenResolutionX = MainShori::STAGE_WIDTH = 640;
         MainShori::screenResolutionY = MainShori::STAGE_HEIGHT = 1120;
-        ad = std::make_unique<AdManager>(h.runtime(),
-                                         AdManager::Settings{"api.test", 201, "web.test", "1.0.0"});
+        ad = std::make_unique<AdManager>(
+            h.runtime(), AdManager::Settings{"api.test", 201, "web.test", "1.0.0", "adnet.test"});
     }
     ~AdWorld() {
         ad.reset();
