@@ -1,6 +1,7 @@
 // The advert services' share of a frame in play with nothing shown: the manager, the
 // mediation driver and the desktop stub (SDK started, banner and rectangle created and
-// hidden), measured as a headless frame with them minus the same frame without them.
+// hidden), the own adverts enabled and their frames opened and closed once, measured as a
+// headless frame with them minus the same frame without them.
 // Goal: at most 0.02 ms per frame. And showing the still interstitial frame over the
 // game's root (the show and the frame it appears in): goal at most 2 ms.
 #include <benchmark/benchmark.h>
@@ -36,11 +37,19 @@ void BM_FrameWithAdvertServices(benchmark::State& state) {
     web->answer("/api_v1/get_max.php", rt::ScriptedTransport::Answer::ok(
                                            "max_re_and=rv&max_in_and=is&max_ban_and=bn&max_rec_and=mr"));
     MainShori::screenScale = 1;
-    auto ad =
-        std::make_unique<AdManager>(h.runtime(), AdManager::Settings{"api.test", 201, "web.test", "1.0.0"});
+    auto ad = std::make_unique<AdManager>(
+        h.runtime(), AdManager::Settings{"api.test", 201, "web.test", "1.0.0", "adnet.test"});
     ad->setup(std::string("bench"), true);
     h.step(200);  // unit ids, SDK start, both videos loaded
     if (!ad->maxAd().isInitializedSDK()) state.SkipWithError("the SDK did not start");
+    // What the title and the menu leave: the full-screen advert failed (no web view here) and
+    // kept, the wall opened and closed.
+    ad->useJishaZengamen();
+    ad->useJishaWall(nullptr, nullptr, nullptr);
+    ad->showJishaZengamen();
+    ad->showJishaWall();
+    ad->closeJishaWall();
+    h.step(5);
     for (auto _ : state) h.step();
     ad.reset();
     if (auto* m = h.runtime().findService<quillmaren::max::Max>()) m->dispose();

@@ -48,6 +48,7 @@ Main::Main(MainSettings settings)
       push_domain(std::move(settings.push_domain)),
       push_token_domain(std::move(settings.push_token_domain)),
       web_domain(std::move(settings.web_domain)),
+      ad_network_domain(std::move(settings.ad_network_domain)),
       titleSceneClass(std::move(settings.titleSceneClass)),
       mainSceneClass(std::move(settings.mainSceneClass)),
       tables_(std::move(settings.tables)),
@@ -145,7 +146,11 @@ void Main::startUp() {
     // Adverts: the house full-screen advert and wall, interstitials, the time-away and resume adverts.
     if (adManager) {
         adManager->useJishaZengamen();
-        adManager->useJishaWall("JishaHaikei", "JishaCloseBtn", "JishaTitle");
+        const rt::Library& lib = rt::Library::of(rt);
+        auto bitmap = [&lib](std::string_view name) {
+            return lib.hasBitmap(name) ? lib.bitmapData(name) : nullptr;
+        };
+        adManager->useJishaWall(bitmap("JishaHaikei"), bitmap("JishaCloseBtn"), bitmap("JishaTitle"));
         adManager->useInterAdMC([this](bool v, const std::string& k) { interAdStartCallback(v, k); },
                                 [this](bool v, const std::string& k) { interAdEndCallback(v, k); });
         adManager->setHouchiOn(true);

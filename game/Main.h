@@ -38,6 +38,8 @@ struct MainSettings {
     TextLoader::Reader tables;
     // The save store; the database in the storage directory when null.
     std::shared_ptr<BaseSharedObject> saveStore;
+    // The outside advert network whose pages the own adverts' web views follow.
+    std::string ad_network_domain = "applovin.com";
 };
 
 class Main : public rt::Sprite {
@@ -95,6 +97,7 @@ class Main : public rt::Sprite {
     std::string push_domain;
     std::string push_token_domain;
     std::string web_domain;
+    std::string ad_network_domain;
     std::string push_client_id = "1";
     std::string scheme;
     std::string push_app_id;

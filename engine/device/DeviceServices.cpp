@@ -11,7 +11,8 @@ DeviceServices::DeviceServices(Runtime& rt, DeviceSettings settings)
       facts_(std::move(settings.facts)),
       descriptor_(std::move(settings.descriptor)),
       launcher_(std::move(settings.urlLauncher)),
-      shareSheet_(std::move(settings.shareSheet)) {
+      shareSheet_(std::move(settings.shareSheet)),
+      webViews_(std::move(settings.webViews)) {
     if (!launcher_) launcher_ = std::make_shared<NoUrlLauncher>();
 }
 

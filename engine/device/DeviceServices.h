@@ -1,7 +1,8 @@
 #pragma once
 // Device and application services of the runtime (a runtime service): the device facts,
-// the application descriptor, opening an address outside the game, the clipboard,
-// keeping the device awake and ending the application.
+// the application descriptor, opening an address outside the game, the clipboard, the share
+// sheet and web views where the device has them, keeping the device awake and ending the
+// application.
 //
 // Tests install their own facts, descriptor and a RecordingUrlLauncher; the desktop gets
 // DeviceSettings::desktop() on first use of of(), with the identity the program names.
@@ -15,6 +16,7 @@
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/UrlLauncher.h"
+#include "engine/device/WebView.h"
 
 namespace rt {
 
@@ -27,6 +29,8 @@ struct DeviceSettings {
     std::shared_ptr<UrlLauncher> urlLauncher;
     // Null: the device has no share sheet (the desktop).
     std::shared_ptr<ShareSheet> shareSheet;
+    // Null: the device has no web views (the desktop).
+    std::shared_ptr<WebViewService> webViews;
 
     // Desktop facts with the identity's texts, the descriptor of the runtime's application
     // directory (the Storage service's, else the build's content folder), and the desktop
@@ -68,6 +72,8 @@ class DeviceServices {
     Clipboard& clipboard() { return clipboard_; }
     // The share sheet, or null on a device without one.
     const std::shared_ptr<ShareSheet>& shareSheet() const { return shareSheet_; }
+    // The web-view service, or null on a device without one.
+    const std::shared_ptr<WebViewService>& webViews() const { return webViews_; }
 
     // Keeps the screen on while the game is active. The desktop never sleeps on its own
     // account, so this is only remembered there.
@@ -83,6 +89,7 @@ class DeviceServices {
     ApplicationDescriptor descriptor_;
     std::shared_ptr<UrlLauncher> launcher_;
     std::shared_ptr<ShareSheet> shareSheet_;
+    std::shared_ptr<WebViewService> webViews_;
     Clipboard clipboard_;
     bool keepAwake_ = false;
 };

@@ -130,5 +130,8 @@ void checkCollections(Checker& c, const std::string& contentRoot);
 void checkGacha(Checker& c);
 // ContentCheckSurround.cpp: the help, ending and opening clips' symbols, children and frames.
 void checkSurround(Checker& c, const std::string& contentRoot);
+// ContentCheckAdverts.cpp: the advert screens' symbols (children, pages, animations), the own
+// wall's bitmaps and the 13 tips of the still interstitial.
+void checkAdverts(Checker& c, const std::string& contentRoot);
 
 }  // namespace contentCheck

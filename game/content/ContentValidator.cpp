@@ -66,6 +66,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkCollections(c, contentRoot);
     contentCheck::checkGacha(c);
     contentCheck::checkSurround(c, contentRoot);
+    contentCheck::checkAdverts(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;

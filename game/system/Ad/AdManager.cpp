@@ -1,10 +1,14 @@
 #include "system/Ad/AdManager.h"
 
+#include "Appjisha.h"
 #include "Main.h"
+#include "Zengamen.h"
 #include "corvane/pop/DefaultVideoLoading.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
 #include "system/Ad/InterAdMC.h"
 #include "system/GameDevice.h"
 #include "system/MainShori.h"
@@ -19,6 +23,7 @@ AdManager::Settings settingsOfRoot() {
         s.domain = root.domain;
         s.appID = root.appID;
         s.webDomain = root.web_domain;
+        s.adNetworkHost = root.ad_network_domain;
     }
     s.vNo = MainShori::vNo;
     return s;
@@ -279,22 +284,40 @@ int AdManager::getLastInterSec() const {
 
 // ---- own adverts
 
+rt::DisplayObjectContainer& AdManager::advertRoot() const {
+    if (Main::running()) return Main::root();
+    return rt::Stage::of(rt_);
+}
+
+void AdManager::makeJishaZengamen() {
+    if (!rt::Library::of(rt_).hasSymbol(Zengamen::SYMBOL))
+        return logWarning("useJishaZengamen() @ 自社全画面の絵がないので作成しない。");
+    jishaZengamen_ = std::make_unique<Zengamen>(
+        rt_, advertRoot(),
+        AdZengamen::Settings{settings_.domain, settings_.appID, settings_.vNo, settings_.adNetworkHost},
+        lang_);
+    jishaZengamen_->set_alpha(jishaZengamenHaikeiAlpha_);
+    jishaZengamen_->setStopCallback([this](int flg) { jishaZengamenClosedCallback(flg); });
+}
+
 void AdManager::useJishaZengamen(double backgroundAlpha) {
     logDebug("useJishaZengamen() @ alpha: " + std::to_string(backgroundAlpha));
     isUseJishaZengamen_ = true;
     jishaZengamenHaikeiAlpha_ = backgroundAlpha;
+    if (jishaZengamen_)
+        jishaZengamen_->set_alpha(backgroundAlpha);
+    else
+        makeJishaZengamen();
 }
 
 void AdManager::showJishaZengamen() {
     if (!isUseJishaZengamen_) return logDebug("showJishaZengamen() @ 自社全画面は有効化されていません。");
+    if (!jishaZengamen_) makeJishaZengamen();
     closeInterAdMC();
     closeJishaWall();
     hideAllAds();
     ++zengamenCnt;
-    // The page needs a web view, which this build does not have: the opening fails at once
-    // and the advert stops the way a page that never loads does, leaving nothing on screen.
-    logInfo("showJishaZengamen() @ Web ビューがないため自社全画面のページを読み込めない。");
-    jishaZengamenClosedCallback(0);
+    if (jishaZengamen_) jishaZengamen_->_start();
 }
 
 void AdManager::jishaZengamenClosedCallback(int flg) {
@@ -302,26 +325,41 @@ void AdManager::jishaZengamenClosedCallback(int flg) {
     unHideAllAds();
 }
 
-void AdManager::closeJishaZengamen() {
-    if (!shownJishaZengamen_) return logDebug("closeJishaZengamen() @ 自社全画面は作成されていません。");
-    shownJishaZengamen_ = false;
-    unHideAllAds();
+bool AdManager::isShownJishaZengamen() const {
+    return jishaZengamen_ && jishaZengamen_->isStart();
 }
 
-void AdManager::useJishaWall(std::string haikei, std::string closeButton, std::string title) {
+void AdManager::closeJishaZengamen() {
+    if (!jishaZengamen_) return logDebug("closeJishaZengamen() @ 自社全画面は作成されていません。");
+    if (jishaZengamen_->isStart()) jishaZengamen_->call_zengamen_stop(0);
+    // Dropping the frame releases its web view, so a reopening holds one view again.
+    std::unique_ptr<Zengamen> dropped = std::move(jishaZengamen_);
+    if (auto* parent = dropped->node().parent()) parent->removeChild(&dropped->node());
+}
+
+void AdManager::useJishaWall(std::shared_ptr<rt::BitmapData> haikei, std::shared_ptr<rt::BitmapData> closeBtn,
+                             std::shared_ptr<rt::BitmapData> title) {
     isUseJishaWall_ = true;
     jishaWallHaikei_ = std::move(haikei);
-    jishaWallCloseButton_ = std::move(closeButton);
+    jishaWallCloseButton_ = std::move(closeBtn);
     jishaWallTitle_ = std::move(title);
 }
 
 void AdManager::showJishaWall() {
     if (!isUseJishaWall_) return logDebug("showJishaWall() @ 自社ウォールは作成されていません。");
+    if (!jishaWall_) {
+        if (!rt::Library::of(rt_).hasSymbol(Appjisha::SYMBOL))
+            return logWarning("showJishaWall() @ 自社ウォールの絵がないので開かない。");
+        jishaWall_ = std::make_unique<Appjisha>(
+            rt_, advertRoot(),
+            AdAppJisha::Settings{settings_.domain, settings_.appID, settings_.vNo, settings_.adNetworkHost},
+            1, Appjisha::Bitmaps{jishaWallHaikei_, jishaWallCloseButton_, jishaWallTitle_}, lang_);
+        jishaWall_->setStopCallback([this](int flg) { jishaWallClosedCallback(flg); });
+    }
     closeInterAdMC();
     closeJishaZengamen();
     hideAllAds();
-    logInfo("showJishaWall() @ Web ビューがないため自社ウォールのページを読み込めない。");
-    jishaWallClosedCallback(0);
+    jishaWall_->_start();
 }
 
 void AdManager::jishaWallClosedCallback(int flg) {
@@ -329,10 +367,15 @@ void AdManager::jishaWallClosedCallback(int flg) {
     unHideAllAds();
 }
 
+bool AdManager::isShownJishaWall() const {
+    return jishaWall_ && jishaWall_->isStart();
+}
+
 void AdManager::closeJishaWall() {
-    if (!shownJishaWall_) return logDebug("closeJishaWall() @ 自社ウォールは作成されていません。");
-    shownJishaWall_ = false;
-    unHideAllAds();
+    if (!jishaWall_) return logDebug("closeJishaWall() @ 自社ウォールは作成されていません。");
+    if (jishaWall_->isStart()) jishaWall_->call_stop(0);
+    std::unique_ptr<Appjisha> dropped = std::move(jishaWall_);
+    if (auto* parent = dropped->node().parent()) parent->removeChild(&dropped->node());
 }
 
 void AdManager::closeAllAdsAndJisha() {

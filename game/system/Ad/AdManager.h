@@ -21,9 +21,13 @@
 #include "system/SystemBaseClass.h"
 
 namespace rt {
+class BitmapData;
 class DisplayObject;
+class DisplayObjectContainer;
 class Runtime;
 }  // namespace rt
+class Appjisha;
+class Zengamen;
 class ApiHelper;
 namespace corvane {
 class BaseVideoLoading;
@@ -69,6 +73,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
         int appID = 0;
         std::string webDomain;
         std::string vNo;
+        // The outside advert network whose pages the own adverts' web views follow.
+        std::string adNetworkHost;
     };
 
     explicit AdManager(std::string language = "ja", bool debugLog = false,
@@ -140,19 +146,26 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     int getLastInterChangeCnt() const { return sceneChangeCount_; }
     void addSceneChangeCnt() { ++sceneChangeCount_; }
 
-    // The maker's own adverts. Their pages need a web view; without one (this build) an
-    // opening is counted and fails at once, so nothing shows and no key is swallowed.
+    // The maker's own adverts: the full-screen advert and the app wall, pages in web views.
+    // Where the device has no web views their loads fail at once.
     void useJishaZengamen(double backgroundAlpha = 0.6);
     void showJishaZengamen();
     void _start_jishaZengamen() { showJishaZengamen(); }
+    void _stop_jishaZengamen() { closeJishaZengamen(); }
     void closeJishaZengamen();
-    bool isShownJishaZengamen() const { return shownJishaZengamen_; }
-    void useJishaWall(std::string haikei = "JishaHaikei", std::string closeButton = "JishaCloseBtn",
-                      std::string title = "JishaTitle");
+    bool isShownJishaZengamen() const;
+    bool _is_disp_jishaZengamen() const { return isShownJishaZengamen(); }
+    void useJishaWall(std::shared_ptr<rt::BitmapData> haikei, std::shared_ptr<rt::BitmapData> closeBtn,
+                      std::shared_ptr<rt::BitmapData> title);
     void showJishaWall();
+    void _start_jishaWall() { showJishaWall(); }
+    void _stop_jishaWall() { closeJishaWall(); }
     void closeJishaWall();
-    bool isShownJishaWall() const { return shownJishaWall_; }
+    bool isShownJishaWall() const;
+    bool _is_disp_jishaWall() const { return isShownJishaWall(); }
     void closeAllAdsAndJisha();
+    Zengamen* jishaZengamen() const { return jishaZengamen_.get(); }
+    Appjisha* jishaWall() const { return jishaWall_.get(); }
     int zengamenCnt = 0;
 
     // Video requests: each callback is called exactly once.
@@ -195,6 +208,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     void sendVideoEvent(const std::string& eventName);
     void jishaZengamenClosedCallback(int flg);
     void jishaWallClosedCallback(int flg);
+    rt::DisplayObjectContainer& advertRoot() const;
+    void makeJishaZengamen();
     void onLoadingFrame();
     void stopWaiting();
 
@@ -221,11 +236,11 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     std::optional<std::string> idfa_;
 
     bool isUseJishaZengamen_ = false;
-    double jishaZengamenHaikeiAlpha_ = 0;
-    bool shownJishaZengamen_ = false;
+    double jishaZengamenHaikeiAlpha_ = 0.6;
+    std::unique_ptr<Zengamen> jishaZengamen_;
     bool isUseJishaWall_ = false;
-    std::string jishaWallHaikei_, jishaWallCloseButton_, jishaWallTitle_;
-    bool shownJishaWall_ = false;
+    std::shared_ptr<rt::BitmapData> jishaWallHaikei_, jishaWallCloseButton_, jishaWallTitle_;
+    std::unique_ptr<Appjisha> jishaWall_;
 
     int64_t lastCMTime_ = 0;  // Unix seconds
     int sceneChangeCount_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Appjisha.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
@@ -56,8 +57,8 @@ struct AdWorld {
         MainShori::screenScale = 1;
         MainShori::screenResolutionX = MainShori::STAGE_WIDTH = 640;
         MainShori::screenResolutionY = MainShori::STAGE_HEIGHT = 1120;
-        ad = std::make_unique<AdManager>(h.runtime(),
-                                         AdManager::Settings{"api.test", 201, "web.test", "1.0.0"});
+        ad = std::make_unique<AdManager>(
+            h.runtime(), AdManager::Settings{"api.test", 201, "web.test", "1.0.0", "adnet.test"});
     }
     ~AdWorld() {
         ad.reset();
@@ -495,6 +496,33 @@ TEST(AppLovinMaxRevenue, ARevenueThatIsNotANumberIsDroppedBeforeItIsReported) {
     w.ext->emit("didPayRevenue", "AdUnitID:rv1,AdFormat:REWARDED,AdNetworkName:Net,Revenue:0.0125");
     w.h.step();
     EXPECT_TRUE(log.contains("logAdImpression() @ rv1 REWARDED Net 0.012500 USD"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdManagerOwnAdverts, OnAPhoneWithoutAPageTheFullScreenAdvertLeavesTheBannerHiddenAndTheWallRestoresIt) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    w.started();
+    w.report("didLoad", "bn1");
+    w.ad->showFooter();
+    w.ad->useJishaZengamen();
+    w.ad->useJishaWall(nullptr, nullptr, nullptr);
+    w.ext->clearCalls();
+    // This phone has no web views: the page fails at once.
+    w.ad->showJishaZengamen();
+    EXPECT_EQ(w.ext->callCount(MAX + "HideBanner"), 1);
+    EXPECT_FALSE(w.ad->isShownJishaZengamen());
+    w.h.stepWithMs(1, 3500);
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowBanner"), 0) << "a failed load does not bring the adverts back";
+    // The wall's stop does.
+    w.ad->showJishaWall();
+    ASSERT_NE(w.ad->jishaWall(), nullptr);
+    w.ad->jishaWall()->call_stop(0);
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowBanner"), 1);
+    EXPECT_TRUE(w.ad->isShownFooter());
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "Appjisha.h"
+
+#include <stdexcept>
+
+#include "corvane/utility/Device.h"
+#include "engine/assets/Library.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/MovieClip.h"
+#include "engine/input/MouseEvent.h"
+#include "system/GameDevice.h"
+
+namespace {
+
+constexpr int W = 640, H = 1120;
+
+template <class T>
+T* part(const rt::MovieClip& clip, std::string_view name) {
+    auto* found = dynamic_cast<T*>(clip.timelineChild(name));
+    if (!found) throw std::runtime_error("Appjisha: the symbol needs the child " + std::string(name));
+    return found;
+}
+
+void putBitmap(rt::DisplayObject& holder, const std::shared_ptr<rt::BitmapData>& bmd, bool centred) {
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&holder);
+    if (!box || !bmd) return;
+    auto picture = std::make_shared<rt::Bitmap>(bmd, true);
+    if (centred) {
+        picture->setX(-bmd->width() / 2.0);
+        picture->setY(-bmd->height() / 2.0);
+    }
+    box->addChild(picture);
+}
+
+}  // namespace
+
+Appjisha::Appjisha(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdAppJisha::Settings settings, int,
+                   const Bitmaps& bitmaps, std::string lang)
+    : mainIns_(mainIns), node_(rt::Library::of(rt).createAs<rt::MovieClip>(SYMBOL)), lang_(std::move(lang)) {
+    node_->stop();
+    auto* haikei = part<rt::DisplayObject>(*node_, "mc_haikei");
+    auto* blackCover = part<rt::DisplayObject>(*node_, "mc_blackCover");
+    auto* moji = part<rt::DisplayObject>(*node_, "mc_moji");
+    in_ = part<rt::DisplayObject>(*node_, "mc_in");
+    closeButton_ = part<rt::DisplayObject>(*node_, "button_close");
+    loading_ = part<rt::MovieClip>(*node_, "anim_loading");
+
+    // The visible area for the screen's shape; the desktop shows the stage as it is.
+    const rt::DeviceServices& device = GameDevice::of(rt);
+    const double rx = device.screenResolutionX(), ry = device.screenResolutionY();
+    double dispW = W, dispH = H;
+    if (rx > 0 && ry > 0 && ry / rx != static_cast<double>(H) / W) {
+        if (ry / rx < static_cast<double>(H) / W)
+            dispW = rx / ry * H;
+        else
+            dispH = ry / rx * W;
+    }
+    if (corvane::Device::isWindows()) dispW = W, dispH = H;
+    if (dispH > H + 160) dispH = H + 160;
+    displayWidth_ = static_cast<int>(dispW);
+    displayHeight_ = static_cast<int>(dispH);
+    const double dx = (dispW - W) / 2, dy = (dispH - H) / 2;
+
+    putBitmap(*haikei, bitmaps.haikei, true);
+    putBitmap(*closeButton_, bitmaps.closeBtn, false);
+    putBitmap(*moji, bitmaps.moji, false);
+    closeButton_->setY(closeButton_->y() - dy);
+    closeButton_->setX(closeButton_->x() + dx);
+    moji->setY(moji->y() - dy);
+    moji->setX(moji->x() - dx);
+    in_->setY(in_->y() - dy);
+    in_->setX(in_->x() - dx);
+    in_->setWidth(dispW - 20);
+    in_->setHeight(dispH - 120);
+    haikei->setY(H / 2.0);
+    blackCover->setY(H / 2.0);
+    loading_->setY(in_->y() + in_->height() / 2);
+
+    adAppJisha_ =
+        std::make_unique<AdAppJisha>(*this, rt, std::move(settings), displayWidth_, displayHeight_, lang_);
+    // Touch-down, not release: the wall goes the moment the button is touched.
+    closeListener_ =
+        closeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { call_stop(0); });
+
+    node_->setX(-3000);
+    node_->setY(-3000);
+    mainIns_.addChild(node_);
+    adAppJisha_->_set();
+    loading_->stop();
+}
+
+Appjisha::~Appjisha() {
+    if (closeListener_) closeButton_->removeEventListener(closeListener_);
+    adAppJisha_.reset();
+    if (node_->parent()) node_->parent()->removeChild(node_.get());
+}
+
+void Appjisha::_start() {
+    if (node_->parent() == &mainIns_) mainIns_.setChildIndex(node_.get(), mainIns_.numChildren() - 1);
+    node_->setX(0);
+    node_->setY(0);
+    if (stat != 2) {
+        loading_->setVisible(true);
+        loading_->play();
+    }
+    adAppJisha_->_start();
+}
+
+void Appjisha::call_stop(int flg) {
+    node_->setX(-3000);
+    node_->setY(-3000);
+    adAppJisha_->_stop();
+    if (stopCallback_) stopCallback_(flg);
+}
+
+void Appjisha::_complete() {
+    loading_->setVisible(false);
+    loading_->stop();
+    stat = 2;
+    node_->setX(0);
+    node_->setY(0);
+    if (completeCallback_) completeCallback_();
+}
+
+void Appjisha::_error() {
+    // An open wall keeps its background, title, close button and loading animation until closed.
+    stat = 9;
+    if (failedCallback_) failedCallback_();
+}

@@ -1,0 +1,162 @@
+#include "Zengamen.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "corvane/utility/Device.h"
+#include "engine/assets/Library.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/MovieClip.h"
+#include "engine/input/MouseEvent.h"
+#include "system/GameDevice.h"
+
+namespace {
+
+constexpr int W = 640, H = 1120;
+
+template <class T>
+T* part(const rt::MovieClip& clip, std::string_view name) {
+    auto* found = dynamic_cast<T*>(clip.timelineChild(name));
+    if (!found) throw std::runtime_error("Zengamen: the symbol needs the child " + std::string(name));
+    return found;
+}
+
+}  // namespace
+
+Zengamen::Zengamen(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdZengamen::Settings settings,
+                   std::string lang)
+    : mainIns_(mainIns),
+      node_(rt::Library::of(rt).createAs<rt::MovieClip>(SYMBOL)),
+      timer_(rt.timers(), LOAD_LIMIT_MS, 1),
+      lang_(std::move(lang)) {
+    node_->stop();
+    adDummy_ = part<rt::DisplayObject>(*node_, "mc_adDummy");
+    adFrame_ = part<rt::MovieClip>(*node_, "mc_adFrame");
+    haikei_ = part<rt::DisplayObject>(*node_, "mc_haikei");
+    loading_ = part<rt::MovieClip>(*node_, "anim_loading");
+    closeButton_ = part<rt::DisplayObject>(*adFrame_, "button_close");
+
+    const rt::DeviceServices& device = GameDevice::of(rt);
+    const double rx = device.screenResolutionX(), ry = device.screenResolutionY();
+    double dispW = W, dispH = H;
+    if (rx > 0 && ry > 0 && ry / rx != static_cast<double>(H) / W) {
+        if (ry / rx < static_cast<double>(H) / W)
+            dispW = rx / ry * H;
+        else
+            dispH = ry / rx * W;
+    }
+    if (corvane::Device::isWindows()) dispW = W, dispH = H;
+    displayWidth_ = static_cast<int>(dispW);
+    displayHeight_ = static_cast<int>(dispH);
+
+    // The advert frame to the stage's middle; the page's place and the animation keep theirs
+    // relative to it.
+    const double moved = H / 2.0 - adFrame_->y();
+    adFrame_->setY(H / 2.0);
+    adDummy_->setY(adDummy_->y() + moved);
+    loading_->setY(loading_->y() + moved);
+    haikei_->setY(H / 2.0);
+    adFrame_->gotoAndStop(lang_ == "ja" ? 1 : 2);
+    // Touch-down, not release.
+    closeListener_ = closeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN,
+                                                    [this](rt::Event&) { call_zengamen_stop(0); });
+
+    adFrame_->setVisible(false);
+    node_->setX(-3000);
+    node_->setY(-3000);
+    adZengamen_ =
+        std::make_unique<AdZengamen>(*this, rt, std::move(settings), displayHeight_, displayWidth_, lang_);
+    loading_->stop();
+    timer_.onTimer([this] { onTimeout(); });
+}
+
+Zengamen::~Zengamen() {
+    timer_.stop();
+    if (closeListener_) closeButton_->removeEventListener(closeListener_);
+    adZengamen_.reset();
+    if (node_->parent()) node_->parent()->removeChild(node_.get());
+}
+
+bool Zengamen::onRoot() const {
+    return node_->parent() == &mainIns_;
+}
+
+void Zengamen::set_alpha(double value) {
+    haikei_->setAlpha(value);
+}
+
+void Zengamen::_start() {
+    adZengamen_->_set(static_cast<int>(adDummy_->x()), static_cast<int>(adDummy_->y()));
+    node_->setVisible(true);
+    adFrame_->setVisible(false);
+    loading_->setVisible(true);
+    loading_->play();
+    if (!onRoot())
+        mainIns_.addChild(node_);
+    else
+        mainIns_.setChildIndex(node_.get(), mainIns_.numChildren() - 1);
+    // After a failed load the frame stays off screen and the page is not asked for again.
+    if (stat == 9) return;
+    node_->setX(0);
+    node_->setY(0);
+    adZengamen_->_start();
+    timer_.reset();
+    timer_.start();
+    timerFlg = 1;
+}
+
+void Zengamen::call_zengamen_stop(int flg) {
+    if (onRoot()) mainIns_.removeChild(node_.get());
+    node_->setVisible(false);
+    node_->setX(-3000);
+    node_->setY(-3000);
+    loading_->stop();
+    adZengamen_->_stop();
+    // The load timer goes on: a close within the limit is found by it and the frame released.
+    if (stopCallback_) stopCallback_(flg);
+}
+
+void Zengamen::_remove() {
+    if (closeListener_) {
+        closeButton_->removeEventListener(closeListener_);
+        closeListener_ = 0;
+    }
+    if (timerFlg == 1) timer_.stop();
+    timerFlg = 0;
+    if (onRoot()) mainIns_.removeChild(node_.get());
+    adZengamen_->_stop();
+    adZengamen_->releaseWebView();
+    completeCallback_ = nullptr;
+    failedCallback_ = nullptr;
+    stopCallback_ = nullptr;
+}
+
+void Zengamen::onTimeout() {
+    if (stat == 2 || stat == 9) return;
+    timerFlg = 0;
+    if (onRoot()) return call_zengamen_stop(0);
+    stat = 9;
+    _remove();
+}
+
+void Zengamen::_complete() {
+    adFrame_->setVisible(true);
+    if (timerFlg == 1) timer_.stop();
+    timerFlg = 0;
+    loading_->setVisible(false);
+    loading_->stop();
+    stat = 2;
+    node_->setX(0);
+    node_->setY(0);
+    if (completeCallback_) completeCallback_();
+}
+
+void Zengamen::_error() {
+    stat = 9;
+    if (timerFlg == 1) timer_.stop();
+    timerFlg = 0;
+    node_->setX(-3000);
+    node_->setY(-3000);
+    adZengamen_->_stop();
+    if (failedCallback_) failedCallback_();
+}
