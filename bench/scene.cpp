@@ -81,7 +81,7 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     if (state.range(0) > 0) {
         MainScene& s = *scene;
         for (auto* slot :
-             {&s.menuPop, &s.questPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
+             {&s.menuPop, &s.menuSonotaPop, &s.zukanPop, &s.licensePop, &s.gachaPop, &s.helpPop, &s.sharePop,
               &s.noAdPop, &s.reviewPop, &s.watchPicPop, &s.skipTicketSyoukaiPop, &s.ikesuIppaiPop})
             s.openPop(*slot, "MenuPop");
         for (int i = 0; i < 8; ++i) w.h.step();  // past their opening

@@ -11,6 +11,7 @@
 // are not built yet (the story controller, most dialogs) are reached through members that only
 // record the call in `neighbourCalls`.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,20 @@ class LevelGageMC;
 class MainSceneField;
 class MapDispMC;
 class MainScenePop;
+class MainSceneRewards;
 class MainSceneStory;
+class QuestClearPop;
+class QuestPop;
+class QuestResetPop;
+class QuestRoulettePop;
+class QuestShosaiPop;
+class QuestRouletteSyousaiPop;
+class RouletteHoshuGetPop;
+class TakarabakoKakuninPop;
+class TakarabakoPop;
+class TakarabakoSyousaiPop;
+class TeikiBonusMoneyPop;
+class TeikiBonusPearlPop;
 class RiyouKiyakuPop;
 class Pro;
 class StatusManager;
@@ -177,12 +191,22 @@ class MainScene : public IFScene, public KetteiBtnScene {
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
     std::shared_ptr<MainScenePop> ikesuPop, ikesuSalePop, ikesuNarabikaePop, hpKaihukuPop, firstSetupPop,
         firstSetupKakuninPop, firstSoubiPop, firstSoubiKakuninPop, itemPop, itemUsePop, zukanPop,
-        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop, teikiBonusPearlPop, teikiBonusMoneyPop;
+        zukanSyousaiPop, reviewPop, noAdPop, sharePop, licensePop;
+    std::shared_ptr<TeikiBonusPearlPop> teikiBonusPearlPop;
+    std::shared_ptr<TeikiBonusMoneyPop> teikiBonusMoneyPop;
     std::shared_ptr<MainScenePop> menuPop, menuSonotaPop, menuHaveTiketPop, lineAtPop, worldMapPop,
         worldMapKakuninPop, helpPop, itemShopPop, itemShopKakuninPop, itemShopMoriKakuninPop, kisekaePop;
-    std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
-        questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
-        takarabakoSyousaiPop, gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
+    std::shared_ptr<QuestPop> questPop;
+    std::shared_ptr<QuestResetPop> questResetPop;
+    std::shared_ptr<QuestShosaiPop> questShosaiPop;
+    std::shared_ptr<QuestClearPop> questClearPop;
+    std::shared_ptr<QuestRoulettePop> questRoulettePop;
+    std::shared_ptr<QuestRouletteSyousaiPop> questRouletteSyousaiPop;
+    std::shared_ptr<RouletteHoshuGetPop> rouletteHoshuGetPop;
+    std::shared_ptr<TakarabakoPop> takarabakoPop;
+    std::shared_ptr<TakarabakoKakuninPop> takarabakoKakuninPop;
+    std::shared_ptr<TakarabakoSyousaiPop> takarabakoSyousaiPop;
+    std::shared_ptr<MainScenePop> gachaPop, gachaKisekaeResultPop, gachaMiraclePop, gachaItemGetPop,
         gachaKisekaeGetPop, gachaKisekaeRewordPop, endingPop, ikesuIppaiPop, helpIchiranPop, watchPicPop,
         skipTicketSyoukaiPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
@@ -303,13 +327,22 @@ class MainScene : public IFScene, public KetteiBtnScene {
     static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
+    // What the reward dialogs ask of the scene (MainSceneRewards.cpp).
+    std::unique_ptr<MainSceneRewards> rewards;
+
   private:
     friend class MainSceneStory;
+    friend class MainSceneRewards;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
     void addPreserveAndItemSlots();
     void addMenuSlots();
     void addQuestAndOtherSlots();
+    void addBonusSlots();
+    void addQuestSlots();
+    void questRedraw();
+    void addRouletteSlots();
+    void addChestSlots();
     // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
     // for a ticket held; the no-video notice on any other answer but "canceled".
     void adOrTicket(std::shared_ptr<MainScenePop>& slot, bool ticket, const std::string& placement,
@@ -320,7 +353,9 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void restoreFieldMusic();
     void warpTo(MainScenePop& confirm);
     std::function<void()> helpEndCallback_;
-    void powerUpStart(int kind, int minute);
+    // The drop-in show of a power-up; at its end `setTimer` runs (the timer of kind for minutes
+    // when none is given).
+    void powerUpStart(int kind, int minute, std::function<void()> setTimer = {});
     std::string battleBackgroundName() const;
     void build();
     void bindHandlers();

@@ -30,6 +30,8 @@ class BasePop : public rt::MovieClip {
 
     int stat = 0;
     int buttonFlg = 0;
+    // Frames in which its owner stepped it (play_loop).
+    int steps = 0;
     std::shared_ptr<rt::MovieClip> _mc;
 
   protected:

@@ -13,6 +13,16 @@
 #include "MainSceneFieldStandIn.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/QuestClearPop.h"
+#include "Pop/QuestPop.h"
+#include "Pop/QuestResetPop.h"
+#include "Pop/QuestRoulettePop.h"
+#include "Pop/QuestRouletteSyousaiPop.h"
+#include "Pop/QuestShosaiPop.h"
+#include "Pop/TakarabakoKakuninPop.h"
+#include "Pop/TakarabakoPop.h"
+#include "Pop/TakarabakoSyousaiPop.h"
+#include "Pop/TeikiBonusPop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -21,6 +31,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/UsingItemDispMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -90,7 +101,7 @@ class MainScenePops : public ::testing::Test {
         return *slot;
     }
     // Bits as the dialog's buttons latch them, acted on in the next frame.
-    void press(MainScenePop& p, int bits) {
+    void press(BasePop& p, int bits) {
         p.buttonFlg |= bits;
         w.h.step();
     }
@@ -174,14 +185,9 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {&MainScene::menuPop, "MenuPop", {}, 64, &MainScene::lineAtPop, 1},
         {&MainScene::menuSonotaPop, "MenuSonotaPop", {}, 2, &MainScene::helpIchiranPop, 1},
         {&MainScene::menuPop, "MenuPop", {}, 1024, &MainScene::sharePop, 0},
-        {&MainScene::questPop, "QuestPop", {}, 2, &MainScene::questResetPop, 1},
-        {&MainScene::questRoulettePop, "QuestRoulettePop", {}, 2, &MainScene::questRouletteSyousaiPop, 1},
-        {&MainScene::takarabakoPop, "TakarabakoPop", {}, 8, &MainScene::takarabakoSyousaiPop, 1},
         {&MainScene::gachaPop, "GachaPop", {}, 2, &MainScene::gachaMiraclePop, 1},
         {&MainScene::gachaPop, "GachaPop", {}, 8, &MainScene::gachaKisekaeResultPop, 1},
         {&MainScene::gachaMiraclePop, "GachaMiraclePop", {}, 1, &MainScene::gachaItemGetPop, 1},
-        {&MainScene::questClearPop, "QuestClearPop", {1, 0}, 1, &MainScene::questPop, 0},
-        {&MainScene::questShosaiPop, "QuestShosaiPop", {1}, 4, &MainScene::worldMapPop, 0},
         {&MainScene::endingPop, "EndingPop", {}, 2, &MainScene::sharePop, 0},
         {&MainScene::zukanSyousaiPop, "ZukanSyousaiPop", {}, 32, &MainScene::worldMapPop, 1},
     };
@@ -194,6 +200,56 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         ASSERT_NE(s.*(c.to), nullptr);
         EXPECT_EQ((s.*(c.to))->polls, c.pollsInOpeningFrame);
     }
+}
+
+// The quest and reward dialogs opened by another: the redraw offer, the roulette's and the
+// chest's lists come later in the order and are stepped in the press's frame; the board opened
+// by the clear screen and the map opened by the detail only in the next.
+TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlotsOrder) {
+    {
+        auto& s = build();
+        s.openQuestPop();
+        w.h.step(8);
+        press(*s.questPop, QuestPop::BTN_RESET);
+        ASSERT_NE(s.questResetPop, nullptr);
+        EXPECT_EQ(s.questResetPop->steps, 1);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questClearStart(1, 0);
+        w.h.step(8);
+        press(*s.questClearPop, QuestClearPop::BTN_CLOSE);
+        ASSERT_NE(s.questPop, nullptr);
+        EXPECT_EQ(s.questPop->steps, 0);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questSyousaiStart(1);
+        w.h.step(8);
+        press(*s.questShosaiPop, QuestShosaiPop::BTN_MAP);
+        ASSERT_NE(s.worldMapPop, nullptr);
+        EXPECT_EQ(s.worldMapPop->polls, 0);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questRouletteStart();
+        w.h.step(8);
+        press(*s.questRoulettePop, QuestRoulettePop::BTN_KEIHIN);
+        ASSERT_NE(s.questRouletteSyousaiPop, nullptr);
+        EXPECT_EQ(s.questRouletteSyousaiPop->steps, 1);
+        EXPECT_EQ(s.questRoulettePop->chusenStat, 0) << "the list does not spin the wheel";
+    }
+    begin();
+    auto& s = build();
+    s.takarabakoPopStart(0, 1);
+    w.h.step(8);
+    press(*s.takarabakoPop, TakarabakoPop::BTN_SYOUSAI);
+    ASSERT_NE(s.takarabakoSyousaiPop, nullptr);
+    EXPECT_EQ(s.takarabakoSyousaiPop->steps, 1);
+    EXPECT_EQ(s.takarabakoSyousaiPop->getItemsVec, s.takarabakoPop->getItemsVec);
 }
 
 // The eight paying dialogs' reward for every answer of the video: paid, counted, the interval
@@ -210,37 +266,70 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
                                       {"timeout", false, true},
                                       {"FINISHED", false, true}};
     struct Dialog {
-        std::shared_ptr<MainScenePop> MainScene::*slot;
         const char* kind;
+        // Opens the dialog as its opener does.
+        std::function<BasePop*(MainScene&)> open;
         int videoBit;
         const char* placement;
         bool restartsInterval;
         // Whether the reward was paid, from the game state or the dialogs.
         std::function<bool(MainScene&, StatusManager&)> paid;
     };
+    const auto standIn = [](std::shared_ptr<MainScenePop> MainScene::*slot, const char* kind) {
+        return [slot, kind](MainScene& s) -> BasePop* {
+            s.openPop(s.*slot, kind);
+            return (s.*slot).get();
+        };
+    };
     const std::vector<Dialog> dialogs{
-        {&MainScene::hpKaihukuPop, "HpKaihukuPop", 2, "hpKaihukuPop", false,
+        {"HpKaihukuPop", standIn(&MainScene::hpKaihukuPop, "HpKaihukuPop"), 2, "hpKaihukuPop", false,
          [](MainScene&, StatusManager& sm) { return sm.playerLife == sm.playerLifeMax; }},
-        {&MainScene::teikiBonusPearlPop, "TeikiBonusPearlPop", 2, "teikiBonusPearlPop", true,
+        {"TeikiBonusPearlPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTeikiBonusPearlPop(2);
+             return s.teikiBonusPearlPop.get();
+         },
+         TeikiBonusPop::BTN_WATCH, "teikiBonusPearlPop", true,
          [](MainScene&, StatusManager& sm) { return sm.pearl == 30; }},
-        {&MainScene::teikiBonusMoneyPop, "TeikiBonusMoneyPop", 2, "TeikiBonusMoneyPop", true,
+        {"TeikiBonusMoneyPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTeikiBonusMoneyPop(2);
+             return s.teikiBonusMoneyPop.get();
+         },
+         TeikiBonusPop::BTN_WATCH, "TeikiBonusMoneyPop", true,
          [](MainScene&, StatusManager& sm) { return sm.money == 500; }},
-        {&MainScene::takarabakoKakuninPop, "TakarabakoKakuninPop", 2, "TakarabakoGold", true,
+        {"TakarabakoKakuninPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTakarabakoPop(3);
+             return s.takarabakoKakuninPop.get();
+         },
+         TakarabakoKakuninPop::BTN_WATCH, "TakarabakoGold", true,
          [](MainScene& s, StatusManager&) {
              return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
                                "field.checkTakarabakoGoldStart") == 1;
          }},
-        {&MainScene::questResetPop, "QuestResetPop", 2, "questResetPop", true,
-         [](MainScene& s, StatusManager&) {
-             return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
-                               "StatusManager.reloadQuestAll") == 1;
+        {"QuestResetPop",
+         [this](MainScene& s) -> BasePop* {
+             // An accepted quest, which a redraw replaces with an offered one.
+             StatusManager& sm = Main::root().pro->statusManager;
+             sm.orderQuestVec[1][0] = SM::QUEST_STAT_SINKOU;
+             s.openQuestPop();
+             w.h.step(8);
+             s.questPop->buttonFlg |= QuestPop::BTN_RESET;
+             w.h.step(8);
+             return s.questResetPop.get();
+         },
+         QuestResetPop::BTN_AD, "questResetPop", true,
+         [](MainScene& s, StatusManager& sm) {
+             return sm.orderQuestVec[1][0] == SM::QUEST_STAT_IRAIMAE && s.questResetPop->stat > 0 &&
+                    s.questResetPop->currentLabel() == "close";
          }},
-        {&MainScene::gachaMiraclePop, "GachaMiraclePop", 2, "GachaMiracle", true,
+        {"GachaMiraclePop", standIn(&MainScene::gachaMiraclePop, "GachaMiraclePop"), 2, "GachaMiracle", true,
          [](MainScene& s, StatusManager&) {
              return s.gachaItemGetPop && s.gachaItemGetPop->startArgs == std::vector<int>{1};
          }},
-        {&MainScene::gachaKisekaeRewordPop, "GachaKisekaeRewordPop", 2, "GachaKisekae", true,
-         [](MainScene& s, StatusManager&) { return s.gachaKisekaeGetPop != nullptr; }},
+        {"GachaKisekaeRewordPop", standIn(&MainScene::gachaKisekaeRewordPop, "GachaKisekaeRewordPop"), 2,
+         "GachaKisekae", true, [](MainScene& s, StatusManager&) { return s.gachaKisekaeGetPop != nullptr; }},
     };
     for (const Dialog& d : dialogs)
         for (const Result& r : results) {
@@ -251,17 +340,8 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
             sm().money = 0;
             sm().playerLevel = 5;
             auto& s = build();
-            MainScenePop* pop = nullptr;
-            if (d.slot == &MainScene::teikiBonusPearlPop) {
-                s.openTeikiBonusPearlPop(2);
-                pop = s.teikiBonusPearlPop.get();
-            } else if (d.slot == &MainScene::teikiBonusMoneyPop) {
-                s.openTeikiBonusMoneyPop(2);
-                pop = s.teikiBonusMoneyPop.get();
-            } else {
-                scene->openPop(s.*(d.slot), d.kind);
-                pop = (s.*(d.slot)).get();
-            }
+            BasePop* pop = d.open(s);
+            ASSERT_NE(pop, nullptr);
             w.h.step(8);
             w.h.advanceTime(300'000);
             const int lastInter = w.root->adManager->getLastInterSec();
@@ -297,10 +377,11 @@ TEST_F(MainScenePops, ATicketPaysOnlyWhileHeldAndCountsNoVideo) {
         auto& s = build();
         s.openTeikiBonusPearlPop(1);
         w.h.step(8);
-        s.teikiBonusPearlPop->values["adBtnStatus"] = c.adBtnStatus;
+        // The button on offer, whatever the counts were at the opening.
+        s.teikiBonusPearlPop->adBtnStatus = c.adBtnStatus;
         w.h.advanceTime(300'000);
         const int lastInter = w.root->adManager->getLastInterSec();
-        press(*s.teikiBonusPearlPop, 16);
+        press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_TICKET);
         EXPECT_EQ(sm().pearl, c.paid ? 30 : 0);
         EXPECT_EQ(sm().adSkipTicketStock, c.stockAfter);
         EXPECT_EQ(sm().adSkipTicketOtameshi, c.otameshiAfter);
@@ -319,7 +400,7 @@ TEST_F(MainScenePops, ABonusVideoEndingAfterItsDialogHasGoneStillPaysItsSpot) {
     s.openTeikiBonusPearlPop(3);
     w.h.step(8);
     ads->deferred = true;
-    press(*s.teikiBonusPearlPop, 2);
+    press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_WATCH);
     s.closeTeikiBonusPearlPop(3);
     w.h.step(20);
     ASSERT_EQ(s.teikiBonusPearlPop, nullptr);
@@ -328,10 +409,13 @@ TEST_F(MainScenePops, ABonusVideoEndingAfterItsDialogHasGoneStillPaysItsSpot) {
     EXPECT_EQ(sm().pearl, 30);
     EXPECT_GT(sm().teikiBonusPearlTimeVec[3], 0);
     // And after the whole scene has gone, the answer reaches nothing.
+    sm().teikiBonusPearlTimeVec[3] = 0;
+    ads->pending = nullptr;
     s.openTeikiBonusPearlPop(3);
     w.h.step(8);
-    press(*s.teikiBonusPearlPop, 2);
+    press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_WATCH);
     auto late = ads->pending;
+    ASSERT_TRUE(late);
     w.root->removeChild(scene.get());
     scene.reset();
     late("finished");
@@ -618,9 +702,11 @@ TEST_F(MainScenePops, TheScreenAdjustmentMovesTheBarsByTheTallScreensOffset) {
         scene = std::make_shared<MainScene>();
         w.root->addChild(scene);
         const double header = scene->headerMC->y(), footer = scene->footerMC->y(),
-                     hunt = scene->huntMihonBtn->y();
+                     hunt = scene->huntMihonBtn->y(), toast = scene->zissekiTutiMC->y();
         scene->_start();
         EXPECT_DOUBLE_EQ(scene->headerMC->y(), header - adj);
+        EXPECT_DOUBLE_EQ(scene->zissekiTutiMC->y(), toast - adj)
+            << "the achievement toast rises with the header";
         EXPECT_DOUBLE_EQ(scene->footerMC->y(), footer + adj);
         EXPECT_DOUBLE_EQ(scene->huntMihonBtn->y(), hunt + adj);
     }
@@ -742,7 +828,7 @@ TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
 
     // The bonus opener switches the bars' taps off until its dialog's teardown.
     s.openTeikiBonusPearlPop(1);
-    MainScenePop* bonus = s.teikiBonusPearlPop.get();
+    BasePop* bonus = s.teikiBonusPearlPop.get();
     s.openTeikiBonusPearlPop(1);
     EXPECT_EQ(s.teikiBonusPearlPop.get(), bonus);
     EXPECT_FALSE(s.footerMC->mouseChildren());
