@@ -180,17 +180,17 @@ def reset_symbols():
                "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
                             text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]}
     body = {"name": "QuestResetPopBody", "frames": 1,
-            "draw": panel(60, 300, 520, 560) + [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 390, 460, 200, 26, 26]}],
+            "draw": panel(60, 300, 520, 610) + [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 390, 460, 200, 26, 26]}],
             "children": [
                 text("titleText", "クエスト更新", 36, GOLD, 440, 50, x=100, y=322, bold=True),
-                text("honbunText", "3つのクエストを<br>新しいクエストに入れかえます", 24, INK, 440, 80, x=100, y=420),
+                text("honbunText", "3つのクエストを\r新しいクエストに入れかえます", 24, INK, 440, 80, x=100, y=420),
                 text("pearlText", "さらに真珠を1こプレゼント！", 20, "#7E6FC9", 440, 30, x=100, y=530),
                 text("adTextMC", "動画を見て更新しよう", 22, "#DCEBF5", 440, 30, x=100, y=612),
                 text("skipTicketTextMC", "スキップチケットで更新しよう", 22, "#DCEBF5", 440, 30, x=100, y=612),
                 {"name": "skipTicketCounterMC", "symbol": "QuestResetTicketCounterMC", "x": 320, "y": 670},
                 {"name": "adWatchBtn", "symbol": "QuestResetAdWatchBtn", "x": 320, "y": 744},
                 {"name": "ticketBtn", "symbol": "QuestResetTicketBtn", "x": 320, "y": 744},
-                {"name": "closeBtn", "symbol": "QuestCloseBtn", "x": 320, "y": 828}]}
+                {"name": "closeBtn", "symbol": "QuestCloseBtn", "x": 320, "y": 850}]}
     return [otamesi, ticket, counter, body, button_symbol("QuestResetAdWatchBtn", "動画を見る", GREEN, w=300, h=84),
             pop("QuestResetPop", "QuestResetPopBody")]
 

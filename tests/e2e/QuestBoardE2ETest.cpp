@@ -15,6 +15,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/QuestClearPop.h"
 #include "Pop/QuestPop.h"
+#include "Pop/QuestResetPop.h"
 #include "Pop/QuestRoulettePop.h"
 #include "Pop/RouletteHoshuGetPop.h"
 #include "Pop/TakarabakoPop.h"
@@ -221,6 +222,79 @@ TEST_F(QuestBoardE2E, AThirdStampSpinsTheRouletteAndItsPowerUpTimerRuns) {
     }
     EXPECT_LT(sm().powerUpTakarabakoInterval, 300) << "the power-up's time runs";
     EXPECT_GT(sm().powerUpTakarabakoInterval, 290);
+}
+
+// A quest's power-up reward goes through the receipt: declined, the slot keeps it; taken later,
+// the 2-minute power-up runs and the slot gets a new quest at the show's end.
+TEST_F(QuestBoardE2E, ADeclinedQuestPowerUpStaysClaimableAndTakenRunsTwoMinutes) {
+    sm().orderQuestVec[3] = {SM::QUEST_STAT_HOUSYU, 1, 3, 0, 1, 1, 9, 0, 5, SM::QUE_HOSHU_POWUP_SELL, 1};
+    auto& s = build();
+    s.openQuestPop();
+    w.h.step(8);
+    tap(*card(3).clearBtn);
+    ASSERT_NE(s.rouletteHoshuGetPop, nullptr);
+    EXPECT_EQ(s.rouletteHoshuGetPop->quePowUpFlg, 1);
+    EXPECT_EQ(s.rouletteHoshuGetPop->questSlot, 3) << "the receipt keeps the slot it pays for";
+    w.h.step(8);
+    ASSERT_TRUE(s.rouletteHoshuGetPop->yametokuBtn->visible());
+    tap(*s.rouletteHoshuGetPop->yametokuBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.rouletteHoshuGetPop == nullptr; }, 30));
+    EXPECT_EQ(sm().orderQuestVec[3][0], SM::QUEST_STAT_HOUSYU);
+    EXPECT_EQ(sm().powerUpSellInterval, -1);
+    ASSERT_NE(s.questPop, nullptr) << "declining leaves the board open";
+
+    tap(*card(3).clearBtn);
+    ASSERT_NE(s.rouletteHoshuGetPop, nullptr);
+    w.h.step(8);
+    tap(*s.rouletteHoshuGetPop->getBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questPop == nullptr && s.rouletteHoshuGetPop == nullptr; }, 30));
+    EXPECT_EQ(sm().orderQuestVec[3][0], SM::QUEST_STAT_HOUSYU) << "spent only at the show's end";
+    ASSERT_TRUE(stepUntil([&] { return sm().powerUpSellInterval > 0; }, 200));
+    EXPECT_EQ(sm().powerUpSellInterval, 120);
+    EXPECT_EQ(sm().orderQuestVec[3][0], SM::QUEST_STAT_IRAIMAE);
+    w.h.step();
+    EXPECT_EQ(saved("powerUpSellInterval"), SaveValue(120));
+}
+
+// The redraw offer over the board: a trial ticket redraws all three at once with a pearl and no
+// video; a cancelled video changes nothing.
+TEST_F(QuestBoardE2E, TheRedrawOfferPaysByTrialTicketAndNotByACancelledVideo) {
+    sm().orderQuestVec[1] = {SM::QUEST_STAT_SINKOU, 1, 3, 0, 1, 1, 9, 0, 5, SM::QUE_HOSHU_SINZYU, 7};
+    sm().pearl = 0;
+    sm().adSkipTicketMax = 0;
+    sm().adSkipTicketStock = 0;
+    sm().adSkipTicketOtameshi = 0;
+    auto& s = build();
+    s.openQuestPop();
+    w.h.step(8);
+    tap(*s.questPop->resetBtn);
+    ASSERT_NE(s.questResetPop, nullptr);
+    w.h.step(8);
+    shot("quest-redraw.png");
+    ASSERT_TRUE(s.questResetPop->adWatchBtn->visible());
+    tap(*s.questResetPop->adWatchBtn);
+    ASSERT_EQ(ads->placement, "questResetPop");
+    ads->answer("canceled");
+    w.h.step();
+    EXPECT_EQ(sm().orderQuestVec[1][0], SM::QUEST_STAT_SINKOU);
+    EXPECT_EQ(s.noAdPop, nullptr);
+    EXPECT_TRUE(s.questResetPop->closeBtn->mouseEnabled()) << "its buttons work again";
+    tap(*s.questResetPop->closeBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questResetPop == nullptr; }, 30));
+
+    sm().adSkipTicketOtameshi = 1;
+    tap(*s.questPop->resetBtn);
+    ASSERT_NE(s.questResetPop, nullptr);
+    w.h.step(8);
+    ASSERT_EQ(s.questResetPop->adBtnStatus, SM::ADWATCH_STAT_TICKET_OTAMESHI);
+    const int videos = ads->requests;
+    tap(*s.questResetPop->ticketBtn);
+    EXPECT_EQ(sm().adSkipTicketOtameshi, 0);
+    EXPECT_EQ(ads->requests, videos) << "a ticket plays no video";
+    EXPECT_EQ(sm().orderQuestVec[1][0], SM::QUEST_STAT_IRAIMAE) << "the accepted quest was replaced";
+    EXPECT_EQ(s.questPop->refreshAllStat, 1) << "the board fades its cards to the new quests";
+    ASSERT_TRUE(stepUntil([&] { return sm().pearl == 1; }, 120)) << "the toast grants one pearl";
+    EXPECT_EQ(sm().logCntReward, 0);
 }
 
 TEST_F(QuestBoardE2E, ARouletteWinLeftUntakenReopensItsReceiptAtTheNextStart) {
