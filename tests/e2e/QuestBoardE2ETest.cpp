@@ -17,6 +17,7 @@
 #include "Pop/QuestPop.h"
 #include "Pop/QuestResetPop.h"
 #include "Pop/QuestRoulettePop.h"
+#include "Pop/QuestRouletteSyousaiPop.h"
 #include "Pop/RouletteHoshuGetPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "Pop/TakarabakoSyousaiPop.h"
@@ -192,6 +193,14 @@ TEST_F(QuestBoardE2E, AThirdStampSpinsTheRouletteAndItsPowerUpTimerRuns) {
     w.h.step(8);
     shot("roulette.png");
     ASSERT_EQ(s.questRoulettePop->rouletteMC->kakuteiNo, SM::QUE_ROULETTE_POWUP_TAKARABAKO);
+    // The prize list opens over the wheel and closes back to it.
+    tap(*s.questRoulettePop->keihinBtn);
+    ASSERT_NE(s.questRouletteSyousaiPop, nullptr);
+    w.h.step(8);
+    shot("roulette-prize-list.png");
+    tap(*s.questRouletteSyousaiPop->_mc->getChildByName("closeBtn"));
+    ASSERT_TRUE(stepUntil([&] { return s.questRouletteSyousaiPop == nullptr; }, 30));
+    EXPECT_EQ(s.questRoulettePop->chusenStat, 0);
     tap(*s.questRoulettePop->mawasuBtn);
     w.h.step(6);
     shot("roulette-spinning.png");
