@@ -86,6 +86,8 @@ void QuestClearPop::setElement() {
     }
     expBarMC->setGetExp(getExp);
     closeBtn->setVisible(false);
+    if (auto mobu = mcChild<rt::DisplayObjectContainer>("mobuMC"))
+        QuestContainerMC::showClient(*mobu, slot[5], slot[6]);
     resultStat = 0;
     delayCnt = 0;
     hoshuMC->removeChildren();

@@ -147,6 +147,7 @@ void QuestShosaiPop::setElement(int orderQuestNoTemp) {
         pic->setY(-picture->height() * scale / 2.0);
         elementDummy->addChild(pic);
     }
+    if (charaMC) QuestContainerMC::showClient(*charaMC, slot[5], slot[6]);
     if (questStats == SM::QUEST_STAT_IRAIMAE) {
         zyutakuBtn->setVisible(true);
     } else if (questStats == SM::QUEST_STAT_SINKOU || questStats == SM::QUEST_STAT_HOUSYU) {

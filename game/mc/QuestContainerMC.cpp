@@ -92,6 +92,19 @@ double QuestContainerMC::sinkouScaleOf(int held, int quantity) {
     return std::max(0, held) / static_cast<double>(quantity);
 }
 
+void QuestContainerMC::showClient(rt::DisplayObjectContainer& holder, int fieldNo, int characterNo) {
+    Main& root = Main::root();
+    holder.removeChildren();
+    const int figure = root.pro->dataTables.getFieldCharacterDataQuestCharaGuraNo(characterNo, fieldNo);
+    if (figure <= 0) return;
+    auto bmp = root.bitmapDataMaster->getSoubiBodyMob(figure, 1);
+    if (!bmp) return;
+    auto pic = std::make_shared<rt::Bitmap>(bmp);
+    pic->setX(-bmp->width() / 2.0);
+    pic->setY(-static_cast<double>(bmp->height()));
+    holder.addChild(pic);
+}
+
 QuestContainerMC::QuestContainerMC() : rt::MovieClip("QuestContainerMC") {
     titleText = child<rt::TextField>(*this, "titleText");
     setumeiText = child<rt::TextField>(*this, "setumeiText");
@@ -136,6 +149,7 @@ void QuestContainerMC::setQuest(int orderQuestNoTemp) {
     if (suisyouText) suisyouText->setText("Lv." + std::to_string(slot[8]));
     titleText->setText(t.getQuestDataTitle(questNo));
     setPicture();
+    if (charaMC) showClient(*charaMC, slot[5], slot[6]);
     showParts();
     hosyuIconMC->removeChildren();
     const std::string icon = hosyuIconOf(slot[9]);

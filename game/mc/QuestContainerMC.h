@@ -28,6 +28,8 @@ class QuestContainerMC : public rt::MovieClip {
     // The progress text and the bar's fill for held of quantity.
     static std::string sinkouTextOf(int held, int quantity);
     static double sinkouScaleOf(int held, int quantity);
+    // The client's crowd figure (its quest figure number), standing on the holder's origin.
+    static void showClient(rt::DisplayObjectContainer& holder, int fieldNo, int characterNo);
 
     QuestContainerMC();
     void setQuest(int orderQuestNoTemp);

@@ -18,6 +18,7 @@
 #include "Pop/QuestResetPop.h"
 #include "Pop/QuestRoulettePop.h"
 #include "Pop/QuestRouletteSyousaiPop.h"
+#include "Pop/QuestShosaiPop.h"
 #include "Pop/RouletteHoshuGetPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "Pop/TakarabakoSyousaiPop.h"
@@ -124,6 +125,14 @@ TEST_F(QuestBoardE2E, AQuestIsTakenHandedOverInItsTalkStampedAndClaimed) {
     w.h.step(8);
     shot("quest-board.png");
     EXPECT_TRUE(card(1).ukeruBtn->visible());
+    // The detail of the offer, then back to the board.
+    tap(*card(1).syousaiBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questShosaiPop != nullptr; }, 3));
+    w.h.step(8);
+    shot("quest-detail.png");
+    EXPECT_TRUE(s.questShosaiPop->zyutakuBtn->visible());
+    tap(*s.questShosaiPop->closeBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questShosaiPop == nullptr; }, 30));
     tap(*card(1).ukeruBtn);
     EXPECT_EQ(sm().orderQuestVec[1][0], SM::QUEST_STAT_SINKOU);
     EXPECT_TRUE(card(1).questSinkouBar->visible());
