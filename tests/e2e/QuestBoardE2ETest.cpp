@@ -20,6 +20,7 @@
 #include "Pop/QuestRouletteSyousaiPop.h"
 #include "Pop/QuestShosaiPop.h"
 #include "Pop/RouletteHoshuGetPop.h"
+#include "Pop/TakarabakoKakuninPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "Pop/TakarabakoSyousaiPop.h"
 #include "Pop/TeikiBonusPop.h"
@@ -357,6 +358,34 @@ TEST_F(QuestBoardE2E, AChestOpenedOnTheFieldGrantsItsItemsAndGivesPlayBack) {
     EXPECT_EQ(s.tapEnabledFlg, 0);
     ASSERT_TRUE(stepUntil([&] { return s.takarabakoPop == nullptr; }, 30));
     EXPECT_GT(s.encountCoolTimeCnt, 0) << "encounters come back after the cool-down";
+}
+
+// The gold chest's offer: walking off closes it and spends nothing; a ticket paid for a chest the
+// field cannot open (none in reach here) comes back, and the offer closes.
+TEST_F(QuestBoardE2E, AGoldChestOfferSpendsNothingWhenLeftAndGivesAnUnusedTicketBack) {
+    sm().adSkipTicketMax = 5;
+    sm().adSkipTicketStock = 2;
+    sm().adSkipTicketOtameshi = 0;
+    auto& s = build();
+    s.openTakarabakoPop(1);
+    ASSERT_NE(s.takarabakoKakuninPop, nullptr);
+    EXPECT_FALSE(s.headerMC->mouseChildren());
+    w.h.step(8);
+    shot("gold-chest-offer.png");
+    EXPECT_EQ(s.takarabakoKakuninPop->nameText->text(), w.pro().dataTables.getfieldDataTakarabakoName(1));
+    s.closeTakarabakoPop(1);
+    ASSERT_TRUE(stepUntil([&] { return s.takarabakoKakuninPop == nullptr; }, 20));
+    EXPECT_EQ(sm().adSkipTicketStock, 2);
+    EXPECT_TRUE(s.headerMC->mouseChildren());
+
+    s.openTakarabakoPop(1);
+    w.h.step(8);
+    ASSERT_EQ(s.takarabakoKakuninPop->adBtnStatus, SM::ADWATCH_STAT_TICKET_STOCK);
+    tap(*s.takarabakoKakuninPop->ticketBtn);
+    EXPECT_EQ(sm().adSkipTicketStock, 2) << "spent, and given back by the field that had no chest to open";
+    EXPECT_EQ(s.takarabakoKakuninPop->currentLabel(), "close");
+    EXPECT_EQ(s.takarabakoPop, nullptr);
+    EXPECT_EQ(ads->requests, 0);
 }
 
 TEST_F(QuestBoardE2E, AMoneySpotPays5700AtLevel57AndWaitsForNoon) {
