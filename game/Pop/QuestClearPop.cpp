@@ -3,9 +3,11 @@
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "lib/BitmapDataMaster.h"
+#include "lib/MobuAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -37,6 +39,8 @@ QuestClearPop::QuestClearPop() : BasePop("QuestClearPop") {
         }
     }
 }
+
+QuestClearPop::~QuestClearPop() = default;
 
 void QuestClearPop::startPop(int orderQuestNoTemp, int tutorialFlgTemp,
                              std::function<void(int)> openLevelUp) {
@@ -86,8 +90,11 @@ void QuestClearPop::setElement() {
     }
     expBarMC->setGetExp(getExp);
     closeBtn->setVisible(false);
-    if (auto mobu = mcChild<rt::DisplayObjectContainer>("mobuMC"))
+    if (auto mobu = mcChild<rt::DisplayObjectContainer>("mobuMC")) {
         QuestContainerMC::showClient(*mobu, slot[5], slot[6]);
+        clientHop_ = std::make_unique<MobuAnimHelper>(rt::Runtime::current().random(), root.fps);
+        clientHop_->setAnimJump(mobu, -1, 4, 1);
+    }
     resultStat = 0;
     delayCnt = 0;
     hoshuMC->removeChildren();
@@ -107,6 +114,7 @@ void QuestClearPop::play_loop() {
     BasePop::play_loop();
     if (stat == 0) return;
     const int fps = Main::root().fps;
+    if (clientHop_) clientHop_->play_loop();
     switch (resultStat) {
         case 0:
             if (++delayCnt > fps * 2) {
@@ -148,6 +156,8 @@ void QuestClearPop::play_loop() {
 
 void QuestClearPop::_delete() {
     openLevelUp_ = nullptr;
+    if (clientHop_) clientHop_->remove();
+    clientHop_.reset();
     if (expBarMC) expBarMC->_delete();
     BasePop::_delete();
 }

@@ -3,13 +3,15 @@
 // (the recommended level × 5) is granted at once with at most two level-ups (a third threshold
 // keeps the level and drops the excess), then shown filling the bar; the reward's icon is shown
 // (the reward itself is claimed on the board). The close button (bit 1) shows only once the bar
-// has finished; with a level-up the level-up notice opens half a second after it.
+// has finished; with a level-up the level-up notice opens half a second after it. The client
+// hops all the while.
 #include <functional>
 #include <memory>
 
 #include "Pop/BasePop.h"
 
 class ExpBarMC;
+class MobuAnimHelper;
 namespace rt {
 class TextField;
 }
@@ -20,6 +22,7 @@ class QuestClearPop : public BasePop {
     static constexpr int EXP_PER_LEVEL = 5;
 
     QuestClearPop();
+    ~QuestClearPop() override;
     // openLevelUp: the owner's level-up notice, given the levels gained.
     void startPop(int orderQuestNoTemp, int tutorialFlgTemp, std::function<void(int)> openLevelUp);
     void closePop() override;
@@ -46,4 +49,6 @@ class QuestClearPop : public BasePop {
   private:
     void setElement();
     std::function<void(int)> openLevelUp_;
+    // The client hops without end while the screen shows.
+    std::unique_ptr<MobuAnimHelper> clientHop_;
 };

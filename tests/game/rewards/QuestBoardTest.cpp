@@ -313,11 +313,16 @@ TEST_F(QuestBoardTest, TheClearScreenGrantsLevelTimesFiveWithAtMostTwoLevelUps) 
         }
         EXPECT_EQ(sm().playerKeikenRui, c.exp + c.gain);
         EXPECT_FALSE(p->closeBtn->visible());
+        auto* client = p->_mc->getChildByName("mobuMC");
+        const double ground = client->y();
+        bool hopped = false;
         int frames = 0;
         while (!p->closeBtn->visible() && frames < 400) {
             frame(*p);
+            hopped = hopped || client->y() < ground;
             ++frames;
         }
+        EXPECT_TRUE(hopped) << "the client hops while the screen shows";
         EXPECT_TRUE(p->closeBtn->visible());
         EXPECT_GT(frames, 48) << "the bar starts after two seconds";
         EXPECT_EQ(levelUps.size(), sm().playerLevel > c.level ? 1u : 0u);
