@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldFigures.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
@@ -177,8 +178,14 @@ void MainScene::addQuestSlots() {
                   } else {
                       neighbour("field.endQuestClear");
                   }
-                  neighbour("playerMC.changeVectorTaiki");
-                  neighbour("friendMC.changeVectorTaiki");
+                  // The diver and the companion turn to their stand-by pose.
+                  if (auto* field = dynamic_cast<FIELD_BASE*>(fieldMC.get())) {
+                      for (auto* figure : {field->playerMC, field->friendMC})
+                          if (auto* walker = dynamic_cast<FieldWalker*>(figure)) walker->changeVectorTaiki();
+                  } else {
+                      neighbour("playerMC.changeVectorTaiki");
+                      neighbour("friendMC.changeVectorTaiki");
+                  }
               }});
 }
 
