@@ -81,7 +81,7 @@ void BM_ScenePollDialogs(benchmark::State& state) {
     scene->_start();
     if (state.range(0) > 0) {
         MainScene& s = *scene;
-        s.openPop(s.questPop, "QuestPop");
+        s.openQuestPop();
         s.helpStart(HelpPop::HELP_CATEGORY_HUNT);
         s.openLicensePop();
         s.openGachaPop();

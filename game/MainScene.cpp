@@ -11,6 +11,7 @@
 #include "MainSceneFieldScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "MainSceneSetup.h"
+#include "MainSceneRewards.h"
 #include "MainSceneStory.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattlePop.h"
@@ -77,6 +78,7 @@ MainScene::MainScene()
     setName("MainScene");
     setup_ = std::make_unique<MainSceneSetup>(*this);
     map_ = std::make_unique<MainSceneMap>(*this);
+    rewards = std::make_unique<MainSceneRewards>(*this);
     build();
 
     addPopSlots();
@@ -452,11 +454,10 @@ void MainScene::_start() {
         ad.showFooter();
     fieldMC->dispControl(true);
     if (Main::root().pro->statusManager.rouletteStumpStock >= 3) {
-        if (auto* pop = openPop(questPop, "QuestPop")) {
-            (void)pop;
-            stopEncount();
-        }
+        openQuestPop();
+        if (questPop) stopEncount();
     }
+    rewards->reopenPendingPrize();
 }
 
 void MainScene::_remove() {
@@ -811,7 +812,10 @@ void MainScene::input() {
         need<rt::DisplayObject>(*guideDispBtn, "hidden")->setVisible(!shown);
         fieldMC->reloadGuide();
     } else if (bits & BIT_QUEST) {
-        if (openPop(questPop, "QuestPop")) stopEncount();
+        if (!questPop) {
+            openQuestPop();
+            if (questPop) stopEncount();
+        }
     } else if (bits & BIT_GACHA) {
         if (openGachaPop()) stopEncount();
     } else if (bits & BIT_DOWN) {
@@ -974,7 +978,13 @@ void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()> kaiwaEndF
                          " has no conversation; none opens");
         return;
     }
-    kaiwaOpen(id, std::move(kaiwaEndFunction), 4, orderNoTemp, 0);
+    // A hand-over row reached in the conversation clears the quest once it has ended.
+    auto end = alive_.wrap([this, orderNoTemp, inner = std::move(kaiwaEndFunction)] {
+        const bool handedOver = kaiwaBoxPop && kaiwaBoxPop->questClearFlg == 1;
+        if (inner) inner();
+        if (handedOver) rewards->questHandedOver(orderNoTemp);
+    });
+    kaiwaOpen(id, std::move(end), 4, orderNoTemp, 0);
 }
 
 void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {

@@ -11,6 +11,7 @@
 // are not built yet (the story controller, most dialogs) are reached through members that only
 // record the call in `neighbourCalls`.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,20 @@ class MapDispMC;
 class MainScenePop;
 class MainSceneMap;
 class MainSceneSetup;
+class MainSceneRewards;
 class MainSceneStory;
+class QuestClearPop;
+class QuestPop;
+class QuestResetPop;
+class QuestRoulettePop;
+class QuestShosaiPop;
+class QuestRouletteSyousaiPop;
+class RouletteHoshuGetPop;
+class TakarabakoKakuninPop;
+class TakarabakoPop;
+class TakarabakoSyousaiPop;
+class TeikiBonusMoneyPop;
+class TeikiBonusPearlPop;
 class RiyouKiyakuPop;
 class Pro;
 class StatusManager;
@@ -251,10 +265,18 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<WorldMapKakuninPop> worldMapKakuninPop;
     std::shared_ptr<WatchPicPop> watchPicPop;
     std::shared_ptr<SkipTicketSyoukaiPop> skipTicketSyoukaiPop;
-    std::shared_ptr<MainScenePop> teikiBonusPearlPop, teikiBonusMoneyPop;
-    std::shared_ptr<MainScenePop> questPop, questResetPop, questShosaiPop, questClearPop, questRoulettePop,
-        questRouletteSyousaiPop, rouletteHoshuGetPop, takarabakoPop, takarabakoKakuninPop,
-        takarabakoSyousaiPop;
+    std::shared_ptr<TeikiBonusPearlPop> teikiBonusPearlPop;
+    std::shared_ptr<TeikiBonusMoneyPop> teikiBonusMoneyPop;
+    std::shared_ptr<QuestPop> questPop;
+    std::shared_ptr<QuestResetPop> questResetPop;
+    std::shared_ptr<QuestShosaiPop> questShosaiPop;
+    std::shared_ptr<QuestClearPop> questClearPop;
+    std::shared_ptr<QuestRoulettePop> questRoulettePop;
+    std::shared_ptr<QuestRouletteSyousaiPop> questRouletteSyousaiPop;
+    std::shared_ptr<RouletteHoshuGetPop> rouletteHoshuGetPop;
+    std::shared_ptr<TakarabakoPop> takarabakoPop;
+    std::shared_ptr<TakarabakoKakuninPop> takarabakoKakuninPop;
+    std::shared_ptr<TakarabakoSyousaiPop> takarabakoSyousaiPop;
     std::shared_ptr<HelpPop> helpPop;
     std::shared_ptr<HelpIchiranPop> helpIchiranPop;
     std::shared_ptr<EndingPop> endingPop;
@@ -400,6 +422,9 @@ class MainScene : public IFScene, public KetteiBtnScene {
     static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
+    // What the reward dialogs ask of the scene (MainSceneRewards.cpp).
+    std::unique_ptr<MainSceneRewards> rewards;
+
   private:
     friend class MainSceneStory;
     friend class MainSceneSetup;
@@ -410,11 +435,17 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void addShopSlots();
     void addIkesuIppaiSlot();
     std::unique_ptr<MainSceneCollection> collection_;
+    friend class MainSceneRewards;
     // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
     void addPopSlots();
     void addPreserveAndItemSlots();
     void addMenuSlots();
     void addQuestAndOtherSlots();
+    void addBonusSlots();
+    void addQuestSlots();
+    void questRedraw();
+    void addRouletteSlots();
+    void addChestSlots();
     // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
     // for a ticket held; the no-video notice on any other answer but "canceled".
     // Every paying dialog goes through it, whatever its type: the state it chose at opening
@@ -456,7 +487,9 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // The scene as the first set-up dialogs and the world map see it.
     std::unique_ptr<MainSceneSetup> setup_;
     std::unique_ptr<MainSceneMap> map_;
-    void powerUpStart(int kind, int minute);
+    // The drop-in show of a power-up; at its end `setTimer` runs (the timer of kind for minutes
+    // when none is given).
+    void powerUpStart(int kind, int minute, std::function<void()> setTimer = {});
     std::string battleBackgroundName() const;
     void build();
     void bindHandlers();

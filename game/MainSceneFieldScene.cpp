@@ -78,22 +78,22 @@ int& MainSceneFieldScene::padMoveFlg() {
     return scene_.moveFlg;
 }
 void MainSceneFieldScene::takarabakoPopStart(int goldFlg, int takarabakoNo) {
-    note("takarabakoPopStart " + std::to_string(goldFlg) + " " + std::to_string(takarabakoNo));
+    scene_.takarabakoPopStart(goldFlg, takarabakoNo);
 }
 int& MainSceneFieldScene::kaihouKakuninCancelFlg() {
     return scene_.ketteiBtn->kaihouKakuninCancelFlg;
 }
 void MainSceneFieldScene::openTeikiBonusPearlPop(int bonusNo) {
-    note("openTeikiBonusPearlPop " + std::to_string(bonusNo));
+    scene_.openTeikiBonusPearlPop(bonusNo);
 }
 void MainSceneFieldScene::closeTeikiBonusPearlPop(int bonusNo) {
-    note("closeTeikiBonusPearlPop " + std::to_string(bonusNo));
+    scene_.closeTeikiBonusPearlPop(bonusNo);
 }
 void MainSceneFieldScene::openTeikiBonusMoneyPop(int bonusNo) {
-    note("openTeikiBonusMoneyPop " + std::to_string(bonusNo));
+    scene_.openTeikiBonusMoneyPop(bonusNo);
 }
 void MainSceneFieldScene::closeTeikiBonusMoneyPop(int bonusNo) {
-    note("closeTeikiBonusMoneyPop " + std::to_string(bonusNo));
+    scene_.closeTeikiBonusMoneyPop(bonusNo);
 }
 void MainSceneFieldScene::openTakarabako(int takarabakoNo) {
     note("openTakarabako " + std::to_string(takarabakoNo));
@@ -102,10 +102,10 @@ void MainSceneFieldScene::closetakarabako(int takarabakoNo) {
     note("closetakarabako " + std::to_string(takarabakoNo));
 }
 void MainSceneFieldScene::openTakarabakoPop(int takarabakoNo) {
-    note("openTakarabakoPop " + std::to_string(takarabakoNo));
+    scene_.openTakarabakoPop(takarabakoNo);
 }
 void MainSceneFieldScene::closeTakarabakoPop(int takarabakoNo) {
-    note("closeTakarabakoPop " + std::to_string(takarabakoNo));
+    scene_.closeTakarabakoPop(takarabakoNo);
 }
 void MainSceneFieldScene::kaiwaStartStory(int kaiwaId) {
     scene_.kaiwaStartStory(kaiwaId);

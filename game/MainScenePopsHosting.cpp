@@ -69,9 +69,6 @@ int eventStat(int key) {
 void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
     if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
 }
-int arg(const MainScenePop& p, std::size_t i) {
-    return i < p.startArgs.size() ? p.startArgs[i] : 0;
-}
 
 constexpr int ACHIEVEMENT_VIDEO = 54;  // achievement counting the rewarded videos watched
 constexpr int PLAY_GACHA_TIKET_NUM = 5;
@@ -178,47 +175,8 @@ void MainScene::addPreserveAndItemSlots() {
     addNoticeSlots();
     // 23. Licence card.
     addLicenseSlot();
-    // 24. Pearl bonus, 25. money bonus (Each).
-    auto bonus = [this](std::shared_ptr<MainScenePop>& slot, bool pearl) {
-        return [this, &slot, pearl](MainScenePop& p) {
-            // The spot and the amount are taken at the press: the reward pays them even when the
-            // dialog has gone before the video ends.
-            const int spot = p.value("bonusNo");
-            const int amount = pearl ? 30 : p.value("moneyNum");
-            auto reward = [this, &slot, pearl, spot, amount] {
-                StatusManager& sm = status();
-                rt::Runtime& rt = rt::Runtime::current();
-                const int seconds = static_cast<int>(Utility::getNextRefreshTime(rt.clock(), rt.calendar()));
-                if (pearl) {
-                    playSE("SE_piron");
-                    sm.addPearl(amount);
-                    sm.addTeikiBonusPearlInterval(spot, seconds, 1);
-                } else {
-                    playSE("SE_baikyaku");
-                    sm.addMoney(amount);
-                    sm.addTeikiBonusMoneyInterval(spot, seconds, 1);
-                }
-                if (slot) slot->values["page"] = 3;  // the reward received
-                refreshCurrency();
-                neighbour(std::string(pearl ? "teikiBonusPearlVec" : "teikiBonusMoneyVec") + ".updateDisp " +
-                          std::to_string(spot));
-                sm.onFlush("teikiBonus");
-            };
-            const char* placement = pearl ? "teikiBonusPearlPop" : "TeikiBonusMoneyPop";
-            each(p.buttonFlg,
-                 {{1, [&p] { p.closePop(); }},
-                  {2, [this, &slot, placement, reward] { adOrTicket(slot, false, placement, reward, true); }},
-                  {4, [&p] { p.closePop(); }},
-                  {8, [&p] { p.closePop(); }},
-                  {16, [this, &slot, &p, reward] {
-                       if (p.value("adBtnStatus") != 0) adOrTicket(slot, true, "", reward, true);
-                   }}});
-        };
-    };
-    pops_.add(teikiBonusPearlPop,
-              {.act = bonus(teikiBonusPearlPop, true), .followUp = [this] { seHeaderFooterEnabled(true); }});
-    pops_.add(teikiBonusMoneyPop,
-              {.act = bonus(teikiBonusMoneyPop, false), .followUp = [this] { seHeaderFooterEnabled(true); }});
+    // 24. Pearl bonus, 25. money bonus.
+    addBonusSlots();
 }
 
 void MainScene::addMenuSlots() {
@@ -235,141 +193,9 @@ void MainScene::addMenuSlots() {
 }
 
 void MainScene::addQuestAndOtherSlots() {
-    pops_.add(questPop, {.act =
-                             [this](MainScenePop& p) {
-                                 each(p.buttonFlg,
-                                      {{1, [&p] { p.closePop(); }},
-                                       {2, [this] { openPop(questResetPop, "QuestResetPop"); }}});
-                             },
-                         .followUp =
-                             [this] {
-                                 restartEncount();
-                                 reloadQuestDisp();
-                             }});
-    pops_.add(
-        questResetPop, {.act = [this](MainScenePop& p) {
-            auto reward = [this] {
-                if (questResetPop) questResetPop->closePop();
-                itemGetTutiStart(1, 1, 0);
-                refreshCurrency();
-                neighbour("StatusManager.reloadQuestAll");
-                if (questPop) questPop->call("setRefreshAll");
-                neighbour("field.questMokutekitiSyori");
-            };
-            first(p.buttonFlg,
-                  {{1, [&p] { p.closePop(); }},
-                   {2, [this, reward] { adOrTicket(questResetPop, false, "questResetPop", reward, true); }},
-                   {4, [this, reward] { adOrTicket(questResetPop, true, "", reward, true); }}});
-        }});
-    pops_.add(questShosaiPop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.closePop(); }},
-                                      {2,
-                                       [this, &p] {
-                                           if (questPop)
-                                               questPop->call("questStart " + std::to_string(arg(p, 0)));
-                                           p.closePop();
-                                       }},
-                                      {4, [this] { openWorldMapPop(); }}});
-              }});
-    pops_.add(questClearPop, {.act = [this](MainScenePop& p) {
-                  if (!(p.buttonFlg & 1)) return;
-                  p.closePop();
-                  if (arg(p, 1) == 0) {
-                      showInterNow("quest_clear");
-                      if (!questPop) {
-                          openPop(questPop, "QuestPop");
-                          reloadQuestDisp();
-                      }
-                  } else {
-                      neighbour("field.endQuestClear");
-                  }
-                  neighbour("playerMC.changeVectorTaiki");
-                  neighbour("friendMC.changeVectorTaiki");
-              }});
-    pops_.add(questRoulettePop, {.act = [this](MainScenePop& p) {
-                  first(p.buttonFlg, {{1, [&p] { p.call("kaitenStart"); }},
-                                      {2, [this] {
-                                           playSE("SE_BUTTON");
-                                           openPop(questRouletteSyousaiPop, "QuestRouletteSyousaiPop");
-                                       }}});
-              }});
-    pops_.add(questRouletteSyousaiPop, {.act = [](MainScenePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-              }});
-    pops_.add(rouletteHoshuGetPop, {.act = [this](MainScenePop& p) {
-                  each(p.buttonFlg, {{1,
-                                      [this, &p] {
-                                          // A power-up prize: its kind 1 to 4 and its minutes.
-                                          const int kind = p.value("powerUpKind");
-                                          if (kind > 0) {
-                                              powerUpStart(kind, p.value("minute") == 2 ? 2 : 5);
-                                              if (questPop) questPop->closePop();
-                                              headerMC->setVisible(false);
-                                              footerMC->setVisible(false);
-                                          }
-                                          if (questRoulettePop) questRoulettePop->closePop();
-                                          p.closePop();
-                                          if (questPop) {
-                                              questPop->call("questCutInMC.hide");
-                                              questPop->call("reloadStumpDisp");
-                                              questPop->call("animChuDisp true");
-                                          }
-                                          refreshCurrency();
-                                      }},
-                                     {2, [&p] { p.closePop(); }}});
-              }});
-    // Chests.
-    pops_.add(
-        takarabakoPop,
-        {.act =
-             [this](MainScenePop& p) {
-                 each(p.buttonFlg,
-                      {{1,
-                        [this, &p] {
-                            showInterNow("open_takarabako");
-                            p.closePop();
-                            refreshCurrency();
-                            tapEnabled(true);
-                            headerMC->setVisible(true);
-                            footerMC->setVisible(true);
-                            fieldMC->takarabakoFlg = 0;
-                            fieldMC->hideCheckDisp();
-                            neighbour("field.takarabakoGoldFlg 0");
-                        }},
-                       {2, [&p] { p.call("movePageLeft"); }},
-                       {4, [&p] { p.call("movePageRight"); }},
-                       {8, [this, &p] {
-                            if (!takarabakoSyousaiPop)
-                                openPop(takarabakoSyousaiPop, "TakarabakoSyousaiPop", {arg(p, 0), arg(p, 1)});
-                        }}});
-             },
-         .followUp =
-             [this] {
-                 restartEncount();
-                 Main::root().adManager->closeRectan();
-             }});
-    pops_.add(
-        takarabakoKakuninPop,
-        {.act =
-             [this](MainScenePop& p) {
-                 auto reward = [this] {
-                     if (takarabakoKakuninPop) takarabakoKakuninPop->closePop();
-                     neighbour("field.checkTakarabakoGoldStart");
-                 };
-                 each(p.buttonFlg,
-                      {{1, [&p] { p.closePop(); }},
-                       {2,
-                        [this, reward] {
-                            adOrTicket(takarabakoKakuninPop, false, "TakarabakoGold", reward, true);
-                        }},
-                       {4, [this, reward] { adOrTicket(takarabakoKakuninPop, true, "", reward, true); }}});
-             },
-         .followUp = [this] { seHeaderFooterEnabled(true); }});
-    pops_.add(takarabakoSyousaiPop, {.act =
-                                         [](MainScenePop& p) {
-                                             if (p.buttonFlg & 1) p.closePop();
-                                         },
-                                     .followUp = [] { Main::root().adManager->showRectan(); }});
+    addQuestSlots();
+    addRouletteSlots();
+    addChestSlots();
     // Gacha.
     addGachaSlots();
     // The ending: close turns the screen white above it and the dialog closes behind the white;
@@ -430,60 +256,9 @@ void MainScene::addQuestAndOtherSlots() {
 
 // Openers.
 
-void MainScene::openQuestPopFirst() {
-    openPop(questPop, "QuestPop", {1});
-}
-void MainScene::openQuestPop() {
-    openPop(questPop, "QuestPop");
-}
-void MainScene::questSyousaiStart(int index) {
-    openPop(questShosaiPop, "QuestShosaiPop", {index});
-}
-void MainScene::questClearStart(int orderQuestTemp, int tutorialFlg) {
-    openPop(questClearPop, "QuestClearPop", {orderQuestTemp, tutorialFlg});
-}
-void MainScene::questRouletteStart() {
-    openPop(questRoulettePop, "QuestRoulettePop");
-}
-void MainScene::questHousyuGetStart(int kakuteNoTemp, int, int queHoshuFlg) {
-    openPop(rouletteHoshuGetPop, "RouletteHoshuGetPop", {kakuteNoTemp, queHoshuFlg});
-}
-void MainScene::takarabakoPopStart(int goldFlg, int takarabakoNoTemp) {
-    openPop(takarabakoPop, "TakarabakoPop", {goldFlg, takarabakoNoTemp});
-}
 void MainScene::kiyakuStart(int kiyakuSyubetsu) {
     if (auto* pop = pops_.open(riyouKiyakuPop, [] { return std::make_shared<RiyouKiyakuPop>(); }))
         pop->startPop(kiyakuSyubetsu);
-}
-void MainScene::openTeikiBonusPearlPop(int bonusNoTemp) {
-    if (auto* pop = openPop(teikiBonusPearlPop, "TeikiBonusPearlPop", {bonusNoTemp})) {
-        pop->values["bonusNo"] = bonusNoTemp;
-        pop->values["adBtnStatus"] = BattleLosePop::adBtnStatusOf(
-            status().adSkipTicketMax, status().adSkipTicketStock, status().adSkipTicketOtameshi);
-        seHeaderFooterEnabled(false);
-    }
-}
-void MainScene::closeTeikiBonusPearlPop(int) {
-    if (teikiBonusPearlPop) teikiBonusPearlPop->closePop();
-}
-void MainScene::openTeikiBonusMoneyPop(int bonusNoTemp) {
-    if (auto* pop = openPop(teikiBonusMoneyPop, "TeikiBonusMoneyPop", {bonusNoTemp})) {
-        pop->values["bonusNo"] = bonusNoTemp;
-        pop->values["moneyNum"] = status().playerLevel * 100;
-        pop->values["adBtnStatus"] = BattleLosePop::adBtnStatusOf(
-            status().adSkipTicketMax, status().adSkipTicketStock, status().adSkipTicketOtameshi);
-        seHeaderFooterEnabled(false);
-    }
-}
-void MainScene::closeTeikiBonusMoneyPop(int) {
-    if (teikiBonusMoneyPop) teikiBonusMoneyPop->closePop();
-}
-void MainScene::openTakarabakoPop(int takarabakoNoTemp) {
-    if (openPop(takarabakoKakuninPop, "TakarabakoKakuninPop", {takarabakoNoTemp}))
-        seHeaderFooterEnabled(false);
-}
-void MainScene::closeTakarabakoPop(int) {
-    if (takarabakoKakuninPop) takarabakoKakuninPop->closePop();
 }
 void MainScene::reloadLevelDisp() {
     neighbour("LevelGageMC.setLevelData");

@@ -13,7 +13,9 @@
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/core/Log.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -284,7 +286,7 @@ void MainScene::useItemKaihuku(int itemNo) {
 
 void MainScene::useItemTaisetsu(int) {}
 
-void MainScene::powerUpStart(int kind, int minute) {
+void MainScene::powerUpStart(int kind, int minute, std::function<void()> setTimer) {
     static constexpr std::array<int, 5> bmpNo{0, 1, 2, 3, 4};
     if (kind < 1 || kind > 4) return;
     // A show under way is taken over: only the last power-up's end runs, so the first one's timer
@@ -305,17 +307,33 @@ void MainScene::powerUpStart(int kind, int minute) {
     itemEasingAnimHelper.setEaseOutSine(itemTojoEnsyutuMC, 36, {clip.x(), SM::ITEM_ENSYUTU_START_Y},
                                         {clip.x(), SM::ITEM_ENSYUTU_END_Y},
                                         [this] { itemTojoEnsyutuChuStat = 2; });
-    neighbour("itemTojoEnsyutu.picture " + std::to_string(bmpNo[static_cast<std::size_t>(kind)]));
-    if (minute == 2) neighbour("QuestPop.reloadQuestOne");
+    // The power-up's picture, centred on the clip and drawn three times its HUD size.
+    if (auto holder =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(clip.childByName("itemElement"))) {
+        holder->removeChildren();
+        if (auto bmp = Main::root().bitmapDataMaster->getPowerUpBmp(bmpNo[static_cast<std::size_t>(kind)])) {
+            auto pic = std::make_shared<rt::Bitmap>(bmp);
+            constexpr double scale = 3;
+            pic->setScaleX(scale);
+            pic->setScaleY(scale);
+            pic->setX(-bmp->width() * scale / 2);
+            pic->setY(-bmp->height() * scale / 2);
+            holder->addChild(pic);
+        }
+    }
     const int seconds = minute == 2 ? SM::INTERVAL_MINUTE_2 : SM::INTERVAL_MINUTE_5;
-    itemEnsyutucallBackFunction = [this, kind, seconds] {
-        StatusManager& sm = status();
-        int* timer = kind == 1   ? &sm.powerUpMamoriInterval
-                     : kind == 2 ? &sm.powerUpTuriunInterval
-                     : kind == 3 ? &sm.powerUpTakarabakoInterval
-                                 : &sm.powerUpSellInterval;
-        *timer = seconds;
-        sm.onFlush("powerUp");
+    itemEnsyutucallBackFunction = [this, kind, seconds, setTimer = std::move(setTimer)] {
+        if (setTimer) {
+            setTimer();
+        } else {
+            StatusManager& sm = status();
+            int* timer = kind == 1   ? &sm.powerUpMamoriInterval
+                         : kind == 2 ? &sm.powerUpTuriunInterval
+                         : kind == 3 ? &sm.powerUpTakarabakoInterval
+                                     : &sm.powerUpSellInterval;
+            *timer = seconds;
+            sm.onFlush("powerUp");
+        }
         tapEnabled(true);
         headerMC->setVisible(true);
         footerMC->setVisible(true);

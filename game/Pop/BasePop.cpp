@@ -47,6 +47,7 @@ void BasePop::closePop() {
 }
 
 void BasePop::play_loop() {
+    ++steps;
     if (currentFrame() >= totalFrames()) {
         setVisible(false);
         stat = 0;

@@ -106,11 +106,12 @@ void TakarabakoKakuninPop::requestAd() {
         Tutility::toEnabled(*pop->noWatchBtn, true);
         Tutility::toEnabled(*pop->watchAdBtn, true);
         if (result == "canceled") return;
-        if (result == "failed" || result == "timeout") {
+        // "failed", "timeout" and any answer the advert manager does not name.
+        if (result != "finished") {
             pop->noAdRequest = true;
             return;
         }
-        if (result != "finished" || pop->closing || pop->stat == 0) return;
+        if (pop->closing || pop->stat == 0) return;
         pop->paid(0);
         auto& root = Main::root();
         root.pro->statusManager.addLogCntReward(1);

@@ -153,25 +153,28 @@ void TeikiBonusPop::requestAd() {
     std::weak_ptr<TeikiBonusPop> self = std::static_pointer_cast<TeikiBonusPop>(sharedSelf());
     const Kind k = kind;
     const int spot = bonusNo;
-    Main::root().adManager->playRewardedAd(placement(), [self, k, spot](const std::string& result) {
-        auto pop = self.lock();
-        const bool open = pop && pop->stat > 0;
-        if (pop) {
-            pop->adPlaying = false;
-            if (open) Tutility::toEnabled(*pop, true);
-        }
-        if (result == "canceled") return;
-        if (result != "finished") {
-            if (open) pop->noAdRequest = true;
-            return;
-        }
-        grant(k, spot);
-        auto& root = Main::root();
-        root.pro->statusManager.addLogCntReward(1);
-        root.pro->statusManager.addZissekiCnt(ZISSEKI_AD_WATCH, 1);
-        root.adManager->resetInterAdCondition();
-        if (open) pop->onGranted();
-    });
+    Main::root().adManager->playRewardedAd(
+        placement(), [self, k, spot, granted = onGrant, owner = ownerAlive](const std::string& result) {
+            if (owner && !owner()) return;
+            auto pop = self.lock();
+            const bool open = pop && pop->stat > 0;
+            if (pop) {
+                pop->adPlaying = false;
+                if (open) Tutility::toEnabled(*pop, true);
+            }
+            if (result == "canceled") return;
+            if (result != "finished") {
+                if (open) pop->noAdRequest = true;
+                return;
+            }
+            grant(k, spot);
+            if (granted) granted(spot);
+            auto& root = Main::root();
+            root.pro->statusManager.addLogCntReward(1);
+            root.pro->statusManager.addZissekiCnt(ZISSEKI_AD_WATCH, 1);
+            root.adManager->resetInterAdCondition();
+            if (open) pop->onGranted();
+        });
 }
 
 void TeikiBonusPop::adCallback(const std::string&) {}
@@ -188,6 +191,7 @@ bool TeikiBonusPop::useTicket() {
         return false;
     }
     grant(kind, bonusNo);
+    if (onGrant) onGrant(bonusNo);
     onGranted();
     return true;
 }

@@ -7,8 +7,11 @@
 //
 // The dialog plays the video itself (requestAd) and grants on "finished" only; the grant goes to
 // the spot that asked, also when the dialog has gone meanwhile. A ticket is spent only when the
-// count read again at the tap still holds one. After a grant grantedFlg is raised: the scene
-// refreshes the header's figure and the field's spot, then clears it.
+// count read again at the tap still holds one. After a grant grantedFlg is raised and onGrant
+// (the owner's refresh of the header's figure and the field's spot) runs with the spot, also
+// for a video that ends after the dialog has gone; while ownerAlive says the owner is gone, a
+// late video grants nothing.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +60,8 @@ class TeikiBonusPop : public BasePop {
     bool adPlaying = false;
     bool noAdRequest = false;
     bool grantedFlg = false;
+    std::function<void(int bonusNo)> onGrant;
+    std::function<bool()> ownerAlive;
     std::shared_ptr<rt::MovieClip> bonusBoxMC, waitBoxMC, getBoxMC, skipTicketCounterMC;
     std::shared_ptr<rt::DisplayObjectContainer> watchAdBtn, ticketBtn;
     std::shared_ptr<rt::DisplayObject> otamesi, _haikei;

@@ -13,6 +13,7 @@
 #include "Pop/MenuPop.h"
 #include "Pop/MenuSonotaPop.h"
 #include "Pop/NoAdPop.h"
+#include "Pop/TeikiBonusPop.h"
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -171,7 +172,7 @@ TEST_F(SceneMenus, ThePearlBonusPaysThirtyAfterAFinishedVideoAndNothingAfterAFai
     w.h.step(8);
     shot("pearl-bonus.png");
     ads.answer = "failed";
-    tapButton(*s->teikiBonusPearlPop, "watchAdBtn");
+    tap(*s->teikiBonusPearlPop->watchAdBtn);
     EXPECT_EQ(sm.pearl, 5);
     ASSERT_NE(s->noAdPop, nullptr);
     w.h.step(8);
@@ -181,7 +182,7 @@ TEST_F(SceneMenus, ThePearlBonusPaysThirtyAfterAFinishedVideoAndNothingAfterAFai
     ASSERT_EQ(s->noAdPop, nullptr);
 
     ads.answer = "finished";
-    tapButton(*s->teikiBonusPearlPop, "watchAdBtn");
+    tap(*s->teikiBonusPearlPop->watchAdBtn);
     EXPECT_EQ(sm.pearl, 35);
     EXPECT_EQ(sm.logCntReward, 1);
     w.h.step(2);
@@ -195,8 +196,8 @@ TEST_F(SceneMenus, ThePearlBonusPaysThirtyAfterAFinishedVideoAndNothingAfterAFai
     sm.adSkipTicketOtameshi = 0;
     s->openTeikiBonusPearlPop(2);
     w.h.step(8);
-    EXPECT_EQ(s->teikiBonusPearlPop->value("adBtnStatus"), 1);
-    tapButton(*s->teikiBonusPearlPop, "ticketBtn");
+    EXPECT_EQ(s->teikiBonusPearlPop->adBtnStatus, 1);
+    tap(*s->teikiBonusPearlPop->ticketBtn);
     EXPECT_EQ(sm.pearl, 65);
     EXPECT_EQ(sm.adSkipTicketStock, 0);
     EXPECT_EQ(sm.logCntReward, 1);

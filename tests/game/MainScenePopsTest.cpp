@@ -32,6 +32,16 @@
 #include "Pop/WorldMapPop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
+#include "Pop/QuestClearPop.h"
+#include "Pop/QuestPop.h"
+#include "Pop/QuestResetPop.h"
+#include "Pop/QuestRoulettePop.h"
+#include "Pop/QuestRouletteSyousaiPop.h"
+#include "Pop/QuestShosaiPop.h"
+#include "Pop/TakarabakoKakuninPop.h"
+#include "Pop/TakarabakoPop.h"
+#include "Pop/TakarabakoSyousaiPop.h"
+#include "Pop/TeikiBonusPop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
@@ -45,6 +55,7 @@
 #include "mc/UsingItemDispMC.h"
 #include "mc/WorldMapIcons.h"
 #include "mc/ZukanContainerListMC.h"
+#include "mc/ZissekiTutiMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/Ad/AdManager.h"
@@ -211,13 +222,6 @@ TEST_F(MainScenePops, FirstActsOnTheFirstRowEachOnEveryRow) {
 // the order) and which only in the next.
 TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenItsSlotComesLater) {
     using Slot = std::function<BasePop*(MainScene&)>;
-    auto standIn = [this](std::shared_ptr<MainScenePop> MainScene::*slot, const char* kind,
-                          std::vector<int> args = {}) -> Slot {
-        return [this, slot, kind, args](MainScene& s) -> BasePop* {
-            open(s.*slot, kind, args);
-            return (s.*slot).get();
-        };
-    };
     auto slotOf = [](auto slot) -> Slot {
         return [slot](MainScene& s) -> BasePop* { return (s.*slot).get(); };
     };
@@ -235,15 +239,6 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
         {"others, tickets", others, MenuSonotaPop::BTN_HAVE_TICKET, slotOf(&MainScene::menuHaveTiketPop), 1},
         {"menu, messenger", menu, MenuPop::BTN_LINE, slotOf(&MainScene::lineAtPop), 1},
         {"menu, share", menu, MenuPop::BTN_SHARE, slotOf(&MainScene::sharePop), 0},
-        {"quest list", standIn(&MainScene::questPop, "QuestPop"), 2, slotOf(&MainScene::questResetPop), 1},
-        {"roulette", standIn(&MainScene::questRoulettePop, "QuestRoulettePop"), 2,
-         slotOf(&MainScene::questRouletteSyousaiPop), 1},
-        {"chest", standIn(&MainScene::takarabakoPop, "TakarabakoPop"), 8,
-         slotOf(&MainScene::takarabakoSyousaiPop), 1},
-        {"quest clear", standIn(&MainScene::questClearPop, "QuestClearPop", {1, 0}), 1,
-         slotOf(&MainScene::questPop), 0},
-        {"quest details", standIn(&MainScene::questShosaiPop, "QuestShosaiPop", {1}), 4,
-         slotOf(&MainScene::worldMapPop), 0},
     };
     for (const Case& c : cases) {
         begin();
@@ -258,7 +253,57 @@ TEST_F(MainScenePops, ADialogOpenedDuringTheVisitsIsFirstPolledInThatFrameWhenIt
     }
 }
 
-// The paying dialogs' reward for every answer of the video: paid, counted, the interval
+// The quest and reward dialogs opened by another: the redraw offer, the roulette's and the
+// chest's lists come later in the order and are stepped in the press's frame; the board opened
+// by the clear screen and the map opened by the detail only in the next.
+TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlotsOrder) {
+    {
+        auto& s = build();
+        s.openQuestPop();
+        w.h.step(8);
+        press(*s.questPop, QuestPop::BTN_RESET);
+        ASSERT_NE(s.questResetPop, nullptr);
+        EXPECT_EQ(s.questResetPop->steps, 1);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questClearStart(1, 0);
+        w.h.step(8);
+        press(*s.questClearPop, QuestClearPop::BTN_CLOSE);
+        ASSERT_NE(s.questPop, nullptr);
+        EXPECT_EQ(s.questPop->steps, 0);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questSyousaiStart(1);
+        w.h.step(8);
+        press(*s.questShosaiPop, QuestShosaiPop::BTN_MAP);
+        ASSERT_NE(s.worldMapPop, nullptr);
+        EXPECT_EQ(s.worldMapPop->polls, 0);
+    }
+    {
+        begin();
+        auto& s = build();
+        s.questRouletteStart();
+        w.h.step(8);
+        press(*s.questRoulettePop, QuestRoulettePop::BTN_KEIHIN);
+        ASSERT_NE(s.questRouletteSyousaiPop, nullptr);
+        EXPECT_EQ(s.questRouletteSyousaiPop->steps, 1);
+        EXPECT_EQ(s.questRoulettePop->chusenStat, 0) << "the list does not spin the wheel";
+    }
+    begin();
+    auto& s = build();
+    s.takarabakoPopStart(0, 1);
+    w.h.step(8);
+    press(*s.takarabakoPop, TakarabakoPop::BTN_SYOUSAI);
+    ASSERT_NE(s.takarabakoSyousaiPop, nullptr);
+    EXPECT_EQ(s.takarabakoSyousaiPop->steps, 1);
+    EXPECT_EQ(s.takarabakoSyousaiPop->getItemsVec, s.takarabakoPop->getItemsVec);
+}
+
+// The eight paying dialogs' reward for every answer of the video: paid, counted, the interval
 // restarted, or the no-video notice.
 TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
     struct Result {
@@ -272,8 +317,9 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
                                       {"timeout", false, true},
                                       {"FINISHED", false, true}};
     struct Dialog {
-        std::shared_ptr<MainScenePop> MainScene::*slot;  // null: the recovery offer
         const char* kind;
+        // Opens the dialog as its opener does.
+        std::function<BasePop*(MainScene&)> open;
         int videoBit;
         const char* placement;
         bool restartsInterval;
@@ -281,21 +327,52 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
         std::function<bool(MainScene&, StatusManager&)> paid;
     };
     const std::vector<Dialog> dialogs{
-        {nullptr, "HpKaihukuPop", 2, "hpKaihukuPop", false,
+        {"HpKaihukuPop",
+         [](MainScene& s) -> BasePop* {
+             s.hpKaihukuPopStart();
+             return s.hpKaihukuPop.get();
+         },
+         HpKaihukuPop::BTN_WATCH, "hpKaihukuPop", false,
          [](MainScene&, StatusManager& sm) { return sm.playerLife == sm.playerLifeMax; }},
-        {&MainScene::teikiBonusPearlPop, "TeikiBonusPearlPop", 2, "teikiBonusPearlPop", true,
+        {"TeikiBonusPearlPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTeikiBonusPearlPop(2);
+             return s.teikiBonusPearlPop.get();
+         },
+         TeikiBonusPop::BTN_WATCH, "teikiBonusPearlPop", true,
          [](MainScene&, StatusManager& sm) { return sm.pearl == 30; }},
-        {&MainScene::teikiBonusMoneyPop, "TeikiBonusMoneyPop", 2, "TeikiBonusMoneyPop", true,
+        {"TeikiBonusMoneyPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTeikiBonusMoneyPop(2);
+             return s.teikiBonusMoneyPop.get();
+         },
+         TeikiBonusPop::BTN_WATCH, "TeikiBonusMoneyPop", true,
          [](MainScene&, StatusManager& sm) { return sm.money == 500; }},
-        {&MainScene::takarabakoKakuninPop, "TakarabakoKakuninPop", 2, "TakarabakoGold", true,
+        {"TakarabakoKakuninPop",
+         [](MainScene& s) -> BasePop* {
+             s.openTakarabakoPop(3);
+             return s.takarabakoKakuninPop.get();
+         },
+         TakarabakoKakuninPop::BTN_WATCH, "TakarabakoGold", true,
          [](MainScene& s, StatusManager&) {
              return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
                                "field.checkTakarabakoGoldStart") == 1;
          }},
-        {&MainScene::questResetPop, "QuestResetPop", 2, "questResetPop", true,
-         [](MainScene& s, StatusManager&) {
-             return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
-                               "StatusManager.reloadQuestAll") == 1;
+        {"QuestResetPop",
+         [this](MainScene& s) -> BasePop* {
+             // An accepted quest, which a redraw replaces with an offered one.
+             StatusManager& sm = Main::root().pro->statusManager;
+             sm.orderQuestVec[1][0] = SM::QUEST_STAT_SINKOU;
+             s.openQuestPop();
+             w.h.step(8);
+             s.questPop->buttonFlg |= QuestPop::BTN_RESET;
+             w.h.step(8);
+             return s.questResetPop.get();
+         },
+         QuestResetPop::BTN_AD, "questResetPop", true,
+         [](MainScene& s, StatusManager& sm) {
+             return sm.orderQuestVec[1][0] == SM::QUEST_STAT_IRAIMAE && s.questResetPop->stat > 0 &&
+                    s.questResetPop->currentLabel() == "close";
          }},
     };
     for (const Dialog& d : dialogs)
@@ -307,20 +384,8 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
             sm().money = 0;
             sm().playerLevel = 5;
             auto& s = build();
-            BasePop* pop = nullptr;
-            if (!d.slot) {
-                s.hpKaihukuPopStart();
-                pop = s.hpKaihukuPop.get();
-            } else if (d.slot == &MainScene::teikiBonusPearlPop) {
-                s.openTeikiBonusPearlPop(2);
-                pop = s.teikiBonusPearlPop.get();
-            } else if (d.slot == &MainScene::teikiBonusMoneyPop) {
-                s.openTeikiBonusMoneyPop(2);
-                pop = s.teikiBonusMoneyPop.get();
-            } else {
-                scene->openPop(s.*(d.slot), d.kind);
-                pop = (s.*(d.slot)).get();
-            }
+            BasePop* pop = d.open(s);
+            ASSERT_NE(pop, nullptr);
             w.h.step(8);
             w.h.advanceTime(300'000);
             const int lastInter = w.root->adManager->getLastInterSec();
@@ -356,10 +421,11 @@ TEST_F(MainScenePops, ATicketPaysOnlyWhileHeldAndCountsNoVideo) {
         auto& s = build();
         s.openTeikiBonusPearlPop(1);
         w.h.step(8);
-        s.teikiBonusPearlPop->values["adBtnStatus"] = c.adBtnStatus;
+        // The button on offer, whatever the counts were at the opening.
+        s.teikiBonusPearlPop->adBtnStatus = c.adBtnStatus;
         w.h.advanceTime(300'000);
         const int lastInter = w.root->adManager->getLastInterSec();
-        press(*s.teikiBonusPearlPop, 16);
+        press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_TICKET);
         EXPECT_EQ(sm().pearl, c.paid ? 30 : 0);
         EXPECT_EQ(sm().adSkipTicketStock, c.stockAfter);
         EXPECT_EQ(sm().adSkipTicketOtameshi, c.otameshiAfter);
@@ -378,7 +444,7 @@ TEST_F(MainScenePops, ABonusVideoEndingAfterItsDialogHasGoneStillPaysItsSpot) {
     s.openTeikiBonusPearlPop(3);
     w.h.step(8);
     ads->deferred = true;
-    press(*s.teikiBonusPearlPop, 2);
+    press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_WATCH);
     s.closeTeikiBonusPearlPop(3);
     w.h.step(20);
     ASSERT_EQ(s.teikiBonusPearlPop, nullptr);
@@ -387,10 +453,13 @@ TEST_F(MainScenePops, ABonusVideoEndingAfterItsDialogHasGoneStillPaysItsSpot) {
     EXPECT_EQ(sm().pearl, 30);
     EXPECT_GT(sm().teikiBonusPearlTimeVec[3], 0);
     // And after the whole scene has gone, the answer reaches nothing.
+    sm().teikiBonusPearlTimeVec[3] = 0;
+    ads->pending = nullptr;
     s.openTeikiBonusPearlPop(3);
     w.h.step(8);
-    press(*s.teikiBonusPearlPop, 2);
+    press(*s.teikiBonusPearlPop, TeikiBonusPop::BTN_WATCH);
     auto late = ads->pending;
+    ASSERT_TRUE(late);
     w.root->removeChild(scene.get());
     scene.reset();
     late("finished");
@@ -706,9 +775,11 @@ TEST_F(MainScenePops, TheScreenAdjustmentMovesTheBarsByTheTallScreensOffset) {
         scene = std::make_shared<MainScene>();
         w.root->addChild(scene);
         const double header = scene->headerMC->y(), footer = scene->footerMC->y(),
-                     hunt = scene->huntMihonBtn->y();
+                     hunt = scene->huntMihonBtn->y(), toast = scene->zissekiTutiMC->y();
         scene->_start();
         EXPECT_DOUBLE_EQ(scene->headerMC->y(), header - adj);
+        EXPECT_DOUBLE_EQ(scene->zissekiTutiMC->y(), toast - adj)
+            << "the achievement toast rises with the header";
         EXPECT_DOUBLE_EQ(scene->footerMC->y(), footer + adj);
         EXPECT_DOUBLE_EQ(scene->huntMihonBtn->y(), hunt + adj);
     }
@@ -832,7 +903,7 @@ TEST_F(MainScenePops, OpenersTestTheirSlotAndTheirConditions) {
 
     // The bonus opener switches the bars' taps off until its dialog's teardown.
     s.openTeikiBonusPearlPop(1);
-    MainScenePop* bonus = s.teikiBonusPearlPop.get();
+    BasePop* bonus = s.teikiBonusPearlPop.get();
     s.openTeikiBonusPearlPop(1);
     EXPECT_EQ(s.teikiBonusPearlPop.get(), bonus);
     EXPECT_FALSE(s.footerMC->mouseChildren());

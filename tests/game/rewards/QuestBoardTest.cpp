@@ -1,0 +1,364 @@
+// The quest board and its dialogs over the real root, the shipped tables and symbols, hosted by a
+// small scene that records what they ask of it: the stamps at opening (and none lost when the
+// stock is full), the stamp's frames and the roulette after the cut-in, claims, the progress
+// texts, the detail's texts and buttons, the clear screen's experience with at most two
+// level-ups, and the redraw offer's payment choice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "Pop/QuestClearPop.h"
+#include "Pop/QuestPop.h"
+#include "Pop/QuestResetPop.h"
+#include "Pop/QuestScene.h"
+#include "Pop/QuestShosaiPop.h"
+#include "Tables.h"
+#include "engine/display/TextField.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/ExpBarMC.h"
+#include "mc/QuestContainerMC.h"
+#include "support/RewardWorld.h"
+
+namespace {
+
+using SM = StatusManager;
+
+class StubQuestScene : public QuestScene {
+  public:
+    void questSyousaiStart(int n) override { calls.push_back("detail " + std::to_string(n)); }
+    void questPowerUpReceiptStart(int code) override { calls.push_back("receipt " + std::to_string(code)); }
+    void questRouletteStart() override { calls.push_back("roulette"); }
+    void questKaiwaStartStory(int id, std::function<void()> end) override {
+        calls.push_back("talk " + std::to_string(id));
+        talkEnd = std::move(end);
+    }
+    void questMokutekitiSyori() override { calls.push_back("markers"); }
+    void questHudCurrency() override { calls.push_back("currency"); }
+    bool videoAdPlaying() const override { return video; }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+    std::vector<std::string> calls;
+    std::function<void()> talkEnd;
+    bool video = false;
+};
+
+class QuestBoardTest : public testsupport::RewardWorld {
+  protected:
+    void SetUp() override {
+        startRewards();
+        sm().questTutorialFlg = SM::STAT_QUEST_TUT_HASSEIOWARI;
+        for (int n = 1; n <= 3; ++n) slot(n, SM::QUEST_STAT_IRAIMAE);
+    }
+    // Slot n: quest 1 for one fish 3, the client field 1 character 9, level 5, 7 pearls.
+    void slot(int n, int state, int code = SM::QUE_HOSHU_SINZYU, int amount = 7) {
+        sm().orderQuestVec[static_cast<std::size_t>(n)] = {state, 1, 3, 0, 1, 1, 9, 0, 5, code, amount};
+    }
+    int state(int n) { return sm().orderQuestVec[static_cast<std::size_t>(n)][0]; }
+    std::shared_ptr<QuestPop> board(int firstFlg = 0) {
+        auto pop = place(std::make_shared<QuestPop>());
+        pop->startPop(&questScene, firstFlg);
+        return pop;
+    }
+    QuestContainerMC& card(QuestPop& p, int n) { return *p.questContainersMC->questConteinerVec[n]; }
+
+    StubQuestScene questScene;
+};
+
+TEST_F(QuestBoardTest, OpeningStampsHandedOverSlotsOnlyWhileTheStockIsBelowThree) {
+    struct Case {
+        int stock;
+        std::vector<int> states;  // slots 1 to 3 at opening
+        int stockAfter;
+        std::vector<int> statesAfter;
+        int animStat;
+    };
+    const std::vector<Case> cases{
+        {0, {2, 0, 1}, 1, {3, 0, 1}, QuestPop::ANIM_STAT_DELAY},
+        {1, {2, 2, 0}, 3, {3, 3, 0}, QuestPop::ANIM_STAT_DELAY},
+        // The full stock takes none: the slot waits, handed over, and the roulette comes first.
+        {3, {2, 0, 0}, 3, {2, 0, 0}, QuestPop::ANIM_STAT_DELAY_2},
+        {2, {2, 2, 2}, 3, {3, 2, 2}, QuestPop::ANIM_STAT_DELAY},
+        // The reserved states: 4 opens as a waiting reward without a stamp, 5 as a new offer.
+        {0, {4, 5, 0}, 0, {3, 0, 0}, QuestPop::ANIM_STAT_TAIKI},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "stock " << c.stock << " slots " << c.states[0] << c.states[1] << c.states[2]);
+        sm().rouletteStumpStock = c.stock;
+        for (int n = 1; n <= 3; ++n) slot(n, c.states[static_cast<std::size_t>(n - 1)]);
+        auto p = board();
+        EXPECT_EQ(sm().rouletteStumpStock, c.stockAfter);
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(state(n), c.statesAfter[static_cast<std::size_t>(n - 1)]) << n;
+        EXPECT_EQ(p->animStat, c.animStat);
+        p->setVisible(false);
+    }
+}
+
+// The stamp at 24 fps: half a second's wait, 16 frames in, 3 down (the mark and "SE_pon"), 3 up,
+// 16 back; at the third stamp the cut-in bounces in over 24 frames and the roulette opens once
+// more than two seconds have passed since the cut-in began.
+TEST_F(QuestBoardTest, TheThirdStampFliesLandsAndOpensTheRouletteAfterTheCutIn) {
+    sm().rouletteStumpStock = 2;
+    slot(1, SM::QUEST_STAT_TASSEIMAE);
+    auto p = board();
+    EXPECT_FALSE(p->closeBtn->visible());
+    settle(*p);  // 6 frames of the wait
+    frames(*p, 6);
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_DELAY);
+    frame(*p);  // the 13th frame passes half a second
+    ASSERT_EQ(p->animStat, QuestPop::ANIM_STAT_STUMP);
+    EXPECT_TRUE(p->stumpAnimMC->visible());
+    frames(*p, 16);
+    EXPECT_DOUBLE_EQ(p->stumpAnimMC->x(), QuestPop::STUMP_X_3);
+    EXPECT_DOUBLE_EQ(p->stumpAnimMC->y(), QuestPop::STUMP_Y);
+    frames(*p, 2);
+    EXPECT_FALSE(p->stump3MC->visible());
+    frame(*p);
+    EXPECT_DOUBLE_EQ(p->stumpAnimMC->y(), QuestPop::STUMP_Y_PUSH);
+    EXPECT_TRUE(p->stump3MC->visible()) << "the mark shows as the stamp presses";
+    EXPECT_EQ(w.soundsPlayed("SE_pon"), 1);
+    EXPECT_TRUE(p->rouletteNumMC->getChildByName("_0")->visible());
+    frames(*p, 3);
+    EXPECT_DOUBLE_EQ(p->stumpAnimMC->y(), QuestPop::STUMP_Y);
+    frames(*p, 16);
+    EXPECT_DOUBLE_EQ(p->stumpAnimMC->x(), QuestPop::STUMP_REST_X);
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_CHK_ROULETTE);
+    frame(*p);
+    ASSERT_EQ(p->animStat, QuestPop::ANIM_STAT_ROULETTE_START);
+    EXPECT_TRUE(p->questCutInMC->visible());
+    EXPECT_EQ(w.soundsPlayed("SE_jan"), 1);
+    frames(*p, 24);
+    EXPECT_DOUBLE_EQ(p->questCutInMC->scaleX(), 1);
+    frames(*p, 24);
+    EXPECT_EQ(questScene.count("roulette"), 0) << "48 frames are exactly two seconds";
+    frame(*p);  // 49 frames: more than two seconds
+    EXPECT_EQ(questScene.count("roulette"), 1) << p->delayCnt << " " << p->stat << " " << p->animStat;
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_ROULETTE_CHU);
+    EXPECT_FALSE(p->closeBtn->visible()) << "the buttons wait for the prize receipt";
+}
+
+TEST_F(QuestBoardTest, TheStampWaitsWhileAVideoPlays) {
+    sm().rouletteStumpStock = 0;
+    slot(2, SM::QUEST_STAT_TASSEIMAE);
+    questScene.video = true;
+    auto p = board();
+    frames(*p, 40);
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_DELAY);
+    questScene.video = false;
+    frames(*p, 12);
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_DELAY);
+    frame(*p);
+    EXPECT_EQ(p->animStat, QuestPop::ANIM_STAT_STUMP);
+}
+
+TEST_F(QuestBoardTest, AClaimPaysOnlyAStampedSlotAndAPowerUpGoesToTheReceipt) {
+    struct Case {
+        int state, code, amount;
+        double money, pearl;
+        int item1_2, item2_5;
+        const char* call;
+    };
+    const std::vector<Case> cases{
+        {SM::QUEST_STAT_HOUSYU, SM::QUE_HOSHU_MONEY, 250, 250, 0, 0, 0, "currency"},
+        {SM::QUEST_STAT_HOUSYU, SM::QUE_HOSHU_SINZYU, 4, 0, 4, 0, 0, "currency"},
+        {SM::QUEST_STAT_HOUSYU, SM::QUE_HOSHU_ESA_2, 1, 0, 0, 1, 0, "currency"},
+        {SM::QUEST_STAT_HOUSYU, SM::QUE_HOSHU_HERU_2, 1, 0, 0, 0, 1, "currency"},
+        {SM::QUEST_STAT_SINKOU, SM::QUE_HOSHU_MONEY, 250, 0, 0, 0, 0, nullptr},
+        {SM::QUEST_STAT_HOUSYU, SM::QUE_HOSHU_POWUP_TURIUN, 1, 0, 0, 0, 0, "receipt 13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " code " << c.code);
+        sm().money = 0;
+        sm().pearl = 0;
+        sm().getItem1Vec[2] = 0;
+        sm().getItem2Vec[5] = 0;
+        questScene.calls.clear();
+        slot(2, c.state, c.code, c.amount);
+        auto p = board();
+        settle(*p);
+        card(*p, 2).buttonFlg = QuestContainerMC::BTN_CLEAR;
+        frame(*p);
+        EXPECT_EQ(sm().money, c.money);
+        EXPECT_EQ(sm().pearl, c.pearl);
+        EXPECT_EQ(sm().getItem1Vec[2], c.item1_2);
+        EXPECT_EQ(sm().getItem2Vec[5], c.item2_5);
+        const bool paid = c.call && std::string(c.call) == "currency";
+        EXPECT_EQ(state(2), paid ? SM::QUEST_STAT_IRAIMAE : c.state);
+        EXPECT_EQ(p->refreshStat, paid ? 1 : 0) << "a claimed slot fades to its new quest";
+        if (c.call) {
+            EXPECT_EQ(questScene.count(c.call), 1);
+        }
+        EXPECT_EQ(p->reloadQuestIndex, c.code == SM::QUE_HOSHU_POWUP_TURIUN ? 2 : 0);
+        p->setVisible(false);
+    }
+}
+
+TEST_F(QuestBoardTest, AClaimedSlotFadesOutAndInUntappable) {
+    slot(1, SM::QUEST_STAT_HOUSYU);
+    auto p = board();
+    settle(*p);
+    card(*p, 1).buttonFlg = QuestContainerMC::BTN_CLEAR;
+    frame(*p);
+    EXPECT_FALSE(card(*p, 1).mouseEnabled());
+    frames(*p, 5);
+    EXPECT_EQ(p->refreshStat, 2) << "shown anew once faded out";
+    frames(*p, 5);
+    EXPECT_EQ(p->refreshStat, 0);
+    EXPECT_DOUBLE_EQ(card(*p, 1).alpha(), 1);
+    EXPECT_TRUE(card(*p, 1).mouseEnabled());
+}
+
+TEST_F(QuestBoardTest, AcceptingMarksTheFieldAndInTheTutorialStartsTheSecondTalk) {
+    sm().questTutorialFlg = SM::STAT_QUEST_TUT_HASSEICHU;
+    auto p = board(1);
+    EXPECT_FALSE(p->closeBtn->visible());
+    EXPECT_FALSE(p->resetBtn->visible());
+    EXPECT_FALSE(card(*p, 2).visible()) << "the tutorial shows slot 1 alone";
+    frames(*p, 11);
+    EXPECT_EQ(questScene.count("talk 1042"), 0);
+    frame(*p);
+    EXPECT_EQ(questScene.count("talk 1042"), 1);
+    ASSERT_TRUE(questScene.talkEnd);
+    questScene.talkEnd();
+    EXPECT_TRUE(p->closeBtn->visible());
+    EXPECT_TRUE(p->questContainersMC->tutYajirushiMC->visible());
+    card(*p, 1).buttonFlg = QuestContainerMC::BTN_UKERU;
+    frame(*p);
+    EXPECT_EQ(state(1), SM::QUEST_STAT_SINKOU);
+    EXPECT_EQ(questScene.count("markers"), 1);
+    EXPECT_EQ(questScene.count("talk 1043"), 1);
+    EXPECT_FALSE(p->questContainersMC->tutYajirushiMC->visible());
+    EXPECT_FALSE(p->resetBtn->visible()) << "the redraw never shows in the tutorial";
+}
+
+TEST_F(QuestBoardTest, TheProgressReadsHeldOverQuantity) {
+    struct Case {
+        int held, quantity;
+        const char* text;
+        double scale;
+    };
+    for (const Case c : {Case{2, 3, "2/3進行中", 2.0 / 3}, Case{5, 3, "3/3完了", 1},
+                         Case{0, 1, "0/1進行中", 0}, Case{1, 1, "1/1完了", 1}}) {
+        EXPECT_EQ(QuestContainerMC::sinkouTextOf(c.held, c.quantity), c.text);
+        EXPECT_DOUBLE_EQ(QuestContainerMC::sinkouScaleOf(c.held, c.quantity), c.scale);
+    }
+    // And on a card, from the preserve.
+    fillIkesu({3, 3});
+    sm().orderQuestVec[1] = {SM::QUEST_STAT_SINKOU, 1, 3, 0, 3, 1, 9, 0, 5, SM::QUE_HOSHU_SINZYU, 7};
+    auto p = board();
+    EXPECT_EQ(card(*p, 1).sinkouText->text(), "2/3進行中");
+    EXPECT_TRUE(card(*p, 1).questSinkouBar->visible());
+    EXPECT_FALSE(card(*p, 1).ukeruBtn->visible());
+    EXPECT_FALSE(card(*p, 1).clearBtn->visible());
+}
+
+TEST_F(QuestBoardTest, TheDetailShowsItsQuestAndOffersAcceptOnlyForAnOffer) {
+    EXPECT_EQ(QuestShosaiPop::honbunOf("a@b@c"), "a<br>b@c");
+    EXPECT_EQ(QuestShosaiPop::hoshuNameOf(SM::QUE_HOSHU_MONEY, 300), "コイン×300");
+    EXPECT_EQ(QuestShosaiPop::hoshuNameOf(SM::QUE_HOSHU_SINZYU, 5), "真珠×5");
+    EXPECT_EQ(QuestShosaiPop::hoshuNameOf(SM::QUE_HOSHU_POWUP_SUTAMINA, 1),
+              tables().getQuestHosyuDataTitle(6));
+    EXPECT_EQ(QuestShosaiPop::hoshuNameOf(SM::QUE_HOSHU_ESA_2, 1),
+              tables().getItem1DataItemName(SM::ITEM_BENRI_ESA_2) + "×1");
+    struct Case {
+        int state;
+        bool accept;
+    };
+    for (const Case c : {Case{SM::QUEST_STAT_IRAIMAE, true}, Case{SM::QUEST_STAT_SINKOU, false},
+                         Case{SM::QUEST_STAT_HOUSYU, false}}) {
+        sm().orderQuestVec[2] = {c.state, 1, 3, 0, 2, 1, 9, 0, 5, SM::QUE_HOSHU_SINZYU, 7};
+        auto d = open<QuestShosaiPop>(2);
+        EXPECT_EQ(d->zyutakuBtn->visible(), c.accept);
+        if (!c.accept) {
+            EXPECT_DOUBLE_EQ(d->closeBtn->x(), QuestShosaiPop::CLOSE_ALONE_X);
+        }
+        EXPECT_EQ(d->setumeiText->text(), tables().getFishDataName(3) + "を「2匹」渡す");
+        EXPECT_EQ(d->titleText->text(), tables().getQuestDataTitle(1));
+        EXPECT_EQ(d->suisyouText->text(), "Lv.5");
+        d->setVisible(false);
+    }
+}
+
+TEST_F(QuestBoardTest, TheClearScreenGrantsLevelTimesFiveWithAtMostTwoLevelUps) {
+    Tables& t = tables();
+    struct Case {
+        int level, exp, tasseiLv;
+        int levelAfter;
+        int gain;
+    };
+    const int t1 = t.getRankDataNextLevelUpExp(1), t2 = t.getRankDataNextLevelUpExp(2),
+              t3 = t.getRankDataNextLevelUpExp(3);
+    ASSERT_GT(t3, t2);
+    const std::vector<Case> cases{
+        {1, 0, 1, t1 <= 5 ? 2 : 1, 5},
+        {10, t.getRankDataNextLevelUpExp(9), 37, 0, 185},
+        // A gain over three thresholds keeps two levels and drops the rest.
+        {1, 0, (t3 + 100) / 5 + 1, 3, t2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " quest level " << c.tasseiLv);
+        sm().playerLevel = c.level;
+        sm().playerKeikenRui = c.exp;
+        sm().orderQuestVec[1] = {SM::QUEST_STAT_TASSEIMAE, 1, 3, 0, 1, 1, 9, 0, c.tasseiLv, 3, 7};
+        std::vector<int> levelUps;
+        auto p = place(std::make_shared<QuestClearPop>());
+        p->startPop(1, 0, [&levelUps](int n) { levelUps.push_back(n); });
+        EXPECT_EQ(p->getExp, c.gain);
+        if (c.levelAfter > 0) {
+            EXPECT_EQ(sm().playerLevel, c.levelAfter);
+        }
+        EXPECT_EQ(sm().playerKeikenRui, c.exp + c.gain);
+        EXPECT_FALSE(p->closeBtn->visible());
+        auto* client = p->_mc->getChildByName("mobuMC");
+        const double ground = client->y();
+        bool hopped = false;
+        int frames = 0;
+        while (!p->closeBtn->visible() && frames < 400) {
+            frame(*p);
+            hopped = hopped || client->y() < ground;
+            ++frames;
+        }
+        EXPECT_TRUE(hopped) << "the client hops while the screen shows";
+        EXPECT_TRUE(p->closeBtn->visible());
+        EXPECT_GT(frames, 48) << "the bar starts after two seconds";
+        EXPECT_EQ(levelUps.size(), sm().playerLevel > c.level ? 1u : 0u);
+        if (!levelUps.empty()) {
+            EXPECT_EQ(levelUps[0], sm().playerLevel - c.level);
+        }
+        p->setVisible(false);
+    }
+}
+
+TEST_F(QuestBoardTest, TheRedrawOfferChoosesItsPaymentFromTheTickets) {
+    struct Case {
+        int max, stock, trial;
+        int status;
+        bool counter;
+        const char* num;
+    };
+    for (const Case c : {Case{0, 0, 0, 0, false, ""}, Case{0, 0, 2, 2, false, "×2"},
+                         Case{5, 3, 2, 1, true, "×3"}, Case{5, 0, 1, 2, true, "×1"}}) {
+        SCOPED_TRACE(testing::Message() << c.max << " " << c.stock << " " << c.trial);
+        sm().adSkipTicketMax = c.max;
+        sm().adSkipTicketStock = c.stock;
+        sm().adSkipTicketOtameshi = c.trial;
+        auto p = open<QuestResetPop>();
+        EXPECT_EQ(p->adBtnStatus, c.status);
+        EXPECT_EQ(p->skipTicketCounterMC->visible(), c.counter);
+        EXPECT_EQ(p->adWatchBtn->visible(), c.status == 0);
+        EXPECT_EQ(p->adTextMC->visible(), c.status == 0);
+        EXPECT_EQ(p->ticketBtn->visible(), c.status != 0);
+        EXPECT_EQ(p->skipTicketTextMC->visible(), c.status != 0);
+        if (c.status != 0) {
+            EXPECT_EQ(p->otamesi->visible(), c.status == 2);
+            EXPECT_EQ(p->ticketNumText->text(), c.num);
+        }
+        p->setVisible(false);
+    }
+}
+
+}  // namespace
