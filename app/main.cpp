@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
+#include "engine/geom/Geom.h"
 #include "engine/platform/App.h"
 #include "lib/Pro.h"
 
@@ -28,8 +30,9 @@ rt::AppIdentity gameIdentity() {
     return id;
 }
 
-// Places the next scene of play on a field, at its entry or at an area's row.
-void startOn(Main& root, int fieldNo, int areaNo) {
+// Places the next scene of play on a field, at its entry or at an area's row; `at` (when set)
+// puts the diver at that point of the field instead, with the camera on him.
+void startOn(Main& root, int fieldNo, int areaNo, const std::optional<rt::Point>& at) {
     Tables& t = root.pro->dataTables;
     if (t.getFieldDataTag(fieldNo).empty())
         throw std::invalid_argument("--field: no field " + std::to_string(fieldNo));
@@ -42,6 +45,7 @@ void startOn(Main& root, int fieldNo, int areaNo) {
     if (row > 0)
         pos = {t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
                t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row),   t.getFieldAreaDataDefY(row)};
+    if (at) pos = {320 - at->x, 530 - at->y, at->x, at->y, at->x, at->y};
     root.pro->moveSelectField(fieldNo, pos);
     if (row > 0) root.pro->changeArea(t.getFieldAreaDataAreaNo(row), 1);
 }
@@ -68,7 +72,8 @@ int main(int argc, char** argv) {
         std::string inputFile;
         std::string routeFile, routeFrom;
         RoutePlayer::Settings routeSettings;
-        const std::array<rt::AppSwitch, 9> switches{{
+        std::optional<rt::Point> startAt;
+        const std::array<rt::AppSwitch, 10> switches{{
             {"--server", "HOST:PORT",
              [&](std::string_view v) {
                  if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
@@ -83,10 +88,19 @@ int main(int argc, char** argv) {
             {"--route-progress", "FILE",
              [&](std::string_view v) { routeSettings.progressFile = std::string(v); }},
             {"--route-shot", "FILE", [&](std::string_view v) { routeSettings.failureShot = std::string(v); }},
+            {"--at", "X,Y",
+             [&](std::string_view v) {
+                 const auto comma = v.find(',');
+                 if (comma == std::string_view::npos)
+                     throw std::invalid_argument("--at: expected X,Y (field coordinates)");
+                 startAt = rt::Point{static_cast<double>(number("--at", v.substr(0, comma))),
+                                     static_cast<double>(number("--at", v.substr(comma + 1)))};
+             }},
         }};
         rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
         if (checkContent) return runContentCheck(options.contentDir, std::cout);
         if (startArea && !startField) throw std::invalid_argument("--area: needs --field");
+        if (startAt && !startField) throw std::invalid_argument("--at: needs --field");
         // --field skips the title: the first scene is the scene of play on that field.
         settings.titleSceneClass = startField ? Main::gameMainScene() : Main::gameTitleScene();
         settings.mainSceneClass = Main::gameMainScene();
@@ -110,7 +124,7 @@ int main(int argc, char** argv) {
         int code = app.run([&](rt::Runtime& rt) {
             root = Main::create(settings);
             rt::Stage::of(rt).addChild(root);
-            if (startField) startOn(*root, startField, startArea);
+            if (startField) startOn(*root, startField, startArea, startAt);
             if (!inputFile.empty()) input.play(rt, rt::Stage::of(rt));
             if (!routeFile.empty()) routePlayer.play(rt, rt::Stage::of(rt));
         });

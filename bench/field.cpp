@@ -3,7 +3,9 @@
 // characters and trigger and spawn points. A frame is the field's step, its culling pass and one
 // pad step. Goals: walking within a tile at most 0.5 ms, a frame that crosses a tile at most 1 ms.
 // Also the construction of that layer as its field class (goal at most 40 ms, the process at most
-// 150 MB resident).
+// 150 MB resident), the draw of the fullest area's fish (12 at five points, at most 2 ms) and the
+// story's reload of the layer's building locks and of its 71 characters and 38 objects (each at
+// most 2 ms; both run inside a frame).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -240,6 +242,30 @@ void BM_FieldFrameWalkingWithCast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldFrameWalkingWithCast)->Unit(benchmark::kMicrosecond);
+// Area 34 of layer 4 asks the most fish of any area, from two lists.
+void BM_CreateEnemyFullestArea(benchmark::State& state) {
+    World w;
+    w.root->pro->moveSelectField(26, {});
+    auto& f = *w.field;
+    for (auto _ : state) f.createEnemy(34);
+    int fish = 0;
+    for (const auto& e : f.enemyVec) fish += e ? 1 : 0;
+    if (fish != 12) throw std::logic_error("bench_field: area 34 drew " + std::to_string(fish) + " fish");
+}
+BENCHMARK(BM_CreateEnemyFullestArea)->Unit(benchmark::kMicrosecond);
+
+void BM_ReloadTatemonoKagiLayerOne(benchmark::State& state) {
+    World w(true);
+    for (auto _ : state) w.field->reloadTatemonoKagi();
+}
+BENCHMARK(BM_ReloadTatemonoKagiLayerOne)->Unit(benchmark::kMicrosecond);
+
+void BM_ReloadCharacterAndCheckObjLayerOne(benchmark::State& state) {
+    World w(true);
+    for (auto _ : state) w.field->reloadCharacterAndCheckObj();
+}
+BENCHMARK(BM_ReloadCharacterAndCheckObjLayerOne)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildLayerOne(benchmark::State& state) {
     World w;
     for (auto _ : state) {

@@ -82,6 +82,8 @@ class MainSceneField : public rt::MovieClip {
     virtual void hideFriend() {}
     virtual void reloadTatemonoKagi() {}
     virtual void reloadCharacterAndCheckObj() {}
+    // The fish of an area drawn afresh (a bait used on a seabed layer).
+    virtual void createEnemy(int /*areaNo*/) {}
 
     // Candidates in reach (0: none).
     int fieldNo = 0;

@@ -1,9 +1,11 @@
 #include "MainSceneFieldScene.h"
 
+#include <array>
 #include <string>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
@@ -141,13 +143,20 @@ void MainSceneFieldScene::kaiwaStartQuest(int orderNo, Callback end) {
 }
 void MainSceneFieldScene::kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) {
     note("KaiwaBoxPop.setNpc " + std::to_string(figures.size()));
+    KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
+    if (!box) return;
+    std::array<std::shared_ptr<rt::DisplayObject>, 10> s{};
+    for (std::size_t i = 0; i < s.size() && i < figures.size(); ++i)
+        if (figures[i]) s[i] = figures[i]->sharedSelf();
+    box->setNpc(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
 }
-// The scene's conversation box does not tell its rows yet.
 int MainSceneFieldScene::kaiwaBoxKaiwaId() const {
-    return 0;
+    return scene_.kaiwaBoxPop ? scene_.kaiwaBoxPop->kaiwaId : 0;
 }
+// The conversation id of the row the box shows: a challenge's accept row reads 9999.
 int MainSceneFieldScene::kaiwaBoxCurrentRowId() const {
-    return 0;
+    KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
+    return box ? box->getKaiwaDataKaiwaId(box->currentKaiwaNo) : 0;
 }
 void MainSceneFieldScene::shopStart(int shopNo) {
     scene_.shopStart(shopNo);

@@ -254,7 +254,7 @@ void MainScene::useItemBenri(int itemNo) {
         root.soundMaster->playSE("SE_item_use_uo");
         sm.setUsingEsaNo(itemNo);
         sm.esaInterval = SM::INTERVAL_MINUTE_3;
-        if (checkCurrentKaitei()) neighbour("field.createEnemy " + std::to_string(pro.currentAreaNo));
+        if (checkCurrentKaitei()) fieldMC->createEnemy(pro.currentAreaNo);
         tapEnabled(true);
         sm.addItem1(itemNo, -1);
         neighbour("UsingItemDispMC.UsingItemSyori 1");

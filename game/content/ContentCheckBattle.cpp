@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ContentChecker.h"
+#include "field/FishSpawn.h"
 #include "lib/SoundMaster.h"
 
 namespace contentCheck {
@@ -136,6 +137,17 @@ void checkEncounters(Checker& c) {
         bool drawable = false;
         for (int fish : it->second[second]) drawable |= (c.i(F, fish, 19) == 3) == (kind == 2);
         c.expect(drawable, P, "row " + str(r) + " has no fish of its kind in its list");
+        // Under every bait and the luck power-up the point's list must still have something to draw.
+        const int areaRow = c.find(S, 1, area);
+        const fishspawn::Boost boosts[] = {{}, {1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {-1, 0, 1}};
+        for (const auto& boost : boosts) {
+            const auto split = fishspawn::build(
+                c.s(S, areaRow, 5 + 2 * second), c.s(S, areaRow, 6 + 2 * second), boost,
+                [&c, F](int no) { return c.i(F, no, 4); }, [&c, F](int no) { return c.i(F, no, 19) == 3; });
+            c.expect(fishspawn::total(kind == 2 ? split.ground : split.swim) >= 1, P,
+                     "row " + str(r) + " draws from a list whose weights total under 1 with bait " +
+                         str(boost.usingEsaNo) + (boost.turiunInterval != -1 ? " (luck)" : ""));
+        }
     }
     for (auto [area, n] : perArea)
         c.expect(n <= 30, P, "area " + str(area) + " asks more fish than a field holds");

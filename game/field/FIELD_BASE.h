@@ -11,7 +11,9 @@
 //   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
 //   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
 //   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
-//   FIELD_BASE_Guide.cpp the guide arrow's rebuild
+//   FIELD_BASE_Guide.cpp the guide arrow's rebuild, the power-up aura
+//   FIELD_BASE_Fish.cpp  the fish of an area at the spawn points, their redraw, the hunting reach
+//   FIELD_BASE_Story.cpp the characters' and objects' story reload, the action button's targets
 #include <array>
 #include <memory>
 #include <string>
@@ -25,6 +27,9 @@
 #include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 
+namespace rt {
+class Random;
+}
 class BuildingMCBase;
 class FieldScene;
 class Main;
@@ -73,11 +78,13 @@ class FIELD_BASE : public MainSceneField {
     virtual void endBattleMode();
     void locationDispStartKoyu() override {}
     // What the scene of play asks of every field beyond the step.
+    // Puts a new draw at the spawn point of the fish in that slot (the fish being hunted).
     void reCreateEnemy(int index) override;
     void huntStart() override;
     void tutBattleKameHelpStart() override;
     void tutBattleTosenboStart() override;
-    void itemUpEffectSyori() override {}
+    // The aura over the diver while a bait, the loupe or a power-up counts down.
+    void itemUpEffectSyori() override;
     int enemyNoAt(int index) const override;
     double playerX() const override;
     double playerY() const override;
@@ -93,10 +100,31 @@ class FIELD_BASE : public MainSceneField {
     // Story-state reloads: the key locks of the buildings from the building table and the story.
     void setTatemonoKagi();
     void reloadTatemonoKagi() override;
-    // Steps of the set-up whose work belongs to the characters' story reload and the fish of an
-    // area; the base does nothing in them yet.
-    void reloadCharacterAndCheckObj() override {}
-    virtual void createEnemy(int /*areaNo*/) {}
+    // The conversation pattern and presence of every character and examinable object by the
+    // story's progress (the waiting event's row).
+    void reloadCharacterAndCheckObj() override;
+    // Empties the fish list and fills it with the fish of the area at its spawn points, or in a
+    // mid-boss room with the mid-boss while it stands.
+    void createEnemy(int areaNo) override;
+    // The slot of the nearest fish in hunting reach (0: none); shows its aim unless a box is open
+    // or a character or an examinable object is in reach.
+    int checkAttackHantei();
+    // What the action button shows of character or examinable object idx.
+    KetteiTarget kaiwaTarget(int idx) const override;
+    KetteiTarget checkObjectTarget(int idx) const override;
+    int characterPatternNo(int idx) const override;
+    int characterTukaimawashiFlg(int idx) const override;
+    int checkObjectPatternNo(int idx) const override;
+    // The gates as the unlock show reaches them, by their number in the gate list.
+    rt::DisplayObject* gateFigure(int n) const override;
+    int gateNoOf(int n) const override;
+    bool gateIwaFlg(int n) const override;
+    void gateSetUnLock(int n) override;
+    void hideCheckDisp() override;
+    std::shared_ptr<rt::DisplayObject> characterFigure(int n) const override;
+    // The boss battle's seams: a lost or fled battle, and whether a closed result was a boss's win.
+    void loseBoss(int bossNo, int hpLeft) override;
+    bool checkWinBossBattle(int bossNo) override;
     // The guide arrow toward the first occurred objective's pin 1, else pin 2, on this field
     // (FIELD_BASE_Guide.cpp): hidden while the guide is off or finished or before the first row.
     void reloadGuide() override;
@@ -234,7 +262,15 @@ class FIELD_BASE : public MainSceneField {
     std::vector<Node> characterVec{nullptr};
     std::vector<Node> enemyPointVec{nullptr};
     std::vector<Node> eventPointVec{nullptr};
-    std::vector<Node> enemyVec;                // ENEMY_CREATE_MAX + 1 slots
+    std::vector<Node> enemyVec;  // ENEMY_CREATE_MAX + 1 slots
+
+    // ---- Fish of the area ----
+    int createEnemyAreaNo = 0;
+    int syutugen2AriFlg = 0;
+    int enemyIndex = 1;
+    // The draws of the fish and their places; the runtime's random source when null.
+    rt::Random* random = nullptr;
+    Node itemUpEffectMC;
     std::array<Node, 3> mokutekitiQuestVec{};  // 0-based: slot k holds quest k + 1
 
   protected:
@@ -256,6 +292,13 @@ class FIELD_BASE : public MainSceneField {
 
   private:
     void collectLayout();
+    rt::Random& fishRandom() const;
+    // A new figure of that fish at spawn point p in the given quadrant (1 to 4), put beneath
+    // "enemyPoint_1"; null (logged) when the point has no clip.
+    Node placeFish(int fishNo, int p, int quadrant);
+    Node placeMidBoss();
+    void releaseFish(Node& slot);
+    int midBossNo() const;  // the mid-boss of this room while it stands, else 0
     bool kaiwaOpen() const;
     bool companionTravels() const;
     void stepCharacter(rt::DisplayObject& node);

@@ -53,3 +53,33 @@ void FIELD_BASE::reloadGuide() {
                                   playerMC->x(), playerMC->y());
     }
 }
+
+void FIELD_BASE::itemUpEffectSyori() {
+    const StatusManager& sm = statusManager;
+    const bool inForce = sm.esaInterval != -1 || sm.loupeInterval != -1 || sm.powerUpMamoriInterval != -1 ||
+                         sm.powerUpTuriunInterval != -1 || sm.powerUpTakarabakoInterval != -1 ||
+                         sm.powerUpSellInterval != -1;
+    if (!inForce) {
+        if (itemUpEffectMC) {
+            if (auto* p = itemUpEffectMC->parent()) p->removeChild(itemUpEffectMC.get());
+            if (auto* c = itemUpEffectMC->asContainer()) c->removeChildren();
+            itemUpEffectMC.reset();
+        }
+        return;
+    }
+    if (!playerMC) return;
+    if (!itemUpEffectMC) {
+        static constexpr char AURA[] = "ItemUpEffectMC";
+        auto& lib = rt::Library::current();
+        itemUpEffectMC = lib.hasSymbol(AURA) ? lib.create(AURA) : std::make_shared<rt::MovieClip>();
+        itemUpEffectMC->setMouseEnabled(false);
+        if (auto* c = itemUpEffectMC->asContainer()) c->setMouseChildren(false);
+        const int under = playerMC->parent() == this ? getChildIndex(playerMC) : -1;
+        if (under >= 0)
+            addChildAt(itemUpEffectMC, under + 1);
+        else
+            addChild(itemUpEffectMC);
+    }
+    itemUpEffectMC->setX(playerMC->x());
+    itemUpEffectMC->setY(playerMC->y());
+}

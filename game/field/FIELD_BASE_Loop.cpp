@@ -88,6 +88,7 @@ void FIELD_BASE::play_loop() {
         followCompanion();
         checkProximity();
     }
+    enemyStanbyFlg = checkAttackHantei();
     secondTick();
     checkStoryTrigger();
 }

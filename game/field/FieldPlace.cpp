@@ -361,18 +361,26 @@ void FieldPlace::hideCharacter(int n) {
 
 std::vector<rt::DisplayObject*> FieldPlace::figuresFor(rt::DisplayObject* figure,
                                                        const std::string& list) const {
-    std::vector<rt::DisplayObject*> out;
-    if (friendMC) out.push_back(friendMC);
+    // Ten slots: the companion, the figure given, then the listed characters; an empty slot
+    // leaves the box's own figure of that place.
+    constexpr std::size_t SLOTS = 10;
+    std::vector<rt::DisplayObject*> out{friendMC};
     if (figure) out.push_back(figure);
     std::size_t at = 0;
-    while (at <= list.size() && out.size() < 10) {
+    for (;;) {
         const auto comma = list.find(',', at);
         const std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         if (!item.empty()) {
-            if (auto* c = characterAt(std::atoi(item.c_str()))) out.push_back(c);
+            if (out.size() == SLOTS) {
+                rt::Log::warning("FieldPlace: the conversation's figures \"" + list + "\" do not fit into " +
+                                 std::to_string(SLOTS) + " places; the rest stay unbound");
+                break;
+            }
+            out.push_back(characterAt(std::atoi(item.c_str())));
         }
         if (comma == std::string::npos) break;
         at = comma + 1;
     }
+    out.resize(SLOTS, nullptr);
     return out;
 }

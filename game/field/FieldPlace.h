@@ -95,7 +95,8 @@ class FieldPlace : public FIELD_BASE {
     bool objectStep();
     bool harpoonStep();
     bool layerOnePersonStep();
-    void bossChallenge(int person, int bossRow, bool turnAfter);
+    // Whether the boss could be challenged (on stand-by or waiting for its rematch).
+    bool bossChallenge(int person, int bossRow, bool turnAfter);
     void ordinaryTalk(int person);
     bool questTalk(int person, bool turnAfter, bool forced);
 

@@ -117,24 +117,28 @@ bool FieldPlace::koteiFishStep() {
     return true;
 }
 
-void FieldPlace::bossChallenge(int person, int bossRow, bool turnAfter) {
+bool FieldPlace::bossChallenge(int person, int bossRow, bool turnAfter) {
     Tables& tables = pro.dataTables;
+    const auto& st = statusManager.bossStatVec;
+    const int state = bossRow >= 0 && static_cast<std::size_t>(bossRow) < st.size()
+                          ? st[static_cast<std::size_t>(bossRow)]
+                          : SM::BOSS_STAT_TAIKI;
+    if (state != SM::BOSS_STAT_STANDBY && state != SM::BOSS_STAT_REVENGE_STANBY) {
+        // Only a boss on stand-by, or waiting for its rematch, can be challenged.
+        rt::Log::warning("FieldPlace: boss " + std::to_string(bossRow) + " is in state " +
+                         std::to_string(state) + "; person " + std::to_string(person) + " talks as usual");
+        return false;
+    }
     if (statusManager.playerLife <= statusManager.playerLifeMax * 0.1) {
         mainScene->kaiwaStartStoryEnd(tables.getBattleEventDataHPNashi(bossRow), {});
     } else {
-        const auto& st = statusManager.bossStatVec;
-        const int state = bossRow >= 0 && static_cast<std::size_t>(bossRow) < st.size()
-                              ? st[static_cast<std::size_t>(bossRow)]
-                              : SM::BOSS_STAT_TAIKI;
         const int id = state == SM::BOSS_STAT_REVENGE_STANBY ? tables.getBattleEventDataMouitido(bossRow)
                                                              : tables.getBattleEventDataSaisyo(bossRow);
-        if (state != SM::BOSS_STAT_STANDBY && state != SM::BOSS_STAT_REVENGE_STANBY)
-            rt::Log::warning("FieldPlace: boss " + std::to_string(bossRow) + " is challenged in state " +
-                             std::to_string(state) + "; its first conversation opens");
         mainScene->kaiwaStartStoryEnd(id, liveness_.wrap([this] { endNushibattleStartFunction(); }));
         bossBattleFlg = bossRow;
     }
     if (turnAfter) kaiwaFurimukiSyori(person);
+    return true;
 }
 
 bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
@@ -153,7 +157,10 @@ bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
 void FieldPlace::ordinaryTalk(int person) {
     mainScene->kaiwaStart(person, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
     playSE("SE_BUTTON");
-    currentKaiwaChu = person;
+    // A person who borrows another's conversation: the box has resolved it to the lender, who
+    // then turns, acts and turns back.
+    const int lender = characterTukaimawashiFlg(person) == 99 ? mainScene->kaiwaBoxKaiwaId() : 0;
+    currentKaiwaChu = lender > 0 ? lender : person;
     mainScene->kaiwaBoxSetNpc(figuresFor(
         characterAt(currentKaiwaChu), pro.dataTables.getFieldCharacterDataAnimationTaisyou(currentKaiwaChu)));
     kaiwaFurimukiSyori(currentKaiwaChu);
@@ -212,8 +219,7 @@ bool FieldPlace::personStep() {
         playSE("SE_BUTTON");
         if (p == tables.getBattleEventDataCharaNo1(boss) || p == tables.getBattleEventDataCharaNo2(boss) ||
             p == tables.getBattleEventDataCharaNo3(boss)) {
-            bossChallenge(p, boss, deep || entry_.dispatch == D::Uroko);
-            return true;
+            if (bossChallenge(p, boss, deep || entry_.dispatch == D::Uroko)) return true;
         }
     }
     if (questTalk(p, deep, deep)) return true;
@@ -264,8 +270,7 @@ bool FieldPlace::layerOnePersonStep() {
         playSE("SE_BUTTON");
         if (p == tables.getBattleEventDataCharaNo1(boss) || p == tables.getBattleEventDataCharaNo2(boss) ||
             p == tables.getBattleEventDataCharaNo3(boss)) {
-            bossChallenge(p, boss, false);
-            return true;
+            if (bossChallenge(p, boss, false)) return true;
         }
     }
     if (questTalk(p, true, true)) return true;

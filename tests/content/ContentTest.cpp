@@ -71,6 +71,10 @@ TEST(Content, CheckCatchesBrokenFacts) {
         {"QuestData.txt", replaceOnce("さかな系", "さかな系\textra"), "cells, the header"},
         {"RankData.txt", replaceOnce("\n3\t206\t", "\n3\t205\t"), "level 3 breaks the rank curve"},
         {"EnemySyutugenData.txt", replaceOnce("1,", "1,,"), "list 1"},
+        // Area 4's weights all 1: bait 3 takes 5 from every fish below rank B.
+        {"EnemySyutugenData.txt",
+         replaceOnce("70,60,25,25,60,40,70,70,12,40,60,25", "1,1,1,1,1,1,1,1,1,1,1,1"),
+         "whose weights total under 1 with bait 3"},
         // Boss 2's music renamed to a track that is not in the sound catalogue.
         {"BattleEventData.txt", replaceOnce("\tBGM_batoru02\t", "\tBGM_named006\t"),
          "boss 2 music BGM_named006 is not registered"},

@@ -467,6 +467,108 @@ TEST_F(FieldPlaceTest, ABossIsRefusedAtATenthOfLifeAndOfferedAtOneMore) {
     }
 }
 
+// The first shrine's boss (battle event 1, key 22 on field 5) is person 1; person 2 is not his.
+TEST_F(FieldPlaceTest, ThePressOnAPersonWhileABattleEventWaits) {
+    Tables& t = pro().dataTables;
+    struct Case {
+        const char* what;
+        int person, state, life;
+        std::string call;  // the conversation opened
+        int bossFlg, clicks;
+    };
+    const int boss = 1;
+    const Case cases[] = {
+        {"state 1: the first challenge", 1, SM::BOSS_STAT_STANDBY, 100,
+         "kaiwaStartStoryEnd(" + std::to_string(t.getBattleEventDataSaisyo(boss)) + ",0)+end", boss, 1},
+        {"state 3: the rematch", 1, SM::BOSS_STAT_REVENGE_STANBY, 100,
+         "kaiwaStartStoryEnd(" + std::to_string(t.getBattleEventDataMouitido(boss)) + ",0)+end", boss, 1},
+        {"a tenth of life: too weak", 1, SM::BOSS_STAT_STANDBY, 10,
+         "kaiwaStartStoryEnd(" + std::to_string(t.getBattleEventDataHPNashi(boss)) + ",0)", 0, 1},
+        {"a boss not on stand-by talks as usual", 1, SM::BOSS_STAT_TAIKI, 100, "kaiwaStart(1,0)+end", 0, 2},
+        {"won already: talks as usual", 1, SM::BOSS_STAT_END, 100, "kaiwaStart(1,0)+end", 0, 2},
+        {"another person talks, with two clicks", 2, SM::BOSS_STAT_STANDBY, 100, "kaiwaStart(2,0)+end", 0, 2},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        waitFor(22);
+        sm().playerLifeMax = 100;
+        sm().playerLife = c.life;
+        sm().bossStatVec[boss] = c.state;
+        auto f = place(5, numbered("character_", "test_chara", 2));
+        const int clicks = w.soundsPlayed("SE_BUTTON");
+        f->standByKaiwaIdx = c.person;
+        f->ketteiStart();
+        ASSERT_FALSE(scene.calls.empty()) << c.what;
+        EXPECT_EQ(scene.calls.back(), c.call) << c.what;
+        EXPECT_EQ(f->bossBattleFlg, c.bossFlg) << c.what;
+        EXPECT_EQ(w.soundsPlayed("SE_BUTTON") - clicks, c.clicks) << c.what;
+    }
+    {  // a declined challenge plays the field's area music and changes no state
+        fresh();
+        waitFor(22);
+        sm().playerLife = sm().playerLifeMax;
+        sm().bossStatVec[boss] = SM::BOSS_STAT_STANDBY;
+        auto f = place(5, numbered("character_", "test_chara", 2));
+        f->standByKaiwaIdx = 1;
+        f->ketteiStart();
+        scene.boxRowId = 1029;
+        scene.lastEnd();
+        EXPECT_EQ(sm().bossStatVec[boss], SM::BOSS_STAT_STANDBY);
+        EXPECT_EQ(f->bossBattleFlg, 0);
+    }
+}
+
+TEST_F(FieldPlaceTest, TheStoryEventBeatsTheQuestAndTheFirstOfTwoSlotsHandsOver) {
+    auto has = [this](const std::string& call) {
+        return std::find(scene.calls.begin(), scene.calls.end(), call) != scene.calls.end();
+    };
+    {
+        waitFor(7);  // talk, field 1, person 3
+        auto f = place(1, numbered("character_", "test_chara", 5));
+        f->orderQuest1Flg = 3;
+        f->standByKaiwaIdx = 3;
+        f->ketteiStart();
+        EXPECT_TRUE(has("startStorySyori(" + std::to_string(sm().getEventNoIndex(7)) + ")"));
+        EXPECT_FALSE(has("kaiwaStartQuest(1,0)+end"));
+    }
+    {
+        fresh();
+        noneWaiting();
+        auto f = place(5, numbered("character_", "test_chara", 4));
+        f->orderQuest2Flg = 4;
+        f->orderQuest3Flg = 4;
+        f->standByKaiwaIdx = 4;
+        f->ketteiStart();
+        EXPECT_EQ(scene.calls.back(), "kaiwaStartQuest(2,0)+end");
+        // The companion and the client are the box's first two figures.
+        ASSERT_GE(scene.npcs.size(), 2u);
+        EXPECT_EQ(scene.npcs[0], f->friendMC);
+        EXPECT_EQ(scene.npcs[1], f->characterVec[4].get());
+    }
+}
+
+TEST_F(FieldPlaceTest, TheConversationsFiguresFillTenPlacesInOrder) {
+    auto f = place(1, numbered("character_", "test_chara", 40));
+    rt::DisplayObject* who = f->characterVec[7].get();
+    auto slots = f->figuresFor(who, "22,33,39");
+    ASSERT_EQ(slots.size(), 10u);
+    EXPECT_EQ(slots[0], f->friendMC);
+    EXPECT_EQ(slots[1], who);
+    EXPECT_EQ(slots[2], f->characterVec[22].get());
+    EXPECT_EQ(slots[3], f->characterVec[33].get());
+    EXPECT_EQ(slots[4], f->characterVec[39].get());
+    for (std::size_t i = 5; i < 10; ++i) EXPECT_EQ(slots[i], nullptr) << i;
+    slots = f->figuresFor(nullptr, "");
+    ASSERT_EQ(slots.size(), 10u);
+    EXPECT_EQ(slots[0], f->friendMC);
+    for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(slots[i], nullptr) << i;
+    // Nine listed with a figure: the ninth does not fit and is told of.
+    slots = f->figuresFor(who, "1,2,3,4,5,6,7,8,9");
+    ASSERT_EQ(slots.size(), 10u);
+    EXPECT_EQ(slots[9], f->characterVec[8].get());
+    EXPECT_TRUE(w.logs.contains("do not fit"));
+}
+
 TEST_F(FieldPlaceTest, TheScaleWarpPausesSoundsFadesAndMovesOnce) {
     sm().haveFriend = 1;
     auto f = place(8, numbered("gate_", "test_gate", 15, 3000, 1200));

@@ -41,7 +41,9 @@ TEST_F(CastInFieldTest, TheFieldCollectsTheCastWithTheirRows) {
     EXPECT_TRUE(dynamic_cast<FieldCharacter*>(sub)->passesThrough());
     ASSERT_EQ(f->checkObjectVec.size(), 3u);
     EXPECT_NE(dynamic_cast<FieldCheckObject*>(f->checkObjectVec[1].get()), nullptr);
-    EXPECT_FALSE(f->checkObjectVec[1]->visible());  // hidden until the reload shows it
+    // Built hidden; the set-up's story reload shows it, as its row has no appear event.
+    EXPECT_TRUE(f->checkObjectVec[1]->visible());
+    EXPECT_FALSE(dynamic_cast<FieldCheckObject*>(f->checkObjectVec[1].get())->storyHidden());
 }
 
 TEST_F(CastInFieldTest, APacerStopsBesideTheDiverAndWalksOnAfter) {
