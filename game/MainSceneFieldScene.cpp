@@ -1,14 +1,22 @@
 #include "MainSceneFieldScene.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneStory.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
+#include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "lib/Tutility.h"
 #include "mc/BackGroundMC.h"
 #include "mc/CurrentLocationMC.h"
 #include "mc/KetteiBtnMC.h"
@@ -108,7 +116,8 @@ void MainSceneFieldScene::closeTakarabakoPop(int takarabakoNo) {
     note("closeTakarabakoPop " + std::to_string(takarabakoNo));
 }
 void MainSceneFieldScene::kaiwaStartStory(int kaiwaId) {
-    scene_.kaiwaStartStory(kaiwaId);
+    EventController* ec = scene_.eventController.get();
+    scene_.kaiwaStartStory(kaiwaId, [ec] { ec->endEventStoryCallBack(); });
 }
 void MainSceneFieldScene::latchTouchReleased() {
     scene_.buttonFlg |= MainScene::BIT_UP;
@@ -118,7 +127,19 @@ void MainSceneFieldScene::hideMokutekiPins() {
         if (pin) pin->setVisible(false);
 }
 void MainSceneFieldScene::startStorySyori(int row) {
-    note("EventController.startStorySyori " + std::to_string(row));
+    scene_.eventController->startStorySyori(row);
+}
+void MainSceneFieldScene::bossWinFadeStart(int bossNo) {
+    scene_.story->bossWinFadeStart(bossNo);
+    if (auto* result = scene_.battleResultPop.get())
+        for (auto* b : {result->closeBtn.get(), result->shareBtn.get()})
+            if (b) Tutility::toEnabled(*b, false);
+    scene_.refreshGauges();
+}
+void MainSceneFieldScene::closeWonBattle() {
+    if (scene_.battlePop) scene_.battlePop->headerHiddenFlg = 1;
+    scene_.story->closeBattle();
+    scene_.refreshGauges();
 }
 
 void MainSceneFieldScene::battleStart(int enemyIndex) {
@@ -140,14 +161,20 @@ void MainSceneFieldScene::kaiwaStartQuest(int orderNo, Callback end) {
     scene_.kaiwaStartQuest(orderNo, std::move(end));
 }
 void MainSceneFieldScene::kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) {
-    note("KaiwaBoxPop.setNpc " + std::to_string(figures.size()));
+    KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
+    if (!box) return;
+    std::array<std::shared_ptr<rt::DisplayObject>, 10> slots{};
+    for (std::size_t k = 0; k < figures.size() && k < slots.size(); ++k)
+        if (figures[k]) slots[k] = figures[k]->shared_from_this();
+    box->setNpc(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6], slots[7], slots[8],
+                slots[9]);
 }
-// The scene's conversation box does not tell its rows yet.
 int MainSceneFieldScene::kaiwaBoxKaiwaId() const {
-    return 0;
+    return scene_.kaiwaBoxPop ? scene_.kaiwaBoxPop->kaiwaId : 0;
 }
 int MainSceneFieldScene::kaiwaBoxCurrentRowId() const {
-    return 0;
+    KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
+    return box ? box->getKaiwaDataKaiwaId(box->currentKaiwaNo) : 0;
 }
 void MainSceneFieldScene::shopStart(int shopNo) {
     note("shopStart " + std::to_string(shopNo));

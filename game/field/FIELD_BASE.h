@@ -12,6 +12,7 @@
 //   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
 //   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
 //   FIELD_BASE_Guide.cpp the guide arrow's rebuild
+//   FIELD_BASE_Story.cpp the figures a conversation stages, the staging of a won boss battle
 #include <array>
 #include <memory>
 #include <string>
@@ -71,6 +72,14 @@ class FIELD_BASE : public MainSceneField {
     void ketteiStart() override {}
     void dispBattleMode() override;
     virtual void endBattleMode();
+    // A won boss battle's result is closed (FIELD_BASE_Story.cpp): whether the field stages the
+    // victory, and the staging.
+    bool checkWinBossBattle(int bossNo) override;
+    void winBossStart(int bossNo) override;
+    // The figures conversations stage: the diver, the companion and character n.
+    std::shared_ptr<rt::DisplayObject> playerFigure() const override;
+    std::shared_ptr<rt::DisplayObject> friendFigure() const override;
+    std::shared_ptr<rt::DisplayObject> characterFigure(int n) const override;
     void locationDispStartKoyu() override {}
     // What the scene of play asks of every field beyond the step.
     void reCreateEnemy(int index) override;
