@@ -620,6 +620,7 @@ void MainSceneStory::play_loop() {
     if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get());
         banner && banner->kaiwaChuStat != -1)
         banner->play_loop();
+    scene_.eventController->startDeferredStory();
     if (titleCallFlg == 1 && ++titleCallCnt > 3 * Main::root().fps) {
         // The opening's event ends on the level-1 field, three seconds after the last fade's middle.
         titleCallFlg = 0;

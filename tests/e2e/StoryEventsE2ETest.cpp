@@ -309,6 +309,8 @@ TEST_F(StoryEventsE2E, TheFirstChapterFromANewGameThroughTheTurtleRescueAndAfter
     const int scales = sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_UROKO_1);
     fadesOut();
     ASSERT_NE(again.kaiwaBoxPop, nullptr) << "the pipe fish's conversation opens as the screen clears";
+    for (int i = 0; i < 100 && again.kaiwaBoxPop->textWrite->isStart(); ++i) steps(1);
+    shot("pipe-fish-conversation.png");
     EXPECT_EQ(talkThrough(), (std::vector<int>{1036}));
     EXPECT_EQ(sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_UROKO_1), scales + 1);
     steps(2);

@@ -128,6 +128,10 @@ TEST_F(MainSceneStoryTest, AConversationFadePlacesAndTurnsTheFiguresAtFullCoverA
     shot("start-fade-covered.png");
 
     // The hold of one second, the clearing, the layer released and the next row typed.
+    for (int i = 0; i < 200 && s.fadeMC && s.fadeMC->dark()->alpha() > 0.5; ++i) world.h.step();
+    ASSERT_NE(s.fadeMC, nullptr);
+    EXPECT_EQ(box.otherStep, 2) << "the conversation waits until the screen is clear";
+    shot("start-fade-clearing.png");
     for (int i = 0; i < 200 && s.fadeMC; ++i) world.h.step();
     EXPECT_EQ(s.fadeMC, nullptr);
     EXPECT_EQ(typed(), "ここじゃ");
