@@ -624,7 +624,11 @@ void MainSceneStory::play_loop() {
     if (titleCallFlg == 1 && ++titleCallCnt > 3 * Main::root().fps) {
         // The opening's event ends on the level-1 field, three seconds after the last fade's middle.
         titleCallFlg = 0;
-        scene_.eventController->endEventStoryCallBack();
+        EventController& ec = *scene_.eventController;
+        // A road that ended the opening's event with its conversation leaves it as it is.
+        const int row = ec.storyRowOfKey(1);
+        if (row > 0 && Main::root().pro->statusManager.getCurrentEventKaishi() == row)
+            ec.endEventStoryCallBack();
         setHeaderFooterVisible(true);
         scene_.tapEnabledFlg = 0;
     }

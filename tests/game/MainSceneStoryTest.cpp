@@ -11,6 +11,7 @@
 #include "MainScene.h"
 #include "MainSceneStory.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "common/TextWrite.h"
 #include "engine/display/TextField.h"
@@ -161,6 +162,32 @@ TEST_F(MainSceneStoryTest, AStagedFadeWaitsForALayerStillUpAndThenRuns) {
     EXPECT_GT(untilCovered(), 0) << "and it is the black one";
     for (int i = 0; i < 200 && s.fadeMC; ++i) world.h.step();
     EXPECT_EQ(typed(), "まっくらだね");
+}
+
+TEST_F(MainSceneStoryTest, TheOpeningsLastFadeEndsItsEventThreeSecondsOnOnlyWhileItIsStarted) {
+    for (bool started : {true, false}) {
+        SCOPED_TRACE(started);
+        if (!scene) play();
+        SM& sm = world.sm();
+        const int row1 = sm.getEventNoIndex(1), row2 = sm.getEventNoIndex(2);
+        sm.setStoryEvent(row1, started ? SM::EVENT_STAT_KAISHI : SM::EVENT_STAT_END, 1);
+        sm.setStoryEvent(row2, started ? SM::EVENT_STAT_HASSEIMAE : SM::EVENT_STAT_KAISHI, 1);
+        scene->story->kaiwaOpeningEndFade();
+        ASSERT_GT(untilCovered(), 0);
+        world.h.step();
+        EXPECT_FALSE(scene->headerMC->visible()) << "the opening's clip goes at full cover";
+        world.h.step(3 * 24);
+        EXPECT_EQ(sm.eventStatusVec[static_cast<std::size_t>(row1)], SM::EVENT_STAT_END);
+        EXPECT_EQ(sm.eventStatusVec[static_cast<std::size_t>(row2)],
+                  started ? SM::EVENT_STAT_HASSEI : SM::EVENT_STAT_KAISHI)
+            << "an event already past is not ended again";
+        EXPECT_TRUE(scene->headerMC->visible());
+        EXPECT_EQ(scene->tapEnabledFlg, 0);
+        for (int i = 0; i < 200 && scene->fadeMC; ++i) world.h.step();
+        ASSERT_NE(scene->helpPop, nullptr) << "the walking help";
+        scene->helpPop->closePop();
+        world.h.step(12);
+    }
 }
 
 TEST_F(MainSceneStoryTest, TheBossWinFadeStagesTheFirstBossAndStartsItsVictoryRow) {
