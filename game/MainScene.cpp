@@ -139,6 +139,7 @@ void MainScene::build() {
     story = std::make_unique<MainSceneStory>(*this);
     eventController = std::make_unique<EventController>();
     eventController->setMainScene(story.get());
+    eventController->setStoryScene(story.get());
 
     // Footer.
     ketteiBtn = need<KetteiBtnMC>(*footerMC, "ketteiBtn");
@@ -515,7 +516,8 @@ void MainScene::play_loop(rt::Event&) {
     tick();
     zissekiTutiMC->play_loop();
     itemGetTutiMC->play_loop();
-    if (kaiwaBoxPop && currentLocationMC->visible()) currentLocationMC->setVisible(false);
+    if (kaiwaBoxPop && currentLocationMC->visible() && !story->bannerInConversation())
+        currentLocationMC->setVisible(false);
     if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get())) banner->play_loop();
     powerUpShow();
     // The deferred save: the whole game state, once in a frame in which it changed.
@@ -544,6 +546,7 @@ void MainScene::play_loop(rt::Event&) {
     }
     // Held for the step: its end callback may release the fade.
     if (auto fade = fadeMC) fade->play_loop();
+    story->play_loop();
     effects();
     battleSequence();
     if (encountCoolTimeCnt > 0) --encountCoolTimeCnt;

@@ -1,16 +1,22 @@
 #include "MainSceneFieldScene.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneStory.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
+#include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "lib/Tutility.h"
 #include "mc/BackGroundMC.h"
 #include "mc/CurrentLocationMC.h"
 #include "mc/KetteiBtnMC.h"
@@ -110,7 +116,8 @@ void MainSceneFieldScene::closeTakarabakoPop(int takarabakoNo) {
     scene_.closeTakarabakoPop(takarabakoNo);
 }
 void MainSceneFieldScene::kaiwaStartStory(int kaiwaId) {
-    scene_.kaiwaStartStory(kaiwaId);
+    EventController* ec = scene_.eventController.get();
+    scene_.kaiwaStartStory(kaiwaId, [ec] { ec->endEventStoryCallBack(); });
 }
 void MainSceneFieldScene::latchTouchReleased() {
     scene_.buttonFlg |= MainScene::BIT_UP;
@@ -120,7 +127,19 @@ void MainSceneFieldScene::hideMokutekiPins() {
         if (pin) pin->setVisible(false);
 }
 void MainSceneFieldScene::startStorySyori(int row) {
-    note("EventController.startStorySyori " + std::to_string(row));
+    scene_.eventController->startStorySyori(row);
+}
+void MainSceneFieldScene::bossWinFadeStart(int bossNo) {
+    scene_.story->bossWinFadeStart(bossNo);
+    if (auto* result = scene_.battleResultPop.get())
+        for (auto* b : {result->closeBtn.get(), result->shareBtn.get()})
+            if (b) Tutility::toEnabled(*b, false);
+    scene_.refreshGauges();
+}
+void MainSceneFieldScene::closeWonBattle() {
+    if (scene_.battlePop) scene_.battlePop->headerHiddenFlg = 1;
+    scene_.story->closeBattle();
+    scene_.refreshGauges();
 }
 
 void MainSceneFieldScene::battleStart(int enemyIndex) {

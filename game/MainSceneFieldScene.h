@@ -44,6 +44,8 @@ class MainSceneFieldScene : public FieldScene {
     void latchTouchReleased() override;
     void hideMokutekiPins() override;
     void startStorySyori(int row) override;
+    void bossWinFadeStart(int bossNo) override;
+    void closeWonBattle() override;
 
     void battleStart(int enemyIndex) override;
     void battleStartBoss(int bossNo) override;

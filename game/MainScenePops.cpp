@@ -230,7 +230,7 @@ void MainScene::addPopSlots() {
                            Main::root().soundMaster->stopFadeBGM();
                            EventController* ec = eventController.get();
                            story->fadeStart(
-                               1, 2, [this] { neighbour("EventController.fadeLoseEventChukanCallBack"); },
+                               1, 2, [this] { story->fadeLoseEventChukanCallBack(); },
                                [ec] { ec->fadeLoseEventEndCallBack(); });
                        }
                        if (p.buttonFlg & BattlePop::BTN_YAMERU) {
@@ -296,27 +296,22 @@ void MainScene::addPopSlots() {
                       };
                       // The tutorial battles' results close behind a fade whose middle closes
                       // the result and the battle.
-                      auto tutorialEnd = [this, endBattle](const char* chukanName, const char* endName) {
+                      using Step = void (MainSceneStory::*)();
+                      auto tutorialEnd = [this](Step chukan, Step end) {
+                          MainSceneStory* s = story.get();
                           story->fadeStart(
-                              1, 2,
-                              [this, endBattle, chukanName] {
-                                  neighbour(std::string("EventController.") + chukanName);
-                                  if (battleResultPop) battleResultPop->closePop();
-                                  endBattle();
-                              },
-                              [this, endName] {
-                                  neighbour(std::string("EventController.") + endName);
-                                  story->releaseFadeLayer();
-                              });
+                              1, 2, [s, chukan] { (s->*chukan)(); }, [s, end] { (s->*end)(); });
                       };
                       if (eventStat(4) == StatusManager::EVENT_STAT_KAISHI) {
                           untouchable();
                           refreshGauges();
-                          tutorialEnd("endHelpKameChukanCallBack", "endHelpKameEndCallBack");
+                          tutorialEnd(&MainSceneStory::endHelpKameChukanCallBack,
+                                      &MainSceneStory::endHelpKameEndCallBack);
                       } else if (eventStat(6) == StatusManager::EVENT_STAT_KAISHI) {
                           untouchable();
                           refreshGauges();
-                          tutorialEnd("winDokanFishChukanCallBack", "winDokanFishEndCallBack");
+                          tutorialEnd(&MainSceneStory::winDokanFishChukanCallBack,
+                                      &MainSceneStory::winDokanFishEndCallBack);
                       } else if (fieldMC->checkWinBossBattle(p.bossFlg)) {
                           fieldMC->winBossStart(p.bossFlg);
                       } else {

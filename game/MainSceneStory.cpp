@@ -1,16 +1,40 @@
 #include "MainSceneStory.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "Main.h"
 #include "MainScene.h"
+#include "Pop/LicensePop.h"
+#include "mc/ProfileMC.h"
 #include "MainSceneField.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "Pop/MainScenePop.h"
+#include "Tables.h"
+#include "building/BuildingMCBase.h"
+#include "building/TatemonoKinds.h"
+#include "check/CheckObjects.h"
+#include "common/MyUtil.h"
 #include "engine/core/Log.h"
+#include "engine/display/TextField.h"
+#include "field/FIELD_BASE.h"
+#include "field/FieldPlace.h"
 #include "lib/EventController.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/StatusManager.h"
+#include "lib/Tutility.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/FadeMC.h"
 #include "mc/FriendMC.h"
+#include "mc/HpGageMC.h"
+#include "mc/KetteiBtnMC.h"
+#include "mc/MapDispMC.h"
 #include "mc/PlayerMC.h"
+#include "npc/NpcCharacter.h"
 
 namespace {
 
@@ -82,6 +106,12 @@ bool figureOp(F& f, KaiwaFigureOp op) {
             return true;
         }
     }
+    if constexpr (requires { f.changeKaitenPose(); }) {
+        if (op == O::changeKaitenPose) {
+            f.changeKaitenPose();
+            return true;
+        }
+    }
     if constexpr (requires { f.nonDisp(true); }) {
         if (op == O::nonDispTrue || op == O::nonDispFalse) {
             f.nonDisp(op == O::nonDispTrue);
@@ -99,9 +129,141 @@ void MainSceneStory::fadeStart(int type, double holdSec, std::function<void()> c
         rt::Log::warning("MainScene: a fade is under way; the fade asked for is dropped");
         return;
     }
-    scene_.neighbour("fadeStart " + std::to_string(type) + " " + std::to_string(static_cast<int>(holdSec)));
-    if (chukan) chukan();
-    if (end) end();
+    scene_.fadeStart(type, static_cast<int>(std::lround(holdSec)), std::move(chukan), std::move(end));
+}
+
+FIELD_BASE* MainSceneStory::field() const {
+    return dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
+}
+
+void MainSceneStory::face(const std::shared_ptr<rt::DisplayObject>& figure, int code) {
+    static constexpr std::array<KaiwaFigureOp, 4> ops{
+        KaiwaFigureOp::changeVectorUe, KaiwaFigureOp::changeVectorRight, KaiwaFigureOp::changeVectorTaiki,
+        KaiwaFigureOp::changeVectorLeft};
+    if (!figure || code < 1 || code > 4) return;
+    kaiwaFigureOp(figure, ops[static_cast<std::size_t>(code - 1)]);
+}
+
+void MainSceneStory::closeBattle() {
+    if (scene_.battleResultPop) scene_.battleResultPop->closePop();
+    if (scene_.battlePop) scene_.battlePop->closePop();
+    scene_.fieldMC->endBattleMode();
+    scene_.battleStartFlg = 0;
+}
+
+void MainSceneStory::helpKameCallBack() {
+    scene_.battleStartSp(1);
+}
+
+void MainSceneStory::dokanSakanaCallBack() {
+    // The start is refused while a battle start or the cool-down runs; this one must happen.
+    scene_.battleStartFlg = 0;
+    scene_.encountCoolTimeCnt = 0;
+    scene_.battleStartSp(2);
+}
+
+void MainSceneStory::endHelpKameChukanCallBack() {
+    closeBattle();
+    setHeaderFooterVisible(false);
+    hideStoryGuides();
+    scene_.neighbour("Op3MC.setBattleAfter");
+    Main::root().pro->setAfterEventPos(-718.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85);
+    moveFieldMoment({-758.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85});
+    facePlayer(2);
+    scene_.tapEnabledFlg = 1;
+}
+
+void MainSceneStory::endHelpKameEndCallBack() {
+    releaseFadeLayer();
+    if (auto rescue = scene_.fieldMC->childByName("op3MC"); rescue && rescue->visible()) {
+        scene_.neighbour("Op3MC.setBattleAfter2");
+        return;
+    }
+    // Without the rescue clip the turtle's thanks play at once, as the clip would play them.
+    EventController* ec = scene_.eventController.get();
+    scene_.kaiwaStartStory(1007, [ec] { ec->endEventStoryCallBack(); });
+    if (const int row = ec->storyRowOfKey(4))
+        kaiwaSetNpc(Main::root().pro->dataTables.getEventDataNextEventAnimationShitei(row));
+}
+
+void MainSceneStory::winDokanFishChukanCallBack() {
+    closeBattle();
+    setHeaderFooterVisible(false);
+    hideStoryGuides();
+    setPipeFishClipVisible(false);
+    setWarpPosSitei({1.2, -878.9, 265.85, 1408.9, 265.85, 1408.9, 368.15, 1378.45});
+    facePlayer(3);
+    friendFace(3);
+    friendStop(true);
+    scene_.tapEnabledFlg = 1;
+}
+
+void MainSceneStory::winDokanFishEndCallBack() {
+    EventController& ec = *scene_.eventController;
+    if (const int row = ec.storyRowOfKey(6)) ec.startStorySyori(row);
+    releaseFadeLayer();
+}
+
+void MainSceneStory::bossWinFadeStart(int bossNo) {
+    EventController* ec = scene_.eventController.get();
+    fadeStart(
+        1, 2,
+        [this, bossNo] {
+            scene_.eventController->winBossFlg = bossNo;
+            bossWinFadeChukanCallBack();
+        },
+        [ec] { ec->bossWinFadeEndCallBack(); });
+}
+
+void MainSceneStory::bossWinFadeChukanCallBack() {
+    const int boss = scene_.eventController->winBossFlg;
+    if (scene_.battlePop) scene_.battlePop->headerHiddenFlg = 1;
+    closeBattle();
+    setHeaderFooterVisible(false);
+    scene_.tapEnabledFlg = 1;
+    friendStop(true);
+    Tables& t = Main::root().pro->dataTables;
+    const double px = t.getBattleEventDataWinPlayerX(boss), py = t.getBattleEventDataWinPlayerY(boss);
+    setWarpPosSitei({double(t.getBattleEventDataWinFieldX(boss) + t.getBattleEventDataWinZurashiX(boss)),
+                     double(t.getBattleEventDataWinFieldY(boss) + t.getBattleEventDataWinZurashiY(boss)), px,
+                     py, px, py, double(t.getBattleEventDataWinKameX(boss)),
+                     double(t.getBattleEventDataWinKameY(boss))});
+    facePlayer(t.getBattleEventDataWinHoukou(boss));
+    friendFace(t.getBattleEventDataWinMoveNpc1(boss));
+    const std::array<int, 4> facings{
+        t.getBattleEventDataWinMoveNpc2(boss), t.getBattleEventDataWinMoveNpc3(boss),
+        t.getBattleEventDataWinMoveNpc4(boss), t.getBattleEventDataWinMoveNpc5(boss)};
+    std::stringstream list(t.getBattleEventDataWinSetAnime(boss));
+    std::string item;
+    // The facings stop at the first empty one; a fifth character of the list is not turned.
+    for (int code : facings) {
+        if (code == 0 || !std::getline(list, item, ',')) break;
+        faceCharacter(std::atoi(item.c_str()), code);
+    }
+    friendStop(true);
+}
+
+void MainSceneStory::fadeLoseEventChukanCallBack() {
+    setWarpPosSitei({-1184.7, -1678.85 - 150, 1504.7 + 120, 2208.85, 1504.7, 2208.85, 1576.6, 2180.5});
+    friendStop(true);
+    facePlayer(4);
+    friendFace(4);
+    for (int n : {5, 6, 7}) setCharacterHidden(n, true);
+    for (int n : {8, 9}) {
+        setCharacterHidden(n, false);
+        faceCharacter(n, 4);
+    }
+    moveCharacter(4, 892.5, 2048);
+    setCharacterHidden(26, true);
+    Main::root().soundMaster->stopFadeBGM(1000);
+    if (scene_.battlePop) {
+        scene_.battlePop->headerHiddenFlg = 1;
+        scene_.battlePop->closePop();
+        scene_.fieldMC->endBattleMode();
+        scene_.battleStartFlg = 0;
+        const StatusManager& sm = Main::root().pro->statusManager;
+        setHpGage(sm.playerLifeMax, sm.playerLife);
+    }
 }
 
 int MainSceneStory::kaiwaCurrentFieldNo() const {
@@ -144,18 +306,23 @@ void MainSceneStory::kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& 
         p->setAutoMove(direction, facing, motion, pixels, frames);
     else if (auto* f = dynamic_cast<FriendMC*>(figure.get()))
         f->setAutoMove(direction, facing, motion, pixels, frames);
+    else if (auto* c = dynamic_cast<NpcCharacter*>(figure.get()))
+        c->setAutoMove(direction, facing, motion, pixels, frames);
     else
         rt::Log::warning("MainScene: a scripted move for a figure that cannot move; it is taken as arrived");
 }
 int MainSceneStory::kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const {
     if (auto* f = dynamic_cast<FigureMC*>(figure.get())) return f->autoMoveFlg;
+    if (auto* c = dynamic_cast<NpcCharacter*>(figure.get())) return c->autoMoveFlg;
     return 2;  // a figure that cannot move has arrived
 }
 void MainSceneStory::kaiwaClearAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) {
     if (auto* f = dynamic_cast<FigureMC*>(figure.get())) f->autoMoveFlg = 0;
+    if (auto* c = dynamic_cast<NpcCharacter*>(figure.get())) c->autoMoveFlg = 0;
 }
 int MainSceneStory::kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>& figure) const {
     if (auto* f = dynamic_cast<FigureMC*>(figure.get())) return f->kaitenCnt;
+    if (auto* c = dynamic_cast<NpcCharacter*>(figure.get())) return c->kaitenCnt;
     return 1000;  // a figure that cannot spin has ended every spin
 }
 std::shared_ptr<rt::DisplayObject> MainSceneStory::kaiwaFieldCharacter(int n) const {
@@ -167,6 +334,8 @@ void MainSceneStory::kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& fig
         done = figureOp(*p, op);
     else if (auto* f = dynamic_cast<FriendMC*>(figure.get()))
         done = figureOp(*f, op);
+    else if (auto* c = dynamic_cast<NpcCharacter*>(figure.get()))
+        done = figureOp(*c, op);
     if (!done && figure) {
         if (op == KaiwaFigureOp::nonDispTrue || op == KaiwaFigureOp::nonDispFalse)
             figure->setVisible(op == KaiwaFigureOp::nonDispFalse);
@@ -200,7 +369,7 @@ void MainSceneStory::kaiwaSetNpc(const std::string& characterList) {
 void MainSceneStory::hideStoryGuides() {
     for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
         if (pin) pin->setVisible(false);
-    scene_.neighbour("guideYajirushiMC.off");
+    toEnabledGuide(false);
 }
 void MainSceneStory::friendStop(bool stop) {
     scene_.fieldMC->friendStop(stop);
@@ -212,29 +381,39 @@ int MainSceneStory::currentFieldNo() const {
     return scene_.currentFieldNo;
 }
 void MainSceneStory::kaiwaEndFunction() {
-    scene_.neighbour("field.kaiwaEndFunction");
+    if (auto* place = dynamic_cast<FieldPlace*>(scene_.fieldMC.get())) place->kaiwaEndFunction();
 }
 KaiwaBoxPop* MainSceneStory::openKaiwaBox() {
     return scene_.kaiwaBoxPop.get();
 }
 void MainSceneStory::setWarpPosSitei(const std::array<double, 8>& pos) {
-    std::string call = "field.setWarpPosSitei";
-    for (double v : pos) call += " " + std::to_string(v);
-    scene_.neighbour(call);
+    if (FIELD_BASE* f = field()) {
+        f->setWarpPosSitei(pos[0], pos[1], pos[2], pos[3], pos[4], pos[5], pos[6], pos[7]);
+        f->dispControl(true);
+    }
 }
 void MainSceneStory::endWarpGlide() {
-    scene_.neighbour("field.endWarpGlide");
+    if (FIELD_BASE* f = field(); f && f->warpMoveFlg != 0) f->warpMoveFlg = 3;
 }
 void MainSceneStory::releaseFadeLayer() {
-    if (!scene_.fadeMC) return;
-    if (auto* p = scene_.fadeMC->parent()) p->removeChild(scene_.fadeMC.get());
-    scene_.fadeMC.reset();
+    scene_.releaseFade();
 }
 void MainSceneStory::setCharacterHidden(int n, bool hidden) {
-    if (auto c = scene_.fieldMC->characterFigure(n)) c->setVisible(!hidden);
+    auto c = scene_.fieldMC->characterFigure(n);
+    if (auto* npc = dynamic_cast<NpcCharacter*>(c.get()))
+        npc->nonDisp(hidden);
+    else if (c)
+        c->setVisible(!hidden);
 }
 void MainSceneStory::setCheckObjectHidden(int n, bool hidden) {
-    scene_.neighbour("field.setCheckObjectHidden " + std::to_string(n) + (hidden ? " true" : " false"));
+    FIELD_BASE* f = field();
+    if (!f || n < 1 || static_cast<std::size_t>(n) >= f->checkObjectVec.size() || !f->checkObjectVec[n])
+        return;
+    auto& object = *f->checkObjectVec[static_cast<std::size_t>(n)];
+    if (auto* h = dynamic_cast<StoryHidden*>(&object))
+        h->nonDisp(hidden);
+    else
+        object.setVisible(!hidden);
 }
 void MainSceneStory::moveCharacter(int n, double x, double y) {
     auto c = scene_.fieldMC->characterFigure(n);
@@ -244,9 +423,350 @@ void MainSceneStory::moveCharacter(int n, double x, double y) {
     if (y != BLANK) c->setY(y);
 }
 void MainSceneStory::faceCharacter(int n, int code) {
-    if (KaiwaBoxPop* box = openKaiwaBox()) {
-        box->setFaceMuki(scene_.fieldMC->characterFigure(n), code);
-        return;
+    face(scene_.fieldMC->characterFigure(n), code);
+}
+
+void MainSceneStory::nextEvent(bool sound) {
+    scene_.nextEvent(sound);
+}
+bool MainSceneStory::hasFadeLayer() const {
+    return scene_.fadeMC != nullptr;
+}
+void MainSceneStory::setHeaderFooterVisible(bool visible) {
+    scene_.headerMC->setVisible(visible);
+    scene_.footerMC->setVisible(visible);
+}
+void MainSceneStory::showQuestButton() {
+    if (scene_.questBtn) scene_.questBtn->setVisible(true);
+}
+void MainSceneStory::showGachaButton() {
+    if (scene_.gachaBtn) scene_.gachaBtn->setVisible(true);
+}
+void MainSceneStory::hideGuideButton() {
+    if (scene_.guideDispBtn) scene_.guideDispBtn->setVisible(false);
+}
+void MainSceneStory::showPearlCount(long long pearl) {
+    if (auto* t = dynamic_cast<rt::TextField*>(scene_.daiyaText.get())) t->setText(std::to_string(pearl));
+}
+void MainSceneStory::showMoneyText(const std::string& formatted) {
+    if (auto* t = dynamic_cast<rt::TextField*>(scene_.moneyText.get())) t->setText(formatted);
+}
+void MainSceneStory::setTargetName(const std::string& name) {
+    if (scene_.ketteiBtn) scene_.ketteiBtn->targetName().setText(name);
+}
+void MainSceneStory::setHpGage(int lifeMax, int life) {
+    if (auto* gage = dynamic_cast<HpGageMC*>(scene_.hpGageMC.get())) gage->setHp(lifeMax, life);
+}
+void MainSceneStory::showFirstPin() {
+    if (scene_.mokutekiPinMC) scene_.mokutekiPinMC->setVisible(true);
+}
+void MainSceneStory::startSkipTicketSyoukai() {
+    scene_.startSkipTicketSyoukai();
+}
+void MainSceneStory::openQuestPopFirst() {
+    scene_.openQuestPopFirst();
+}
+void MainSceneStory::openQuestPop() {
+    scene_.openQuestPop();
+}
+void MainSceneStory::questClearStart(int slot, int tutorialMode) {
+    scene_.questClearStart(slot, tutorialMode);
+}
+void MainSceneStory::openGachaKisekaeStart() {
+    scene_.openGachaKisekaeStart();
+}
+void MainSceneStory::setGachaYudou() {
+    scene_.setGachaYudou();
+}
+void MainSceneStory::battleStartLoseEvent() {
+    scene_.battleStartLoseEvent();
+}
+void MainSceneStory::showLicenseButton() {
+    if (scene_.licenseBtn) scene_.licenseBtn->setVisible(true);
+}
+void MainSceneStory::showPins() {
+    for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
+        if (pin) pin->setVisible(true);
+}
+void MainSceneStory::moveFieldMoment(const std::array<double, 6>& pos) {
+    if (FIELD_BASE* f = field()) {
+        f->moveFieldMoment(pos[0], pos[1], pos[2], pos[3], pos[4], pos[5]);
+        f->dispControl(true);
     }
-    scene_.neighbour("field.faceCharacter " + std::to_string(n) + " " + std::to_string(code));
+}
+void MainSceneStory::facePlayer(int code) {
+    face(scene_.fieldMC->playerFigure(), code);
+}
+void MainSceneStory::setGuideAlpha(double alpha) {
+    if (auto* arrow = dynamic_cast<rt::DisplayObject*>(scene_.fieldMC->guideArrow())) arrow->setAlpha(alpha);
+}
+void MainSceneStory::toEnabledGuide(bool on) {
+    if (FieldGuideArrow* arrow = scene_.fieldMC->guideArrow()) arrow->toEnabledGuide(on);
+}
+void MainSceneStory::friendFace(int code) {
+    face(scene_.fieldMC->friendFigure(), code);
+}
+void MainSceneStory::setTutorialFlg(int flg) {
+    tutorialFlg = flg;
+}
+void MainSceneStory::setPopechiFastFlg(int flg) {
+    popechiFastFlg = flg;
+}
+int MainSceneStory::questTutSinkouFlg() const {
+    return questTutSinkouFlg_;
+}
+void MainSceneStory::setEndEvent8() {
+    setCharacterHidden(2, true);
+    setCharacterHidden(3, false);
+}
+void MainSceneStory::setEndEvent14() {
+    setCharacterHidden(2, true);
+    setCharacterHidden(3, true);
+}
+void MainSceneStory::setRescueClipVisible(bool visible) {
+    if (auto clip = scene_.fieldMC->childByName("op3MC")) clip->setVisible(visible);
+}
+void MainSceneStory::setPipeFishClipVisible(bool visible) {
+    if (auto clip = scene_.fieldMC->childByName("op4MC")) clip->setVisible(visible);
+}
+void MainSceneStory::setFriendVisible(bool visible) {
+    if (auto f = scene_.fieldMC->friendFigure()) f->setVisible(visible);
+}
+void MainSceneStory::restartEnemyCreate() {
+    scene_.neighbour("field.restartEnemyCreate");
+}
+void MainSceneStory::setGateNoCheckFlg(int gate, bool noCheck) {
+    FIELD_BASE* f = field();
+    if (!f || gate < 1 || static_cast<std::size_t>(gate) >= f->gateVec.size()) return;
+    if (auto& g = f->gateVec[static_cast<std::size_t>(gate)]) g->setNoCheckFlg(noCheck);
+}
+void MainSceneStory::setStandByCheckObjectIdx(int idx) {
+    scene_.fieldMC->standByCheckObjectIdx = idx;
+}
+void MainSceneStory::setStandByKaiwaIdx(int idx) {
+    scene_.fieldMC->standByKaiwaIdx = idx;
+}
+void MainSceneStory::createEnemy(int areaNo) {
+    if (FIELD_BASE* f = field()) f->createEnemy(areaNo);
+}
+void MainSceneStory::taoreStartRight(int character) {
+    if (auto* c = dynamic_cast<NpcCharacter*>(scene_.fieldMC->characterFigure(character).get()))
+        c->taoreStartRight();
+}
+void MainSceneStory::nonHurimuki(int character, bool on) {
+    if (auto* c = dynamic_cast<NpcCharacter*>(scene_.fieldMC->characterFigure(character).get()))
+        c->nonHurimuki(on);
+}
+void MainSceneStory::kaishiGomihiroi() {
+    scene_.neighbour("field.kaishiGomihiroi");
+}
+void MainSceneStory::removeFishOtasukeTarget1() {
+    scene_.neighbour("field.removeFishOtasukeTarget1");
+}
+void MainSceneStory::openShop(int building) {
+    FIELD_BASE* f = field();
+    if (!f || building < 1 || static_cast<std::size_t>(building) >= f->tatemonoVec.size()) return;
+    if (auto* shop = dynamic_cast<ShopBase*>(f->tatemonoVec[static_cast<std::size_t>(building)].get()))
+        shop->openShop();
+}
+void MainSceneStory::setUpQuest() {
+    if (FIELD_BASE* f = field()) f->setUpQuest();
+}
+
+namespace {
+
+constexpr int HELP_CATEGORY_ARUKIKATA = 5;
+
+MobuAnimHelper* hopperOf(rt::DisplayObject* figure) {
+    if (auto* f = dynamic_cast<FigureMC*>(figure)) return f->mobuAnimHelper.get();
+    if (auto* c = dynamic_cast<NpcCharacter*>(figure)) return &c->motion();
+    return nullptr;
+}
+
+}  // namespace
+
+void MainSceneStory::kaiwaFriendFollow() {
+    friendStop(false);
+}
+void MainSceneStory::kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) {
+    if (MobuAnimHelper* h = hopperOf(figure.get())) h->setAnimJump(figure, hops, 3, hops < 0 ? 1 : 0);
+}
+void MainSceneStory::kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) {
+    if (MobuAnimHelper* h = hopperOf(figure.get())) h->endJump();
+}
+
+bool MainSceneStory::kaiwaOpeningStart(KaiwaOpeningStep step) {
+    static constexpr std::array<const char*, 5> names{"sameStart", "tutukuStart", "umiMieruStart",
+                                                      "umiModoruStart", "startTobikomi"};
+    scene_.neighbour(std::string("opening clip ") + names[static_cast<std::size_t>(step)]);
+    return false;
+}
+
+void MainSceneStory::kaiwaOpeningEndFade() {
+    fadeStart(
+        1, 3, [this] { endOp2ChukanCallBack(); }, [this] { endOp2EndCallBack(); });
+}
+
+void MainSceneStory::endOp2ChukanCallBack() {
+    Main& root = Main::root();
+    root.soundMaster->stopFadeBGM(1000);
+    scene_.endOpSetup();
+    titleCallFlg = 1;
+    titleCallCnt = 0;
+    if (auto* diver = dynamic_cast<PlayerMC*>(scene_.fieldMC->playerFigure().get())) diver->reloadKisekae();
+    setCharacterHidden(1, false);
+    Tables& t = root.pro->dataTables;
+    setWarpPosSitei({t.getFieldAreaDataFieldX(1), t.getFieldAreaDataFieldY(1), t.getFieldAreaDataPlayerX(1),
+                     t.getFieldAreaDataPlayerY(1), t.getFieldAreaDataDefX(1), t.getFieldAreaDataDefY(1), 1,
+                     1});
+}
+
+void MainSceneStory::endOp2EndCallBack() {
+    releaseFadeLayer();
+    Main::root().soundMaster->playBGM("BGM_kaijou_kamome");
+    scene_.helpStart(HELP_CATEGORY_ARUKIKATA);
+}
+
+void MainSceneStory::play_loop() {
+    // (The scene steps the area banner, in both its forms, every frame.)
+    scene_.eventController->startDeferredStory();
+    if (titleCallFlg == 1 && ++titleCallCnt > 3 * Main::root().fps) {
+        // The opening's event ends on the level-1 field, three seconds after the last fade's middle.
+        titleCallFlg = 0;
+        EventController& ec = *scene_.eventController;
+        // A road that ended the opening's event with its conversation leaves it as it is.
+        const int row = ec.storyRowOfKey(1);
+        if (row > 0 && Main::root().pro->statusManager.getCurrentEventKaishi() == row)
+            ec.endEventStoryCallBack();
+        setHeaderFooterVisible(true);
+        scene_.tapEnabledFlg = 0;
+    }
+}
+
+bool MainSceneStory::bannerInConversation() const {
+    auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get());
+    return banner && banner->kaiwaChuStat != -1;
+}
+
+void MainSceneStory::kaiwaLocationDispStart(int layer, int field, int area) {
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get()))
+        banner->setDispStartKaiwaChu(layer, field, area);
+}
+
+bool MainSceneStory::kaiwaLocationTakeNext() {
+    auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get());
+    if (!banner) return true;
+    if (banner->nextKaiwaFlg != 1 && banner->kaiwaChuStat != -1) return false;
+    banner->nextKaiwaFlg = 0;
+    return true;
+}
+
+void MainSceneStory::kaiwaDialogOpen(KaiwaDialog dialog, int arg) {
+    switch (dialog) {
+        case KaiwaDialog::ikesuTutorial:
+            scene_.tutIkesuStart();
+            break;
+        case KaiwaDialog::stamp:
+            scene_.getStampStart(arg);
+            break;
+        case KaiwaDialog::ending:
+            scene_.EndingStart();
+            break;
+        case KaiwaDialog::urokoShop:
+            scene_.shopStart(arg);
+            scene_.urokoShopTut();
+            break;
+    }
+}
+
+bool MainSceneStory::kaiwaDialogShown(KaiwaDialog dialog) const {
+    switch (dialog) {
+        case KaiwaDialog::ikesuTutorial:
+            return scene_.ikesuPop != nullptr;
+        case KaiwaDialog::stamp:
+            return scene_.licensePop != nullptr;
+        case KaiwaDialog::ending:
+            return scene_.endingPop != nullptr;
+        case KaiwaDialog::urokoShop:
+            return scene_.itemShopPop != nullptr;
+    }
+    return false;
+}
+
+bool MainSceneStory::kaiwaStampAwardDone() {
+    if (!scene_.licensePop) return true;
+    const ProfileMC* profile = scene_.licensePop->profileMC.get();
+    if (profile && profile->stampEnsyutuStat != 5) return false;
+    scene_.licensePop->closePop();
+    return true;
+}
+
+void MainSceneStory::kaiwaMihonDisp(KaiwaMihon sample, bool shown) {
+    MainScene& s = scene_;
+    rt::DisplayObjectContainer* clip = nullptr;
+    switch (sample) {
+        case KaiwaMihon::zukan:
+            clip = s.zukanMihonBtn.get();
+            break;
+        case KaiwaMihon::passport:
+            clip = s.passportMihonBtn.get();
+            break;
+        case KaiwaMihon::quest:
+            clip = s.questMihonBtn.get();
+            break;
+        case KaiwaMihon::gacha:
+            clip = s.gachaMihonBtn.get();
+            break;
+        case KaiwaMihon::map:
+            clip = s.mapYajirushi.get();
+            break;
+    }
+    if (!clip) return;
+    clip->setVisible(shown);
+    if (shown) {
+        if (auto* mc = dynamic_cast<rt::MovieClip*>(clip); mc && sample != KaiwaMihon::gacha)
+            mc->gotoAndStop(1);
+        if (sample == KaiwaMihon::gacha)
+            Tutility::_playAllMovieClips(*clip);
+        else if (auto* arrow = dynamic_cast<rt::MovieClip*>(clip->getChildByName("yajirushi")))
+            arrow->gotoAndPlay(1);
+        if (sample == KaiwaMihon::map && s.mapDispMC)
+            if (auto* map = dynamic_cast<MapDispMC*>(clip->getChildByName("mapDispMC")))
+                map->init(s.currentFieldNo, s.fieldMC->x(), s.fieldMC->y(), 0);
+    } else {
+        Tutility::_stopAllMovieClips(*clip);
+        if (sample == KaiwaMihon::quest && s.questBtn) s.questBtn->setVisible(true);
+    }
+}
+
+void MainSceneStory::kaiwaHeaderVisible(bool shown) {
+    scene_.headerMC->setVisible(shown);
+}
+void MainSceneStory::kaiwaMoneyChanged() {
+    showMoneyText(MyUtil::numberFormat(static_cast<long long>(Main::root().pro->statusManager.money)));
+}
+void MainSceneStory::kaiwaUrokoWarpStart() {
+    if (auto* place = dynamic_cast<FieldPlace*>(scene_.fieldMC.get())) place->eventUrokoWarpFlg = 1;
+    scene_.urokoWarpStart();
+}
+bool MainSceneStory::kaiwaUrokoWarpDone() const {
+    auto* place = dynamic_cast<FieldPlace*>(scene_.fieldMC.get());
+    return !place || place->eventUrokoWarpFlg == 2;
+}
+void MainSceneStory::kaiwaCheckObjectDispNashi(int n) {
+    FIELD_BASE* f = field();
+    if (!f || n < 1 || static_cast<std::size_t>(n) >= f->checkObjectVec.size()) return;
+    if (auto* statue = dynamic_cast<CheckZizouBase*>(f->checkObjectVec[static_cast<std::size_t>(n)].get()))
+        statue->dispNashi();
+}
+void MainSceneStory::kaiwaCheckObjectHide(int n) {
+    setCheckObjectHidden(n, true);
+}
+void MainSceneStory::kaiwaBuildingKagiReload(int n) {
+    FIELD_BASE* f = field();
+    if (!f || n < 1 || static_cast<std::size_t>(n) >= f->tatemonoVec.size()) return;
+    if (auto& b = f->tatemonoVec[static_cast<std::size_t>(n)]) b->checkTokusyuKagibeya();
+}
+void MainSceneStory::kaiwaReloadPlayerKisekae() {
+    if (auto* diver = dynamic_cast<PlayerMC*>(scene_.fieldMC->playerFigure().get())) diver->reloadKisekae();
 }

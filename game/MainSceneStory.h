@@ -1,7 +1,9 @@
 #pragma once
 // The scene of play as the conversation box and the story controller see it: the field it hosts,
-// the figures that conversations stage, the scene's one fade layer and the story's openers. The
-// scene owns one and hands it to every box it opens and to its story controller.
+// the figures that conversations stage, the scene's one fade layer, the story's openers and what
+// the consequences of the story's events change in the scene, its heads-up display and its
+// field. The scene owns one and hands it to every box it opens and to its story controller.
+// The steps of the tutorial battles' fades live here too, since they close the scene's dialogs.
 #include <array>
 #include <functional>
 #include <memory>
@@ -9,17 +11,39 @@
 
 #include "Pop/KaiwaBoxOwner.h"
 #include "lib/EventControllerScene.h"
+#include "lib/StoryConsequenceScene.h"
 
+class FIELD_BASE;
 class MainScene;
 
-class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene {
+class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public StoryConsequenceScene {
   public:
     explicit MainSceneStory(MainScene& scene) : scene_(scene) {}
 
-    // The scene's full fade (type 1 black, 2 white): the middle step at full cover, the hold,
-    // the end step once clear. While the fade layer of the HUD is not drawn, both steps run at
-    // once, in order, so no conversation or story step waits on a fade that never comes.
-    void fadeStart(int type, double holdSec, std::function<void()> chukan, std::function<void()> end);
+    // The scene's full fade (type 1 black, 2 white) on its one fade layer: the middle step at
+    // full cover, the hold, the end step once clear. The layer stays until an end step releases
+    // it; a fade asked for while a layer exists is dropped with its steps, and logged.
+    void fadeStart(int type, double holdSec, std::function<void()> chukan,
+                   std::function<void()> end) override;
+
+    // The tutorial battles. The field's turtle-rescue and pipe-fish triggers hand over to these
+    // once they have marked their rows started; the result of each battle closes behind a
+    // black fade whose middle and end steps follow.
+    void helpKameCallBack();
+    void dokanSakanaCallBack();
+    void endHelpKameChukanCallBack();
+    void endHelpKameEndCallBack();
+    void winDokanFishChukanCallBack();
+    void winDokanFishEndCallBack();
+    // The boss-win fade: black, two seconds; its middle step closes the battle and stages the
+    // victory from the boss's battle-event row, its end step starts the victory's story row.
+    void bossWinFadeStart(int bossNo);
+    // Closes the battle result and the battle, the field leaves battle mode.
+    void closeBattle();
+    void bossWinFadeChukanCallBack();
+    // The middle step of the scripted defeat's fade: the diver placed beside the shrine's
+    // keeper, the party restaged and the battle closed when one is open.
+    void fadeLoseEventChukanCallBack();
 
     // The conversation box's side.
     int kaiwaCurrentFieldNo() const override;
@@ -42,6 +66,35 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene {
     void kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& figure, KaiwaFigureOp op) override;
     void kaiwaOpenFirstSoubiPop() override;
 
+    bool kaiwaOpeningStart(KaiwaOpeningStep step) override;
+    void kaiwaOpeningEndFade() override;
+    void kaiwaDialogOpen(KaiwaDialog dialog, int arg) override;
+    bool kaiwaDialogShown(KaiwaDialog dialog) const override;
+    bool kaiwaStampAwardDone() override;
+    void kaiwaMihonDisp(KaiwaMihon sample, bool shown) override;
+    void kaiwaHeaderVisible(bool shown) override;
+    void kaiwaMoneyChanged() override;
+    void kaiwaUrokoWarpStart() override;
+    bool kaiwaUrokoWarpDone() const override;
+    void kaiwaCheckObjectDispNashi(int n) override;
+    void kaiwaCheckObjectHide(int n) override;
+    void kaiwaBuildingKagiReload(int n) override;
+    void kaiwaReloadPlayerKisekae() override;
+    void kaiwaFriendFollow() override;
+    void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
+    void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;
+
+    // The opening's last fade: the scene restaged for play behind it, the walking help after it;
+    // the opening's event ends three seconds after the middle step.
+    void endOp2ChukanCallBack();
+    void endOp2EndCallBack();
+    // Once per frame from the scene's loop.
+    void play_loop();
+    // Whether the area banner shows in its conversation form.
+    bool bannerInConversation() const;
+    void kaiwaLocationDispStart(int layer, int field, int area) override;
+    bool kaiwaLocationTakeNext() override;
+
     // The story controller's side.
     bool isKaiwaBoxOpen() const override;
     void kaiwaStartStory(int id, std::function<void()> endCallBack) override;
@@ -60,6 +113,65 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene {
     void moveCharacter(int n, double x, double y) override;
     void faceCharacter(int n, int code) override;
 
+    // The consequences' side.
+    void nextEvent(bool sound) override;
+    bool hasFadeLayer() const override;
+    void setHeaderFooterVisible(bool visible) override;
+    void showQuestButton() override;
+    void showGachaButton() override;
+    void hideGuideButton() override;
+    void showPearlCount(long long pearl) override;
+    void showMoneyText(const std::string& formatted) override;
+    void setTargetName(const std::string& name) override;
+    void setHpGage(int lifeMax, int life) override;
+    void showFirstPin() override;
+    void startSkipTicketSyoukai() override;
+    void openQuestPopFirst() override;
+    void openQuestPop() override;
+    void questClearStart(int slot, int tutorialMode) override;
+    void openGachaKisekaeStart() override;
+    void setGachaYudou() override;
+    void battleStartLoseEvent() override;
+    void showLicenseButton() override;
+    void showPins() override;
+    void moveFieldMoment(const std::array<double, 6>& pos) override;
+    void facePlayer(int code) override;
+    void setGuideAlpha(double alpha) override;
+    void toEnabledGuide(bool on) override;
+    void friendFace(int code) override;
+    void setTutorialFlg(int flg) override;
+    void setPopechiFastFlg(int flg) override;
+    int questTutSinkouFlg() const override;
+    void setEndEvent8() override;
+    void setEndEvent14() override;
+    void setRescueClipVisible(bool visible) override;
+    void setPipeFishClipVisible(bool visible) override;
+    void setFriendVisible(bool visible) override;
+    void restartEnemyCreate() override;
+    void setGateNoCheckFlg(int gate, bool noCheck) override;
+    void setStandByCheckObjectIdx(int idx) override;
+    void setStandByKaiwaIdx(int idx) override;
+    void createEnemy(int areaNo) override;
+    void taoreStartRight(int character) override;
+    void nonHurimuki(int character, bool on) override;
+    void kaishiGomihiroi() override;
+    void removeFishOtasukeTarget1() override;
+    void openShop(int building) override;
+    void setUpQuest() override;
+
+    // Flags of the field's story that the level-1 field reads; kept here while the field has
+    // none of its own.
+    int tutorialFlg = 0;
+    int popechiFastFlg = 0;
+    int questTutSinkouFlg_ = 0;
+    // Set at the opening's last middle step; the frames counted since.
+    int titleCallFlg = 0;
+    int titleCallCnt = 0;
+
   private:
+    // The hosted field as the field engine, or null for a stand-in.
+    FIELD_BASE* field() const;
+    // A figure turned by a facing code (1 up, 2 right, 3 front, 4 left); other codes do nothing.
+    void face(const std::shared_ptr<rt::DisplayObject>& figure, int code);
     MainScene& scene_;
 };

@@ -27,10 +27,20 @@ enum class KaiwaFigureOp {
     changeKyoroMugen,
     changeKaitenDrum,
     changeKaitenClear,
+    changeKaitenPose,
     nonDispTrue,
     nonDispFalse,
     changeKaitenChange,  // the spin of a change of outfit; the new outfit shows on its way round
 };
+
+// The opening's scripted steps that a clip of the scene or the field plays.
+enum class KaiwaOpeningStep { sameTojo, sensuiTutuku, umiMieru, umiModoru, opEnd };
+
+// The scene's dialogs that conversations hand over to and wait on.
+enum class KaiwaDialog { ikesuTutorial, stamp, ending, urokoShop };
+
+// The scene's display-only samples of its heads-up buttons, shown by the tutorials.
+enum class KaiwaMihon { zukan, passport, quest, gacha, map };
 
 class KaiwaBoxOwner {
   public:
@@ -84,4 +94,31 @@ class KaiwaBoxOwner {
 
     virtual void kaiwaLocationDispStart(int layer, int field, int area) {}
     virtual bool kaiwaLocationTakeNext() { return true; }
+
+    // An opening step handed to its clip, which calls the box's matching end entry point; false
+    // when no clip plays it (the box then goes on by itself).
+    virtual bool kaiwaOpeningStart(KaiwaOpeningStep /*step*/) { return false; }
+    // The black fade that ends the opening (3 s hold), with the scene's opening-end steps.
+    virtual void kaiwaOpeningEndFade() {}
+
+    // Opens a dialog for the conversation (arg: the stamp number, the shop number), and whether
+    // it is still there; a dialog the owner cannot open is never there.
+    virtual void kaiwaDialogOpen(KaiwaDialog /*dialog*/, int /*arg*/) {}
+    virtual bool kaiwaDialogShown(KaiwaDialog /*dialog*/) const { return false; }
+    // The licence card's stamp award has reached its last step; the card is then closed.
+    virtual bool kaiwaStampAwardDone() { return true; }
+    virtual void kaiwaMihonDisp(KaiwaMihon /*sample*/, bool /*shown*/) {}
+    // The header shown or hidden and the money text refreshed.
+    virtual void kaiwaHeaderVisible(bool /*shown*/) {}
+    virtual void kaiwaMoneyChanged() {}
+    // The scale warp of the first layer, and whether it has played out.
+    virtual void kaiwaUrokoWarpStart() {}
+    virtual bool kaiwaUrokoWarpDone() const { return true; }
+    // Examinable object n shows its empty form (a statue that gave its treasure), or is hidden.
+    virtual void kaiwaCheckObjectDispNashi(int /*n*/) {}
+    virtual void kaiwaCheckObjectHide(int /*n*/) {}
+    // Building n of the field redraws its key-door marks.
+    virtual void kaiwaBuildingKagiReload(int /*n*/) {}
+    // The diver's pictures follow the equipped outfit.
+    virtual void kaiwaReloadPlayerKisekae() {}
 };

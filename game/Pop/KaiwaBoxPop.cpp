@@ -192,6 +192,7 @@ void KaiwaBoxPop::play_loop() {
 }
 
 void KaiwaBoxPop::stepWait() {
+    if (stepEventWait()) return;
     if (storyStat == STAT_CHOICES_MAE || storyStat == STAT_EVENT_CHOICES_URAROJI_MAE ||
         storyStat == STAT_CHOICES || storyStat == STAT_EVENT_CHOICES_URAROJI ||
         storyStat == STAT_CHOICES_ATO || storyStat == STAT_EVENT_CHOICES_URAROJI_ATO) {
@@ -749,6 +750,7 @@ void KaiwaBoxPop::actionTagSyori() {
         Main::root().soundMaster->stopSE(getKaiwaDataSE(currentKaiwaNo));
         checkBGM();
         nextText();
+    } else if (eventTagSyori(tag)) {
     } else {
         basicAction();
     }

@@ -48,6 +48,20 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_LOCATION_DISP = 14;
     static constexpr int STAT_MOVE_SYORI = 11;
     static constexpr int STAT_CHOICES_ATO = 13;
+    // The hand-offs and timed waits of the "event_" tags.
+    static constexpr int STAT_EVENT_SAME_TOJO = 101;
+    static constexpr int STAT_EVENT_SENSUI_TUTUKU = 102;
+    static constexpr int STAT_EVENT_UMI_MIERU = 103;
+    static constexpr int STAT_EVENT_UMI_MODORU = 104;
+    static constexpr int STAT_EVENT_OP_END = 108;
+    static constexpr int STAT_EVENT_MORIGET = 109;
+    static constexpr int STAT_EVENT_MORIGET_2 = 110;
+    static constexpr int STAT_EVENT_TUT_IKESU = 113;
+    static constexpr int STAT_EVENT_NUSHI_STAMP = 129;
+    static constexpr int STAT_EVENT_UROKO_WARP = 133;
+    static constexpr int STAT_EVENT_ENDING = 134;
+    static constexpr int STAT_EVENT_BUY_MORI_UROKO = 144;
+    static constexpr int STAT_EVENT_MORIGET_GOLD = 145;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
@@ -120,6 +134,12 @@ class KaiwaBoxPop : public BasePop {
     void soubiPopStart();
     void soubiPopEnd();
     void soubiEnd();
+
+    // The opening's clips hand the conversation back: the next row runs.
+    void sameTojoEnd();
+    void sensuiTutukuEnd();
+    void umiMieruEnd();
+    void umiModoruEnd();
 
     // The first row of conversation id in the current source, or 0.
     int getKaiwaDataNo(int id);
@@ -224,6 +244,16 @@ class KaiwaBoxPop : public BasePop {
     void kaitenSpinSyori(bool drum);
     void setanimeSyori();
     void stepStartFade();
+    // The "event_" tags of hand-offs, tutorials, branches, payments, grants and key doors
+    // (KaiwaBoxPopEvents.cpp); true when the tag is one of them.
+    bool eventTagSyori(const std::string& tag);
+    // Steps the waits those tags enter; true when storyStat is one of them.
+    bool stepEventWait();
+    // Ends a hand-off: STAT_TAIKI, then the next row.
+    void resume();
+    // The row of this conversation labelled storyNo (with the conversation's pattern).
+    void jumpTo(int storyNo);
+    int eventArg();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;
 };

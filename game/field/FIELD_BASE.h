@@ -14,6 +14,7 @@
 //   FIELD_BASE_Guide.cpp the guide arrow's rebuild, the power-up aura
 //   FIELD_BASE_Fish.cpp  the fish of an area at the spawn points, their redraw, the hunting reach
 //   FIELD_BASE_Story.cpp the characters' and objects' story reload, the action button's targets
+//   FIELD_BASE_Staging.cpp the staging of a won boss battle
 #include <array>
 #include <memory>
 #include <string>
@@ -76,6 +77,8 @@ class FIELD_BASE : public MainSceneField {
     void ketteiStart() override {}
     void dispBattleMode() override;
     virtual void endBattleMode();
+    // A won boss battle's result is closed and the field stages the victory (FIELD_BASE_Staging.cpp).
+    void winBossStart(int bossNo) override;
     void locationDispStartKoyu() override {}
     // What the scene of play asks of every field beyond the step.
     // Puts a new draw at the spawn point of the fish in that slot (the fish being hunted).

@@ -47,6 +47,10 @@ class FieldScene {
     virtual void hideMokutekiPins() = 0;
     // The story controller's start of an event row.
     virtual void startStorySyori(int row) = 0;
+    // A won boss battle's result closed: the victory fade, which stages the boss's scene and
+    // starts its victory row; or, for the level-3 fixed fish, the battle closed at once.
+    virtual void bossWinFadeStart(int /*bossNo*/) {}
+    virtual void closeWonBattle() {}
 
     // What the action button's dispatch, the exits and the scale warp ask of the scene.
     using Callback = std::function<void()>;

@@ -145,15 +145,31 @@ void EventController::startStorySyori(int row) {
     // A row marked started with no conversation to play could never end.
     if (mainScene->isKaiwaBoxOpen()) {
         corvane::Log::logWarning(NAME, "startStorySyori @ a conversation box is open; row " +
-                                           std::to_string(row) + " left as it was");
+                                           std::to_string(row) + " starts once it has gone");
+        deferredRow = row;
         return;
     }
+    deferredRow = 0;
     Tables& tables = main.pro->dataTables;
     const int id = tables.getEventDataEventId(row);
     statusManager.setStoryEvent(row, StatusManager::EVENT_STAT_KAISHI);
     mainScene->kaiwaStartStory(id, [this] { endEventStoryCallBack(); });
     mainScene->kaiwaSetNpc(tables.getEventDataNextEventAnimationShitei(row));
     mainScene->hideStoryGuides();
+}
+
+void EventController::startDeferredStory() {
+    if (deferredRow == 0 || !mainScene || mainScene->isKaiwaBoxOpen()) return;
+    const int row = deferredRow;
+    deferredRow = 0;
+    const int stat = row > 0 && row < static_cast<int>(statusManager.eventStatusVec.size())
+                         ? statusManager.eventStatusVec[static_cast<std::size_t>(row)]
+                         : StatusManager::EVENT_STAT_HASSEIMAE;
+    if (stat == StatusManager::EVENT_STAT_HASSEI || stat == StatusManager::EVENT_STAT_KAISHI)
+        startStorySyori(row);
+    else
+        corvane::Log::logWarning(
+            NAME, "startDeferredStory @ row " + std::to_string(row) + " no longer waits; nothing started");
 }
 
 void EventController::endEventStoryCallBack() {

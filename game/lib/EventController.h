@@ -25,8 +25,10 @@ class EventController {
     void setMainScene(EventControllerScene* scene) { mainScene = scene; }
     // What the consequences of the keys ask of the scene, its display and its field.
     void setStoryScene(StoryConsequenceScene* scene) { storyScene = scene; }
-    // Starts the event of an EventData row; with a box open it changes nothing.
+    // Starts the event of an EventData row. With a box open it changes nothing, and the row is
+    // kept: startDeferredStory starts it once no box is open, if it is still waiting then.
     void startStorySyori(int row);
+    void startDeferredStory();
     // The end callback of a story conversation.
     void endEventStoryCallBack();
     // The end callback of a story conversation that does not move the story on.
@@ -60,6 +62,8 @@ class EventController {
     EventControllerScene* mainScene = nullptr;
     StoryConsequenceScene* storyScene = nullptr;
     int winBossFlg = 0;
+    // A row asked for while a box was open, or 0.
+    int deferredRow = 0;
     std::map<int, Consequence> consequences;
     // The fade steps that the consequences hand to the scene run only while this controller lives.
     rt::Liveness liveness;

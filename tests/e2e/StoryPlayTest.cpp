@@ -125,6 +125,11 @@ class StoryScene : public EventControllerScene, public StoryConsequenceScene {
                 if (box->storyStat == KaiwaBoxPop::STAT_LOCATION_DISP) owner.locationNext = true;
                 // The first outfit is chosen and confirmed at once.
                 if (box->storyStat == KaiwaBoxPop::STAT_EVENT_SOUBI_POP) box->soubiPopEnd();
+                // The dialogs a conversation hands over to close again, the stamp award and the
+                // scale warp play out; the opening's clips are not there, so their rows go on.
+                owner.shown.clear();
+                owner.stampDone = true;
+                owner.urokoWarpDone = true;
                 if (box->storyStat == KaiwaBoxPop::STAT_CHOICES)
                     box->buttonFlg |= choice == 1 ? KaiwaBoxPop::BTN_CHOICES_1 : KaiwaBoxPop::BTN_CHOICES_2;
                 else if (box->storyStat == KaiwaBoxPop::STAT_TAIKI && !box->textWrite->isStart())

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,27 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
         return next;
     }
 
+    bool kaiwaOpeningStart(KaiwaOpeningStep step) override {
+        openings.push_back(step);
+        return clipsPlay;
+    }
+    void kaiwaOpeningEndFade() override { ++openingEndFades; }
+    void kaiwaDialogOpen(KaiwaDialog dialog, int arg) override {
+        dialogsOpened.push_back({dialog, arg});
+        shown.insert(dialog);
+    }
+    bool kaiwaDialogShown(KaiwaDialog dialog) const override { return shown.count(dialog) > 0; }
+    bool kaiwaStampAwardDone() override { return stampDone; }
+    void kaiwaMihonDisp(KaiwaMihon sample, bool on) override { samples.push_back({sample, on}); }
+    void kaiwaHeaderVisible(bool on) override { headerVisible.push_back(on); }
+    void kaiwaMoneyChanged() override { ++moneyChanged; }
+    void kaiwaUrokoWarpStart() override { ++urokoWarps; }
+    bool kaiwaUrokoWarpDone() const override { return urokoWarpDone; }
+    void kaiwaCheckObjectDispNashi(int n) override { dispNashi.push_back(n); }
+    void kaiwaCheckObjectHide(int n) override { objectsHidden.push_back(n); }
+    void kaiwaBuildingKagiReload(int n) override { kagiReloads.push_back(n); }
+    void kaiwaReloadPlayerKisekae() override { ++kisekaeReloads; }
+
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
     void poll(std::shared_ptr<KaiwaBoxPop>& box) {
         if (!box) return;
@@ -169,6 +191,21 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     // The banners asked for (layer, field, area), and the banner's next-conversation flag.
     std::vector<std::array<int, 3>> locations;
     bool locationNext = false;
+    // The opening's clips asked for, and whether they play (and hand back by themselves).
+    std::vector<KaiwaOpeningStep> openings;
+    bool clipsPlay = false;
+    int openingEndFades = 0;
+    // The dialogs opened with their argument, and those still shown.
+    std::vector<std::pair<KaiwaDialog, int>> dialogsOpened;
+    std::set<KaiwaDialog> shown;
+    bool stampDone = false;
+    std::vector<std::pair<KaiwaMihon, bool>> samples;
+    std::vector<bool> headerVisible;
+    int moneyChanged = 0;
+    int urokoWarps = 0;
+    bool urokoWarpDone = false;
+    std::vector<int> dispNashi, objectsHidden, kagiReloads;
+    int kisekaeReloads = 0;
 };
 
 }  // namespace testsupport

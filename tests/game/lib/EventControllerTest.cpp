@@ -132,6 +132,33 @@ TEST_F(EventControllerTest, StartingWithABoxOpenChangesNothing) {
     EXPECT_EQ(scene.npcLists.size(), 1u);
 }
 
+TEST_F(EventControllerTest, ARowAskedForWhileABoxIsOpenStartsOnceTheBoxHasGoneIfItStillWaits) {
+    controller->startStorySyori(1);
+    controller->startStorySyori(2);  // row 2 waits once row 1 has ended
+    controller->startDeferredStory();
+    EXPECT_EQ(scene.opened, 1) << "not while the box is open";
+    scene.playThrough();
+    ASSERT_EQ(scene.box, nullptr);
+    EXPECT_EQ(sm().eventStatusVec[2], StatusManager::EVENT_STAT_HASSEI);
+    controller->startDeferredStory();
+    EXPECT_EQ(sm().eventStatusVec[2], StatusManager::EVENT_STAT_KAISHI);
+    ASSERT_NE(scene.box, nullptr);
+    EXPECT_EQ(scene.box->kaiwaId, 1002);
+    controller->startDeferredStory();
+    EXPECT_EQ(scene.opened, 2) << "once only";
+
+    // A row that no longer waits by the time the box has gone is not started.
+    scene.playThrough();
+    controller->startStorySyori(3);
+    ASSERT_NE(scene.box, nullptr);
+    controller->startStorySyori(1);  // row 1 has ended
+    scene.playThrough();
+    const int opened = scene.opened;
+    controller->startDeferredStory();
+    EXPECT_EQ(scene.opened, opened);
+    EXPECT_EQ(sm().eventStatusVec[1], StatusManager::EVENT_STAT_END);
+}
+
 TEST_F(EventControllerTest, ANextRowInAnotherStateIsLeftAndTheKeySettlesTheMusic) {
     sm().setStoryEvent(3, StatusManager::EVENT_STAT_END, 1);
     sm().setStoryEvent(1, StatusManager::EVENT_STAT_END, 1);

@@ -1,0 +1,331 @@
+// The conversation box's "event_" tags on written tables: key doors, statue donations, the
+// shrine's fortune, the harpoon gifts' timed waits, the opening's hand-offs to its clips and the
+// waits on the scene's dialogs, the scale warp and the tutorials' button samples.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "Pop/KaiwaBoxPop.h"
+#include "common/TextWrite.h"
+#include "engine/display/TextField.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/StatusManager.h"
+#include "mc/KaiwaBoxMC.h"
+#include "support/GameWorld.h"
+#include "support/KaiwaWorld.h"
+
+namespace {
+
+using namespace testsupport;
+using SM = StatusManager;
+
+// A row of conversation 1001: tag, text, argument, and the labels of branches.
+KaiwaRow row(const std::string& tag, const std::string& text = "", const std::string& arg = "",
+             int storyNo = 0, int jump1 = 0, int jump2 = 0) {
+    KaiwaRow r{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
+    if (storyNo) r.cells[K_STORYNO] = std::to_string(storyNo);
+    if (jump1) r.cells[K_JUMP1] = std::to_string(jump1);
+    if (jump2) r.cells[K_JUMP2] = std::to_string(jump2);
+    return r;
+}
+
+class KaiwaEventTag : public ::testing::Test {
+  protected:
+    // The rows of 1001 (an end row of 1002 follows), a started world and the box opened, its
+    // first row run. `prepare` sets the game state before the box opens.
+    void open(std::vector<KaiwaRow> rows, const std::function<void(SM&)>& prepare = {}) {
+        if (!started) {
+            rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
+            world->tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
+            world->start();
+            started = true;
+        }
+        if (prepare) prepare(world->sm());
+        box = std::make_shared<KaiwaBoxPop>();
+        world->root->addChild(box);
+        ends = 0;
+        box->startPop(
+            1001, &owner, [this] { ++ends; }, KaiwaBoxPop::KAIWA_STORY);
+        frames(1);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world->h.step();
+            owner.poll(box);
+        }
+    }
+    // The text the box shows once typed, or "" once the box has gone.
+    std::string typed() {
+        for (int i = 0; i < 200 && box && box->textWrite->isStart(); ++i) frames(1);
+        return box ? box->kaiwaBoxMC->honbunText->text() : "";
+    }
+    void tapNext() {
+        if (!box) return;
+        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
+        frames(1);
+    }
+    int labelled(int storyNo) { return box->getKaiwaDataNoFromStoryNo(1001, storyNo); }
+    void setEvent(int key, int stat) {
+        SM& sm = world->sm();
+        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))] = stat;
+    }
+
+    // A new game for the next case: the box goes first, then the world; the owner forgets.
+    void fresh() {
+        box.reset();
+        world.reset();  // one root, and one log capture, at a time
+        world = std::make_unique<GameWorld>();
+        started = false;
+        owner = KaiwaOwnerDouble();
+    }
+
+    std::unique_ptr<GameWorld> world = std::make_unique<GameWorld>();
+    bool started = false;
+    KaiwaOwnerDouble owner;
+    std::shared_ptr<KaiwaBoxPop> box;
+    int ends = 0;
+};
+
+TEST_F(KaiwaEventTag, AKeyDoorWithoutItsKeyEndsAndWithItOpensForGood) {
+    const std::vector<KaiwaRow> rows{row("event_kagiChk", "みどりのカギが合いそうだ", "2"),
+                                     row("event_kagiAke", "見えない", "2"), row("", "トビラが開いた！"),
+                                     row("event_akenai", "見えない"), row("", "見えない")};
+    open(rows);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_END) << "no green key: the door conversation ends";
+    EXPECT_EQ(ends, 1);
+    EXPECT_NE(box->kaiwaBoxMC->honbunText->text(), "みどりのカギが合いそうだ");
+
+    fresh();
+    open(rows, [](SM& sm) { sm.addItem4(SM::ITEM_TAKARAMONO_KAGI_AO + 1, 1); });
+    EXPECT_EQ(typed(), "みどりのカギが合いそうだ");
+    tapNext();
+    SM& sm = world->sm();
+    EXPECT_EQ(sm.tobiraKagiVec.at(2), 1);
+    EXPECT_EQ(sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_KAGI_AO + 1), 0);
+    EXPECT_EQ(owner.kagiReloads, (std::vector<int>{2}));
+    EXPECT_EQ(world->soundsPlayed("SE_doashimeru"), 1);
+    EXPECT_EQ(typed(), "トビラが開いた！");
+    tapNext();
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_END);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(KaiwaEventTag, AStatueBranchesOnTheSistersEventAndItsTreasure) {
+    struct Case {
+        int stat;
+        int treasure;
+        const char* shown;  // nullptr: the row does nothing and waits for a tap
+    };
+    const Case cases[] = {{SM::EVENT_STAT_END, 0, "もうないよ"},
+                          {SM::EVENT_STAT_HASSEI, 1, "もうないよ"},
+                          {SM::EVENT_STAT_HASSEI, 0, "おそなえする？"},
+                          {SM::EVENT_STAT_KAISHI, 0, nullptr},
+                          {SM::EVENT_STAT_HASSEIMAE, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stat * 10 + c.treasure);
+        fresh();
+        open({row("event_zizou1_bunki", "", "", 0, 10, 20), row("", "まよう"),
+              row("", "おそなえする？", "", 10), row("end_kaiwa"), row("", "もうないよ", "", 20)},
+             [&](SM& sm) {
+                 sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(110))] = c.stat;
+                 sm.addItem4(SM::ITEM_TAKARAMONO_IMOUTO_1, c.treasure);
+             });
+        if (c.shown) {
+            EXPECT_EQ(typed(), c.shown);
+        } else {
+            EXPECT_EQ(box->currentKaiwaNo, 1);
+            EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_TAIKI);
+            tapNext();
+            EXPECT_EQ(typed(), "まよう");
+        }
+        box.reset();
+    }
+}
+
+TEST_F(KaiwaEventTag, AStatueTakesItsPriceOnlyThroughTheMoneyBranchAndShowsItsEmptyForm) {
+    for (auto [money, shown] : {std::pair{1000, "おさめた"}, {999, "たりない"}}) {
+        SCOPED_TRACE(money);
+        fresh();
+        open({row("event_zizou1_bunki_2", "", "", 0, 10, 20), row("", "おさめた", "", 10),
+              row("event_shiharai_zizou1"), row("event_zizou1_disp"), row("", "ありがたや"),
+              row("", "たりない", "", 20)},
+             [money](SM& sm) { sm.money = money; });
+        EXPECT_EQ(typed(), shown);
+        if (money == 1000) {
+            tapNext();
+            EXPECT_EQ(typed(), "ありがたや");
+            EXPECT_EQ(world->sm().money, 0);
+            EXPECT_EQ(world->sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_IMOUTO_1), 1);
+            EXPECT_EQ(owner.moneyChanged, 1);
+            EXPECT_EQ(owner.dispNashi, (std::vector<int>{37}));
+        } else {
+            EXPECT_EQ(world->sm().money, 999);
+        }
+    }
+}
+
+TEST_F(KaiwaEventTag, TheFortuneCostsFiveHundredDrawsElevenToThirtyFiveAndEndsOnItsLastRow) {
+    std::vector<KaiwaRow> rows{row("event_omikuzi_siharai", "", "5"), row("", "お金がたりない"),
+                               row("end_kaiwa"), row("event_omikuzi", "", "", 5)};
+    for (int r = 11; r <= 35; ++r)
+        rows.push_back(row("event_omikuzi_end", "くじ" + std::to_string(r), "", r));
+    rows.push_back(row("", "またひいてね！", "", 7777));
+    std::set<std::string> drawn;
+    for (int play = 0; play < 12; ++play) {
+        // One game draws again and again.
+        const int changed = owner.moneyChanged;
+        open(rows, [](SM& sm) { sm.money = 500; });
+        const std::string fortune = typed();
+        ASSERT_EQ(fortune.rfind("くじ", 0), 0u) << fortune;
+        const int r = std::stoi(fortune.substr(std::string("くじ").size()));
+        EXPECT_GE(r, 11);
+        EXPECT_LE(r, 35);
+        drawn.insert(fortune);
+        EXPECT_EQ(world->sm().money, 0);
+        EXPECT_EQ(owner.moneyChanged, changed + 1);
+        EXPECT_EQ(box->nextJumpNo, labelled(7777));
+        tapNext();
+        EXPECT_EQ(typed(), "またひいてね！");
+        tapNext();
+        frames(20);
+        ASSERT_EQ(box, nullptr) << "the fortune's conversation ends";
+    }
+    EXPECT_GT(drawn.size(), 3u) << "the draw is not one fixed row";
+
+    fresh();
+    open(rows, [](SM& sm) { sm.money = 499; });
+    EXPECT_EQ(typed(), "お金がたりない");
+    EXPECT_EQ(world->sm().money, 499);
+}
+
+TEST_F(KaiwaEventTag, TheHarpoonGiftHoldsTheBoxClearForOneSecondThenTypesAndSettlesAfterThree) {
+    open({row("event_mori_get"), row("event_mori_get_2", "モリだ！"), row("", "つぎ")});
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_MORIGET);
+    EXPECT_EQ(box->alpha(), 0);
+    ASSERT_FALSE(owner.figureOps.empty());
+    EXPECT_EQ(owner.figureOps.back(),
+              std::make_pair(static_cast<const rt::DisplayObject*>(owner.playerMC.get()),
+                             KaiwaFigureOp::changeVectorTaiki));
+    frames(24);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_MORIGET);
+    EXPECT_EQ(world->soundsPlayed("SE_clear"), 0);
+    frames(1);  // the 25th frame: more than a second at 24 frames a second
+    EXPECT_EQ(world->soundsPlayed("SE_clear"), 1);
+    EXPECT_EQ(owner.figureOps.back().second, KaiwaFigureOp::changeKaitenPose);
+    EXPECT_EQ(box->alpha(), 1);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_MORIGET_2);
+    EXPECT_EQ(typed(), "モリだ！");
+    tapNext();  // a tap in the wait only shows the text
+    EXPECT_EQ(box->currentKaiwaNo, 2);
+    for (int i = 0; i < 80 && box->storyStat == KaiwaBoxPop::STAT_EVENT_MORIGET_2; ++i) frames(1);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_TAIKI);
+    EXPECT_EQ(Main::root().soundMaster->sm.currentBGM(), "BGM_bukubuku");
+    tapNext();
+    EXPECT_EQ(typed(), "つぎ");
+}
+
+TEST_F(KaiwaEventTag, TheOpeningStepsWaitForTheirClipAndGoOnWithoutOne) {
+    open({row("event_sameTojo"), row("", "サメじゃ！")});
+    EXPECT_EQ(owner.openings, (std::vector<KaiwaOpeningStep>{KaiwaOpeningStep::sameTojo}));
+    EXPECT_EQ(typed(), "サメじゃ！") << "no clip plays it: the conversation goes on";
+
+    box.reset();
+    fresh();
+    owner.clipsPlay = true;
+    open({row("event_umi_modoru"), row("", "もぐるぞ")}, {});
+    frames(50);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_UMI_MODORU);
+    tapNext();
+    EXPECT_EQ(box->currentKaiwaNo, 1) << "a tap does not skip the clip";
+    box->umiModoruEnd();
+    EXPECT_EQ(typed(), "もぐるぞ");
+}
+
+TEST_F(KaiwaEventTag, TheDiveFadesTheTextBoxAndStartsTheOpeningsLastFadeAfterOneSecond) {
+    open({row("event_op_end")});
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_OP_END);
+    EXPECT_EQ(box->kaiwaBoxMC->kaiwaBoxDispFlg, KaiwaBoxMC::DISP_STOP);
+    frames(24);
+    EXPECT_EQ(owner.openingEndFades, 0);
+    frames(1);
+    EXPECT_EQ(owner.openingEndFades, 1);
+    EXPECT_EQ(ends, 1) << "the row after the dive is another conversation's";
+}
+
+TEST_F(KaiwaEventTag, HandOffsWaitWhileTheirDialogStaysAndTheBoxComesBack) {
+    open({row("event_tut_ikesu"), row("", "いけすだよ")}, [](SM&) {});
+    EXPECT_FALSE(box->visible());
+    ASSERT_EQ(owner.dialogsOpened.size(), 1u);
+    EXPECT_EQ(owner.dialogsOpened[0].first, KaiwaDialog::ikesuTutorial);
+    frames(30);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_TUT_IKESU);
+    box->otherStep = 1;  // the preserve's teardown reports
+    frames(1);
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(box->otherStep, 0);
+    EXPECT_EQ(typed(), "いけすだよ");
+
+    box.reset();
+    fresh();
+    open({row("event_open_urokoshop"), row("event_buy_mori"), row("", "いいモリでしょう？")});
+    ASSERT_EQ(owner.dialogsOpened.size(), 1u);
+    EXPECT_EQ(owner.dialogsOpened[0], std::make_pair(KaiwaDialog::urokoShop, 11));
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_BUY_MORI_UROKO);
+    EXPECT_FALSE(box->visible());
+    frames(30);
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_BUY_MORI_UROKO);
+    owner.shown.erase(KaiwaDialog::urokoShop);  // the shop closed
+    frames(1);
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(owner.headerVisible, (std::vector<bool>{false}));
+    EXPECT_EQ(typed(), "いいモリでしょう？");
+}
+
+TEST_F(KaiwaEventTag, TheScaleWarpAndTheStampAwardAreWaitedFor) {
+    struct Case {
+        const char* tag;
+        int stat;
+        std::function<void(KaiwaOwnerDouble&)> finish;
+    };
+    const Case cases[] = {
+        {"event_uroko_warp", KaiwaBoxPop::STAT_EVENT_UROKO_WARP,
+         [](KaiwaOwnerDouble& o) { o.urokoWarpDone = true; }},
+        {"event_nushi_sutanpu", KaiwaBoxPop::STAT_EVENT_NUSHI_STAMP,
+         [](KaiwaOwnerDouble& o) { o.stampDone = true; }},
+        {"event_ending_start", KaiwaBoxPop::STAT_EVENT_ENDING,
+         [](KaiwaOwnerDouble& o) { o.shown.erase(KaiwaDialog::ending); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        fresh();
+        open({row(c.tag, "", "3"), row("", "おわった")});
+        frames(40);
+        EXPECT_EQ(box->storyStat, c.stat);
+        c.finish(owner);
+        frames(1);
+        EXPECT_EQ(typed(), "おわった");
+        box.reset();
+    }
+    EXPECT_EQ(owner.dialogsOpened.back(), std::make_pair(KaiwaDialog::ending, 0));
+}
+
+TEST_F(KaiwaEventTag, ATutorialSampleShowsBehindTheDimLayerAndItsEndShowsTheRealButton) {
+    open({row("event_tut_quest"), row("", "これがクエスト"), row("event_tut_quest_end"),
+          row("", "やってみよう")});
+    EXPECT_EQ(owner.samples, (std::vector<std::pair<KaiwaMihon, bool>>{{KaiwaMihon::quest, true}}));
+    EXPECT_TRUE(box->mihonHaikei->visible());
+    EXPECT_DOUBLE_EQ(box->mihonHaikei->alpha(), 0.2);
+    EXPECT_EQ(typed(), "これがクエスト");
+    tapNext();
+    EXPECT_EQ(owner.samples.back(), std::make_pair(KaiwaMihon::quest, false));
+    EXPECT_FALSE(box->mihonHaikei->visible());
+    EXPECT_EQ(typed(), "やってみよう");
+}
+
+}  // namespace
