@@ -167,13 +167,12 @@ void MainScene::addMenuAndMapSlots() {
                    },
                .followUp = [this] { restartEncount(); }});
     pops_.add(menuSonotaPop, {.act = [this](MenuSonotaPop& p) {
-                  first(
-                      p.buttonFlg,
-                      {{MenuSonotaPop::BTN_CLOSE, [&p] { p.closePop(); }},
-                       {MenuSonotaPop::BTN_ASOBIKATA, [this] { helpIchiranStart(); }},
-                       {MenuSonotaPop::BTN_KIYAKU, [this] { kiyakuStart(StatusManager::KIYAKU_KIYAKU); }},
-                       {MenuSonotaPop::BTN_HAVE_TICKET, [this] { openHaveTicketPop(); }},
-                       {MenuSonotaPop::BTN_OTOIAWASE, [] { SysUtil::openContact(); }}});
+                  first(p.buttonFlg,
+                        {{MenuSonotaPop::BTN_CLOSE, [&p] { p.closePop(); }},
+                         {MenuSonotaPop::BTN_ASOBIKATA, [this] { helpIchiranStart(); }},
+                         {MenuSonotaPop::BTN_KIYAKU, [this] { kiyakuStart(StatusManager::KIYAKU_KIYAKU); }},
+                         {MenuSonotaPop::BTN_HAVE_TICKET, [this] { openHaveTicketPop(); }},
+                         {MenuSonotaPop::BTN_OTOIAWASE, [] { SysUtil::openContact(); }}});
               }});
     pops_.add(menuHaveTiketPop, {.act = [](MenuHaveTicketPop& p) {
                   if (p.buttonFlg & MenuHaveTicketPop::BTN_CLOSE) p.closePop();

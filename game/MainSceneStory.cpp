@@ -6,12 +6,11 @@
 
 #include "Main.h"
 #include "MainScene.h"
-#include "Pop/LicensePop.h"
-#include "mc/ProfileMC.h"
 #include "MainSceneField.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "Pop/LicensePop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -34,6 +33,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
 #include "mc/PlayerMC.h"
+#include "mc/ProfileMC.h"
 #include "npc/NpcCharacter.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "Main.h"
 #include "MainScene.h"
-#include "Pop/HelpPop.h"
 #include "MainSceneStory.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
