@@ -281,11 +281,13 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
     if (ready && step.kind == Kind::Tap) {
         const rt::Point at = middle(*node, stage);
         rt::DisplayObject* reached = rt::findTapTarget(stage, at);
-        // The tap reaches the node, a part of it, or the button that holds it.
-        int up = 0;
+        // The tap reaches the node, a part of it, a holder of it up to four levels up (a button
+        // that takes the taps of its parts), or another part of its button (a picture beside its
+        // label: they meet at most two levels up). Anything else, a curtain above, covers it.
+        ready = false;
         const rt::DisplayObject* holder = node;
-        for (; holder && holder != reached && up < 4; holder = holder->parent()) ++up;
-        ready = inside(reached, node) || (holder == reached && reached != &stage);
+        for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
+            ready = reached == holder || (up <= 2 && inside(reached, holder));
         if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
         if (ready) {
             rt.queueInput(rt::PointerInput{P::Down, 0, at.x, at.y});
