@@ -10,6 +10,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
@@ -40,36 +41,16 @@
 
 namespace {
 
+using scenebits::each;
+using scenebits::eventStat;
+using scenebits::first;
+using scenebits::playSE;
+using scenebits::status;
+
 using SM = StatusManager;
-using Row = std::pair<int, std::function<void()>>;
+using scenebits::Row;
 
 constexpr int SHARE_TAG_ZUKAN = 2;
-
-// Only the first set bit of the rows, in row order.
-void first(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) {
-            act();
-            return;
-        }
-}
-// Every set bit of the rows, in row order.
-void each(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) act();
-}
-
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
-void playSE(const char* name) {
-    Main::root().soundMaster->playSE(name);
-}
-int eventStat(int key) {
-    StatusManager& sm = status();
-    const int row = sm.getEventNoIndex(key);
-    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-}
 
 // A dialog of the slot made and placed beneath a marker of the scene's layout; null when the slot
 // holds one. The caller starts it.

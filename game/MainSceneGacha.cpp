@@ -2,6 +2,7 @@
 // line-up, their openers and what the scene does on their buttons.
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaKisekaeGetPop.h"
 #include "Pop/GachaKisekaeResultPop.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
+using scenebits::status;
 
 // The period of advert spins starts with its first spin and ends at the next local midnight;
 // each spin takes one of the period's three.

@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneSetup.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/MenuHaveTicketPop.h"
@@ -30,25 +31,11 @@
 
 namespace {
 
-using Row = std::pair<int, std::function<void()>>;
+using scenebits::each;
+using scenebits::first;
+using scenebits::playSE;
 
-// Only the first set bit of the rows, in row order.
-void first(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) {
-            act();
-            return;
-        }
-}
-// Every set bit of the rows, in row order.
-void each(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) act();
-}
-
-void playSE(const char* name) {
-    Main::root().soundMaster->playSE(name);
-}
+using scenebits::Row;
 
 template <class P>
 std::function<std::shared_ptr<P>()> make() {

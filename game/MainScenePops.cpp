@@ -8,6 +8,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "MainSceneStory.h"
 #include "Pop/BackKeyMsgPop.h"
@@ -34,6 +35,9 @@
 #include "mc/KetteiBtnMC.h"
 
 namespace {
+
+using scenebits::eventStat;
+using scenebits::status;
 
 using Button = MainScenePop::Button;
 
@@ -110,16 +114,6 @@ std::shared_ptr<MainScenePop> standIn(std::string_view kind) {
     auto pop = std::make_shared<MainScenePop>(std::string(kind), it->second.title, it->second.buttons,
                                               it->second.withBackground);
     return pop;
-}
-
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
-
-int eventStat(int key) {
-    StatusManager& sm = status();
-    const int row = sm.getEventNoIndex(key);
-    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
 }
 
 // What the battle's teardown needs of it after _delete.

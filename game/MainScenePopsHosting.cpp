@@ -9,6 +9,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "MainSceneStory.h"
 #include "Pop/BattleLosePop.h"
@@ -38,34 +39,15 @@
 
 namespace {
 
+using scenebits::each;
+using scenebits::eventStat;
+using scenebits::first;
+using scenebits::playSE;
+using scenebits::status;
+
 using SM = StatusManager;
-using Row = std::pair<int, std::function<void()>>;
+using scenebits::Row;
 
-// Only the first set bit of the rows, in row order.
-void first(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) {
-            act();
-            return;
-        }
-}
-// Every set bit of the rows, in row order.
-void each(int bits, std::initializer_list<Row> rows) {
-    for (const auto& [bit, act] : rows)
-        if (bits & bit) act();
-}
-
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
-void playSE(const char* name) {
-    Main::root().soundMaster->playSE(name);
-}
-int eventStat(int key) {
-    StatusManager& sm = status();
-    const int row = sm.getEventNoIndex(key);
-    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-}
 void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
     if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
 }

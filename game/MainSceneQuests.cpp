@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "MainSceneRewards.h"
 #include "Pop/MainScenePop.h"
@@ -24,11 +25,9 @@
 
 namespace {
 
-using SM = StatusManager;
+using scenebits::status;
 
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
+using SM = StatusManager;
 
 void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
     if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);

@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/QuestPop.h"
@@ -26,11 +27,9 @@
 
 namespace {
 
-using SM = StatusManager;
+using scenebits::status;
 
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
+using SM = StatusManager;
 
 // Closes a dialog that is open and not closing already.
 void closeOnce(BasePop* pop) {

@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneBits.h"
 #include "MainSceneField.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
@@ -26,6 +27,9 @@
 
 namespace {
 
+using scenebits::eventStat;
+using scenebits::status;
+
 using SM = StatusManager;
 using Position = Pro::Position;
 
@@ -34,16 +38,6 @@ constexpr Position KAITEI_IRIGUCHI{-9264.75, 131.8, 9584.5, 389.5, 9584.5, 389.5
 constexpr Position CAFE_IRIGUCHI{-96.25, -421.5, 416.25, 951.5, 416.25, 951.5};
 constexpr Position KAITEI_BACK_NEXT{-659.65, -2989.9, 979.65, 3519.9, 979.65, 3519.9};
 constexpr Position SONCHO_IRIGUCHI{-461.8, -428.9, 781.8, 958.9, 781.8, 958.9};
-
-StatusManager& status() {
-    return Main::root().pro->statusManager;
-}
-
-int eventStat(int key) {
-    StatusManager& sm = status();
-    const int row = sm.getEventNoIndex(key);
-    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-}
 
 int bossStat(int boss) {
     const auto& v = status().bossStatVec;

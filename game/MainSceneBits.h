@@ -1,0 +1,44 @@
+#pragma once
+// What the scene of play's files share in their slot tables: answering a dialog's button bits
+// row by row, and the short ways to the game state and the sound they use.
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "Main.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/StatusManager.h"
+
+namespace scenebits {
+
+using Row = std::pair<int, std::function<void()>>;
+
+// Only the first set bit of the rows, in row order.
+inline void first(int bits, std::initializer_list<Row> rows) {
+    for (const auto& [bit, act] : rows)
+        if (bits & bit) {
+            act();
+            return;
+        }
+}
+// Every set bit of the rows, in row order.
+inline void each(int bits, std::initializer_list<Row> rows) {
+    for (const auto& [bit, act] : rows)
+        if (bits & bit) act();
+}
+
+inline StatusManager& status() {
+    return Main::root().pro->statusManager;
+}
+inline void playSE(const char* name) {
+    Main::root().soundMaster->playSE(name);
+}
+// The state of the event with that key, 0 for a key without a row.
+inline int eventStat(int key) {
+    StatusManager& sm = status();
+    const int row = sm.getEventNoIndex(key);
+    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
+}
+
+}  // namespace scenebits
