@@ -47,7 +47,6 @@ void BasePop::closePop() {
 }
 
 void BasePop::play_loop() {
-    ++steps;
     if (currentFrame() >= totalFrames()) {
         setVisible(false);
         stat = 0;

@@ -32,8 +32,6 @@ class BasePop : public rt::MovieClip {
     int buttonFlg = 0;
     // Frames in which its owner stepped it (PopHost counts them).
     int polls = 0;
-    // Frames in which its owner stepped it (play_loop).
-    int steps = 0;
     std::shared_ptr<rt::MovieClip> _mc;
 
   protected:

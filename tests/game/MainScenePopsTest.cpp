@@ -263,7 +263,7 @@ TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlots
         w.h.step(8);
         press(*s.questPop, QuestPop::BTN_RESET);
         ASSERT_NE(s.questResetPop, nullptr);
-        EXPECT_EQ(s.questResetPop->steps, 1);
+        EXPECT_EQ(s.questResetPop->polls, 1);
     }
     {
         begin();
@@ -272,7 +272,7 @@ TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlots
         w.h.step(8);
         press(*s.questClearPop, QuestClearPop::BTN_CLOSE);
         ASSERT_NE(s.questPop, nullptr);
-        EXPECT_EQ(s.questPop->steps, 0);
+        EXPECT_EQ(s.questPop->polls, 0);
     }
     {
         begin();
@@ -290,7 +290,7 @@ TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlots
         w.h.step(8);
         press(*s.questRoulettePop, QuestRoulettePop::BTN_KEIHIN);
         ASSERT_NE(s.questRouletteSyousaiPop, nullptr);
-        EXPECT_EQ(s.questRouletteSyousaiPop->steps, 1);
+        EXPECT_EQ(s.questRouletteSyousaiPop->polls, 1);
         EXPECT_EQ(s.questRoulettePop->chusenStat, 0) << "the list does not spin the wheel";
     }
     begin();
@@ -299,7 +299,7 @@ TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlots
     w.h.step(8);
     press(*s.takarabakoPop, TakarabakoPop::BTN_SYOUSAI);
     ASSERT_NE(s.takarabakoSyousaiPop, nullptr);
-    EXPECT_EQ(s.takarabakoSyousaiPop->steps, 1);
+    EXPECT_EQ(s.takarabakoSyousaiPop->polls, 1);
     EXPECT_EQ(s.takarabakoSyousaiPop->getItemsVec, s.takarabakoPop->getItemsVec);
 }
 
