@@ -71,6 +71,11 @@ void placeOn(Main& root, int fieldNo) {
 }
 
 TEST_F(ContactSheet, EveryFieldShowsADrawnPlaceOnArrival) {
+#if defined(__SANITIZE_ADDRESS__)
+    // 49 scenes drawn in full take many minutes under the address checker; the plain build draws
+    // the sheet, and the scenes' construction is checked there by the other scene tests.
+    GTEST_SKIP() << "drawn by the plain build";
+#endif
     const int fields = static_cast<int>(std::size(FIELD_TAGS));
     const int rows = (fields + COLUMNS - 1) / COLUMNS;
     auto grid = std::make_shared<rt::BitmapData>(COLUMNS * THUMB_W, rows * THUMB_H, false, 0xFF101820);
