@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "system/Ad/NativeWebViewPackage.h"
-#include "system/GameDevice.h"
 
 AdAppJisha::AdAppJisha(Appjisha& oya, rt::Runtime& rt, Settings settings, int, int displayHeight,
                        std::string lang)
@@ -96,9 +95,7 @@ void AdAppJisha::onComplete() {
 void AdAppJisha::onLocationChanging(rt::WebView::Event& e) {
     const ownad::LinkFacts facts{e.location, webView_->location(), adUrl_, adUrl_ram_,
                                  compFlg,    settings_.outsideHost};
-    if (ownad::decideLink(facts) != ownad::Link::OpenOutside) return;
-    e.preventDefault();
-    GameDevice::of(rt_).openUrl(e.location);
+    ownad::followOrOpenOutside(rt_, e, facts);
 }
 
 void AdAppJisha::onError() {

@@ -6,7 +6,6 @@
 #include "common/OwnAdPage.h"
 #include "engine/core/Runtime.h"
 #include "system/Ad/NativeWebViewPackage.h"
-#include "system/GameDevice.h"
 
 AdZengamen::AdZengamen(Zengamen& oya, rt::Runtime& rt, Settings settings, int displayHeight, int displayWidth,
                        std::string lang)
@@ -102,9 +101,7 @@ void AdZengamen::onComplete() {
 void AdZengamen::onLocationChanging(rt::WebView::Event& e) {
     const ownad::LinkFacts facts{e.location, webView_->location(), adUrl_, adUrl_ram_,
                                  compFlg,    settings_.outsideHost};
-    if (ownad::decideLink(facts) != ownad::Link::OpenOutside) return;
-    e.preventDefault();
-    GameDevice::of(rt_).openUrl(e.location);
+    ownad::followOrOpenOutside(rt_, e, facts);
 }
 
 void AdZengamen::onError() {

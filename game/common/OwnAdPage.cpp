@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "system/GameDevice.h"
 #include "system/MainShori.h"
 
 namespace ownad {
@@ -60,6 +61,12 @@ int runtimeVersion() {
 int randomPart(rt::Random& random) {
     const int r = 1 + static_cast<int>(random.next() * 1000);
     return r > 1000 ? 1000 : r;
+}
+
+void followOrOpenOutside(rt::Runtime& rt, rt::WebView::Event& e, const LinkFacts& f) {
+    if (decideLink(f) != Link::OpenOutside) return;
+    e.preventDefault();
+    GameDevice::of(rt).openUrl(e.location);
 }
 
 }  // namespace ownad

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/WebView.h"
+
 namespace rt {
 class Random;
-}
+class Runtime;
+}  // namespace rt
 
 namespace ownad {
 
@@ -36,6 +39,9 @@ struct LinkFacts {
 // leaves the game; the outside network's pages, reloads, redirects while loading and links on
 // pages reached inside the view stay in it.
 Link decideLink(const LinkFacts& f);
+// A view's location change by that rule: a link that leaves the game is cancelled in the view and
+// opened by the device instead.
+void followOrOpenOutside(rt::Runtime& rt, rt::WebView::Event& e, const LinkFacts& f);
 
 // The runtime version sent with the pages: the whole-number part of the descriptor's runtime
 // version, 0 when it cannot be read.
