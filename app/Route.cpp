@@ -115,6 +115,14 @@ Route Route::parse(std::istream& in) {
         auto bad = [&](const std::string& why) {
             return std::invalid_argument("route: line " + std::to_string(lineNo) + ": " + why + ": " + line);
         };
+        auto target = [&](const std::string& word, std::string& by, std::string& value) {
+            const auto colon = word.find(':');
+            if (colon == std::string::npos) throw bad("a target is name:NAME or text:TEXT");
+            by = word.substr(0, colon);
+            value = word.substr(colon + 1);
+            if ((by != "name" && by != "text") || value.empty())
+                throw bad("a target is name:NAME or text:TEXT");
+        };
         const std::string& action = w[0];
         if (action == "resume") {
             if (inResume || w.size() != 1) throw bad("resume takes nothing and does not nest");
@@ -139,12 +147,17 @@ Route Route::parse(std::istream& in) {
                 args = 1;
             }
             if (args != 1) throw bad("expected one target");
-            const auto colon = w[1].find(':');
-            if (colon == std::string::npos) throw bad("a target is name:NAME or text:TEXT");
-            s.by = w[1].substr(0, colon);
-            s.value = w[1].substr(colon + 1);
-            if ((s.by != "name" && s.by != "text") || s.value.empty())
-                throw bad("a target is name:NAME or text:TEXT");
+            target(w[1], s.by, s.value);
+        } else if (action == "taps") {
+            s.kind = Kind::Taps;
+            if (args == 5 && w[4] == "within") {
+                s.within = static_cast<int>(number(w[5], line, lineNo));
+                if (s.within < 1) throw bad("within needs a count above 0");
+                args = 3;
+            }
+            if (args != 3 || w[2] != "until") throw bad("taps takes a target, until and gone or a target");
+            target(w[1], s.by, s.value);
+            if (w[3] != "gone") target(w[3], s.untilBy, s.untilValue);
         } else if (action == "frames") {
             if (args != 1) throw bad("frames takes a count");
             s.kind = Kind::Frames;
@@ -225,6 +238,7 @@ void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
         ++s.next;
         s.waited = 0;
         s.held = -1;
+        // The gap after a tap holds across steps: the next `taps` waits it out too.
     }
     rt::Log::info("route: all " + std::to_string(steps_.size()) + " steps done");
     s.next = steps_.size() + 1;  // done once
@@ -268,6 +282,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         case Kind::Wait:
         case Kind::Gone:
         case Kind::Tap:
+        case Kind::Taps:
             break;
     }
     // A tap presses in one frame and releases in the next.
@@ -275,27 +290,32 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         rt.queueInput(rt::PointerInput{P::Up, 0, s.tapX, s.tapY});
         return true;
     }
+    if (step.kind == Kind::Taps) {
+        if (s.held == 0) {
+            rt.queueInput(rt::PointerInput{P::Up, 0, s.tapX, s.tapY});
+            s.held = -1;
+            s.gap = Route::TAPS_GAP;
+        }
+        const bool done = step.untilBy.empty() ? findShown(stage, step.by, step.value) == nullptr
+                                               : findShown(stage, step.untilBy, step.untilValue) != nullptr;
+        if (done) return true;
+        std::string why = "not shown";
+        if (s.gap > 0) {
+            --s.gap;
+        } else if (rt::DisplayObject* node = findShown(stage, step.by, step.value)) {
+            if (pressIfReached(rt, stage, *node, why)) return false;
+        }
+        if (++s.waited > step.within)
+            fail(rt, step,
+                 "the end not reached within " + std::to_string(step.within) + " frames (" + why + ")");
+        return false;
+    }
     rt::DisplayObject* node = findShown(stage, step.by, step.value);
     bool ready = step.kind == Kind::Gone ? node == nullptr : node != nullptr;
     std::string why = step.kind == Kind::Gone ? "still shown" : "not shown";
     if (ready && step.kind == Kind::Tap) {
-        const rt::Point at = middle(*node, stage);
-        rt::DisplayObject* reached = rt::findTapTarget(stage, at);
-        // The tap reaches the node, a part of it, a holder of it up to four levels up (a button
-        // that takes the taps of its parts), or another part of its button (a picture beside its
-        // label: they meet at most two levels up). Anything else, a curtain above, covers it.
+        if (pressIfReached(rt, stage, *node, why)) return false;
         ready = false;
-        const rt::DisplayObject* holder = node;
-        for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
-            ready = reached == holder || (up <= 2 && inside(reached, holder));
-        if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
-        if (ready) {
-            rt.queueInput(rt::PointerInput{P::Down, 0, at.x, at.y});
-            s.tapX = at.x;
-            s.tapY = at.y;
-            s.held = 0;
-            return false;
-        }
     }
     if (ready) return true;
     if (++s.waited > step.within) {
@@ -303,6 +323,28 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         return false;
     }
     return false;
+}
+
+bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node,
+                                 std::string& why) {
+    const rt::Point at = middle(node, stage);
+    rt::DisplayObject* reached = rt::findTapTarget(stage, at);
+    // The tap reaches the node, a part of it, a holder of it up to four levels up (a button that
+    // takes the taps of its parts), or another part of its button (a picture beside its label:
+    // they meet at most two levels up). Anything else, a curtain above, covers it.
+    bool ready = false;
+    const rt::DisplayObject* holder = &node;
+    for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
+        ready = reached == holder || (up <= 2 && inside(reached, holder));
+    if (!ready) {
+        why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+        return false;
+    }
+    rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Down, 0, at.x, at.y});
+    state_->tapX = at.x;
+    state_->tapY = at.y;
+    state_->held = 0;
+    return true;
 }
 
 void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& why) {

@@ -7,6 +7,10 @@
 //     tap     text:"はい"                    waits until a text containing it shows and is the
 //                                           thing a tap there would reach, then taps its middle
 //     gone    name:riyouKiyakuKakuninPop    until no such node shows
+//     taps    name:kaiwaBoxMC until name:firstSoubiPop
+//                                           taps it whenever a tap reaches it (at most every
+//                                           8 frames) until the other shows; `until gone`: until
+//                                           it no longer shows itself
 //     frames  48                            lets 48 frames pass
 //     drag    320 700 420 700 8             down, 8 frames of moves toward the end, up
 //     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
@@ -33,13 +37,16 @@ class DisplayObject;
 }  // namespace rt
 
 struct RouteStep {
-    enum class Kind { Wait, Tap, Gone, Frames, Drag, Hold, Back, Checkpoint };
+    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Back, Checkpoint };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string text;  // the line as written, for messages
     // Wait, Tap, Gone: what is looked for, "name" or "text", and its value.
     std::string by;
     std::string value;
+    // Taps: what ends the tapping, "name" or "text" and its value; empty: the target gone.
+    std::string untilBy;
+    std::string untilValue;
     int within = 2400;
     // Frames: the count; Drag, Hold: the points and the frames.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -50,6 +57,7 @@ struct RouteStep {
 class Route {
   public:
     static constexpr int DEFAULT_WITHIN = 2400;
+    static constexpr int TAPS_GAP = 8;  // frames from one tap of a `taps` step to the next
 
     // Parses the text; throws std::invalid_argument naming the line of a malformed step.
     static Route parse(std::istream& in);
@@ -87,10 +95,13 @@ class RoutePlayer {
         int waited = 0;
         int held = -1;              // frames left of a drag, hold or tap in progress, -1 when none
         double tapX = 0, tapY = 0;  // where a tap in progress pressed
+        int gap = 0;                // frames before a `taps` step may press again
         bool failed = false;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
+    // Presses on the node's middle when a tap there reaches it; else says what covers it.
+    bool pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node, std::string& why);
     void fail(rt::Runtime& rt, const RouteStep& s, const std::string& why);
     void record(const std::string& checkpoint) const;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Route.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
@@ -44,8 +45,10 @@ TEST(RouteParse, EveryFormReadsItsArguments) {
         "drag 320 700 420 700.5 8\n"
         "hold 1 2 3 4 90\n"
         "back\n"
-        "checkpoint chapter-1\n");
-    ASSERT_EQ(r.steps.size(), 8u);
+        "checkpoint chapter-1\n"
+        "taps name:box until text:\"どの服\" within 900\n"
+        "taps name:box until gone\n");
+    ASSERT_EQ(r.steps.size(), 10u);
     EXPECT_EQ(r.steps[0].kind, Kind::Wait);
     EXPECT_EQ(r.steps[0].by, "name");
     EXPECT_EQ(r.steps[0].value, "startButton");
@@ -64,6 +67,13 @@ TEST(RouteParse, EveryFormReadsItsArguments) {
     EXPECT_EQ(r.steps[6].kind, Kind::Back);
     EXPECT_EQ(r.steps[7].kind, Kind::Checkpoint);
     EXPECT_EQ(r.steps[7].value, "chapter-1");
+    EXPECT_EQ(r.steps[8].kind, Kind::Taps);
+    EXPECT_EQ(r.steps[8].value, "box");
+    EXPECT_EQ(r.steps[8].untilBy, "text");
+    EXPECT_EQ(r.steps[8].untilValue, "どの服");
+    EXPECT_EQ(r.steps[8].within, 900);
+    EXPECT_EQ(r.steps[9].untilBy, "");
+    EXPECT_EQ(r.steps[9].within, Route::DEFAULT_WITHIN);
 }
 
 TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
@@ -84,6 +94,10 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"resume\nwait name:a\n", "resume without end"},
         {"resume\ncheckpoint a\nend\n", "no checkpoint inside resume"},
         {"checkpoint a\ncheckpoint a\n", "line 2: checkpoint named twice"},
+        {"taps name:box\n", "taps takes a target, until and gone or a target"},
+        {"taps name:box while gone\n", "taps takes a target, until and gone or a target"},
+        {"taps name:box until soon\n", "a target is name:NAME or text:TEXT"},
+        {"taps name:box until gone within 0\n", "within needs a count above 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -233,6 +247,39 @@ TEST_F(RoutePlay, GoneWaitsUntilNoMatchShows) {
     pop->setAlpha(0);  // faded out counts as gone
     h.step(2);
     EXPECT_EQ(progress(), "closed\n");
+}
+
+TEST_F(RoutePlay, TapsRepeatsSpacedTapsUntilTheEndShowsOrTheTargetGoes) {
+    auto reader = box("reader", 0, 600, 640, 300);
+    stage().addChild(reader);
+    std::vector<int> clickedAt;
+    int frame = 0;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { ++frame; });
+    reader->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        clickedAt.push_back(frame);
+        if (clickedAt.size() == 3) stage().addChild(box("next", 0, 0, 50, 50));
+        if (clickedAt.size() == 5) reader->setVisible(false);
+    });
+    start(
+        "taps name:reader until name:next\ncheckpoint first\ntaps name:reader until gone\ncheckpoint "
+        "second\n");
+    for (int i = 0; i < 200 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "first\n");
+    EXPECT_EQ(clickedAt.size(), 3u) << "the first end shows after the third tap";
+    h.step(120);
+    EXPECT_EQ(progress(), "first\nsecond\n");
+    ASSERT_EQ(clickedAt.size(), 5u) << "no tap after each end";
+    for (std::size_t i = 1; i < clickedAt.size(); ++i)
+        EXPECT_GE(clickedAt[i] - clickedAt[i - 1], Route::TAPS_GAP) << "tap " << i;
+}
+
+TEST_F(RoutePlay, TapsGivesUpWhenTheEndNeverComes) {
+    stage().addChild(box("reader", 0, 600, 640, 300));
+    start("taps name:reader until name:never within 20\ncheckpoint unreached\n");
+    h.step(30);
+    EXPECT_TRUE(player->failed());
+    EXPECT_EQ(h.runtime().exitCode(), 3);
+    EXPECT_EQ(progress(), "");
 }
 
 }  // namespace

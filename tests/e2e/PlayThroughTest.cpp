@@ -140,7 +140,7 @@ class PlayThrough : public ::testing::Test {
                 pid = -1;
                 FAIL() << "the game ended before checkpoint " << checkpoint << "\n" << lastLog();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
@@ -181,6 +181,18 @@ class PlayThrough : public ::testing::Test {
     int runs = 0;
 };
 
+// The state of the story event with the key (its row in the event table), as the save holds it:
+// one value a line, the row's line.
+int savedEventState(const fs::path& db, int row) {
+    std::istringstream in(savedValue(db, "eventStatusVec"));
+    std::string line;
+    for (int i = 0; i <= row; ++i)
+        if (!std::getline(in, line)) return -1;
+    return line.empty() ? -1 : std::stoi(line);
+}
+
+constexpr int EVENT_OCCURRED = 1, EVENT_ENDED = 3;
+
 TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) {
     const auto began = std::chrono::steady_clock::now();
     launch("");
@@ -189,18 +201,42 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const std::string userId = savedValue(db(), "System.QMUserId");
     EXPECT_EQ(userId.size(), 16u) << userId;
 
+    // Named with the offered name, dressed in the third suit, the opening's event over, the
+    // help on walking read.
     launch("agreed-and-playing");
-    killAt("second-start");
-    expectCleanSave({{"kiyakuDouiFlg", "1"}, {"System.QMUserId", userId}});
+    killAt("named-and-dressed");
+    const std::map<std::string, std::string> named = {{"kiyakuDouiFlg", "1"},
+                                                      {"System.QMUserId", userId},
+                                                      {"playerName", "ソコ助"},
+                                                      {"playerSoubiHead", "3"},
+                                                      {"playerSoubiBody", "3"}};
+    expectCleanSave(named);
+    EXPECT_EQ(savedEventState(db(), 1), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 2), EVENT_OCCURRED);
+    const int playedWhenNamed = std::stoi(savedValue(db(), "playTime"));
 
-    launch("second-start");
-    killAt("third-start");
-    expectCleanSave({{"kiyakuDouiFlg", "1"}, {"System.QMUserId", userId}});
+    // The swim to the doctor ended the second event and set the third; the music is off.
+    launch("named-and-dressed");
+    killAt("swam-and-music-off");
+    auto swum = named;
+    swum["soundBgmFlg"] = "0";
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 1), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 2), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 3), EVENT_OCCURRED);
+    const int playedWhenSwum = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedWhenSwum, playedWhenNamed);
 
-    launch("third-start");
+    launch("swam-and-music-off");
     EXPECT_EQ(finish(), 0) << lastLog();
-    EXPECT_EQ(sqlite3Tool(db(), "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(savedValue(db(), "System.QMUserId"), userId);
+    // At the end the save holds what the route did and nothing it did not: no money earned or
+    // spent, no event past the third begun, play time counted on.
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 2), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 3), EVENT_OCCURRED);
+    EXPECT_EQ(savedEventState(db(), 4), 0);
+    EXPECT_EQ(savedValue(db(), "money"), "0");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenSwum);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
