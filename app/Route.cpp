@@ -238,6 +238,7 @@ void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
         ++s.next;
         s.waited = 0;
         s.held = -1;
+        s.goneFor = 0;
         // The gap after a tap holds across steps: the next `taps` waits it out too.
     }
     rt::Log::info("route: all " + std::to_string(steps_.size()) + " steps done");
@@ -296,9 +297,13 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             s.held = -1;
             s.gap = Route::TAPS_GAP;
         }
-        const bool done = step.untilBy.empty() ? findShown(stage, step.by, step.value) == nullptr
-                                               : findShown(stage, step.untilBy, step.untilValue) != nullptr;
-        if (done) return true;
+        // A target gone counts once it stays gone a while: a box may blink out between pages.
+        if (step.untilBy.empty()) {
+            s.goneFor = findShown(stage, step.by, step.value) ? 0 : s.goneFor + 1;
+            if (s.goneFor > Route::TAPS_SETTLE) return true;
+        } else if (findShown(stage, step.untilBy, step.untilValue)) {
+            return true;
+        }
         std::string why = "not shown";
         if (s.gap > 0) {
             --s.gap;

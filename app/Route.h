@@ -10,7 +10,7 @@
 //     taps    name:kaiwaBoxMC until name:firstSoubiPop
 //                                           taps it whenever a tap reaches it (at most every
 //                                           8 frames) until the other shows; `until gone`: until
-//                                           it no longer shows itself
+//                                           it no longer shows itself for 24 frames in a row
 //     frames  48                            lets 48 frames pass
 //     drag    320 700 420 700 8             down, 8 frames of moves toward the end, up
 //     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
@@ -57,7 +57,8 @@ struct RouteStep {
 class Route {
   public:
     static constexpr int DEFAULT_WITHIN = 2400;
-    static constexpr int TAPS_GAP = 8;  // frames from one tap of a `taps` step to the next
+    static constexpr int TAPS_GAP = 8;      // frames from one tap of a `taps` step to the next
+    static constexpr int TAPS_SETTLE = 24;  // frames a `taps ... until gone` target stays away
 
     // Parses the text; throws std::invalid_argument naming the line of a malformed step.
     static Route parse(std::istream& in);
@@ -96,6 +97,7 @@ class RoutePlayer {
         int held = -1;              // frames left of a drag, hold or tap in progress, -1 when none
         double tapX = 0, tapY = 0;  // where a tap in progress pressed
         int gap = 0;                // frames before a `taps` step may press again
+        int goneFor = 0;            // frames the target of `taps ... until gone` has been away
         bool failed = false;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);

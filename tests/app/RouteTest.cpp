@@ -282,4 +282,23 @@ TEST_F(RoutePlay, TapsGivesUpWhenTheEndNeverComes) {
     EXPECT_EQ(progress(), "");
 }
 
+TEST_F(RoutePlay, TapsUntilGoneRidesOutATargetThatBlinksOutBetweenPages) {
+    auto reader = box("reader", 0, 600, 640, 300);
+    stage().addChild(reader);
+    int clicks = 0, hiddenFor = 0;
+    reader->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++clicks;
+        if (clicks == 1) hiddenFor = 5;  // the next page comes after a short blank
+        if (clicks == 3) stage().removeChild(reader.get());
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        reader->setVisible(hiddenFor == 0);
+        if (hiddenFor > 0) --hiddenFor;
+    });
+    start("taps name:reader until gone\ncheckpoint read\n");
+    for (int i = 0; i < 300 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "read\n");
+    EXPECT_EQ(clicks, 3) << "the blank after the first page did not end the reading";
+}
+
 }  // namespace
