@@ -232,6 +232,7 @@ void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
 void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     if (s.failed) return;
+    ++s.frame;
     // Steps that take no frame run on in the same frame.
     while (s.next < steps_.size()) {
         if (!stepOnce(rt, stage, steps_[s.next])) return;
@@ -264,6 +265,8 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         case Kind::Drag:
         case Kind::Hold: {
             if (s.held < 0) {
+                // A finger lifted this frame comes down again in the next at the earliest.
+                if (s.upFrame == s.frame) return false;
                 rt.queueInput(rt::PointerInput{P::Down, 0, step.x1, step.y1});
                 s.held = step.frames;
                 return false;
@@ -278,6 +281,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
                 return false;
             }
             rt.queueInput(rt::PointerInput{P::Up, 0, step.x2, step.y2});
+            s.upFrame = s.frame;
             return true;
         }
         case Kind::Wait:
@@ -289,11 +293,13 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
     // A tap presses in one frame and releases in the next.
     if (step.kind == Kind::Tap && s.held == 0) {
         rt.queueInput(rt::PointerInput{P::Up, 0, s.tapX, s.tapY});
+        s.upFrame = s.frame;
         return true;
     }
     if (step.kind == Kind::Taps) {
         if (s.held == 0) {
             rt.queueInput(rt::PointerInput{P::Up, 0, s.tapX, s.tapY});
+            s.upFrame = s.frame;
             s.held = -1;
             s.gap = Route::TAPS_GAP;
         }
@@ -343,6 +349,10 @@ bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayO
         ready = reached == holder || (up <= 2 && inside(reached, holder));
     if (!ready) {
         why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+        return false;
+    }
+    if (state_->upFrame == state_->frame) {
+        why = "the finger was lifted this frame";
         return false;
     }
     rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Down, 0, at.x, at.y});

@@ -98,6 +98,8 @@ class RoutePlayer {
         double tapX = 0, tapY = 0;  // where a tap in progress pressed
         int gap = 0;                // frames before a `taps` step may press again
         int goneFor = 0;            // frames the target of `taps ... until gone` has been away
+        long frame = 0;             // frames played
+        long upFrame = -1;          // the frame of the last release
         bool failed = false;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);

@@ -301,4 +301,24 @@ TEST_F(RoutePlay, TapsUntilGoneRidesOutATargetThatBlinksOutBetweenPages) {
     EXPECT_EQ(clicks, 3) << "the blank after the first page did not end the reading";
 }
 
+TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
+    auto pad = box("pad", 0, 0, 640, 1120);
+    stage().addChild(pad);
+    int frame = 0;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { ++frame; });
+    std::vector<std::pair<char, int>> touches;
+    pad->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) { touches.push_back({'d', frame}); });
+    pad->addEventListener(rt::MouseEvent::MOUSE_UP, [&](rt::Event&) { touches.push_back({'u', frame}); });
+    start("hold 320 640 420 640 3\nhold 320 640 320 740 3\ndrag 320 640 220 640 2\ntap name:pad\n");
+    h.step(40);
+    ASSERT_EQ(touches.size(), 8u);
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(touches[i].first, i % 2 ? 'u' : 'd');
+        if (i > 0 && touches[i].first == 'd') {
+            EXPECT_GT(touches[i].second, touches[i - 1].second);
+        }
+    }
+}
+
 }  // namespace
