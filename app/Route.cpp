@@ -219,6 +219,19 @@ rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std:
 RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings)
     : steps_(std::move(steps)), settings_(std::move(settings)) {}
 
+RoutePlayer::~RoutePlayer() = default;
+
+void RoutePlayer::prepare(rt::Runtime& rt) {
+    // The library draws its pictures through the rasteriser there is when they are first asked
+    // for, and plain without one: a screen made only at the failure would show them blank.
+    if (!settings_.failureShot.empty() && !screen_)
+        screen_ = std::make_unique<rt::SdlRenderer>(rt, 640, 1120);
+}
+
+void RoutePlayer::release() {
+    screen_.reset();
+}
+
 void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
     state_ = std::make_shared<State>();
     std::weak_ptr<State> alive = state_;
@@ -369,7 +382,8 @@ void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& w
     std::fprintf(stderr, "%s\n", message.c_str());
     if (!settings_.failureShot.empty()) {
         try {
-            rt::SdlRenderer renderer(rt, 640, 1120);
+            if (!screen_) screen_ = std::make_unique<rt::SdlRenderer>(rt, 640, 1120);
+            rt::SdlRenderer& renderer = *screen_;
             renderer.renderFrame();
             if (renderer.savePng(settings_.failureShot))
                 std::fprintf(stderr, "route: the screen is in %s\n", settings_.failureShot.c_str());

@@ -34,6 +34,7 @@ namespace rt {
 class Runtime;
 class Stage;
 class DisplayObject;
+class SdlRenderer;
 }  // namespace rt
 
 struct RouteStep {
@@ -84,7 +85,13 @@ class RoutePlayer {
     };
 
     RoutePlayer(std::vector<RouteStep> steps, Settings settings);
+    ~RoutePlayer();
+    // Before the game is built: when a failure shot is asked for, the screen it is drawn on,
+    // made now so that the pictures the game draws from the start are drawn for it too.
+    void prepare(rt::Runtime& rt);
     void play(rt::Runtime& rt, rt::Stage& stage);
+    // Lets the screen go; before the runtime ends.
+    void release();
 
     // Where the player is, for messages and tests.
     std::size_t position() const { return state_ ? state_->next : 0; }
@@ -111,5 +118,6 @@ class RoutePlayer {
 
     std::vector<RouteStep> steps_;
     Settings settings_;
+    std::unique_ptr<rt::SdlRenderer> screen_;
     std::shared_ptr<State> state_;
 };

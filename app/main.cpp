@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
         rt::App app(std::move(options));
         std::shared_ptr<Main> root;
         int code = app.run([&](rt::Runtime& rt) {
+            if (!routeFile.empty()) routePlayer.prepare(rt);
             root = Main::create(settings);
             rt::Stage::of(rt).addChild(root);
             if (startField) startOn(*root, startField, startArea, startAt);
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
         // The root goes before the runtime it stands on.
         if (root && root->parent()) root->parent()->removeChild(root.get());
         root.reset();
+        routePlayer.release();
         return code;
     } catch (const std::invalid_argument& e) {
         std::cerr << e.what() << '\n';

@@ -5,12 +5,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "Route.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/PngCodec.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/input/MouseEvent.h"
@@ -141,11 +147,15 @@ class RoutePlay : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
     rt::Stage& stage() { return rt::Stage::of(h.runtime()); }
     RoutePlayer& start(const std::string& text) {
+        make(text);
+        player->play(h.runtime(), stage());
+        return *player;
+    }
+    RoutePlayer& make(const std::string& text) {
         RoutePlayer::Settings s;
         s.progressFile = (dir / "progress.txt").string();
         s.failureShot = (dir / "failed.png").string();
         player = std::make_unique<RoutePlayer>(parse(text).stepsFrom(""), s);
-        player->play(h.runtime(), stage());
         return *player;
     }
     std::string progress() const {
@@ -319,6 +329,33 @@ TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
             EXPECT_GT(touches[i].second, touches[i - 1].second);
         }
     }
+}
+
+TEST_F(RoutePlay, TheFailureShotShowsPicturesTheGameDrewBeforeTheFailure) {
+    // Prepared before the game is built, the player's screen is there to draw the game's
+    // pictures (here a red square drawn into a bitmap at the start) as they are made.
+    make("frames 3\nwait name:neverBtn within 2\n").prepare(h.runtime());
+    auto canvas = std::make_shared<rt::Sprite>();
+    auto square = std::make_shared<rt::Shape>();
+    square->graphics().beginFill(0xFF0000);
+    square->graphics().drawRect(0, 0, 100, 100);
+    canvas->addChild(square);
+    auto picture = std::make_shared<rt::BitmapData>(100, 100, false, 0xFF000000);
+    picture->draw(*canvas);
+    ASSERT_EQ(picture->getPixel32(50, 50) & 0xFFFFFF, 0xFF0000u) << "drawn through the prepared screen";
+    auto shown = std::make_shared<rt::Bitmap>(picture);
+    shown->setX(200);
+    shown->setY(300);
+    stage().addChild(shown);
+    player->play(h.runtime(), stage());
+    h.step(10);
+    ASSERT_TRUE(player->failed());
+    std::ifstream png(dir / "failed.png", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    auto shot = rt::decodePng(bytes);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->getPixel32(250, 350) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(shot->getPixel32(50, 50) & 0xFFFFFF, 0xFF0000u) << "off the picture the stage is empty";
 }
 
 }  // namespace
