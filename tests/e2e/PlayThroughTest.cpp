@@ -230,12 +230,20 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     launch("swam-and-music-off");
     EXPECT_EQ(finish(), 0) << lastLog();
     // At the end the save holds what the route did and nothing it did not: no money earned or
-    // spent, no event past the third begun, play time counted on.
+    // spent, no event past the third begun, play time counted on, the chest's take.
     expectCleanSave(swum);
     EXPECT_EQ(savedEventState(db(), 2), EVENT_ENDED);
     EXPECT_EQ(savedEventState(db(), 3), EVENT_OCCURRED);
     EXPECT_EQ(savedEventState(db(), 4), 0);
     EXPECT_EQ(savedValue(db(), "money"), "0");
+    // The chest opened on the sand: its countdown to the next opening runs, and of its ten
+    // things the pearls and scales were counted in.
+    std::istringstream chests(savedValue(db(), "takarabakoNormalTimeVec"));
+    std::string unused, chest1;
+    std::getline(chests, unused);
+    std::getline(chests, chest1);
+    EXPECT_GT(std::stoi(chest1), 0) << "no countdown on chest 1";
+    EXPECT_GT(std::stoi(savedValue(db(), "pearl")) + std::stoi(savedValue(db(), "logGetAllUroko")), 0);
     EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenSwum);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
