@@ -196,9 +196,10 @@ def pop_symbols():
         {"name": "BattlePowerUpDispMC", "frames": 1,
          "draw": [{"fill": "#8CF08C", "alpha": 1}, {"poly": [0, -14, 12, 0, 4, 0, 4, 14, -4, 14, -4, 0, -12, 0]}]},
         {"name": "BattleEnemySerifuMC", "frames": 1,
-         "draw": [{"fill": "#FFFFFF", "alpha": 0.95}, {"roundRect": [-130, -34, 260, 68, 30, 30]},
+         # Wide enough for the longest line a fish says (16 characters) at 24 points.
+         "draw": [{"fill": "#FFFFFF", "alpha": 0.95}, {"roundRect": [-205, -34, 410, 68, 30, 30]},
                   {"poly": [60, 30, 90, 30, 96, 56]}],
-         "children": [text("enemySerifuText", "いい勝負", 26, "#283040", 250, 40, x=-125, y=-18)]},
+         "children": [text("enemySerifuText", "いい勝負", 24, "#283040", 400, 40, x=-200, y=-17)]},
         button("BattleYameruBtn", "にげる", "#785050"),
         button("BattleItemBtn", "アイテム", "#507850"),
     ]
@@ -206,7 +207,7 @@ def pop_symbols():
         {"name": "battleFieldMC", "symbol": "BattleFieldMC", "x": 320, "y": 470},
         {"name": "statusPlayerMC", "symbol": "StatusPlayerMC", "x": 12, "y": 24},
         {"name": "statusEnemyMC", "symbol": "StatusEnemyMC", "x": 328, "y": 24},
-        {"name": "enemySerifuMC", "symbol": "BattleEnemySerifuMC", "x": 440, "y": 170},
+        {"name": "enemySerifuMC", "symbol": "BattleEnemySerifuMC", "x": 420, "y": 170},
         {"name": "herumetto1MC", "symbol": "BattleHerumetto1MC", "x": 40, "y": 140},
         {"name": "herumetto2MC", "symbol": "BattleHerumetto2MC", "x": 40, "y": 140},
         {"name": "herumetto3MC", "symbol": "BattleHerumetto3MC", "x": 40, "y": 140},

@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Main.h"
 #include "Pop/BattlePop.h"
@@ -140,6 +142,34 @@ TEST_F(BattlePopTest, OpeningSetsLevelsTauntFieldAndMusic) {
     EXPECT_FALSE(p.useLoupeDispMC->visible());
     EXPECT_EQ(p._mc->getChildAt(0), p.backGroundMC.get());
     EXPECT_DOUBLE_EQ(p.backGroundMC->y(), BP::BACKGROUND_Y);
+}
+
+TEST_F(BattlePopTest, EveryLineAFishSaysFitsItsBubbleOnTheScreen) {
+    auto& p = open();
+    std::vector<std::string> lines;
+    for (int gap : {-10, -5, 0, 9, 10}) lines.push_back(BP::tauntOf(gap));
+    const testsupport::Rows rows = testsupport::shippedRows("FishData.txt");
+    ASSERT_FALSE(rows.empty());
+    std::size_t own = rows[0].size();
+    for (std::size_t i = 0; i < rows[0].size(); ++i)
+        if (rows[0][i] == "固有セリフ") own = i;
+    ASSERT_LT(own, rows[0].size()) << "no column of the fish's own lines";
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (own < rows[r].size() && !rows[r][own].empty()) lines.push_back(rows[r][own]);
+    ASSERT_GT(lines.size(), 10u);
+    rt::TextField& field = *p.enemySerifuText;
+    const rt::Rectangle bubble = p.enemySerifuMC->getBounds(w.root.get());
+    EXPECT_GE(bubble.x, 0);
+    EXPECT_LE(bubble.x + bubble.width, 640);
+    const rt::Rectangle box = field.getBounds(p.enemySerifuMC.get());
+    const rt::Rectangle drawn = p.enemySerifuMC->getBounds(p.enemySerifuMC.get());
+    EXPECT_GE(box.x, drawn.x);
+    EXPECT_LE(box.x + box.width, drawn.x + drawn.width);
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        field.setText(line);
+        EXPECT_LE(field.textWidth(), field.width()) << "the line runs out of its bubble";
+    }
 }
 
 TEST_F(BattlePopTest, TheBattlesEndMarksTheSaveSoTheLifeLeftIsKept) {
