@@ -14,6 +14,7 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
@@ -34,6 +35,7 @@
 #include "mc/MapRewardMC.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
+#include "system/SaveValue.h"
 #include "system/SceneController.h"
 
 namespace {
@@ -166,6 +168,13 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT);
     shot("fish-in-reach.png");
     const int huntedNo = hunted->enemyNo;
+    // The header counts the area's different fish the encyclopedia knows; this one is new.
+    ASSERT_TRUE(scene->checkFishInArea(huntedNo));
+    ASSERT_TRUE(scene->completeTextMC->visible());
+    const int known = scene->taisyouWatchNum;
+    auto& completeText = dynamic_cast<rt::TextField&>(*scene->completeText);
+    EXPECT_EQ(completeText.text(),
+              std::to_string(known) + "/" + std::to_string(scene->taisyouSousuNum) + "種類");
 
     pressAction();
     ASSERT_EQ(scene->battleStartFlg, 1);
@@ -206,6 +215,9 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     for (int i = 0; i < 160 && !scene->battleResultPop; ++i) w.h.step();
     ASSERT_NE(scene->battleResultPop, nullptr);
     EXPECT_EQ(w.sm().cntIkesuFishNum(huntedNo), 1);
+    EXPECT_EQ(scene->taisyouWatchNum, known + 1) << "a first catch of the area's fish counts at once";
+    EXPECT_EQ(completeText.text(),
+              std::to_string(known + 1) + "/" + std::to_string(scene->taisyouSousuNum) + "種類");
     for (int i = 0; i < 400 && !scene->battleResultPop->closeBtn->visible(); ++i) {
         if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
             tap(*scene->levelUpPop->closeBtn);
@@ -232,14 +244,19 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     ASSERT_EQ(gate.stat, BuildingMCBase::STAT_LOCK);
     w.sm().money = 80;
     ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
-    MainScenePop& confirm = *scene->kaihouKakuninPop;
-    EXPECT_EQ(confirm.value("money"), 50);
-    ASSERT_NE(confirm.button("yesBtn"), nullptr);
-    EXPECT_TRUE(confirm.button("yesBtn")->visible());
+    KaihouKakuninPop& confirm = *scene->kaihouKakuninPop;
+    EXPECT_EQ(confirm.money, 50);
+    EXPECT_EQ(confirm.nameText->text(), "壊れた土管");
+    EXPECT_EQ(confirm.moneyText->text(), "50");
+    EXPECT_TRUE(confirm.yesBtn->visible());
+    EXPECT_FALSE(confirm.disnabledBtn->visible());
+    EXPECT_FALSE(scene->footerMC->visible());
+    EXPECT_TRUE(scene->headerMC->visible());
+    EXPECT_EQ(scene->notEncountTimeFlg, 1) << "no fish meets the diver while he decides";
     EXPECT_EQ(field->standByTatemonoId, 1);
     w.h.step(10);
     shot("gate-confirmation.png");
-    tap(*confirm.button("yesBtn"));
+    tap(*confirm.yesBtn);
     w.h.step();
     ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
     // Charged and recorded before the show plays.
@@ -254,18 +271,83 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     EXPECT_NE(gate.stat, BuildingMCBase::STAT_LOCK);
     EXPECT_TRUE(scene->headerMC->visible());
     EXPECT_TRUE(scene->footerMC->visible());
+    EXPECT_EQ(scene->kaihouKakuninPop, nullptr) << "an open gate asks nothing more";
+    // The save file holds the opened gate and the lower money.
+    const SaveValue& opened = w.save->disk.get("areaKaihouVec");
+    ASSERT_TRUE(opened.is<SaveValue::VI>());
+    EXPECT_EQ(opened.as<SaveValue::VI>().at(1), SM::AREA_KAIHOU_ATO);
+    EXPECT_EQ(w.save->disk.get("money"), SaveValue(30));
 }
 
-TEST_F(FieldActingE2E, OneBelowThePriceOffersOnlyTheGreyedButton) {
+TEST_F(FieldActingE2E, OneBelowThePriceOffersOnlyTheGreyedButtonAndNoWaitsUntilHeLeaves) {
     playAt(1623.65, 3420, 3);
     BuildingMCBase& gate = *field->gateVec.at(1);
     w.sm().money = 49;
     ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
-    ASSERT_NE(scene->kaihouKakuninPop->button("yesBtn"), nullptr);
-    EXPECT_FALSE(scene->kaihouKakuninPop->button("yesBtn")->visible());
+    KaihouKakuninPop& confirm = *scene->kaihouKakuninPop;
+    EXPECT_FALSE(confirm.yesBtn->visible());
+    ASSERT_TRUE(confirm.disnabledBtn->visible());
+    w.h.step(10);
+    shot("gate-confirmation-short.png");
+    // The greyed button answers nothing; no closes, charging nothing.
+    tap(*confirm.disnabledBtn);
+    w.h.step(3);
+    ASSERT_NE(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
+    tap(*confirm.noBtn);
+    for (int i = 0; i < 10 && scene->kaihouKakuninPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
     EXPECT_EQ(w.sm().money, 49);
     EXPECT_EQ(w.sm().areaKaihouVec.at(1), 0);
+    EXPECT_TRUE(scene->footerMC->visible());
+    EXPECT_EQ(scene->notEncountTimeFlg, 0);
+    EXPECT_EQ(scene->ketteiBtn->kaihouKakuninCancelFlg, 1);
+    EXPECT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_NONE) << "nothing offered while he stays";
+    // Standing on at the gate asks nothing again; leaving and coming back asks once more.
+    w.sm().money = 50;
+    EXPECT_FALSE(walkTowards(
+        gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }, 20));
+    ASSERT_TRUE(walkTowards(gate.x(), gate.y() + 400, [&] { return field->standByTatemonoId == 0; }));
+    EXPECT_EQ(scene->ketteiBtn->kaihouKakuninCancelFlg, 0);
+    ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
+    EXPECT_TRUE(scene->kaihouKakuninPop->yesBtn->visible()) << "the price held now";
 }
+
+// The tutorial hunt: with the story's tutorial fish in reach the button offers it; pressed, the
+// waiting key (4 the turtle rescue, else 6 the pipe fish) goes to started and its battle begins.
+class FieldActingTutorialE2E : public FieldActingE2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FieldActingTutorialE2E, TheTutorialHuntStartsTheStorysTutorialBattle) {
+    const int startedKey = GetParam();
+    const int fish = startedKey == 4 ? 1 : 2;  // the special battle's fish
+    for (int key = startedKey; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            key == startedKey ? SM::EVENT_STAT_HASSEI : 0;
+    playAt(1500, 2500, 3);
+    field->standByOpFishIdx = 1;
+    w.h.step();
+    ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT_TUT);
+    if (startedKey == 6) scene->encountCoolTimeCnt = 12;  // the pipe fish's start runs past it
+    pressAction();
+    EXPECT_EQ(w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(startedKey))],
+              SM::EVENT_STAT_KAISHI);
+    EXPECT_EQ(field->standByOpFishIdx, 0);
+    EXPECT_EQ(scene->battleStartFlg, 1);
+    EXPECT_EQ(scene->encountEnemyNo, fish);
+    ASSERT_NE(field->encountMark(), nullptr) << "the encounter mark stands over the diver";
+    if (startedKey == 6)
+        for (auto* pin :
+             {scene->mokutekiPinMC.get(), scene->mokutekiPin2MC.get(), scene->mokutekiPin3MC.get()})
+            if (pin) {
+                EXPECT_FALSE(pin->visible());
+            }
+    for (int i = 0; i < 120 && !scene->battlePop; ++i) w.h.step();
+    ASSERT_NE(scene->battlePop, nullptr);
+    EXPECT_EQ(scene->battlePop->enemyNo, fish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FieldActingTutorialE2E, ::testing::Values(4, 6));
 
 TEST_F(FieldActingE2E, AChestOpensAndThenWaitsOnItsCountdown) {
     // Chest 1 of the layer (number 1 in the field table) at (377.5, 2282.4).
