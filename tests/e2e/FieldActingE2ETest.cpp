@@ -20,6 +20,7 @@
 #include "Pop/MainScenePop.h"
 #include "Pop/TakarabakoPop.h"
 #include "building/BuildingMCBase.h"
+#include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
@@ -313,6 +314,53 @@ TEST_F(FieldActingE2E, OneBelowThePriceOffersOnlyTheGreyedButtonAndNoWaitsUntilH
     ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
     EXPECT_TRUE(scene->kaihouKakuninPop->yesBtn->visible()) << "the price held now";
 }
+
+// The unlock of a gate whose list number differs from its gate number (gate 3 of the layer is a
+// gate_04 pipe) and of an obstacle (gate 12, a rock): the analytics name the list number, the art
+// the gate number; an obstacle gets no light and no art and is gone at the end.
+struct UnlockCase {
+    int gate;
+    int price;
+    const char* event;
+    const char* art;  // nullptr: none
+};
+class FieldActingUnlockE2E : public FieldActingE2E, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(FieldActingUnlockE2E, TheShowNamesTheListNumberAndShowsTheGatesOwnArt) {
+    const UnlockCase c = GetParam();
+    playAt(1500, 2500, 3);
+    BuildingMCBase& gate = *field->gateVec.at(static_cast<std::size_t>(c.gate));
+    ASSERT_EQ(gate.stat, BuildingMCBase::STAT_LOCK);
+    ASSERT_EQ(gate.gateIwaFlg, c.art == nullptr);
+    w.sm().money = c.price;
+    scene->kaihouKakuninStart(c.gate, gate.kaihouIndex);
+    ASSERT_NE(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouKakuninPop->money, c.price);
+    w.h.step(8);
+    tap(*scene->kaihouKakuninPop->yesBtn);
+    ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(w.sm().money, 0) << "money equal to the price leaves none";
+    EXPECT_TRUE(called(std::string("SysUtil.sendEventUnique ") + c.event));
+    KaihouEnsyutuPop& show = *scene->kaihouEnsyutuPop;
+    ASSERT_NE(show._hikari, nullptr);
+    EXPECT_EQ(show._hikari->visible(), c.art != nullptr);
+    std::string placed;
+    for (int i = 0; i < 400 && scene->kaihouEnsyutuPop && scene->kaihouEnsyutuPop->kaihouAnimStat < 3; ++i) {
+        w.h.step();
+        if (scene->kaihouEnsyutuPop && placed.empty() && show.kaihouObjectDummy->numChildren() > 0)
+            if (auto* art = dynamic_cast<rt::MovieClip*>(show.kaihouObjectDummy->getChildAt(0)))
+                placed = art->symbol() ? art->symbol()->name : "?";
+    }
+    EXPECT_EQ(placed, c.art ? c.art : "");
+    for (int i = 0; i < 200 && scene->kaihouEnsyutuPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(w.sm().areaKaihouVec.at(static_cast<std::size_t>(gate.kaihouIndex)), SM::AREA_KAIHOU_ATO);
+    EXPECT_EQ(gate.visible(), c.art != nullptr) << "an opened obstacle is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, FieldActingUnlockE2E,
+                         ::testing::Values(UnlockCase{3, 120, "Unlock-001-003", "gate_04_b"},
+                                           UnlockCase{12, 400, "Unlock-001-012", nullptr}));
 
 // The tutorial hunt: with the story's tutorial fish in reach the button offers it; pressed, the
 // waiting key (4 the turtle rescue, else 6 the pipe fish) goes to started and its battle begins.
