@@ -3,6 +3,8 @@
 // to a fish, the button hunts it through the mark and the wipe into a battle that is won, and
 // the field comes back with that fish gone; up to a price gate, whose confirmation charges the
 // money and whose show opens it; and up to a chest, which opens and then waits on its countdown.
+// Besides: the guide arrow circling the diver towards the waiting event's pin, and the tutorial
+// hunt starting the story's tutorial battles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,6 +238,56 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     for (std::size_t i = 1; i < field->enemyVec.size(); ++i) EXPECT_NE(field->enemyVec[i].get(), hunted);
     w.h.step(15);
     EXPECT_GT(fresh->alpha(), 0);
+}
+
+TEST_F(FieldActingE2E, TheGuideArrowCirclesTheDiverTowardsTheWaitingEventsPin) {
+    // Key 7 waits; its pin stands on this layer at (2918.35, 3082.85).
+    for (int key = 7; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            key == 7 ? SM::EVENT_STAT_HASSEI : 0;
+    w.sm().guideDisp = 1;
+    w.sm().guideEnd = 0;
+    playAt(1623.65, 3420, 3);
+    auto* arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->visible());
+    const rt::Point pin{2918.35, 3082.85};
+    // At rest the arrow stands on its circle of 120 round the diver (40 above his feet) towards
+    // the pin; while he walks it follows within a step (the field turns it before it moves him).
+    auto offCircle = [&](double& angle) {
+        const double px = field->playerX(), py = field->playerY() - 40;
+        const double ax = arrow->x() - px, ay = arrow->y() - py;
+        angle = std::remainder(std::atan2(ay, ax) - std::atan2(pin.y - py, pin.x - px), 2 * M_PI);
+        return std::abs(std::hypot(ax, ay) - 120);
+    };
+    auto atRest = [&] {
+        w.h.step(2);
+        double angle = 0;
+        EXPECT_LT(offCircle(angle), 0.1);
+        EXPECT_NEAR(angle, 0, 0.01);
+    };
+    int walking = 0;
+    auto whileWalking = [&] {
+        double angle = 0;
+        EXPECT_LT(offCircle(angle), 20);
+        EXPECT_NEAR(angle, 0, 0.2);
+        ++walking;
+        return false;
+    };
+    atRest();
+    const rt::Point start{field->playerX(), field->playerY()};
+    const double before = std::atan2(pin.y - start.y, pin.x - start.x);
+    // Walking right and then down, the arrow keeps turning to the pin.
+    walkTowards(field->playerX() + 400, field->playerY(), whileWalking, 30);
+    atRest();
+    walkTowards(field->playerX(), field->playerY() + 300, whileWalking, 30);
+    atRest();
+    EXPECT_GT(walking, 50);
+    EXPECT_GT(field->playerX() - start.x, 50) << "he walked";
+    EXPECT_GT(field->playerY() - start.y, 50);
+    const double after = std::atan2(pin.y - field->playerY(), pin.x - field->playerX());
+    EXPECT_GT(std::abs(after - before), 0.1) << "the arrow turned";
+    EXPECT_GT(arrow->alpha(), 0.5) << "far from the pin the arrow shows";
 }
 
 TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
