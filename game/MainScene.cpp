@@ -17,6 +17,7 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/GachaPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/WorldMapPop.h"
@@ -389,7 +390,7 @@ void MainScene::build() {
         root.soundMaster->stopFadeBGM();
     }
 
-    neighbour("setAreaName");
+    setAreaName();
     bindHandlers();
 
     // The guide toggle.
@@ -1002,12 +1003,9 @@ void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
         return;
     }
     footerMC->setVisible(false);
-    if (auto* pop = openPop(kaihouKakuninPop, "KaihouKakuninPop", {lockNoIdxTemp, lockNoTemp})) {
-        // The price of the gate; yes is offered only when the money covers it.
-        const int price = Main::root().pro->dataTables.getLockDataMoney(lockNoIdxTemp);
-        pop->values["money"] = price;
-        if (auto* yes = pop->button("yesBtn")) yes->setVisible(sm.money >= price);
-    }
+    // The dialog finds the gate's place and price and offers yes only when the money covers it.
+    if (auto* pop = pops_.open(kaihouKakuninPop, [] { return std::make_shared<KaihouKakuninPop>(); }))
+        pop->startPop(lockNoIdxTemp, lockNoTemp);
     stopEncount();
     buttonFlg |= BIT_UP;
 }

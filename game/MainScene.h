@@ -39,6 +39,7 @@ class FirstSoubiPop;
 class HelpIchiranPop;
 class HelpPop;
 class KaihouEnsyutuPop;
+class KaihouKakuninPop;
 class KaiwaBoxPop;
 class KisekaePop;
 class KisekaeScene;
@@ -153,6 +154,14 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // met, the reminder (scenario) when not, 0 for an unknown kind or errand category.
     int questKaiwaId(int orderNoTemp) const;
     void kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp);
+    // The minimap's two-line area label and the area's fish completion in the header.
+    void setAreaName();
+    // A first catch of a fish of this area adds plusNum to the known count shown.
+    void updateAreaCompNum(int plusNum, int enemyNoTemp);
+    // Whether the fish stands in one of the current area's two appearance lists.
+    bool checkFishInArea(int enemyNoTemp);
+    int taisyouSousuNum = 0;  // different fish of the area
+    int taisyouWatchNum = 0;  // of them, those the encyclopedia knows
 
     // Encounter and tap switches.
     void tapEnabled(bool enabledTemp);
@@ -234,7 +243,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<BattleLosePop> battleLosePop;
     std::shared_ptr<KaiwaBoxPop> kaiwaBoxPop;
     // The dialogs not built yet stand in as MainScenePop (see MainScenePops.cpp).
-    std::shared_ptr<MainScenePop> kaihouKakuninPop;
+    std::shared_ptr<KaihouKakuninPop> kaihouKakuninPop;
     std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
     // Where the field and the diver stood before an unlock show (the camera comes back there).
     rt::Point ensyutumaeFieldPoint, ensyutumaePlayerPoint;
@@ -473,7 +482,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     void addGachaSlots();
     std::shared_ptr<KisekaeScene> kisekaeScene_;
     void restoreHudAfterUnderHeader();
-    void kaihouYes(MainScenePop& confirm);
+    void kaihouYes(KaihouKakuninPop& confirm);
     void kaihouShowStep(KaihouEnsyutuPop& show);
     void restoreFieldMusic();
     void warpTo(WorldMapKakuninPop& confirm);

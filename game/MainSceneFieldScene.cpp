@@ -126,6 +126,12 @@ void MainSceneFieldScene::hideMokutekiPins() {
     for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
         if (pin) pin->setVisible(false);
 }
+void MainSceneFieldScene::helpKameCallBack() {
+    scene_.story->helpKameCallBack();
+}
+void MainSceneFieldScene::dokanSakanaCallBack() {
+    scene_.story->dokanSakanaCallBack();
+}
 void MainSceneFieldScene::startStorySyori(int row) {
     scene_.eventController->startStorySyori(row);
 }

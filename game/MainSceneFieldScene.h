@@ -46,6 +46,8 @@ class MainSceneFieldScene : public FieldScene {
     void startStorySyori(int row) override;
     void bossWinFadeStart(int bossNo) override;
     void closeWonBattle() override;
+    void helpKameCallBack() override;
+    void dokanSakanaCallBack() override;
 
     void battleStart(int enemyIndex) override;
     void battleStartBoss(int bossNo) override;

@@ -17,12 +17,14 @@
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/KaihouEnsyutuPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "field/FIELD_BASE.h"
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -53,8 +55,6 @@ struct StandIn {
 const std::map<std::string, StandIn, std::less<>>& standIns() {
     const Button close{"closeBtn", 1, "とじる"};
     static const std::map<std::string, StandIn, std::less<>> table{
-        {"KaihouKakuninPop", {"かいほう", {{"noBtn", 1, "いいえ"}, {"yesBtn", 2, "はい"}}}},
-        {"KaihouEnsyutuPop", {"かいほう", {}, false}},
         {"IkesuPop",
          {"いけす",
           {close,
@@ -212,8 +212,14 @@ void MainScene::addPopSlots() {
                            p.battleFieldMC->victoryEnsyutuStat = 5;
                            const std::string haikei = battleBackgroundName();
                            if (auto* r = pops_.open(battleResultPop,
-                                                    [] { return std::make_shared<BattleResultPop>(); }))
+                                                    [] { return std::make_shared<BattleResultPop>(); })) {
+                               r->firstCatchFunc = alive_.wrap([this](int enemyNo) {
+                                   if (auto* f = dynamic_cast<FIELD_BASE*>(fieldMC.get()))
+                                       f->changeEnemyDisp(enemyNo);
+                                   updateAreaCompNum(1, enemyNo);
+                               });
                                r->startPop(p.enemyNo, p, haikei, currentFieldNo);
+                           }
                        }
                        if (!battleLosePop && p.loseFlg == 1) {
                            if (auto* lose = pops_.open(battleLosePop,
@@ -382,12 +388,12 @@ void MainScene::addPopSlots() {
 
     // 6. The gate unlock confirmation, 7. the unlock show.
     pops_.add(kaihouKakuninPop, {.act =
-                                     [this](MainScenePop& p) {
-                                         if (p.buttonFlg & 1) {
-                                             ketteiBtn->kaihouKakuninCancelFlg = 1;
+                                     [this](KaihouKakuninPop& p) {
+                                         if (p.buttonFlg & KaihouKakuninPop::BTN_NO) {
+                                             ketteiBtn->kaihouKakuninCancel();
                                              p.closePop();
                                              restartEncount();
-                                         } else if (p.buttonFlg & 2) {
+                                         } else if (p.buttonFlg & KaihouKakuninPop::BTN_YES) {
                                              kaihouYes(p);
                                          }
                                      },
@@ -421,10 +427,10 @@ void MainScene::addPopSlots() {
               }});
 }
 
-void MainScene::kaihouYes(MainScenePop& confirm) {
-    const int lockIdxNo = confirm.startArgs.size() > 0 ? confirm.startArgs[0] : 0;
-    const int lockNo = confirm.startArgs.size() > 1 ? confirm.startArgs[1] : 0;
-    const int money = confirm.value("money");
+void MainScene::kaihouYes(KaihouKakuninPop& confirm) {
+    const int lockIdxNo = confirm.lockIdxNo;
+    const int lockNo = confirm.lockNo;
+    const int money = confirm.money;
     kaihouEnsyutuPop = std::make_shared<KaihouEnsyutuPop>();
     fieldMC->addChild(kaihouEnsyutuPop);  // it scrolls with the field
     kaihouEnsyutuPop->startPop(lockIdxNo, lockNo, money);

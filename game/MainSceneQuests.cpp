@@ -62,13 +62,7 @@ void MainSceneRewards::questMokutekitiSyori() {
         scene_.neighbour("field.questMokutekitiSyori");
         return;
     }
-    // The markers of before go, and every accepted quest of this field gets its own again.
-    for (auto& marker : field->mokutekitiQuestVec) {
-        if (marker && marker->parent()) marker->parent()->removeChild(marker.get());
-        marker = nullptr;
-    }
-    field->orderQuest1Flg = field->orderQuest2Flg = field->orderQuest3Flg = 0;
-    field->setUpQuest();
+    field->questMokutekitiSyori();
 }
 
 void MainSceneRewards::questHudCurrency() {

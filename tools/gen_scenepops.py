@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/library/scenepops.json: clips the scene of play's dialogs show before their own
-layouts are drawn (the warp animation of the warp confirmation, the unlock show's effect)."""
+layouts are drawn (the warp animation of the warp confirmation)."""
 import json, os
 
 symbols = []
@@ -17,22 +17,6 @@ symbols.append({"name": "WorldMapKakuninPop_warpAnimMC", "frames": 40,
      "shape": [{"fill": "#9FD8FF", "alpha": 0.8}, {"circle": [0, 0, 60]}],
      "frames": [2, 40], "scale": 0.2, "tween": True,
      "keys": [{"frame": 39, "scale": 12}, {"frame": 40, "scale": 12}]}]})
-
-# The unlock show's effect over the gate: smoke, a pop, then a sparkle, with the labels its
-# sounds and the gate's change are tied to.
-symbols.append({"name": "KaihouEnsyutuPop_mc", "frames": 36,
-                "labels": {"SE_mokumoku": 2, "hidden_obj": 12, "SE_pan": 13, "SE_kiraan": 24},
-                "scripts": {"36": ["stop"]},
-                "children": [
-    {"name": "kaihouObjectDummy"},
-    {"name": "smoke", "shape": [{"fill": "#E8EEF2", "alpha": 0.9}, {"circle": [0, 0, 70]}],
-     "frames": [2, 14], "scale": 0.3, "tween": True, "keys": [{"frame": 12, "scale": 1.4}, {"frame": 14, "scale": 1.6, "alpha": 0}]},
-    {"name": "_hikari", "shape": [{"fill": "#FFF3A0", "alpha": 0.9}, {"circle": [0, 0, 40]}],
-     "frames": [24, 36], "scale": 0.2, "tween": True, "keys": [{"frame": 30, "scale": 1.5}, {"frame": 36, "scale": 0.2, "alpha": 0}]}]})
-
-# The unlock show: its effect clip alone; the show places it over the gate.
-symbols.append({"name": "KaihouEnsyutuPop", "frames": 1,
-                "children": [{"name": "_mc", "symbol": "KaihouEnsyutuPop_mc"}]})
 
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "scenepops.json")
 with open(out, "w", encoding="utf-8") as f:

@@ -218,6 +218,7 @@ void BattleResultPop::startPop(int enemyNoTemp, const BattlePop& battle, const s
     if (first) {
         sm.addFirstHuntFishDate(fishNo);
         newMC->setVisible(true);
+        if (firstCatchFunc) firstCatchFunc(enemyNo);
         sm.checkZissekiBattleResultShinki(enemyNo);
     } else {
         newMC->setVisible(false);

@@ -7,6 +7,7 @@
 //
 // What the dialog asks of its owner it leaves in requests the owner reads and clears each frame,
 // as it reads buttonFlg: the scale toast (which credits the scales) and the level-up notice.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,11 @@ class BattleResultPop : public BasePop {
     int expKeisan() const;
     void maxLevelUpStoper();
     void urokoChusen();
+
+    // The owner's part of a first catch, with the enemy number: it redraws that fish on the field
+    // (dropping the mark over a kind never caught) and adds it to the area's count. Set before
+    // startPop; empty for none.
+    std::function<void(int)> firstCatchFunc;
 
     // Requests to the owner: the scale toast (kind, number; the toast credits them) and the
     // level-up notice for levelUpRequest levels. 0 when there is none.

@@ -9,6 +9,9 @@
 KaihouEnsyutuPop::KaihouEnsyutuPop() : BasePop("KaihouEnsyutuPop") {
     setName("kaihouEnsyutuPop");
     kaihouObjectDummy = mcChild<rt::DisplayObjectContainer>("kaihouObjectDummy");
+    _hikari = _mc->timelineChild("_hikari");
+    if (kaihouObjectDummy) kaihouObjectDummy->removeChildren();
+    // Nothing of the show takes a tap: the field under it stays as it was.
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -17,17 +20,16 @@ void KaihouEnsyutuPop::startPop(int lockIdxNoTemp, int lockNoTemp, int moneyTemp
     lockIdxNo = lockIdxNoTemp;
     lockNo = lockNoTemp;
     money = moneyTemp;
-    Pro& pro = *Main::root().pro;
-    pro.statusManager.areaKaihouSyori(lockNo, money);
+    BasePop::startPop();
     kaihouAnimStat = 1;
+    _mc->setVisible(false);
     Tutility::_stopAllMovieClips(*_mc);
     _mc->gotoAndStop(1);
-    _mc->setVisible(false);
-    // The glow only where the lock row places one.
-    if (auto glow = _mc->childByName("_hikari"))
-        glow->setVisible(pro.dataTables.getLockDataFIELD_X(lockIdxNo) != 0);
-    setVisible(true);
-    stat = 1;
+    // Charged and recorded now, before the animation: a game left during it finds the gate open.
+    Pro& pro = *Main::root().pro;
+    pro.statusManager.areaKaihouSyori(lockNo, money);
+    // An obstacle leads nowhere (its lock row has no field position): no light.
+    if (_hikari && pro.dataTables.getLockDataFIELD_X(lockIdxNo) == 0) _hikari->setVisible(false);
 }
 
 void KaihouEnsyutuPop::animStart() {
@@ -36,19 +38,9 @@ void KaihouEnsyutuPop::animStart() {
 }
 
 void KaihouEnsyutuPop::play_loop() {
-    if (closing_) {
-        setVisible(false);
-        stat = 0;
-        return;
-    }
-    if (!_mc->visible()) return;
+    BasePop::play_loop();
     const std::string& label = _mc->currentLabel();
-    if (label == "SE_mokumoku" || label == "SE_pan" || label == "SE_kiraan") {
-        // Once, on the labelled frame itself.
-        if (_mc->currentFrame() == _mc->frameOfLabel(label)) Main::root().soundMaster->playSE(label);
-    }
-}
-
-void KaihouEnsyutuPop::closePop() {
-    closing_ = true;
+    if (label != "SE_mokumoku" && label != "SE_pan" && label != "SE_kiraan") return;
+    // Once, on the labelled frame itself (the label stays current on the frames after it).
+    if (_mc->currentFrame() == _mc->frameOfLabel(label)) Main::root().soundMaster->playSE(label);
 }

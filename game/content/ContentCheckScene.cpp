@@ -99,6 +99,17 @@ const std::vector<SymbolNeeds>& sceneSymbols() {
          {"typeA", "typeB.fish", "typeB.wakame", "typeB.gomi", "typeB.fishNumText",
           "typeB.fishNazonazoText"}},
         {"MainScenePop", {"_mc.title", "_mc.closeBtn"}, 13, {"open", "close"}},
+        // The gate unlock: its confirmation and its show with the effect and the open gate art.
+        {"KaihouKakuninPop",
+         {"_mc.kaihouSyousaiBoxMC.nameText", "_mc.kaihouSyousaiBoxMC.moneyText", "_mc.yesBtn",
+          "_mc.disnabledBtn", "_mc.noBtn"},
+         9,
+         {"open", "close"}},
+        {"KaihouEnsyutuPop",
+         {"_mc.kaihouObjectDummy", "_mc._hikari", "_mc.sakana1", "_mc.sakana2"},
+         9,
+         {"open", "close"}},
+        {"KaihouEnsyutuPop_mc", {}, 106, {"SE_mokumoku", "SE_pan", "SE_kiraan", "hidden_obj"}},
         // The heads-up display and the field markers.
         {"KetteiBtnMC",
          {"checkHaikei", "huntHaikei", "huntStatus.moriMC", "huntStatus.hpGageMC", "huntStatus.levelGageMC",

@@ -203,7 +203,6 @@ bool FIELD_BASE::checkFieldEnterFrameStop() const {
 
 void FIELD_BASE::setUpQuest() {
     if (statusManager.questTutorialFlg == SM::STAT_QUEST_TUT_HASSEICHU) return;
-    int* flags[3] = {&orderQuest1Flg, &orderQuest2Flg, &orderQuest3Flg};
     for (int k = 1; k <= 3; ++k) {
         auto node = makeQuestMarker();
         auto* marker = dynamic_cast<QuestMarker*>(node.get());
@@ -214,20 +213,49 @@ void FIELD_BASE::setUpQuest() {
         marker->setElement(k);
         addChild(node);
         mokutekitiQuestVec[static_cast<std::size_t>(k - 1)] = node;
-        const auto& quests = statusManager.orderQuestVec;
-        if (static_cast<std::size_t>(k) >= quests.size() || quests[static_cast<std::size_t>(k)].size() < 7)
-            continue;
-        const auto& q = quests[static_cast<std::size_t>(k)];
-        if (q[0] != SM::QUEST_STAT_SINKOU || q[5] != fieldNo) continue;
-        const int requester = q[6];
-        if (requester < 1 || static_cast<std::size_t>(requester) >= characterVec.size()) {
-            rt::Log::warning("FIELD_BASE: quest " + std::to_string(k) + " names character " +
-                             std::to_string(requester) + ", which this field does not place");
+        placeQuestMarker(k, *marker);
+    }
+}
+
+void FIELD_BASE::placeQuestMarker(int k, QuestMarker& marker) {
+    int* flags[3] = {&orderQuest1Flg, &orderQuest2Flg, &orderQuest3Flg};
+    const auto& quests = statusManager.orderQuestVec;
+    if (static_cast<std::size_t>(k) >= quests.size() || quests[static_cast<std::size_t>(k)].size() < 7)
+        return;
+    const auto& q = quests[static_cast<std::size_t>(k)];
+    if (q[0] != SM::QUEST_STAT_SINKOU || q[5] != fieldNo) return;
+    const int requester = q[6];
+    if (requester < 1 || static_cast<std::size_t>(requester) >= characterVec.size()) {
+        rt::Log::warning("FIELD_BASE: quest " + std::to_string(k) + " names character " +
+                         std::to_string(requester) + ", which this field does not place");
+        return;
+    }
+    const auto& who = characterVec[static_cast<std::size_t>(requester)];
+    marker.setPos(who->x(), who->y() - 100);
+    *flags[k - 1] = requester;
+}
+
+void FIELD_BASE::questMokutekitiSyori() {
+    int* flags[3] = {&orderQuest1Flg, &orderQuest2Flg, &orderQuest3Flg};
+    for (int k = 1; k <= 3; ++k) {
+        Node& node = mokutekitiQuestVec[static_cast<std::size_t>(k - 1)];
+        if (node) {
+            if (node->parent() == this) removeChild(node.get());
+            *flags[k - 1] = 0;
+        }
+        // The quest tutorial shows no marker; the slots after this one stay as they are.
+        if (statusManager.questTutorialFlg == SM::STAT_QUEST_TUT_HASSEICHU) return;
+        // A field built during the tutorial made none: the first rebuild after it does.
+        if (!node) node = makeQuestMarker();
+        auto* marker = dynamic_cast<QuestMarker*>(node.get());
+        if (!marker) {
+            rt::Log::warning("FIELD_BASE: no quest marker for slot " + std::to_string(k));
+            node = nullptr;
             continue;
         }
-        const auto& who = characterVec[static_cast<std::size_t>(requester)];
-        marker->setPos(who->x(), who->y() - 100);
-        *flags[k - 1] = requester;
+        marker->setElement(k);
+        addChild(node);
+        placeQuestMarker(k, *marker);
     }
 }
 

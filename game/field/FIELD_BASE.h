@@ -65,6 +65,9 @@ class FIELD_BASE : public MainSceneField {
     void setMainScene(MainScene& scene) override;
     virtual void setMainScene(FieldScene* scene);
     void setUpQuest();
+    // The rebuild of the three quest markers after a delivery or an accepted quest: each marker
+    // is taken off and its client flag cleared; during the quest tutorial the rebuild ends there.
+    void questMokutekitiSyori();
     bool checkFieldEnterFrameStop() const;
     void playerMinX(double v) { PLAYER_MIN_X = v; }
     void playerMaxX(double v) { PLAYER_MAX_X = v; }
@@ -278,6 +281,8 @@ class FIELD_BASE : public MainSceneField {
 
   protected:
     Node makeQuestMarker();
+    // Puts the marker of slot k over its client when the slot is in progress on this field.
+    void placeQuestMarker(int k, QuestMarker& marker);
 
     FieldParts parts_;
     int missingPointRow_ = 0;  // the event row whose missing trigger point was last logged

@@ -51,6 +51,10 @@ class FieldScene {
     // starts its victory row; or, for the level-3 fixed fish, the battle closed at once.
     virtual void bossWinFadeStart(int /*bossNo*/) {}
     virtual void closeWonBattle() {}
+    // The story controller's starts of the two tutorial battles: the turtle rescue (special
+    // battle 1) and the fish before the pipe (special battle 2, past any battle start or cool-down).
+    virtual void helpKameCallBack() {}
+    virtual void dokanSakanaCallBack() {}
 
     // What the action button's dispatch, the exits and the scale warp ask of the scene.
     using Callback = std::function<void()>;

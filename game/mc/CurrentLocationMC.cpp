@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Main.h"
+#include "MainScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
@@ -51,6 +52,13 @@ void CurrentLocationMC::showFromZero() {
 
 void CurrentLocationMC::setDispStart(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg, int suguFlg,
                                      int createEnemyFlg) {
+    announcePlace(kaisouNo, fieldNo, fieldAreaNo, noneAreaFlg, suguFlg, createEnemyFlg);
+    // Whatever the banner announced, the minimap's label follows the place.
+    if (mainScene) mainScene->setAreaName();
+}
+
+void CurrentLocationMC::announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg,
+                                      int suguFlg, int createEnemyFlg) {
     Main& root = Main::root();
     Pro& pro = *root.pro;
     Tables& tables = pro.dataTables;
@@ -115,6 +123,7 @@ void CurrentLocationMC::setDispStartKaiwaChu(int kaisouNo, int fieldNo, int fiel
         const int row = tables.getFieldAreaDataFieldNoMatchIndex(fieldNo);
         locationText_->setText(row == StatusManager::BLANK_NO ? "" : tables.getFieldAreaDataName(row));
     }
+    if (mainScene) mainScene->setAreaName();
 }
 
 void CurrentLocationMC::resetDisp() {

@@ -52,6 +52,9 @@ class CurrentLocationMC : public rt::MovieClip {
     rt::TextField* locationText() const { return locationText_; }
 
   private:
+    // The banner's part of setDispStart: texts, the current area, reaching, music.
+    void announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg, int suguFlg,
+                       int createEnemyFlg);
     void showFromZero();
     void stepPlace(int fps);
     void stepKaiwa(int fps);

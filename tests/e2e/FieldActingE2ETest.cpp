@@ -3,6 +3,8 @@
 // to a fish, the button hunts it through the mark and the wipe into a battle that is won, and
 // the field comes back with that fish gone; up to a price gate, whose confirmation charges the
 // money and whose show opens it; and up to a chest, which opens and then waits on its countdown.
+// Besides: the guide arrow circling the diver towards the waiting event's pin, and the tutorial
+// hunt starting the story's tutorial battles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +16,13 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/TakarabakoPop.h"
 #include "building/BuildingMCBase.h"
+#include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
@@ -34,6 +38,7 @@
 #include "mc/MapRewardMC.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
+#include "system/SaveValue.h"
 #include "system/SceneController.h"
 
 namespace {
@@ -166,6 +171,13 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT);
     shot("fish-in-reach.png");
     const int huntedNo = hunted->enemyNo;
+    // The header counts the area's different fish the encyclopedia knows; this one is new.
+    ASSERT_TRUE(scene->checkFishInArea(huntedNo));
+    ASSERT_TRUE(scene->completeTextMC->visible());
+    const int known = scene->taisyouWatchNum;
+    auto& completeText = dynamic_cast<rt::TextField&>(*scene->completeText);
+    EXPECT_EQ(completeText.text(),
+              std::to_string(known) + "/" + std::to_string(scene->taisyouSousuNum) + "種類");
 
     pressAction();
     ASSERT_EQ(scene->battleStartFlg, 1);
@@ -206,6 +218,9 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     for (int i = 0; i < 160 && !scene->battleResultPop; ++i) w.h.step();
     ASSERT_NE(scene->battleResultPop, nullptr);
     EXPECT_EQ(w.sm().cntIkesuFishNum(huntedNo), 1);
+    EXPECT_EQ(scene->taisyouWatchNum, known + 1) << "a first catch of the area's fish counts at once";
+    EXPECT_EQ(completeText.text(),
+              std::to_string(known + 1) + "/" + std::to_string(scene->taisyouSousuNum) + "種類");
     for (int i = 0; i < 400 && !scene->battleResultPop->closeBtn->visible(); ++i) {
         if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
             tap(*scene->levelUpPop->closeBtn);
@@ -225,6 +240,56 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     EXPECT_GT(fresh->alpha(), 0);
 }
 
+TEST_F(FieldActingE2E, TheGuideArrowCirclesTheDiverTowardsTheWaitingEventsPin) {
+    // Key 7 waits; its pin stands on this layer at (2918.35, 3082.85).
+    for (int key = 7; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            key == 7 ? SM::EVENT_STAT_HASSEI : 0;
+    w.sm().guideDisp = 1;
+    w.sm().guideEnd = 0;
+    playAt(1623.65, 3420, 3);
+    auto* arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->visible());
+    const rt::Point pin{2918.35, 3082.85};
+    // At rest the arrow stands on its circle of 120 round the diver (40 above his feet) towards
+    // the pin; while he walks it follows within a step (the field turns it before it moves him).
+    auto offCircle = [&](double& angle) {
+        const double px = field->playerX(), py = field->playerY() - 40;
+        const double ax = arrow->x() - px, ay = arrow->y() - py;
+        angle = std::remainder(std::atan2(ay, ax) - std::atan2(pin.y - py, pin.x - px), 2 * M_PI);
+        return std::abs(std::hypot(ax, ay) - 120);
+    };
+    auto atRest = [&] {
+        w.h.step(2);
+        double angle = 0;
+        EXPECT_LT(offCircle(angle), 0.1);
+        EXPECT_NEAR(angle, 0, 0.01);
+    };
+    int walking = 0;
+    auto whileWalking = [&] {
+        double angle = 0;
+        EXPECT_LT(offCircle(angle), 20);
+        EXPECT_NEAR(angle, 0, 0.2);
+        ++walking;
+        return false;
+    };
+    atRest();
+    const rt::Point start{field->playerX(), field->playerY()};
+    const double before = std::atan2(pin.y - start.y, pin.x - start.x);
+    // Walking right and then down, the arrow keeps turning to the pin.
+    walkTowards(field->playerX() + 400, field->playerY(), whileWalking, 30);
+    atRest();
+    walkTowards(field->playerX(), field->playerY() + 300, whileWalking, 30);
+    atRest();
+    EXPECT_GT(walking, 50);
+    EXPECT_GT(field->playerX() - start.x, 50) << "he walked";
+    EXPECT_GT(field->playerY() - start.y, 50);
+    const double after = std::atan2(pin.y - field->playerY(), pin.x - field->playerX());
+    EXPECT_GT(std::abs(after - before), 0.1) << "the arrow turned";
+    EXPECT_GT(arrow->alpha(), 0.5) << "far from the pin the arrow shows";
+}
+
 TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     // Gate 1 of the layer, a broken pipe priced 50 in the lock table (lock 1).
     playAt(1623.65, 3420, 3);
@@ -232,14 +297,19 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     ASSERT_EQ(gate.stat, BuildingMCBase::STAT_LOCK);
     w.sm().money = 80;
     ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
-    MainScenePop& confirm = *scene->kaihouKakuninPop;
-    EXPECT_EQ(confirm.value("money"), 50);
-    ASSERT_NE(confirm.button("yesBtn"), nullptr);
-    EXPECT_TRUE(confirm.button("yesBtn")->visible());
+    KaihouKakuninPop& confirm = *scene->kaihouKakuninPop;
+    EXPECT_EQ(confirm.money, 50);
+    EXPECT_EQ(confirm.nameText->text(), "壊れた土管");
+    EXPECT_EQ(confirm.moneyText->text(), "50");
+    EXPECT_TRUE(confirm.yesBtn->visible());
+    EXPECT_FALSE(confirm.disnabledBtn->visible());
+    EXPECT_FALSE(scene->footerMC->visible());
+    EXPECT_TRUE(scene->headerMC->visible());
+    EXPECT_EQ(scene->notEncountTimeFlg, 1) << "no fish meets the diver while he decides";
     EXPECT_EQ(field->standByTatemonoId, 1);
     w.h.step(10);
     shot("gate-confirmation.png");
-    tap(*confirm.button("yesBtn"));
+    tap(*confirm.yesBtn);
     w.h.step();
     ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
     // Charged and recorded before the show plays.
@@ -254,18 +324,130 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     EXPECT_NE(gate.stat, BuildingMCBase::STAT_LOCK);
     EXPECT_TRUE(scene->headerMC->visible());
     EXPECT_TRUE(scene->footerMC->visible());
+    EXPECT_EQ(scene->kaihouKakuninPop, nullptr) << "an open gate asks nothing more";
+    // The save file holds the opened gate and the lower money.
+    const SaveValue& opened = w.save->disk.get("areaKaihouVec");
+    ASSERT_TRUE(opened.is<SaveValue::VI>());
+    EXPECT_EQ(opened.as<SaveValue::VI>().at(1), SM::AREA_KAIHOU_ATO);
+    EXPECT_EQ(w.save->disk.get("money"), SaveValue(30));
 }
 
-TEST_F(FieldActingE2E, OneBelowThePriceOffersOnlyTheGreyedButton) {
+TEST_F(FieldActingE2E, OneBelowThePriceOffersOnlyTheGreyedButtonAndNoWaitsUntilHeLeaves) {
     playAt(1623.65, 3420, 3);
     BuildingMCBase& gate = *field->gateVec.at(1);
     w.sm().money = 49;
     ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
-    ASSERT_NE(scene->kaihouKakuninPop->button("yesBtn"), nullptr);
-    EXPECT_FALSE(scene->kaihouKakuninPop->button("yesBtn")->visible());
+    KaihouKakuninPop& confirm = *scene->kaihouKakuninPop;
+    EXPECT_FALSE(confirm.yesBtn->visible());
+    ASSERT_TRUE(confirm.disnabledBtn->visible());
+    w.h.step(10);
+    shot("gate-confirmation-short.png");
+    // The greyed button answers nothing; no closes, charging nothing.
+    tap(*confirm.disnabledBtn);
+    w.h.step(3);
+    ASSERT_NE(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
+    tap(*confirm.noBtn);
+    for (int i = 0; i < 10 && scene->kaihouKakuninPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
     EXPECT_EQ(w.sm().money, 49);
     EXPECT_EQ(w.sm().areaKaihouVec.at(1), 0);
+    EXPECT_TRUE(scene->footerMC->visible());
+    EXPECT_EQ(scene->notEncountTimeFlg, 0);
+    EXPECT_EQ(scene->ketteiBtn->kaihouKakuninCancelFlg, 1);
+    EXPECT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_NONE) << "nothing offered while he stays";
+    // Standing on at the gate asks nothing again; leaving and coming back asks once more.
+    w.sm().money = 50;
+    EXPECT_FALSE(walkTowards(
+        gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }, 20));
+    ASSERT_TRUE(walkTowards(gate.x(), gate.y() + 400, [&] { return field->standByTatemonoId == 0; }));
+    EXPECT_EQ(scene->ketteiBtn->kaihouKakuninCancelFlg, 0);
+    ASSERT_TRUE(walkTowards(gate.x(), gate.y(), [&] { return scene->kaihouKakuninPop != nullptr; }));
+    EXPECT_TRUE(scene->kaihouKakuninPop->yesBtn->visible()) << "the price held now";
 }
+
+// The unlock of a gate whose list number differs from its gate number (gate 3 of the layer is a
+// gate_04 pipe) and of an obstacle (gate 12, a rock): the analytics name the list number, the art
+// the gate number; an obstacle gets no light and no art and is gone at the end.
+struct UnlockCase {
+    int gate;
+    int price;
+    const char* event;
+    const char* art;  // nullptr: none
+};
+class FieldActingUnlockE2E : public FieldActingE2E, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(FieldActingUnlockE2E, TheShowNamesTheListNumberAndShowsTheGatesOwnArt) {
+    const UnlockCase c = GetParam();
+    playAt(1500, 2500, 3);
+    BuildingMCBase& gate = *field->gateVec.at(static_cast<std::size_t>(c.gate));
+    ASSERT_EQ(gate.stat, BuildingMCBase::STAT_LOCK);
+    ASSERT_EQ(gate.gateIwaFlg, c.art == nullptr);
+    w.sm().money = c.price;
+    scene->kaihouKakuninStart(c.gate, gate.kaihouIndex);
+    ASSERT_NE(scene->kaihouKakuninPop, nullptr);
+    EXPECT_EQ(scene->kaihouKakuninPop->money, c.price);
+    w.h.step(8);
+    tap(*scene->kaihouKakuninPop->yesBtn);
+    ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(w.sm().money, 0) << "money equal to the price leaves none";
+    EXPECT_TRUE(called(std::string("SysUtil.sendEventUnique ") + c.event));
+    KaihouEnsyutuPop& show = *scene->kaihouEnsyutuPop;
+    ASSERT_NE(show._hikari, nullptr);
+    EXPECT_EQ(show._hikari->visible(), c.art != nullptr);
+    std::string placed;
+    for (int i = 0; i < 400 && scene->kaihouEnsyutuPop && scene->kaihouEnsyutuPop->kaihouAnimStat < 3; ++i) {
+        w.h.step();
+        if (scene->kaihouEnsyutuPop && placed.empty() && show.kaihouObjectDummy->numChildren() > 0)
+            if (auto* art = dynamic_cast<rt::MovieClip*>(show.kaihouObjectDummy->getChildAt(0)))
+                placed = art->symbol() ? art->symbol()->name : "?";
+    }
+    EXPECT_EQ(placed, c.art ? c.art : "");
+    for (int i = 0; i < 200 && scene->kaihouEnsyutuPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
+    EXPECT_EQ(w.sm().areaKaihouVec.at(static_cast<std::size_t>(gate.kaihouIndex)), SM::AREA_KAIHOU_ATO);
+    EXPECT_EQ(gate.visible(), c.art != nullptr) << "an opened obstacle is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, FieldActingUnlockE2E,
+                         ::testing::Values(UnlockCase{3, 120, "Unlock-001-003", "gate_04_b"},
+                                           UnlockCase{12, 400, "Unlock-001-012", nullptr}));
+
+// The tutorial hunt: with the story's tutorial fish in reach the button offers it; pressed, the
+// waiting key (4 the turtle rescue, else 6 the pipe fish) goes to started and its battle begins.
+class FieldActingTutorialE2E : public FieldActingE2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FieldActingTutorialE2E, TheTutorialHuntStartsTheStorysTutorialBattle) {
+    const int startedKey = GetParam();
+    const int fish = startedKey == 4 ? 1 : 2;  // the special battle's fish
+    for (int key = startedKey; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            key == startedKey ? SM::EVENT_STAT_HASSEI : 0;
+    playAt(1500, 2500, 3);
+    field->standByOpFishIdx = 1;
+    w.h.step();
+    ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT_TUT);
+    if (startedKey == 6) scene->encountCoolTimeCnt = 12;  // the pipe fish's start runs past it
+    pressAction();
+    EXPECT_EQ(w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(startedKey))],
+              SM::EVENT_STAT_KAISHI);
+    EXPECT_EQ(field->standByOpFishIdx, 0);
+    EXPECT_EQ(scene->battleStartFlg, 1);
+    EXPECT_EQ(scene->encountEnemyNo, fish);
+    ASSERT_NE(field->encountMark(), nullptr) << "the encounter mark stands over the diver";
+    if (startedKey == 6)
+        for (auto* pin :
+             {scene->mokutekiPinMC.get(), scene->mokutekiPin2MC.get(), scene->mokutekiPin3MC.get()})
+            if (pin) {
+                EXPECT_FALSE(pin->visible());
+            }
+    for (int i = 0; i < 120 && !scene->battlePop; ++i) w.h.step();
+    ASSERT_NE(scene->battlePop, nullptr);
+    EXPECT_EQ(scene->battlePop->enemyNo, fish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FieldActingTutorialE2E, ::testing::Values(4, 6));
 
 TEST_F(FieldActingE2E, AChestOpensAndThenWaitsOnItsCountdown) {
     // Chest 1 of the layer (number 1 in the field table) at (377.5, 2282.4).

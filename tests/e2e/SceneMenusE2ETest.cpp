@@ -1,13 +1,16 @@
 // The scene of play's menus and rewards played by touch from the title with a saved game on
 // disk: the menu, its others page and the held tickets opened and closed in turn; the pearl bonus
 // paid after a finished video (read back from the save file), refused with the notice after a
-// failed one, and paid by a stock ticket without counting a video.
+// failed one, and paid by a stock ticket without counting a video; the back key's quit question,
+// whose yes stores the break time and ends the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/BackKeyMsgPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
 #include "Pop/MenuPop.h"
@@ -158,6 +161,27 @@ TEST_F(SceneMenus, MenuOthersPageAndHeldTicketsOpenAndCloseInTurn) {
         ++frames;
     }
     EXPECT_EQ(frames, MainScene::ENCOUNT_COOL_TIME);
+}
+
+TEST_F(SceneMenus, TheBackKeyAsksToQuitAndYesStoresTheBreakTimeAndEndsWithZero) {
+    MainScene* s = fromTitle();
+    ASSERT_NE(s, nullptr);
+    w.h.step(30);
+    const std::string before = saved("chudanTime");
+    w.h.backKey();
+    w.h.step(2);
+    ASSERT_NE(s->backKeyMsgPop, nullptr);
+    w.h.step(8);
+    shot("quit-dialog.png");
+    EXPECT_FALSE(w.h.runtime().exitRequested());
+    tapButton(*s->backKeyMsgPop, "yesBtn");
+    w.h.step(2);
+    EXPECT_TRUE(w.h.runtime().exitRequested());
+    EXPECT_EQ(w.h.runtime().exitCode(), 0);
+    const std::string stored = saved("chudanTime");
+    ASSERT_FALSE(stored.empty()) << "the break time is in the save file";
+    EXPECT_NE(stored, before);
+    EXPECT_GT(std::atof(stored.c_str()), 0);
 }
 
 TEST_F(SceneMenus, ThePearlBonusPaysThirtyAfterAFinishedVideoAndNothingAfterAFailedOne) {

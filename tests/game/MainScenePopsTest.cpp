@@ -22,6 +22,7 @@
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/KaihouEnsyutuPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
@@ -822,7 +823,7 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     s.kaihouKakuninStart(1, 1);
     ASSERT_NE(s.kaihouKakuninPop, nullptr);
     EXPECT_FALSE(s.footerMC->visible());
-    EXPECT_TRUE(s.kaihouKakuninPop->button("yesBtn")->visible());
+    EXPECT_TRUE(s.kaihouKakuninPop->yesBtn->visible());
     w.h.step(8);
     const rt::Point field0{field.x(), field.y()};
     const int se = w.soundsPlayed("SE_pan");
@@ -858,13 +859,74 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     EXPECT_EQ(s.notEncountTimeFlg, 0);
 }
 
+// Frame by frame: the pan to the gate moves a sixth of the gate's distance from the diver's old
+// place, plus one sixth more on the frame it is within 5 px; the pan back a sixth of what is left.
+TEST_F(MainScenePops, TheUnlockCameraMovesBySixthsAndSwitchesWithinFivePixels) {
+    setEvent(4, SM::EVENT_STAT_END);
+    setEvent(8, SM::EVENT_STAT_END);
+    // Positions are kept in twentieths of a pixel.
+    constexpr double TWIP = 0.05 + 1e-9;
+    auto& s = build();
+    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    field.addGate(1, field.playerX() - 420, field.playerY() + 250);
+    sm().money = 1000000;
+    s.kaihouKakuninStart(1, 1);
+    w.h.step(8);
+    const rt::Point field0{field.x(), field.y()};
+    const rt::DisplayObject& gate = *field.gateFigure(1);
+    auto gatePos = [&] { return rt::Point{field.x() + gate.x(), field.y() + gate.y()}; };
+    // The yes frame already made the first move.
+    rt::Point g = gatePos();
+    s.kaihouKakuninPop->buttonFlg |= KaihouKakuninPop::BTN_YES;
+    w.h.step();
+    ASSERT_NE(s.kaihouEnsyutuPop, nullptr);
+    const rt::Point p = s.ensyutumaePlayerPoint;
+    int panFrames = 0, backFrames = 0;
+    bool sawEffect = false;
+    for (int i = 0; i < 400 && s.kaihouEnsyutuPop; ++i) {
+        const int stat = s.kaihouEnsyutuPop->kaihouAnimStat;
+        const rt::Point f{field.x(), field.y()};
+        g = gatePos();
+        w.h.step();
+        if (!s.kaihouEnsyutuPop) break;
+        const int next = s.kaihouEnsyutuPop->kaihouAnimStat;
+        if (stat == 1) {
+            ++panFrames;
+            const bool near = std::abs(g.x - p.x) <= 5 && std::abs(g.y - p.y) <= 5;
+            const double k = near ? 2.0 / 6 : 1.0 / 6;
+            EXPECT_NEAR(field.x() - f.x, (p.x - g.x) * k, TWIP) << "frame " << i;
+            EXPECT_NEAR(field.y() - f.y, (p.y - g.y) * k, TWIP) << "frame " << i;
+            EXPECT_EQ(next, near ? 2 : 1) << "frame " << i;
+        } else if (stat == 2) {
+            sawEffect = true;
+            EXPECT_DOUBLE_EQ(field.x(), f.x) << "the camera holds while the effect plays";
+        } else if (stat == 3) {
+            ++backFrames;
+            const bool near = std::abs(field0.x - (f.x + (field0.x - f.x) / 6)) <= 5 &&
+                              std::abs(field0.y - (f.y + (field0.y - f.y) / 6)) <= 5;
+            if (near) {
+                EXPECT_EQ(next, 4);
+                EXPECT_DOUBLE_EQ(field.x(), field0.x);
+                EXPECT_DOUBLE_EQ(field.y(), field0.y);
+            } else {
+                EXPECT_NEAR(field.x() - f.x, (field0.x - f.x) / 6, TWIP) << "frame " << i;
+                EXPECT_EQ(next, 3);
+            }
+        }
+    }
+    EXPECT_TRUE(sawEffect);
+    EXPECT_GT(panFrames, 10);
+    EXPECT_GT(backFrames, 10);
+    EXPECT_EQ(s.kaihouEnsyutuPop, nullptr);
+}
+
 TEST_F(MainScenePops, AGateThePlayerCannotAffordOffersNoYes) {
     setEvent(4, SM::EVENT_STAT_END);
     auto& s = build();
     sm().money = w.pro().dataTables.getLockDataMoney(1) - 1;
     s.kaihouKakuninStart(1, 1);
     ASSERT_NE(s.kaihouKakuninPop, nullptr);
-    EXPECT_FALSE(s.kaihouKakuninPop->button("yesBtn")->visible());
+    EXPECT_FALSE(s.kaihouKakuninPop->yesBtn->visible());
     w.h.step(8);
     press(*s.kaihouKakuninPop, 1);  // no
     EXPECT_EQ(s.ketteiBtn->kaihouKakuninCancelFlg, 1);

@@ -23,6 +23,7 @@
 #include "mc/CurrentLocationMC.h"
 #include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "mc/MapDispMC.h"
 #include "mc/ZissekiTutiMC.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
@@ -119,7 +120,8 @@ TEST_F(MainSceneTest, ConstructionCallsItsNeighboursInOrder) {
     EXPECT_EQ(s.ketteiBtn->btnStat, KetteiBtnMC::STAT_NONE);
     EXPECT_EQ(field().calls.front(), "setMainScene");
     EXPECT_EQ(field().calls[1], "locationDispStartKoyu");
-    EXPECT_EQ(s.neighbourCalls.back(), "setAreaName");
+    // Its last step writes the minimap's area label: the layer, a break, the place.
+    EXPECT_NE(s.mapDispMC->areaNameText().htmlText().find("層<br>"), std::string::npos);
     // The field lies directly beneath its marker.
     EXPECT_EQ(s.layout->getChildIndex(s.fieldMC.get()) + 1, s.layout->getChildIndex(s.fieldMCDummy.get()));
 }

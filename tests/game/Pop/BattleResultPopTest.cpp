@@ -86,6 +86,7 @@ class BattleResultPopTest : public battletest::BattleWorld {
         battle->startPop(fishNo, boss);
         result = std::make_shared<BattleResultPop>();
         result->random = &random;
+        result->firstCatchFunc = [this](int enemyNo) { firstCatches.push_back(enemyNo); };
         root.addChild(result);
         result->startPop(fishNo, *battle, "haikei_005", 1);
         return *result;
@@ -99,6 +100,7 @@ class BattleResultPopTest : public battletest::BattleWorld {
     void endEvent6(SM& s) {
         s.eventStatusVec.at(static_cast<std::size_t>(s.getEventNoIndex(6))) = SM::EVENT_STAT_END;
     }
+    std::vector<int> firstCatches;        // what the owner was told of first catches
     CountingRandom random{{0.30, 0.05}};  // t 31, r 6: a win, rare without a loupe
     std::shared_ptr<BattlePop> battle;
     std::shared_ptr<BattleResultPop> result;
@@ -137,6 +139,27 @@ TEST_F(BattleResultPopTest, ASecondCatchShowsNoMarkAndKeepsTheFirstDate) {
     EXPECT_FALSE(r.newMC->visible());
     EXPECT_EQ(sm().watchFishVec.at(static_cast<std::size_t>(w.root->pro->dataTables.getFishDataFishNo(6))),
               3);
+}
+
+TEST_F(BattleResultPopTest, OnlyAFirstCatchTellsTheOwnerWithTheEnemyNumber) {
+    for (const auto& [hunted, told] : {std::pair{0, true}, std::pair{1, false}, std::pair{5, false}}) {
+        SCOPED_TRACE(testing::Message() << "hunted " << hunted << " times before");
+        firstCatches.clear();
+        if (w.root) {
+            // Each case on a fresh root.
+            result->_delete();
+            battle->_delete();
+            result.reset();
+            battle.reset();
+            w.root->parent()->removeChild(w.root.get());
+            w.root.reset();
+        }
+        win(3, [&](SM& s) {
+            s.watchFishVec.at(static_cast<std::size_t>(w.root->pro->dataTables.getFishDataFishNo(6))) =
+                hunted;
+        });
+        EXPECT_EQ(firstCatches, told ? std::vector<int>{6} : std::vector<int>{});
+    }
 }
 
 TEST_F(BattleResultPopTest, LotteryAfterKeySixCreditsTheScalesAtTheRaise) {

@@ -2,6 +2,8 @@
 // shrines, the shops and the scale-hub doors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "building/GateLockBase.h"
 #include "building/TatemonoKinds.h"
 #include "engine/display/TextField.h"
@@ -189,6 +191,34 @@ TEST_F(BuildingKindsTest, LadderAndWarpGatesNeverBlockAnOpenedObstacleGateNeithe
     field->dispControl(true);
     field->moveField(84, 0);
     EXPECT_DOUBLE_EQ(field->playerMC->x(), 330.5);
+}
+
+TEST_F(BuildingKindsTest, EveryPriceGateThatOpensHasItsOpenArtAndNoObstacleNeedsOne) {
+    // The unlock show swaps such a gate for "gate_" + its two-digit number + "_b", centred on
+    // its holder: the art is drawn from its top-left corner, as wide and high as the gate.
+    const char* kinds[] = {"gate_01_lock",       "gate_02_lock",         "gate_03_lock",
+                           "gate_04_lock",       "gate_13_lockgray",     "gate_14_lockgray_b",
+                           "gate_15_lockgray_c", "gate_16_lockgray_d",   "gate_17_door",
+                           "gate_18_tenpura",    "gate_19_tenpura_b",    "gate_20_door_b",
+                           "gate_12_warp",       "gate_12_warp_b",       "gate_09_hashigo_lock",
+                           "gate_06_gomi_lock",  "gate_06_wakame_lock",  "gate_08_dokan_lock",
+                           "gate_10_ice_lock",   "gate_11_tsurara_lock", "gate_iwa_05_lock"};
+    auto& library = rt::Library::of(w.h.runtime());
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        auto gate = make(kind);
+        ASSERT_NE(gate, nullptr);
+        if (gate->gateIwaFlg) continue;
+        char art[16];
+        std::snprintf(art, sizeof art, "gate_%02d_b", gate->gateNo);
+        ASSERT_TRUE(library.hasSymbol(art)) << art;
+        auto open = library.create(art);
+        const rt::Rectangle b = open->getBounds(open.get());
+        EXPECT_DOUBLE_EQ(b.x, 0);
+        EXPECT_DOUBLE_EQ(b.y, 0);
+        EXPECT_GT(b.width, 0);
+        EXPECT_GT(b.height, 0);
+    }
 }
 
 }  // namespace

@@ -173,6 +173,68 @@ TEST_F(FieldLayoutTest, NoQuestMarkerDuringTheQuestTutorialUntilSetUpAgain) {
     for (const auto& m : field->mokutekitiQuestVec) EXPECT_NE(m, nullptr);
 }
 
+TEST_F(FieldLayoutTest, TheQuestMarkerRebuildFollowsDeliveriesAndStopsDuringTheTutorial) {
+    select(3);
+    auto& q = sm().orderQuestVec;
+    q[2][0] = StatusManager::QUEST_STAT_SINKOU;
+    q[2][5] = 3;
+    q[2][6] = 2;
+    field = build("test_room", 2, 1, roomThings());
+    const auto before = field->mokutekitiQuestVec;
+    ASSERT_EQ(field->orderQuest2Flg, 2);
+    auto onField = [&](int k) {
+        return field->mokutekitiQuestVec[static_cast<std::size_t>(k - 1)]->parent() == field.get();
+    };
+    // Slot 2 delivered, slot 1 accepted for the same client: the same markers, placed again.
+    q[2][0] = StatusManager::QUEST_STAT_HOUSYU;
+    q[1][0] = StatusManager::QUEST_STAT_SINKOU;
+    q[1][5] = 3;
+    q[1][6] = 2;
+    const int children = field->numChildren();
+    field->questMokutekitiSyori();
+    EXPECT_EQ(field->mokutekitiQuestVec, before);
+    EXPECT_EQ(field->numChildren(), children) << "each marker is on the field once";
+    EXPECT_EQ(field->orderQuest1Flg, 2);
+    EXPECT_EQ(field->orderQuest2Flg, 0);
+    EXPECT_EQ(field->orderQuest3Flg, 0);
+    EXPECT_EQ(field->mokutekitiQuestVec[0]->x(), 600);
+    EXPECT_EQ(field->mokutekitiQuestVec[0]->y(), 700);
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(onField(k)) << k;
+    // During the quest tutorial the rebuild takes marker 1 off and leaves the others.
+    q[2][0] = StatusManager::QUEST_STAT_SINKOU;
+    field->questMokutekitiSyori();
+    ASSERT_EQ(field->orderQuest2Flg, 2);
+    sm().questTutorialFlg = StatusManager::STAT_QUEST_TUT_HASSEICHU;
+    field->questMokutekitiSyori();
+    EXPECT_FALSE(onField(1));
+    EXPECT_EQ(field->orderQuest1Flg, 0);
+    EXPECT_TRUE(onField(2));
+    EXPECT_EQ(field->orderQuest2Flg, 2);
+    EXPECT_TRUE(onField(3));
+}
+
+TEST_F(FieldLayoutTest, AFieldBuiltDuringTheQuestTutorialGetsItsMarkersAtTheFirstRebuildAfterIt) {
+    select(3);
+    auto& q = sm().orderQuestVec;
+    q[3][0] = StatusManager::QUEST_STAT_SINKOU;
+    q[3][5] = 3;
+    q[3][6] = 2;
+    sm().questTutorialFlg = StatusManager::STAT_QUEST_TUT_HASSEICHU;
+    field = build("test_room", 2, 1, roomThings());
+    field->questMokutekitiSyori();
+    for (const auto& m : field->mokutekitiQuestVec) EXPECT_EQ(m, nullptr);
+    sm().questTutorialFlg = StatusManager::STAT_QUEST_TUT_HASSEIOWARI;
+    field->questMokutekitiSyori();
+    for (int k = 0; k < 3; ++k) {
+        auto* m = dynamic_cast<TestMarker*>(field->mokutekitiQuestVec[static_cast<std::size_t>(k)].get());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->slot, k + 1);
+        EXPECT_EQ(m->parent(), field.get());
+    }
+    EXPECT_EQ(field->orderQuest3Flg, 2);
+    EXPECT_EQ(field->mokutekitiQuestVec[2]->y(), 700);
+}
+
 TEST_F(FieldLayoutTest, BuildingKeyLocksFollowTheStory) {
     select(1);  // the first seabed layer locks its building 4 until event key 20
     auto t = figures();
