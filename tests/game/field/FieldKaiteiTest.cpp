@@ -87,8 +87,12 @@ TEST_F(FieldKaiteiTest, TheOpeningClipsShowByTheStoryWhenTheFieldIsBuilt) {
         EXPECT_EQ(f.op3MoriMC->visible(), c.harpoon) << c.what;
         EXPECT_EQ(f.op4MC->visible(), c.pipe) << c.what;
         // The clips that show were handed the scene.
-        if (c.surface) EXPECT_NE(f.op2MC->mainScene, nullptr) << c.what;
-        if (c.turtle) EXPECT_NE(f.op3MC->mainScene, nullptr) << c.what;
+        if (c.surface) {
+            EXPECT_NE(f.op2MC->mainScene, nullptr) << c.what;
+        }
+        if (c.turtle) {
+            EXPECT_NE(f.op3MC->mainScene, nullptr) << c.what;
+        }
     }
 }
 
@@ -126,7 +130,9 @@ TEST_F(FieldKaiteiTest, WithoutTheHarpoonTheTurtlesFishPushesTheDiverBackByHisMo
         EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, FieldKaitei::KAIWA_MORINASHI) << c.what;
         EXPECT_EQ(w.soundsPlayed("SE_doka"), doka + 1) << c.what;
         EXPECT_EQ(f.normalMoveFlg, c.to ? 1 : 0) << c.what;
-        if (c.to) EXPECT_EQ(w.pro().nextMovePosVec, *c.to) << c.what;
+        if (c.to) {
+            EXPECT_EQ(w.pro().nextMovePosVec, *c.to) << c.what;
+        }
         // The open conversation keeps it from happening again.
         w.h.step(3);
         EXPECT_EQ(w.soundsPlayed("SE_doka"), doka + 1) << c.what;
