@@ -75,7 +75,13 @@ const std::vector<Needs>& surroundSymbols() {
           "fishMure3"},
          {}},
         // The first seabed layer places the opening's clips.
-        {"FIELD_KAITEI", 0, {"op2MC", "op3MC", "op3MoriMC", "op4MC", "op4MC.fish1"}, {}},
+        {"FIELD_KAITEI",
+         0,
+         {"op2MC", "op3MC", "op3MoriMC", "op4MC", "op4MC.fish1", "turizaoAnimMC21", "turizaoAnimMC22",
+          "turizaoAnimMC23", "turizaoAnimMC24", "turizaoAnimMC28"},
+         {}},
+        // The rod of the fishing scenes: it rests on frame 1, pulls up from 2 and stops on 72.
+        {"map_turizao_01_b", 72, {"ito", "hari", "player", "player._in"}, {"kaizyou", "mizunaka", "modori"}},
     };
     return list;
 }
@@ -123,7 +129,10 @@ void checkSurround(Checker& c, const std::string& contentRoot) {
         const char* symbol;
     };
     for (const Placed& p :
-         {Placed{"op2MC", "Op2MC"}, Placed{"op3MC", "Op3MC"}, Placed{"op4MC.fish1", "FishElementMC"}})
+         {Placed{"op2MC", "Op2MC"}, Placed{"op3MC", "Op3MC"}, Placed{"op4MC.fish1", "FishElementMC"},
+          Placed{"turizaoAnimMC21", "map_turizao_01_b"}, Placed{"turizaoAnimMC22", "map_turizao_01_b"},
+          Placed{"turizaoAnimMC23", "map_turizao_01_b"}, Placed{"turizaoAnimMC24", "map_turizao_01_b"},
+          Placed{"turizaoAnimMC28", "map_turizao_01_b"}})
         if (const rt::ChildSpec* child =
                 lib.hasSymbol("FIELD_KAITEI") ? childAt(lib, "FIELD_KAITEI", p.path) : nullptr)
             c.expectIn(child->ref == p.symbol, libFile,
