@@ -269,13 +269,15 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
         for (int i = 0; i < 400 && eventStat(r.sm(), 1) != SM::EVENT_STAT_END; ++i) r.w.h.step();
         EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_END);
         EXPECT_EQ(eventStat(r.sm(), 2), SM::EVENT_STAT_HASSEI);
-        // The help on walking came up at the fade's end; the player closes it.
-        if (s->helpPop) {
-            r.w.h.step(8);
-            r.shot("walking-help.png");
-            tapOn(r.w.h, *s->helpPop->closeBtn);
-            for (int i = 0; i < 20 && s->helpPop; ++i) r.w.h.step();
-        }
+        // The help on walking comes up at the fade's end; the player closes it.
+        for (int i = 0; i < 200 && !s->helpPop; ++i) r.w.h.step();
+        ASSERT_NE(s->helpPop, nullptr);
+        EXPECT_EQ(s->fadeMC, nullptr);
+        EXPECT_EQ(s->helpPop->categoryNo, 5);
+        r.w.h.step(8);
+        r.shot("walking-help.png");
+        tapOn(r.w.h, *s->helpPop->closeBtn);
+        for (int i = 0; i < 20 && s->helpPop; ++i) r.w.h.step();
         EXPECT_EQ(s->helpPop, nullptr);
         EXPECT_TRUE(s->headerMC->visible());
         EXPECT_TRUE(s->footerMC->visible());
