@@ -10,6 +10,7 @@
 #include "MainSceneField.h"
 #include "MainSceneFieldScene.h"
 #include "MainSceneFieldStandIn.h"
+#include "MainSceneOpScene.h"
 #include "MainSceneRewards.h"
 #include "MainSceneSetup.h"
 #include "MainSceneStory.h"
@@ -41,6 +42,7 @@
 #include "mc/ItemGetTutiMC.h"
 #include "mc/LevelGageMC.h"
 #include "mc/MapDispMC.h"
+#include "mc/OpMC.h"
 #include "mc/UsingItemDispMC.h"
 #include "mc/ZissekiTutiMC.h"
 #include "system/Ad/AdManager.h"
@@ -375,12 +377,12 @@ void MainScene::build() {
     // The opening of a new game.
     if (eventStat(1) == StatusManager::EVENT_STAT_HASSEI) {
         sm.setStoryEvent(sm.getEventNoIndex(1), StatusManager::EVENT_STAT_KAISHI);
-        auto op = std::make_shared<rt::Sprite>();
+        auto op = rt::Library::current().createAs<OpMC>("OpMC");
         op->setName("opMC");
-        op->setY(-150);
+        op->setY(op->y() - 150);
+        op->setOp(std::make_unique<MainSceneOpScene>(*this));
         opMC = op;
         layout->addChildAt(opMC, layout->getChildIndex(popDummy.get()));
-        neighbour("OpMC.setOp");
         for (auto* bar : {headerMC.get(), footerMC.get()}) {
             bar->setMouseEnabled(false);
             bar->setMouseChildren(false);
@@ -548,6 +550,8 @@ void MainScene::play_loop(rt::Event&) {
     // Held for the step: its end callback may release the fade.
     if (auto fade = fadeMC) fade->play_loop();
     story->play_loop();
+    // Held for the step: the descent's fade may end the opening.
+    if (auto descent = std::dynamic_pointer_cast<OpMC>(opMC)) descent->play_loop();
     effects();
     battleSequence();
     if (encountCoolTimeCnt > 0) --encountCoolTimeCnt;

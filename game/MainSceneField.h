@@ -84,6 +84,8 @@ class MainSceneField : public rt::MovieClip {
     virtual void reloadCharacterAndCheckObj() {}
     // The fish of an area drawn afresh (a bait used on a seabed layer).
     virtual void createEnemy(int /*areaNo*/) {}
+    // The new game's opening is over (the first layer hands over from its sea-surface scene).
+    virtual void endOpSetup() {}
 
     // Candidates in reach (0: none).
     int fieldNo = 0;

@@ -2,6 +2,7 @@
 
 #include "MainScene.h"
 #include "MainSceneField.h"
+#include "MainSceneStory.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "lib/EventController.h"
 
@@ -50,4 +51,20 @@ rt::DisplayObject* MainSceneOpScene::opFieldMC() {
 
 rt::DisplayObject* MainSceneOpScene::opFieldPlayer() {
     return scene_.fieldMC ? scene_.fieldMC->playerFigure().get() : nullptr;
+}
+
+void MainSceneOpScene::opKaiwaStartStoryWith(int kaiwaId, std::function<void()> end) {
+    scene_.kaiwaStartStory(kaiwaId, std::move(end));
+}
+
+void MainSceneOpScene::opSameTojoEnd() {
+    if (scene_.kaiwaBoxPop) scene_.kaiwaBoxPop->sameTojoEnd();
+}
+
+void MainSceneOpScene::opSensuiTutukuEnd() {
+    if (scene_.kaiwaBoxPop) scene_.kaiwaBoxPop->sensuiTutukuEnd();
+}
+
+void MainSceneOpScene::opEscapeFadeStart() {
+    if (scene_.story) scene_.story->opEscapeFade();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The scene of play as the opening's sea-surface and turtle clips see it: story conversations
-// through the scene, the open conversation box, and the scene's field. The field that holds the
-// clips makes one over its scene and hands it to them (setOp2, setOp3); the scene outlives it.
+// The scene of play as the opening's clips see it: story conversations through the scene, the
+// open conversation box, the fades and the scene's field. The scene gives one to its descent
+// (setOp); the field that holds the sea-surface and turtle clips makes one over its scene and
+// hands it to them (setOp2, setOp3); the scene outlives both.
 #include "mc/OpScene.h"
 
 class MainScene;
@@ -19,6 +20,10 @@ class MainSceneOpScene : public OpScene {
     void opUmiModoruEnd() override;
     rt::DisplayObject* opFieldMC() override;
     rt::DisplayObject* opFieldPlayer() override;
+    void opKaiwaStartStoryWith(int kaiwaId, std::function<void()> end) override;
+    void opSameTojoEnd() override;
+    void opSensuiTutukuEnd() override;
+    void opEscapeFadeStart() override;
 
   private:
     void nextRow();

@@ -269,5 +269,5 @@ void MainScene::endOpSetup() {
     }
     seHeaderFooterEnabled(true);
     Main::root().soundMaster->stopFadeBGM();
-    neighbour("field.endOpSetup");
+    fieldMC->endOpSetup();
 }

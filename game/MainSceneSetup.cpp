@@ -18,6 +18,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/OpMC.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void MainSceneSetup::fadeStart(int type, double seconds) {
     MainScene& s = scene_;
     s.fadeStart(type, static_cast<int>(seconds), s.alive_.wrap([&s] {
         FirstSetupActs::nameFadeMiddle(s.firstSetupPop.get(), s.firstSetupKakuninPop.get());
-        s.neighbour("OpMC.dispSakana");
+        if (auto* descent = dynamic_cast<OpMC*>(s.opMC.get())) descent->dispSakana();
         Main::root().soundMaster->playSE("SE_bukubuku");
     }),
                 s.alive_.wrap([this, &s] {
@@ -50,13 +51,15 @@ void MainSceneSetup::fadeStart(int type, double seconds) {
 
 void MainSceneSetup::openingAfterName() {
     MainScene& s = scene_;
-    s.neighbour("OpMC.startAnim");
-    // The end of the opening: its clip goes, header and footer take taps again.
+    if (auto* descent = dynamic_cast<OpMC*>(s.opMC.get())) {
+        descent->startAnim();
+        return;
+    }
+    // Without the descent the opening goes straight on to its conversation at the sea surface.
     s.endOpSetup();
     const int row = s.eventController->storyRowOfKey(EVENT_KEY_OPENING);
     if (row == 0) return;
     s.eventController->startStorySyori(row);
-    // The professor first, the diver second: the outfit's spin turns the diver.
     if (KaiwaBoxPop* box = s.kaiwaBoxPop.get())
         box->setNpc(s.fieldMC->friendFigure(), s.fieldMC->playerFigure());
 }

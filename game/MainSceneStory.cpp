@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldKaitei.h"
 #include "field/FieldPlace.h"
 #include "lib/EventController.h"
 #include "lib/Pro.h"
@@ -32,6 +33,8 @@
 #include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
+#include "mc/Op2MC.h"
+#include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
 #include "npc/NpcCharacter.h"
@@ -508,6 +511,7 @@ void MainSceneStory::friendFace(int code) {
 }
 void MainSceneStory::setTutorialFlg(int flg) {
     tutorialFlg = flg;
+    if (auto* layer1 = dynamic_cast<FieldKaitei*>(scene_.fieldMC.get())) layer1->tutorialFlg = flg;
 }
 void MainSceneStory::setPopechiFastFlg(int flg) {
     popechiFastFlg = flg;
@@ -595,11 +599,50 @@ void MainSceneStory::kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figu
     if (MobuAnimHelper* h = hopperOf(figure.get())) h->endJump();
 }
 
+Op2MC* MainSceneStory::surfaceClip() const {
+    auto clip = scene_.fieldMC ? scene_.fieldMC->childByName("op2MC") : nullptr;
+    auto* surface = dynamic_cast<Op2MC*>(clip.get());
+    return surface && surface->visible() ? surface : nullptr;
+}
+
 bool MainSceneStory::kaiwaOpeningStart(KaiwaOpeningStep step) {
-    static constexpr std::array<const char*, 5> names{"sameStart", "tutukuStart", "umiMieruStart",
-                                                      "umiModoruStart", "startTobikomi"};
-    scene_.neighbour(std::string("opening clip ") + names[static_cast<std::size_t>(step)]);
-    return false;
+    using S = KaiwaOpeningStep;
+    if (step == S::sameTojo || step == S::sensuiTutuku) {
+        auto* descent = dynamic_cast<OpMC*>(scene_.opMC.get());
+        if (!descent) return false;
+        if (step == S::sameTojo)
+            descent->sameStart();
+        else
+            descent->tutukuStart();
+        return true;
+    }
+    Op2MC* surface = surfaceClip();
+    if (!surface) return false;
+    if (step == S::umiMieru)
+        surface->umiMieruStart();
+    else if (step == S::umiModoru)
+        surface->umiModoruStart();
+    else
+        surface->startTobikomi();
+    return true;
+}
+
+void MainSceneStory::opEscapeFade() {
+    fadeStart(
+        1, 2, [this] { endOpChukanCallBack(); }, [this] { endOpEndCallBack(); });
+}
+
+void MainSceneStory::endOpChukanCallBack() {
+    if (scene_.opMC) scene_.opMC->setVisible(false);
+    setHeaderFooterVisible(false);
+    if (FIELD_BASE* f = field()) f->dispPlayer(false);
+    Main::root().soundMaster->playSE("SE_kaijou_kamome");
+    setWarpPosSitei({-988.35, -101.35, 1329.25, 664.25, 1329.25, 680, 1, 1});
+}
+
+void MainSceneStory::endOpEndCallBack() {
+    if (Op2MC* surface = surfaceClip()) surface->setStart();
+    releaseFadeLayer();
 }
 
 void MainSceneStory::kaiwaOpeningEndFade() {

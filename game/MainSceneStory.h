@@ -14,6 +14,7 @@
 #include "lib/StoryConsequenceScene.h"
 
 class FIELD_BASE;
+class Op2MC;
 class MainScene;
 
 class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public StoryConsequenceScene {
@@ -84,6 +85,8 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;
 
+    // The black fade after the descent's chase: the sea surface set behind it, then its scene.
+    void opEscapeFade();
     // The opening's last fade: the scene restaged for play behind it, the walking help after it;
     // the opening's event ends three seconds after the middle step.
     void endOp2ChukanCallBack();
@@ -171,6 +174,10 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
   private:
     // The hosted field as the field engine, or null for a stand-in.
     FIELD_BASE* field() const;
+    // The field's sea-surface clip while it shows, else null.
+    Op2MC* surfaceClip() const;
+    void endOpChukanCallBack();
+    void endOpEndCallBack();
     // A figure turned by a facing code (1 up, 2 right, 3 front, 4 left); other codes do nothing.
     void face(const std::shared_ptr<rt::DisplayObject>& figure, int code);
     MainScene& scene_;

@@ -1057,7 +1057,23 @@ def build(no, cast, out_symbols):
         # the surface: the wave row at height 0 (moved by the layer), one tile per column
         for cc in range(1, L.cols + 1):
             extra.append({"name": "haikei3_1_%d" % cc, "symbol": "field_wave", "x": (cc - 1) * TW, "y": 0})
-    children = tiles_first + art + extra + walls + rest + figures
+    ops = []
+    if no == 1:
+        # the opening's clips: the submarine on the surface, its deck where the diver surfaces
+        # (1329.25, 664.25); the turtle pestered by its fish between the four push-back spots; the
+        # harpoon under the check mark at (1389.25, 1434.5); the fish that blocks the big pipe
+        ops = [{"name": "op2MC", "symbol": "Op2MC", "x": 1375.95, "y": 718.9},
+               {"name": "op3MC", "symbol": "Op3MC", "x": 1181.1, "y": 1420.6},
+               {"name": "op3MoriMC", "symbol": "OpMoriLying", "x": 1389.25, "y": 1520},
+               {"name": "op4MC", "symbol": "OpPipeFish", "x": 6406.5, "y": 3300}]
+        # the rods of the fishing scenes, each standing beside its bait
+        placed = {c["name"]: c for c in rest}
+        for n in (21, 22, 23, 24, 28):
+            bait = placed.get("checkObject_%d" % n)
+            if bait:
+                ops.append({"name": "turizaoAnimMC%d" % n, "symbol": "map_turizao_01_b",
+                            "x": round(bait["x"] - 70, 2), "y": bait["y"]})
+    children = tiles_first + art + extra + walls + rest + ops + figures
     return {"name": "FIELD_" + L.tag, "frames": 1, "children": children}
 
 

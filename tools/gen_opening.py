@@ -10,7 +10,18 @@ deck; the diver's dive tables (fixed in code) start at (-46.7, -54.65) on the de
 
 `Op3MC`, the turtle scene: the turtle `friend` (`NpcFriendKame_001`) hiding in its shell, the small
 fish `fish1` (`FishElementMC`) that bumps it from the left, and the guide arrow `yajirushi`, a
-24-frame bobbing loop. Helper symbols carry the prefix "Op"."""
+24-frame bobbing loop.
+
+`OpMC`, the descent before both: a deep-blue backdrop `haikei` with swaying weed, light rays
+`hikariMC` and rising bubbles `awaMC` that keep their place on the screen while the clip scrolls,
+the three title texts `moziAnim1MC` ... `moziAnim3MC`, the submarine `sensuikanMC` (the professor
+`hakase` and the diver `player` in its windows), the shark `sameMC`, twelve fish `fish1` ...
+`fish12` (`FishElementMC`) and three schools `fishMure1` ... `fishMure3`. The scene of play stands it
+at y -650; it sinks to -1570, so its art spans y 500 to 2700 (the submarine arrives at (321, 2080)).
+
+`OpMoriLying`, the harpoon lying on the sea floor, and `OpPipeFish`, the holder of the fish that
+blocks the pipe (`fish1`, a `FishElementMC`), are placed in the first seabed layer beside the
+turtle clip. Helper symbols carry the prefix "Op".""" 
 import json
 import os
 import sys
@@ -115,6 +126,116 @@ def symbols():
         {"name": "friend", "symbol": "NpcFriendKame_001", "x": 0, "y": 0},
         {"name": "fish1", "symbol": "FishElementMC", "x": -96, "y": -30},
         {"name": "yajirushi", "symbol": "OpYajirushi", "x": -200, "y": -140, "rotation": 30}]})
+    syms += descent_symbols()
+    return syms
+
+
+# Where the descent's fish and schools swim, in the clip's coordinates.
+DESCENT_FISH_AT = [(120, 1180), (420, 1320), (560, 1500), (80, 1640), (300, 1760), (520, 1880),
+                   (160, 1990), (600, 2140), (260, 2260), (460, 2380), (100, 2480), (560, 2560)]
+DESCENT_MURE_AT = [(520, 1420), (140, 1900), (480, 2300)]
+
+
+def descent_symbols():
+    syms = []
+    # The backdrop: deep water darkening downwards, weed swaying at the bottom (a 48-frame loop).
+    back = [{"fill": "#0E5A8A", "alpha": 1}, {"rect": [-80, -200, 800, 520]},
+            {"fill": "#0A4673", "alpha": 1}, {"rect": [-80, 320, 800, 520]},
+            {"fill": "#073459", "alpha": 1}, {"rect": [-80, 840, 800, 640]},
+            {"fill": "#3A3A2A", "alpha": 1}, {"ellipse": [-160, 1320, 960, 260]}]
+    weed = []
+    for x in (40, 110, 520, 590):
+        weed += [{"fill": "#2E7D4F", "alpha": 1},
+                 {"poly": [x, 1400, x + 14, 1220, x + 30, 1130, x + 22, 1240, x + 26, 1400]}]
+    syms.append({"name": "OpWeed", "frames": 48, "children": [
+        {"name": "in", "shape": weed, "tween": True,
+         "keys": [{"frame": 24, "x": 10, "tween": True}, {"frame": 48, "x": 0}]}]})
+    syms.append({"name": "OpDescentBack", "frames": 1, "draw": back,
+                 "children": [{"name": "weed", "symbol": "OpWeed"}]})
+    rays = []
+    for x, w in ((60, 70), (220, 50), (380, 90), (540, 60)):
+        rays += [{"fill": "#BFE6F5", "alpha": 0.12}, {"poly": [x, -200, x + w, -200, x + w * 2.2, 900, x + w * 0.4, 900]}]
+    syms.append({"name": "OpLightRays", "frames": 72, "children": [
+        {"name": "in", "shape": rays, "alpha": 0.6, "tween": True,
+         "keys": [{"frame": 36, "alpha": 1, "x": 24, "tween": True}, {"frame": 72, "alpha": 0.6, "x": 0}]}]})
+    bubbles = []
+    for x, y, r in ((80, 1100, 9), (150, 900, 6), (300, 1000, 11), (430, 760, 7), (560, 950, 10), (610, 600, 5),
+                    (240, 420, 8), (500, 300, 6), (60, 240, 7)):
+        bubbles += [{"fill": "#DFF4FF", "alpha": 0.55}, {"circle": [x, y, r]},
+                    {"fill": "#FFFFFF", "alpha": 0.8}, {"circle": [x - r * 0.3, y - r * 0.3, r * 0.3]}]
+    syms.append({"name": "OpBubbles", "frames": 96, "children": [
+        {"name": "in", "shape": bubbles, "tween": True,
+         "keys": [{"frame": 96, "y": -260}]}]})
+
+    def title(name, lines, size, colour, frames=1, keys=None):
+        kids = []
+        for i, t in enumerate(lines):
+            kids.append({"name": "t%d" % (i + 1), "x": -300, "y": -40 + i * (size + 16),
+                         "text": {"text": t, "size": size, "color": colour, "width": 600, "height": size + 20,
+                                  "align": "center"}})
+        sym = {"name": name, "frames": frames, "children": kids}
+        if frames > 1:
+            # rests on frame 1; from frame 2 the words rise a little and settle, then rest
+            sym["scripts"] = {"1": ["stop"], str(frames): ["stop"]}
+            sym["children"] = [{"name": "in", "symbol": name + "Words", "y": 40, "alpha": 0, "tween": True,
+                                "keys": keys}]
+            syms.append({"name": name + "Words", "frames": 1, "children": kids})
+        syms.append(sym)
+
+    title("OpTitle1", ["ここは　ひろい　うみの　なか"], 34, "#FFFFFF", frames=24,
+          keys=[{"frame": 2, "y": 40, "alpha": 0, "tween": True}, {"frame": 24, "y": 0, "alpha": 1}])
+    title("OpTitle2", ["ふかく　しずかな　うみの　そこには", "ふしぎな　まちが　あるという"], 30, "#FFFFFF")
+    title("OpTitle3", ["ヴェルモラ", "うみの　そこの　ものがたり"], 40, "#F5D547")
+
+    # The submarine under way, seen from the side, with the professor and the diver in its windows.
+    sub = [{"fill": "#D9A52E", "alpha": 1}, {"ellipse": [-170, -60, 340, 120]},
+           {"fill": "#F5D547", "alpha": 1}, {"ellipse": [-166, -64, 330, 110]},
+           {"fill": "#D9A52E", "alpha": 1}, {"roundRect": [-40, -110, 90, 60, 20, 20]},
+           {"fill": "#8A6410", "alpha": 1}, {"poly": [166, -20, 200, -44, 200, 20]},
+           {"fill": "#8A6410", "alpha": 1}, {"rect": [-4, -140, 8, 34]}]
+    for x in (-90, 50):
+        sub += [{"fill": "#8A6410", "alpha": 1}, {"circle": [x, -6, 40]}, {"fill": "#BFE6F5", "alpha": 0.55},
+                {"circle": [x, -6, 34]}]
+    syms.append({"name": "OpDescentSub", "frames": 1, "draw": sub, "children": [
+        {"name": "hakase", "symbol": "NpcHakase_001", "x": 50, "y": 18, "scale": 0.55},
+        {"name": "player", "symbol": "PlayerMC", "x": -90, "y": 18, "scale": 0.55},
+        {"name": "glass", "shape": [{"fill": "#FFFFFF", "alpha": 0.25}, {"circle": [-100, -20, 12]},
+                                    {"circle": [40, -20, 12]}]}]})
+    # The shark, drawn facing left, its tail beating over 12 frames.
+    shark = [{"fill": "#5E7380", "alpha": 1}, {"ellipse": [-150, -46, 300, 92]},
+             {"fill": "#D8E2E8", "alpha": 1}, {"ellipse": [-140, -6, 240, 46]},
+             {"fill": "#5E7380", "alpha": 1}, {"poly": [-20, -40, 30, -110, 50, -40]},
+             {"fill": "#FFFFFF", "alpha": 1}, {"poly": [-140, 10, -100, 10, -120, 24]},
+             {"fill": "#1A2430", "alpha": 1}, {"circle": [-96, -14, 7]}]
+    tail = [{"fill": "#5E7380", "alpha": 1}, {"poly": [130, 0, 210, -70, 190, 0, 210, 70]}]
+    syms.append({"name": "OpShark", "frames": 12, "draw": shark, "children": [
+        {"name": "tail", "shape": tail, "tween": True,
+         "keys": [{"frame": 6, "scaleY": 0.7, "tween": True}, {"frame": 12, "scaleY": 1}]}]})
+
+    children = [{"name": "haikei", "symbol": "OpDescentBack", "x": 0, "y": 0},
+                {"name": "hikariMC", "symbol": "OpLightRays", "x": 0, "y": 0},
+                {"name": "awaMC", "symbol": "OpBubbles", "x": 0, "y": 150}]
+    for n, (x, y) in enumerate(DESCENT_FISH_AT, start=1):
+        children.append({"name": "fish%d" % n, "symbol": "FishElementMC", "x": x, "y": y})
+    mure = ["FishMure1MC", "FishMure3MC", "FishMure2MC"]
+    for n, (x, y) in enumerate(DESCENT_MURE_AT, start=1):
+        children.append({"name": "fishMure%d" % n, "symbol": mure[n - 1], "x": x, "y": y})
+    children += [{"name": "sameMC", "symbol": "OpShark", "x": 900, "y": 1980},
+                 {"name": "sensuikanMC", "symbol": "OpDescentSub", "x": -260, "y": 2080},
+                 # title text 1 is moved up by 1420 and down by 500 at construction: 560 on the screen
+                 {"name": "moziAnim1MC", "symbol": "OpTitle1", "x": 320, "y": 2130},
+                 {"name": "moziAnim2MC", "symbol": "OpTitle2", "x": 320, "y": 1900},
+                 {"name": "moziAnim3MC", "symbol": "OpTitle3", "x": 320, "y": 1890}]
+    syms.append({"name": "OpMC", "frames": 1, "children": children})
+
+    # The harpoon lying on the sand, and the pipe fish's holder.
+    mori = [{"fill": "#000000", "alpha": 0.2}, {"ellipse": [-70, 4, 140, 16]},
+            {"fill": "#8A6410", "alpha": 1}, {"poly": [-60, 2, 50, -6, 52, 0, -58, 8]},
+            {"fill": "#C9D3DA", "alpha": 1}, {"poly": [50, -14, 78, -4, 50, 8]},
+            {"fill": "#FFFFFF", "alpha": 0.6}, {"poly": [54, -8, 70, -4, 54, -2]}]
+    syms.append({"name": "OpMoriLying", "frames": 1, "draw": mori})
+    syms.append({"name": "OpPipeFish", "frames": 1, "children": [
+        {"name": "fish1", "symbol": "FishElementMC", "x": 0, "y": 0}]})
     return syms
 
 

@@ -1,6 +1,6 @@
 // The symbols around play: the help viewer, its index and its fourteen pages, the ending with
-// its slide show, and the opening's sea-surface and turtle clips, with every child, frame count
-// and label their code reads.
+// its slide show, and the opening's descent, sea-surface and turtle clips and their places in
+// the first seabed layer, with every child, frame count and label their code reads.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +46,42 @@ const std::vector<Needs>& surroundSymbols() {
           "fish7.ore", "fish7.ao"},
          {}},
         {"Op3MC", 0, {"friend", "fish1", "yajirushi"}, {}},
+        {"OpMC",
+         0,
+         {"haikei",
+          "hikariMC",
+          "awaMC",
+          "moziAnim1MC",
+          "moziAnim2MC",
+          "moziAnim3MC",
+          "sensuikanMC",
+          "sensuikanMC.player",
+          "sensuikanMC.hakase",
+          "sameMC",
+          "fish1",
+          "fish2",
+          "fish3",
+          "fish4",
+          "fish5",
+          "fish6",
+          "fish7",
+          "fish8",
+          "fish9",
+          "fish10",
+          "fish11",
+          "fish12",
+          "fishMure1",
+          "fishMure2",
+          "fishMure3"},
+         {}},
+        // The first seabed layer places the opening's clips.
+        {"FIELD_KAITEI",
+         0,
+         {"op2MC", "op3MC", "op3MoriMC", "op4MC", "op4MC.fish1", "turizaoAnimMC21", "turizaoAnimMC22",
+          "turizaoAnimMC23", "turizaoAnimMC24", "turizaoAnimMC28"},
+         {}},
+        // The rod of the fishing scenes: it rests on frame 1, pulls up from 2 and stops on 72.
+        {"map_turizao_01_b", 72, {"ito", "hari", "player", "player._in"}, {"kaizyou", "mizunaka", "modori"}},
     };
     return list;
 }
@@ -84,6 +120,23 @@ void checkSurround(Checker& c, const std::string& contentRoot) {
         if (p == 8) continue;
         c.expectIn(lib.hasSymbol(page), libFile, "no symbol " + page);
     }
+    // The first title plays from its second frame; the layer's clips are the opening's classes.
+    if (const rt::ChildSpec* title = lib.hasSymbol("OpMC") ? childAt(lib, "OpMC", "moziAnim1MC") : nullptr)
+        c.expectIn(lib.hasSymbol(title->ref) && lib.symbol(title->ref)->frames >= 2, libFile,
+                   "OpMC's first title has no animation after its first frame");
+    struct Placed {
+        const char* path;
+        const char* symbol;
+    };
+    for (const Placed& p :
+         {Placed{"op2MC", "Op2MC"}, Placed{"op3MC", "Op3MC"}, Placed{"op4MC.fish1", "FishElementMC"},
+          Placed{"turizaoAnimMC21", "map_turizao_01_b"}, Placed{"turizaoAnimMC22", "map_turizao_01_b"},
+          Placed{"turizaoAnimMC23", "map_turizao_01_b"}, Placed{"turizaoAnimMC24", "map_turizao_01_b"},
+          Placed{"turizaoAnimMC28", "map_turizao_01_b"}})
+        if (const rt::ChildSpec* child =
+                lib.hasSymbol("FIELD_KAITEI") ? childAt(lib, "FIELD_KAITEI", p.path) : nullptr)
+            c.expectIn(child->ref == p.symbol, libFile,
+                       std::string("FIELD_KAITEI's ") + p.path + " is not a " + p.symbol);
     if (lib.hasSymbol("Op2MC") && childAt(lib, "Op2MC", "futa")) {
         const rt::ChildSpec* futa = childAt(lib, "Op2MC", "futa");
         c.expectIn(lib.hasSymbol(futa->ref) && lib.symbol(futa->ref)->frames == 2, libFile,

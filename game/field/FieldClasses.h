@@ -1,5 +1,6 @@
 #pragma once
 // The 49 field classes, one per tag of the field table, each bound as "field.FIELD_" + tag.
+#include "field/FieldKaitei.h"
 #include "field/FieldLayer.h"
 #include "field/FieldPlace.h"
 
@@ -10,7 +11,7 @@
         Name() : Base(No) {}                \
     };
 
-VELMORA_FIELD(FIELD_KAITEI, 1, FieldLayer)
+VELMORA_FIELD(FIELD_KAITEI, 1, FieldKaitei)
 VELMORA_FIELD(FIELD_UNIQUE_SONCHO, 2, FieldPlace)
 VELMORA_FIELD(FIELD_ROOM_01, 3, FieldPlace)
 VELMORA_FIELD(FIELD_UNIQUE_TAKARA, 4, FieldPlace)

@@ -1,7 +1,9 @@
 #pragma once
-// What the opening's scripted clips at the sea surface and by the turtle ask of the scene of
-// play: story conversations and the open conversation box, and the field they stand in. The
-// scene of play implements it; tests give a recording stand-in.
+// What the opening's scripted clips (the descent, the sea surface, the turtle) ask of the scene
+// of play: story conversations and the open conversation box, the fades, and the field they
+// stand in. The scene of play implements it; tests give a recording stand-in.
+#include <functional>
+
 namespace rt {
 class DisplayObject;
 }
@@ -23,4 +25,13 @@ class OpScene {
     // The field's clip (the view moves it) and its player figure.
     virtual rt::DisplayObject* opFieldMC() = 0;
     virtual rt::DisplayObject* opFieldPlayer() = 0;
+
+    // The descent's share. Opens a story conversation with its own end callback.
+    virtual void opKaiwaStartStoryWith(int /*kaiwaId*/, std::function<void()> /*end*/) {}
+    // The open box leaves its wait for the shark's arrival or its poke and shows its next row.
+    virtual void opSameTojoEnd() {}
+    virtual void opSensuiTutukuEnd() {}
+    // The black fade after the chase (2 s held): the descent hidden and the sea surface set at
+    // its middle, the sea-surface scene started at its end.
+    virtual void opEscapeFadeStart() {}
 };

@@ -79,6 +79,35 @@ TEST(SurroundContent, AMissingPageChildOrFrameIsReported) {
                  }
          },
          "NG library: EndingPop has no child _mc.whiteFadeMC"},
+        {"the descent's shark removed", "opening.json",
+         [](json& symbols) {
+             json& kids = (*symbolNamed(symbols, "OpMC"))["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "sameMC") {
+                     kids.erase(it);
+                     return;
+                 }
+         },
+         "NG library: OpMC has no child sameMC"},
+        {"a rod taken out of the first layer", "fields.json",
+         [](json& symbols) {
+             json& kids = (*symbolNamed(symbols, "FIELD_KAITEI"))["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "turizaoAnimMC22") {
+                     kids.erase(it);
+                     return;
+                 }
+         },
+         "NG library: FIELD_KAITEI has no child turizaoAnimMC22"},
+        {"the sea-surface scene placed as the turtle's", "fields.json",
+         [](json& symbols) {
+             for (auto& kid : (*symbolNamed(symbols, "FIELD_KAITEI"))["children"])
+                 if (kid["name"] == "op2MC") kid["symbol"] = "Op3MC";
+         },
+         "NG library: FIELD_KAITEI's op2MC is not a Op2MC"},
+        {"the rod without its way back", "cast.json",
+         [](json& symbols) { (*symbolNamed(symbols, "map_turizao_01_b"))["labels"].erase("modori"); },
+         "NG library: map_turizao_01_b has no label modori"},
     };
     rt::LogCapture quiet;
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "Pop/FirstSetupPop.h"
 #include "Pop/FirstSoubiKakuninPop.h"
 #include "Pop/FirstSoubiPop.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/MenuPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
@@ -27,11 +28,16 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
+#include "field/FieldKaitei.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
+#include "mc/FishElementMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/MapDispMC.h"
+#include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
+#include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/WorldMapIcons.h"
 #include "support/ShellWorld.h"
@@ -114,7 +120,7 @@ int eventStat(StatusManager& sm, int key) {
     return sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))];
 }
 
-TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
+TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKeepsThem) {
     {
         GameRun r(dir);
         r.renderer = std::make_unique<rt::SdlRenderer>(r.w.h.runtime(), 640, 1120);
@@ -154,16 +160,27 @@ TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
         ASSERT_NE(s->fadeMC, nullptr);  // the black fade over both dialogs
         EXPECT_GT(s->layout->getChildIndex(s->fadeMC.get()),
                   s->layout->getChildIndex(s->firstSetupPop.get()));
-        // Its middle closes both; its end leads into the conversation on the sea surface.
-        for (int i = 0; i < 400 && !s->kaiwaBoxPop; ++i) r.w.h.step();
-        ASSERT_NE(s->kaiwaBoxPop, nullptr);
+        // Its middle closes both and lets the descent's fish be seen; its end starts the descent.
+        auto descent = std::dynamic_pointer_cast<OpMC>(s->opMC);
+        ASSERT_NE(descent, nullptr);
+        for (int i = 0; i < 400 && descent->opAnimStat == OpMC::STEP_FIRST; ++i) r.w.h.step();
+        EXPECT_EQ(descent->opAnimStat, OpMC::STEP_HAIKEI_MOVE);
         EXPECT_EQ(s->firstSetupPop, nullptr);
         EXPECT_EQ(s->firstSetupKakuninPop, nullptr);
+        EXPECT_TRUE(descent->sakanaMCVec[0]->visible());
+        for (int i = 0; i < 400 && descent->y() > OpMC::END_Y; ++i) r.w.h.step();
+        EXPECT_DOUBLE_EQ(descent->y(), OpMC::END_Y);
         EXPECT_EQ(s->fadeMC, nullptr);
-        EXPECT_EQ(s->kaiwaBoxPop->kaiwaId, 1002);
-        EXPECT_EQ(s->opMC, nullptr);
+        // The titles come and go, the submarine arrives, and the professor talks by himself.
+        for (int i = 0; i < 1500 && !s->kaiwaBoxPop; ++i) {
+            if (descent->opAnimStat == OpMC::STEP_MOZI_2 && descent->stepTemp == 1) r.shot("descent.png");
+            r.w.h.step();
+        }
+        ASSERT_NE(s->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(s->kaiwaBoxPop->kaiwaId, 1001);
+        EXPECT_DOUBLE_EQ(descent->sensuikanMC->x(), OpMC::SENSUIKAN_X);
 
-        // The conversation is read on tap by tap until it asks for the outfit.
+        // The conversation is read on tap by tap; `done` ends the reading.
         auto readUntil = [&](auto done) {
             for (int i = 0; i < 3000 && !done(); ++i) {
                 KaiwaBoxPop* box = s->kaiwaBoxPop.get();
@@ -173,6 +190,38 @@ TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
             }
             return done();
         };
+        // The shark swims in and pokes the submarine while the box waits for it; the last row
+        // starts the chase, and its black fade hands over to the sea surface.
+        ASSERT_TRUE(readUntil([&] { return descent->opAnimStat == OpMC::STEP_SAME_TOJO_3; }));
+        r.shot("descent-shark.png");
+        ASSERT_TRUE(readUntil([&] { return descent->opAnimStat == OpMC::STEP_NIGERU; }))
+            << descent->opAnimStat << " box " << (s->kaiwaBoxPop ? s->kaiwaBoxPop->storyStat : -1) << " row "
+            << (s->kaiwaBoxPop ? s->kaiwaBoxPop->currentKaiwaNo : -1);
+        ASSERT_TRUE(readUntil([&] { return s->kaiwaBoxPop == nullptr; }));
+        auto* kaitei = dynamic_cast<FieldKaitei*>(s->fieldMC.get());
+        ASSERT_NE(kaitei, nullptr);
+        ASSERT_NE(kaitei->op2MC, nullptr);
+        EXPECT_TRUE(kaitei->op2MC->visible());
+        EXPECT_FALSE(kaitei->op3MC->visible());
+        for (int i = 0; i < 400 && !s->fadeMC; ++i) r.w.h.step();
+        ASSERT_NE(s->fadeMC, nullptr);
+        for (int i = 0; i < 400 && s->fadeMC; ++i) r.w.h.step();
+        EXPECT_FALSE(descent->visible());
+        EXPECT_FALSE(s->headerMC->visible());
+        // The diver stands on the submarine's deck at the surface; the field's own is hidden.
+        EXPECT_FALSE(s->fieldMC->playerFigure()->visible());
+        EXPECT_DOUBLE_EQ(s->fieldMC->playerY(), 664.25);
+        EXPECT_EQ(kaitei->op2MC->opAnimStat, Op2MC::STEP_START);
+        // The hatch opens and the professor and the diver talk on the deck.
+        for (int i = 0; i < 200 && !s->kaiwaBoxPop; ++i) r.w.h.step();
+        ASSERT_NE(s->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(s->kaiwaBoxPop->kaiwaId, 1002);
+        EXPECT_EQ(kaitei->op2MC->futa->currentFrame(), 2);
+        r.w.h.step(8);
+        r.shot("surface.png");
+
+        // The view sinks below the surface and comes back; then the conversation asks for the outfit.
+        ASSERT_TRUE(readUntil([&] { return kaitei->op2MC->opAnimStat == Op2MC::STEP_UMI_MIERU; }));
         ASSERT_TRUE(readUntil([&] { return s->firstSoubiPop != nullptr; }));
         EXPECT_EQ(s->kaiwaBoxPop->storyStat, KaiwaBoxPop::STAT_EVENT_SOUBI_POP);
         r.w.h.step(8);
@@ -205,11 +254,31 @@ TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
             EXPECT_EQ(diver->moveFlg, PlayerMC::STEP_TAIKI);
         }
 
-        // To the conversation's end: the opening is over and the field plays with its HUD.
+        // To the conversation's end: the diver dives, a black fade ends the opening, and the
+        // diver stands on the seabed beside the turtle; three seconds later the opening's event
+        // ends and the field plays with its HUD.
+        ASSERT_TRUE(readUntil([&] { return kaitei->op2MC->opAnimStat == Op2MC::STEP_TOBIKOMI; }));
         ASSERT_TRUE(readUntil([&] { return s->kaiwaBoxPop == nullptr; }));
-        r.w.h.step(2);
+        for (int i = 0; i < 600 && s->opMC; ++i) r.w.h.step();
+        EXPECT_EQ(s->opMC, nullptr);
+        EXPECT_FALSE(kaitei->op2MC->visible());
+        EXPECT_TRUE(kaitei->op3MC->visible());
+        EXPECT_TRUE(kaitei->op3MoriMC->visible());
+        EXPECT_TRUE(s->fieldMC->playerFigure()->visible());
+        EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_KAISHI);
+        for (int i = 0; i < 400 && eventStat(r.sm(), 1) != SM::EVENT_STAT_END; ++i) r.w.h.step();
         EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_END);
         EXPECT_EQ(eventStat(r.sm(), 2), SM::EVENT_STAT_HASSEI);
+        // The help on walking comes up at the fade's end; the player closes it.
+        for (int i = 0; i < 200 && !s->helpPop; ++i) r.w.h.step();
+        ASSERT_NE(s->helpPop, nullptr);
+        EXPECT_EQ(s->fadeMC, nullptr);
+        EXPECT_EQ(s->helpPop->categoryNo, 5);
+        r.w.h.step(8);
+        r.shot("walking-help.png");
+        tapOn(r.w.h, *s->helpPop->closeBtn);
+        for (int i = 0; i < 20 && s->helpPop; ++i) r.w.h.step();
+        EXPECT_EQ(s->helpPop, nullptr);
         EXPECT_TRUE(s->headerMC->visible());
         EXPECT_TRUE(s->footerMC->visible());
         EXPECT_TRUE(s->headerMC->mouseChildren());
@@ -218,6 +287,19 @@ TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
         EXPECT_TRUE(r.root->adManager->isShownFooter());
         r.w.h.step(10);
         r.shot("field.png");
+        // Free play: a drag walks the diver on the seabed, a release stops him.
+        r.w.h.pointerDown(320, 700);
+        r.w.h.step(2);
+        ASSERT_EQ(s->moveFlg, 1);
+        r.w.h.pointerMove(400, 700);
+        r.w.h.step(2);
+        const double x0 = s->fieldMC->playerX();
+        r.w.h.step(4);
+        EXPECT_GT(s->fieldMC->playerX(), x0);
+        r.w.h.pointerUp(400, 700);
+        r.w.h.step(2);
+        EXPECT_EQ(s->moveFlg, 0);
+        r.w.h.step(30);
         EXPECT_EQ(r.saved("playerName"), "ナギ");
         EXPECT_EQ(r.saved("playerSoubiHead"), "3");
     }
@@ -228,6 +310,7 @@ TEST_F(NewGame, FromTheTitleThroughNameAndOutfitToTheFieldAndTheSaveKeepsThem) {
     EXPECT_EQ(again.sm().playerSoubiHead, 3);
     EXPECT_EQ(again.sm().playerSoubiBody, 3);
     EXPECT_EQ(eventStat(again.sm(), 1), SM::EVENT_STAT_END);
+    EXPECT_EQ(eventStat(again.sm(), 2), SM::EVENT_STAT_HASSEI);
 }
 
 TEST_F(NewGame, TheMenuLeadsToTheWorldMapWhoseWarpMovesTheDiverToAnotherField) {

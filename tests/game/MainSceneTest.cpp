@@ -223,7 +223,8 @@ TEST_F(MainSceneTest, ANewGameShowsTheOpeningAndNameEntryWithoutTheBanner) {
     EXPECT_EQ(sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(1))],
               StatusManager::EVENT_STAT_KAISHI);
     ASSERT_NE(s.opMC, nullptr);
-    EXPECT_DOUBLE_EQ(s.opMC->y(), -150);
+    // The descent stands 500 up of itself and 150 more by the scene.
+    EXPECT_DOUBLE_EQ(s.opMC->y(), -650);
     ASSERT_NE(s.firstSetupPop, nullptr);
     EXPECT_EQ(s.firstSetupPop->stat, 1);
     // The name entry lies above the opening clip.

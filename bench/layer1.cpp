@@ -1,0 +1,101 @@
+// The first seabed layer after its tutorial, played on the real root with its whole shipped cast
+// while the pad walks the diver east and back through the town: the scene's logic step a frame
+// (without drawing), goal at most 0.5 ms (median); and the new game's descent, the opening clip's
+// own step a frame over its twelve fish and three schools, goal well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "Tables.h"
+#include "engine/assets/Library.h"
+#include "field/FieldKaitei.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "mc/OpMC.h"
+#include "support/GameWorld.h"
+#include "system/SceneController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_Layer1LogicStep(benchmark::State& state) {
+    testsupport::GameWorld w;
+    MainSettings s;
+    s.mainSceneClass = Main::gameMainScene();
+    w.start(s);
+    w.sm().checkKiyakuDoui();
+    w.pro().titleToMainSceneFlg = false;
+    for (int key = 1; key <= 16; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            StatusManager::EVENT_STAT_END;
+    // The town road, among the crowds.
+    w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    auto* scene = w.startedScene<MainScene>();
+    auto* field = scene ? dynamic_cast<FieldKaitei*>(scene->fieldMC.get()) : nullptr;
+    if (!field) {
+        state.SkipWithError("no first layer");
+        return;
+    }
+    w.h.step(48);
+    std::vector<double> logic;
+    for (auto _ : state) {
+        logic.clear();
+        for (int leg = 0; leg < 2; ++leg) {
+            const double x = leg == 0 ? 600 : 40;
+            w.h.pointerDown(320, 700);
+            w.h.step();
+            w.h.pointerMove(x, 700);
+            for (int f = 0; f < 240; ++f) {
+                const auto a = Clock::now();
+                w.h.step();
+                logic.push_back(ms(Clock::now() - a));
+            }
+            w.h.pointerUp(x, 700);
+            w.h.step();
+        }
+    }
+    state.counters["logic_ms"] = median(logic);
+    state.counters["fish"] = static_cast<double>(std::count_if(field->enemyVec.begin(), field->enemyVec.end(),
+                                                               [](const auto& e) { return e != nullptr; }));
+    state.counters["people"] = static_cast<double>(field->characterVec.size() - 1);
+}
+BENCHMARK(BM_Layer1LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_OpeningDescentStep(benchmark::State& state) {
+    testsupport::GameWorld w;
+    w.start();
+    auto op = rt::Library::current().createAs<OpMC>("OpMC");
+    w.root->addChild(op);
+    op->dispSakana();
+    std::vector<double> steps;
+    for (auto _ : state) {
+        op->startAnim();
+        for (int f = 0; f < 600; ++f) {
+            const auto a = Clock::now();
+            op->play_loop();
+            steps.push_back(ms(Clock::now() - a));
+        }
+    }
+    state.counters["step_ms"] = median(steps);
+}
+BENCHMARK(BM_OpeningDescentStep)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
