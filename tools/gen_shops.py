@@ -15,6 +15,13 @@ import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "shops.json")
 
+# The preserve and the shops open under the scene's header, whose money panel reaches y 170 on
+# the left and whose scale counter (shown in the scale shop) spans x 170-470 down to y 136: their
+# titles stand below both. The lists end where the footer begins (y 970).
+LIST_H = 470
+SHOP_TOP = 180
+SHOP_LIST_H = 970 - (SHOP_TOP + 18) - 60
+
 NAVY = "#0C2A47"
 NAVY_2 = "#123B61"
 RIM = "#7FD3F0"
@@ -187,9 +194,9 @@ def preserve_symbols():
     syms.append({"name": "IkesuContainerInMC", "frames": 1, "children": [
         {"name": "containerBaseMC", "symbol": "IkesuContainerBaseMC"}]})
     syms.append({"name": "IkesuContainerMC", "frames": 1, "children": [
-        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -6, row_w + 28, 552, 26, 26]}]),
+        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -6, row_w + 28, LIST_H + 12, 26, 26]}]),
         {"name": "container", "symbol": "IkesuContainerInMC"},
-        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, row_w + 20, 540]}])]})
+        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, row_w + 20, LIST_H]}])]})
 
     def check_mark():
         return {"name": "IkesuAllSelectCheckMC", "frames": 1, "children": [
@@ -205,21 +212,22 @@ def preserve_symbols():
     syms.append(button_symbol("IkesuSaleBtn", "売る", ORANGE, 220, 84, 34))
     syms.append(button_symbol("IkesuSaleGrayBtn", "売る", GREY, 220, 84, 34))
     syms.append(close_x_symbol("ShopsCloseXBtn"))
-    # The preserve opens under the header with the footer over it: its buttons end above the footer.
-    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 110, 580, 820), "children": [
-        text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=128, bold=True),
-        shape("fishIcon", [{"fill": RIM, "alpha": 1}, {"ellipse": [66, 136, 52, 30]}, {"poly": [114, 151, 134, 136, 134, 166]},
-                           {"fill": NAVY, "alpha": 1}, {"circle": [78, 148, 4]}]),
-        shape("numBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [60, 210, 240, 56, 28, 28]}]),
-        text("numLabel", "さかな", 22, RIM, 80, 30, x=72, y=224, align="left"),
-        text("fishNumText", "0/200", 30, "#FFFFFF", 150, 40, x=140, y=218, align="right"),
-        {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 396, "y": 238},
-        {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 540, "y": 238},
-        {"name": "ikesuContainerMC", "symbol": "IkesuContainerMC", "x": 50, "y": 290},
+    # The preserve opens under the header with the footer over it: it starts below the header's
+    # money panel (which ends at y 170) and its buttons end above the footer.
+    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 180, 580, 750), "children": [
+        text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=198, bold=True),
+        shape("fishIcon", [{"fill": RIM, "alpha": 1}, {"ellipse": [66, 206, 52, 30]}, {"poly": [114, 221, 134, 206, 134, 236]},
+                           {"fill": NAVY, "alpha": 1}, {"circle": [78, 218, 4]}]),
+        shape("numBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [60, 280, 240, 56, 28, 28]}]),
+        text("numLabel", "さかな", 22, RIM, 80, 30, x=72, y=294, align="left"),
+        text("fishNumText", "0/200", 30, "#FFFFFF", 150, 40, x=140, y=288, align="right"),
+        {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 396, "y": 308},
+        {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 540, "y": 308},
+        {"name": "ikesuContainerMC", "symbol": "IkesuContainerMC", "x": 50, "y": 360},
         {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": 876},
         {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": 872},
         {"name": "saleBtn", "symbol": "IkesuSaleBtn", "x": 440, "y": 872},
-        {"name": "closeBtn", "symbol": "ShopsCloseXBtn", "x": 588, "y": 124}]}
+        {"name": "closeBtn", "symbol": "ShopsCloseXBtn", "x": 588, "y": 194}]}
     syms.append(body)
     syms.append(pop("IkesuPop", "IkesuPopBody"))
 
@@ -428,18 +436,18 @@ def shop_symbols():
     syms.append({"name": "ShopMarginDummyMC", "frames": 1,
                  "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 0, 10, 40]}]})
     syms.append({"name": "ShopItemContainersMC", "frames": 1, "children": [
-        shape("containerBaseMC", [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 60, 572, 840]}]),
+        shape("containerBaseMC", [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 60, 572, SHOP_LIST_H]}]),
         {"name": "container", "symbol": "ShopItemContainerInMC", "y": 124.5},
-        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 60, 592, 840]}]),
+        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 60, 592, SHOP_LIST_H]}]),
         {"name": "marginDummy", "symbol": "ShopMarginDummyMC", "visible": False},
         {"name": "margin2Dummy", "symbol": "ShopMarginDummyMC", "visible": False}]})
 
     def backdrop(name, colour, sign, motif):
         return shape(name, [{"fill": colour, "alpha": 1}, {"rect": [0, 0, 640, 1120]},
                             {"fill": "#FFFFFF", "alpha": 0.06}] + motif +
-                     [{"fill": "#000000", "alpha": 0.25}, {"rect": [0, 150, 640, 8]},
-                      {"fill": darker(colour, 0.6), "alpha": 1}, {"roundRect": [150, 92, 340, 70, 34, 34]},
-                      {"line": [3, GOLD, 1]}, {"roundRect": [150, 92, 340, 70, 34, 34]}, {"noLine": True}])
+                     [{"fill": "#000000", "alpha": 0.25}, {"rect": [0, SHOP_TOP + 58, 640, 8]},
+                      {"fill": darker(colour, 0.6), "alpha": 1}, {"roundRect": [150, SHOP_TOP, 340, 70, 34, 34]},
+                      {"line": [3, GOLD, 1]}, {"roundRect": [150, SHOP_TOP, 340, 70, 34, 34]}, {"noLine": True}])
 
     bubbles = [{"circle": [60 + (i * 97) % 540, 260 + (i * 173) % 820, 8 + (i * 7) % 22]} for i in range(14)]
     stripes = [{"rect": [i * 80, 0, 40, 1120]} for i in range(8)]
@@ -453,9 +461,9 @@ def shop_symbols():
     syms.append(close_x_symbol("ShopCloseXBtn"))
     syms.append({"name": "ItemShopPopBody", "frames": 1, "children": [
         {"name": "shopHaikeiMC", "symbol": "ShopHaikeiMC"},
-        text("titleText", "ショップ", 36, GOLD, 340, 48, x=150, y=102, bold=True),
-        {"name": "shopItemContainersMC", "symbol": "ShopItemContainersMC", "x": 34, "y": 110},
-        {"name": "closeBtn", "symbol": "ShopCloseXBtn", "x": 580, "y": 128}]})
+        text("titleText", "ショップ", 36, GOLD, 340, 48, x=150, y=SHOP_TOP + 10, bold=True),
+        {"name": "shopItemContainersMC", "symbol": "ShopItemContainersMC", "x": 34, "y": SHOP_TOP + 18},
+        {"name": "closeBtn", "symbol": "ShopCloseXBtn", "x": 580, "y": SHOP_TOP + 36}]})
     syms.append(pop("ItemShopPop", "ItemShopPopBody", bg_alpha=0.3))
 
     # The purchase confirmation.

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
+#include "engine/display/DeferredPaint.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Shape.h"
@@ -457,28 +458,34 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
     const BitmapSpec& b = it->second;
     auto bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
     if (!b.draw.is_null() || !b.label.empty()) {
-        // Drawn through the runtime's rasteriser when one is installed; plain otherwise.
-        if (Runtime* rt = Runtime::currentOrNull(); rt && rt->findService<DisplayRasteriser>()) {
+        // Drawn through the runtime's rasteriser: at once when one is installed, else when the
+        // renderer that installs one first shows the bitmap.
+        auto paint = [name = b.name, draw = b.draw, label = b.label,
+                      labelColor = b.labelColor](BitmapData& into) {
             auto canvas = std::make_shared<Sprite>();
-            if (!b.draw.is_null()) {
+            if (!draw.is_null()) {
                 auto shape = std::make_shared<Shape>();
-                drawCommands(shape->graphics(), b.draw, b.name);
+                drawCommands(shape->graphics(), draw, name);
                 canvas->addChild(shape);
             }
-            if (!b.label.empty()) {
-                nlohmann::json t = {{"text", b.label},
-                                    {"size", std::max(10.0, b.height * 0.45)},
+            if (!label.empty()) {
+                nlohmann::json t = {{"text", label},
+                                    {"size", std::max(10.0, into.height() * 0.45)},
                                     {"align", "center"},
-                                    {"width", double(b.width)},
-                                    {"height", double(b.height)},
-                                    {"color", b.labelColor}};
-                auto tf = buildText(t, b.name);
-                tf->setY(b.height * 0.2);
+                                    {"width", double(into.width())},
+                                    {"height", double(into.height())},
+                                    {"color", labelColor}};
+                auto tf = buildText(t, name);
+                tf->setY(into.height() * 0.2);
                 canvas->addChild(tf);
             }
             Matrix identity;
-            bd->draw(*canvas, &identity);
-        }
+            into.draw(*canvas, &identity);
+        };
+        if (Runtime* rt = Runtime::currentOrNull(); rt && rt->findService<DisplayRasteriser>())
+            paint(*bd);
+        else if (rt)
+            DeferredPaints::of(*rt).defer(bd, std::move(paint));
     }
     bitmapCache_[it->first] = bd;
     return bd;

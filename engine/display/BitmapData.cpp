@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/DeferredPaint.h"
 #include "engine/display/DisplayObject.h"
 
 namespace rt {
@@ -92,6 +93,8 @@ Rectangle BitmapData::rect() const {
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     check();
+    // A copy takes the drawing, not the blank pixels of a bitmap still waiting for it.
+    paintIfDeferred(const_cast<BitmapData&>(*this));
     auto copy = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
     copy->pixels_ = pixels_;
     return copy;

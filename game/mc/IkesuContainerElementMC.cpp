@@ -36,27 +36,47 @@ IkesuContainerElementMC::IkesuContainerElementMC() : rt::MovieClip("IkesuContain
         checkBoxTapAreaMC.get(), alive_.wrap([this](rt::MouseEvent&) { buttonFlg |= BTN_CHECK; }));
 }
 
-void IkesuContainerElementMC::setElement(int vecIndexTemp, int powerUpSellFlgTemp) {
+IkesuFishRow IkesuContainerElementMC::rowOf(int vecIndexTemp, int powerUpSellFlgTemp) {
     auto& root = Main::root();
     Tables& tables = root.pro->dataTables;
-    vecIndex = vecIndexTemp;
+    IkesuFishRow row;
+    row.vecIndex = vecIndexTemp;
+    row.enemyNo = root.pro->statusManager.ikesuVec[static_cast<std::size_t>(vecIndexTemp)];
+    row.nameValue = tables.getFishDataName(row.enemyNo);
+    row.moneyValue = shownPrice(tables.getFishDataSellMax(row.enemyNo), powerUpSellFlgTemp);
+    row.rareValue = tables.getFishDataRank(row.enemyNo);
+    return row;
+}
+
+void IkesuContainerElementMC::setElement(IkesuFishRow& row, int powerUpSellFlgTemp) {
+    Tables& tables = Main::root().pro->dataTables;
+    row_ = &row;
+    vecIndex = row.vecIndex;
     powerUpSellFlg = powerUpSellFlgTemp;
-    enemyNo = root.pro->statusManager.ikesuVec[static_cast<std::size_t>(vecIndex)];
-    fishInMC->setElement(enemyNo);
-    const double s = tables.getFishDataStatScale(enemyNo);
-    fishMC->setScaleX(-s);
-    fishMC->setScaleY(s);
-    showMark(false);
-    nameValue = tables.getFishDataName(enemyNo);
+    buttonFlg = 0;
+    if (enemyNo != row.enemyNo || !fishInMC->fishMC) {
+        enemyNo = row.enemyNo;
+        fishInMC->setElement(enemyNo);
+        const double s = tables.getFishDataStatScale(enemyNo);
+        fishMC->setScaleX(-s);
+        fishMC->setScaleY(s);
+    }
+    showMark(row.checkFlg);
+    nameValue = row.nameValue;
     nameText->setText(nameValue);
-    moneyValue = shownPrice(tables.getFishDataSellMax(enemyNo), powerUpSellFlg);
+    moneyValue = row.moneyValue;
     moneyText->setText(MyUtil::numberFormat(moneyValue));
-    rareValue = tables.getFishDataRank(enemyNo);
+    rareValue = row.rareValue;
     rareMC->setRare(rareValue);
+}
+
+void IkesuContainerElementMC::syncMark() {
+    if (row_) showMark(row_->checkFlg);
 }
 
 void IkesuContainerElementMC::showMark(bool marked) {
     checkFlg = marked;
+    if (row_) row_->checkFlg = marked;
     checkMC->getChildByName("check")->setVisible(marked);
     checkMC->getChildByName("none")->setVisible(!marked);
     flameMC->getChildByName("select")->setVisible(marked);
@@ -72,6 +92,7 @@ void IkesuContainerElementMC::checkNoneSyori() {
 }
 
 void IkesuContainerElementMC::_delete() {
+    row_ = nullptr;
     Main::root().myClickManager->removeEventListener(checkBoxTapAreaMC.get());
     if (fishInMC) fishInMC->_delete();
     if (rareMC) rareMC->_delete();

@@ -3,15 +3,21 @@
 // with a reverse switch, check boxes that mark fish for sale, the count and total of the marked
 // fish, and the sale. The sell-price power-up is read once, when the list is made, and holds for
 // its life: prices shown, totals and payments agree with each other.
+// Every fish held has its row of data; only the rows inside the window (and one more at each
+// edge) have a row clip, and the clips are handed on as the list scrolls, so that opening a
+// full preserve costs a window of clips instead of two hundred.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
+#include "mc/IkesuContainerElementMC.h"
 
-class IkesuContainerElementMC;
 class MyScroll;
+namespace rt {
+class Shape;
+}
 
 class IkesuContainerMC : public rt::MovieClip {
   public:
@@ -48,10 +54,16 @@ class IkesuContainerMC : public rt::MovieClip {
     void saleSyori();
     void _remove();
 
-    // The rows in the order shown (after the last re-layout).
-    std::vector<IkesuContainerElementMC*> shownOrder() const { return shown_; }
+    // The row clips placed now, top to bottom: the fish in and next to the window, in the order
+    // shown.
+    std::vector<IkesuContainerElementMC*> shownOrder() const;
+    // The fish in the order shown (indices into getFishVec), after the last re-layout.
+    const std::vector<std::size_t>& shownFish() const { return order_; }
+    // The number of row clips made so far (they are kept and handed on while scrolling).
+    std::size_t rowClipCount() const { return pool_.size(); }
 
-    std::vector<std::shared_ptr<IkesuContainerElementMC>> getFishVec;
+    // One row per fish held, in slot order.
+    std::vector<IkesuFishRow> getFishVec;
     int sortStat = SORT_STAT_NYUSYU;
     int hantenFlg = 0;
     int powerUpSellFlg = 0;
@@ -62,11 +74,24 @@ class IkesuContainerMC : public rt::MovieClip {
     std::shared_ptr<rt::DisplayObject> containerBaseMC, scrollMask;
 
   private:
+    struct Placed {
+        std::shared_ptr<IkesuContainerElementMC> mc;
+        int pos = -1;  // the place in the shown order, -1 while unused
+    };
     void buildRows();
     void releaseRows();
     void reloadContainer();
-    bool locked(const IkesuContainerElementMC& row) const;
+    // Gives a clip to every place that lies in or next to the window and takes them from the
+    // places that left it.
+    void placeRows();
+    void syncMarks();
+    bool locked(int vecIndex) const;
 
     rt::Point containerFirst_;
-    std::vector<IkesuContainerElementMC*> shown_;
+    double viewTop_ = 0, viewBottom_ = 0;
+    rt::Rectangle rowBounds_;
+    std::vector<std::size_t> order_;
+    std::vector<Placed> pool_;
+    // An invisible rectangle as tall as all the rows, so that the scroll measures the whole list.
+    std::shared_ptr<rt::Shape> extent_;
 };

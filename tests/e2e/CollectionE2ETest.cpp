@@ -501,4 +501,54 @@ TEST_F(CollectionE2ETest, GridToDetailAndItsSteps) {
     EXPECT_TRUE(s.zukanPop->rightBtn->visible());
 }
 
+// The preserve and the shops open under the header: nothing of theirs, the titles first, lies
+// under the header's money panel or, in the scale shop, under the scale counter.
+TEST_F(CollectionE2ETest, TheHeaderCoversNothingOfThePreserveOrTheShops) {
+    MainScene& s = scenePlayed();
+    for (std::size_t i = 0; i < 12; ++i) sm().ikesuVec[i] = static_cast<int>(1 + i);
+    const auto money = s.headerMC->getChildByName("moneyDaiya");
+    ASSERT_NE(money, nullptr);
+    // Every visible control of the dialog but its full-screen backdrop.
+    auto clearOfTheHeader = [&](const rt::DisplayObjectContainer& mc, const char* what) {
+        int checked = 0;
+        for (const auto& child : mc.children()) {
+            if (!child->visible() || child->name() == "shopHaikeiMC") continue;
+            const rt::Rectangle b = testsupport::stageBounds(*child);
+            if (b.width <= 0 || b.height <= 0) continue;
+            ++checked;
+            EXPECT_FALSE(b.intersects(testsupport::stageBounds(*money))) << what << ": " << child->name();
+            if (s.urokoHeaderMC->visible()) {
+                EXPECT_FALSE(b.intersects(testsupport::stageBounds(*s.urokoHeaderMC)))
+                    << what << ": " << child->name();
+            }
+        }
+        EXPECT_GE(checked, 3) << what;
+    };
+
+    tap(*s.ikesuBtn);
+    ASSERT_NE(s.ikesuPop, nullptr);
+    frames(8);
+    ASSERT_TRUE(money->visible());
+    clearOfTheHeader(*s.ikesuPop->_mc, "preserve");
+    tap(*s.ikesuPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.ikesuPop);
+
+    struct Case {
+        int shopNo;
+        bool scales;
+    };
+    for (const Case c : {Case{1, false}, Case{11, true}}) {
+        SCOPED_TRACE(c.shopNo);
+        s.shopStart(c.shopNo);
+        ASSERT_NE(s.itemShopPop, nullptr);
+        frames(8);
+        EXPECT_EQ(s.urokoHeaderMC->visible(), c.scales);
+        clearOfTheHeader(*s.itemShopPop->_mc, c.scales ? "scale shop" : "hunt shop");
+        ASSERT_NE(s.itemShopPop->_mc->getChildByName("titleText"), nullptr);
+        tap(*s.itemShopPop->closeBtn);
+        untilGone(s.itemShopPop);
+        ASSERT_EQ(s.itemShopPop, nullptr);
+    }
+}
+
 }  // namespace

@@ -15,6 +15,8 @@
 #include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
+#include "Pop/ItemShopKakuninPop.h"
+#include "Pop/ItemShopPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
@@ -36,6 +38,8 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapRewardMC.h"
+#include "mc/ShopItemContainerMC.h"
+#include "mc/ShopItemContainersMC.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 #include "system/SaveValue.h"
@@ -482,6 +486,54 @@ TEST_F(FieldActingE2E, AChestOpensAndThenWaitsOnItsCountdown) {
     w.h.step(2);
     EXPECT_TRUE(chest->visible()) << "run out, the chest stands closed again";
     EXPECT_EQ(chest->currentFrame(), 1);
+}
+
+TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {
+    // The hunt shop is building 4 of the town, its door at (3320.4, 3110.25); the diver starts at
+    // the town's own spot. The shop's key opens with a later story key; here it is opened as that
+    // key would.
+    w.sm().money = 1000;
+    w.sm().getItem1Vec.at(1) = 0;
+    playAt(4000, 3400, 3);
+    field->tatemonoVec.at(4)->buildingKagiAke();
+    ASSERT_EQ(scene->kaiwaBoxPop, nullptr);
+    ASSERT_TRUE(walkTowards(
+        3320.4, 3110.25, [&] { return field->standByTatemonoId == 4; }, 600))
+        << "the diver stopped at (" << field->playerX() << ", " << field->playerY() << ")";
+    w.h.step();
+    EXPECT_NE(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT);
+    pressAction();
+    // The keeper's greeting first, then the shop.
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->itemShopPop, nullptr);
+    for (int i = 0; i < 30 && !scene->itemShopPop; ++i) {
+        w.h.step(12);
+        if (scene->kaiwaBoxPop) tap(*scene->kaiwaBoxPop->kaiwaBoxMC);
+    }
+    ASSERT_NE(scene->itemShopPop, nullptr);
+    for (int i = 0; i < 40 && scene->kaiwaBoxPop; ++i) w.h.step();
+    w.h.step(8);
+    ItemShopPop& shop = *scene->itemShopPop;
+    EXPECT_EQ(shop.shopNo, 1);
+    auto& entries = shop.shopItemContainersMC->shopItemContainerVec;
+    ASSERT_GE(entries.size(), 2u);
+    // Every entry shows its picture.
+    for (const auto& e : entries) EXPECT_GT(e->itemElement->numChildren(), 0) << e->itemNo;
+    shot("hunt-shop-reached.png");
+    const int price = w.pro().dataTables.getItem1DataPrice(1);
+    tap(*entries[1]);  // bait 1, after the harpoon
+    w.h.step();
+    ASSERT_NE(scene->itemShopKakuninPop, nullptr);
+    w.h.step(8);
+    tap(*scene->itemShopKakuninPop->buyBtn);
+    EXPECT_EQ(w.sm().getItem1Vec.at(1), 1);
+    EXPECT_EQ(w.sm().money, 1000 - price);
+    for (int i = 0; i < 60 && scene->itemShopKakuninPop; ++i) w.h.step();
+    tap(*shop.closeBtn);
+    for (int i = 0; i < 60 && scene->itemShopPop; ++i) w.h.step();
+    EXPECT_EQ(scene->itemShopPop, nullptr);
+    EXPECT_TRUE(scene->footerMC->visible());
+    EXPECT_TRUE(scene->headerMC->mouseChildren());
 }
 
 }  // namespace

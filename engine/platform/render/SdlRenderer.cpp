@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/DeferredPaint.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Shape.h"
@@ -263,6 +264,7 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
             drawTexture(*e, e->local, m, ct, true);
     } else if (auto* bmp = dynamic_cast<const Bitmap*>(&node)) {
         if (const auto& bd = bmp->bitmapData(); bd && !bd->disposed()) {
+            paintIfDeferred(*bd);
             if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
                 drawTexture(*e, Rectangle(0, 0, bd->width(), bd->height()), m, ct, bmp->smoothing());
         }

@@ -10,6 +10,7 @@
 #include "mc/IkesuContainerElementMC.h"
 #include "mc/IkesuContainerMC.h"
 #include "support/CollectionWorld.h"
+#include "system/MyScroll.h"
 
 namespace {
 
@@ -211,6 +212,126 @@ TEST_F(IkesuWorldTest, AnEmptyPreserveHasOnlyItsBase) {
     EXPECT_TRUE(pop->ikesuContainerMC->shownOrder().empty());
     EXPECT_FALSE(pop->ikesuContainerMC->allSelectFlg);
     EXPECT_EQ(pop->fishNumText->text(), "0/200");
+}
+
+// A full preserve: the list keeps a row for every fish but row clips only for its window.
+class IkesuFullListTest : public IkesuWorldTest {
+  protected:
+    void fillFull(std::size_t count) {
+        std::vector<int> fish;
+        for (std::size_t i = 0; i < count; ++i) fish.push_back(static_cast<int>(1 + (i * 37) % 300));
+        fillIkesu(fish);
+    }
+    // The fish numbers the placed clips show, top to bottom.
+    static std::vector<int> placedFish(const IkesuContainerMC& list) {
+        std::vector<int> out;
+        for (auto* row : list.shownOrder()) out.push_back(row->enemyNo);
+        return out;
+    }
+    // The fish numbers the shown order puts at places [from, from + n).
+    std::vector<int> orderedFish(const IkesuContainerMC& list, std::size_t from, std::size_t n) {
+        std::vector<int> out;
+        for (std::size_t p = from; p < from + n && p < list.shownFish().size(); ++p)
+            out.push_back(list.getFishVec[list.shownFish()[p]].enemyNo);
+        return out;
+    }
+    // Scrolls the list to the fraction (1 top, 0 bottom) and lets it settle a frame.
+    void scrollTo(IkesuPop& pop, double fraction) {
+        pop.ikesuContainerMC->myScroll->OrderDepth(fraction);
+        frame(pop);
+    }
+};
+
+TEST_F(IkesuFullListTest, OnlyTheWindowHasRowClipsAndTheyFollowTheScroll) {
+    fillFull(200);
+    auto pop = open();
+    IkesuContainerMC& list = *pop->ikesuContainerMC;
+    ASSERT_EQ(list.getFishVec.size(), 200u);
+    ASSERT_EQ(list.shownFish().size(), 200u);
+    const std::size_t window = list.shownOrder().size();
+    EXPECT_GE(window, 6u);
+    EXPECT_LE(window, 10u);
+    EXPECT_EQ(placedFish(list), orderedFish(list, 0, window));
+    // Every clip stands at the place of the fish it shows.
+    for (std::size_t i = 0; i < window; ++i)
+        EXPECT_DOUBLE_EQ(list.shownOrder()[i]->y(), IkesuContainerMC::ELEMENT_FIRST_Y +
+                                                        IkesuContainerMC::MARGIN_Y * static_cast<double>(i));
+
+    scrollTo(*pop, 0);  // the end of the list
+    auto rows = list.shownOrder();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()->enemyNo, list.getFishVec[list.shownFish().back()].enemyNo);
+    EXPECT_DOUBLE_EQ(rows.back()->y(), IkesuContainerMC::ELEMENT_FIRST_Y + IkesuContainerMC::MARGIN_Y * 199);
+    scrollTo(*pop, 0.5);
+    scrollTo(*pop, 1);
+    EXPECT_EQ(placedFish(list), orderedFish(list, 0, list.shownOrder().size()));
+    // Clips are handed on, not made again, however far the list goes.
+    EXPECT_LE(list.rowClipCount(), window + 2);
+}
+
+TEST_F(IkesuFullListTest, TheScrollMeasuresEveryRowNotOnlyThoseWithClips) {
+    // Each further fish lengthens the scroll by one row's margin (one kind of fish throughout, so
+    // that every row has the same figure).
+    double distance[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        fillIkesu(std::vector<int>(199 + static_cast<std::size_t>(i), 1));
+        auto pop = open();
+        distance[i] = pop->ikesuContainerMC->myScroll->DISTANCE;
+        pop->_delete();
+    }
+    EXPECT_GT(distance[0], IkesuContainerMC::MARGIN_Y * 150);
+    EXPECT_DOUBLE_EQ(distance[1] - distance[0], IkesuContainerMC::MARGIN_Y);
+}
+
+TEST_F(IkesuFullListTest, MarksFollowTheFishWhenClipsAreHandedOn) {
+    fillFull(200);
+    auto pop = open();
+    IkesuContainerMC& list = *pop->ikesuContainerMC;
+    auto* top = list.shownOrder()[0];
+    const int topSlot = top->vecIndex;
+    top->checkSyori();
+    scrollTo(*pop, 0);
+    // The clips now at the end show no mark: the marked fish is far above.
+    for (auto* row : list.shownOrder()) EXPECT_FALSE(row->checkFlg) << row->vecIndex;
+    // A tap on a clip at the end marks the fish it shows now.
+    auto* last = list.shownOrder().back();
+    const int lastSlot = last->vecIndex;
+    testsupport::tapOn(w.h, *last->checkBoxTapAreaMC);
+    frames(*pop, 2);
+    EXPECT_EQ(pop->getFishNum(), 2);
+    scrollTo(*pop, 1);
+    EXPECT_EQ(list.shownOrder()[0]->vecIndex, topSlot);
+    EXPECT_TRUE(list.shownOrder()[0]->checkFlg);
+    EXPECT_TRUE(list.shownOrder()[0]->checkMC->getChildByName("check")->visible());
+    int marked = 0;
+    for (const auto& row : list.getFishVec)
+        if (row.checkFlg) {
+            ++marked;
+            EXPECT_TRUE(row.vecIndex == topSlot || row.vecIndex == lastSlot) << row.vecIndex;
+        }
+    EXPECT_EQ(marked, 2);
+    // Selling pays exactly those two and leaves 198.
+    const int total = pop->getMoneyNum();
+    sm().money = 0;
+    pop->startSale();
+    EXPECT_EQ(sm().money, total);
+    EXPECT_EQ(pop->fishNumText->text(), "198/200");
+}
+
+TEST_F(IkesuFullListTest, SelectAllMarksRowsOutsideTheWindowToo) {
+    fillFull(200);
+    auto pop = open();
+    pop->pushAllSelect();
+    frame(*pop);
+    EXPECT_EQ(pop->getFishNum(), 200);
+    EXPECT_TRUE(pop->ikesuContainerMC->allSelectFlg);
+    scrollTo(*pop, 0);
+    for (auto* row : pop->ikesuContainerMC->shownOrder()) EXPECT_TRUE(row->checkFlg) << row->vecIndex;
+    pop->pushAllSelect();
+    frame(*pop);
+    EXPECT_EQ(pop->getFishNum(), 0);
+    for (auto* row : pop->ikesuContainerMC->shownOrder())
+        EXPECT_TRUE(row->checkMC->getChildByName("none")->visible()) << row->vecIndex;
 }
 
 }  // namespace

@@ -237,4 +237,37 @@ TEST_F(ShopWorldTest, TheLastLevelsShowMax) {
     EXPECT_DOUBLE_EQ(top->keikenBar->scaleX(), 1);
 }
 
+// Bait priced 30000: the list shows the unit price with its comma, the confirmation's price line
+// the quantity's price in plain digits.
+class ShopPriceLineTest : public ShopWorldTest {
+  protected:
+    void SetUp() override {
+        auto rows = testsupport::shippedRows("Item1Data.txt");
+        for (auto& row : rows)
+            if (!row.empty() && row[0] == "1") row[3] = "30000";
+        w.tables["Item1Data.txt"] = testsupport::joinRows(rows);
+        ShopWorldTest::SetUp();
+    }
+};
+
+TEST_F(ShopPriceLineTest, TheListHasCommasAndThePriceLinePlainDigits) {
+    ASSERT_EQ(tables().getItem1DataPrice(1), 30000);
+    sm().money = 100000;
+    sm().getItem1Vec[1] = 0;
+    auto shop = open<ItemShopPop>(&scene, 1);
+    const ShopItemContainerMC* bait = nullptr;
+    for (auto& e : shop->shopItemContainersMC->shopItemContainerVec)
+        if (e->itemCategory == StatusManager::ITEM_CATEGORY_BENRI && e->itemNo == 1) bait = e.get();
+    ASSERT_NE(bait, nullptr);
+    EXPECT_EQ(bait->itemPriceText->text(), "30,000");
+    auto k = open<ItemShopKakuninPop>(StatusManager::ITEM_CATEGORY_BENRI, 1, MONEY);
+    EXPECT_EQ(k->kosuMax, 3);
+    EXPECT_EQ(k->priceText->text(), "30000");
+    k->plusSyori();
+    EXPECT_EQ(k->priceText->text(), "60000");
+    k->buyItem();
+    EXPECT_EQ(sm().money, 40000);
+    EXPECT_EQ(sm().getItem1Vec[1], 2);
+}
+
 }  // namespace
