@@ -37,6 +37,7 @@
 #include "Pop/IkesuSalePop.h"
 #include "Pop/ItemPop.h"
 #include "Pop/ItemShopKakuninPop.h"
+#include "Pop/KaihouKakuninPop.h"
 #include "Pop/ItemShopMoriKakuninPop.h"
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
