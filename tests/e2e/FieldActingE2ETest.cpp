@@ -38,6 +38,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapRewardMC.h"
+#include "mc/Op3MC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
 #include "support/GameWorld.h"
@@ -425,13 +426,27 @@ class FieldActingTutorialE2E : public FieldActingE2E, public ::testing::WithPara
 TEST_P(FieldActingTutorialE2E, TheTutorialHuntStartsTheStorysTutorialBattle) {
     const int startedKey = GetParam();
     const int fish = startedKey == 4 ? 1 : 2;  // the special battle's fish
-    for (int key = startedKey; key <= 16; ++key)
+    for (int key = 1; key <= 16; ++key)
         w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
-            key == startedKey ? SM::EVENT_STAT_HASSEI : 0;
-    playAt(1500, 2500, 3);
-    field->standByOpFishIdx = 1;
-    w.h.step();
-    ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT_TUT);
+            key < startedKey    ? SM::EVENT_STAT_END
+            : key == startedKey ? SM::EVENT_STAT_HASSEI
+                                : 0;
+    // Key 4's fish waits by the turtle near the submarine, key 6's in front of the big pipe.
+    if (startedKey == 4)
+        playAt(1092, 1850, 2);
+    else
+        playAt(6000, 3300, 3);
+    ASSERT_NE(startedKey == 4 ? field->op3MC : field->op4MC, nullptr) << "the layer places the fish";
+    FishElementMC* target = startedKey == 4
+                                ? field->op3MC->sakanaMCVec[0].get()
+                                : dynamic_cast<FishElementMC*>(field->op4MC->getChildByName("fish1"));
+    ASSERT_NE(target, nullptr);
+    const auto at = field->playerMC->parent()->globalToLocal(target->localToGlobal({0, 0}));
+    EXPECT_EQ(field->standByOpFishIdx, 0) << "out of reach the fish wears no ring";
+    ASSERT_TRUE(walkTowards(
+        at.x, at.y, [&] { return scene->ketteiBtnStat == KetteiBtnMC::STAT_HUNT_TUT; }, 240))
+        << "walking up to the fish offers its tutorial hunt";
+    EXPECT_EQ(field->standByOpFishIdx, 1);
     if (startedKey == 6) scene->encountCoolTimeCnt = 12;  // the pipe fish's start runs past it
     pressAction();
     EXPECT_EQ(w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(startedKey))],
