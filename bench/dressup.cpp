@@ -1,7 +1,8 @@
 // Costs of the dress-up screen on the real root over the tests' in-memory world: a change of tab
-// that builds the 111 cells of heads or bodies (cells, pictures, layout, scroll), and one frame
-// of the open screen; and of the gacha draws: the opening of a draw (the draw, its grants and the
-// show's set-up) and one frame of a capsule reveal.
+// that lays out the 111 cells of heads or bodies (cells, pictures, layout, scroll), also by way
+// of the short companion list; the opening that builds them; one frame of the open screen; and
+// of the gacha draws: the opening of a draw (the draw, its grants and the show's set-up) and one
+// frame of a capsule reveal.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -39,6 +40,43 @@ void DressupTabChange111Cells(benchmark::State& state) {
     benchmark::DoNotOptimize(tab);
 }
 BENCHMARK(DressupTabChange111Cells)->Unit(benchmark::kMillisecond);
+
+// A change of tab by way of the short companion list: heads, companions, bodies, companions.
+void DressupTabChangeThroughCompanions(benchmark::State& state) {
+    GameWorld world;
+    world.start();
+    ownHalf(world);
+    auto pop = std::make_shared<KisekaePop>();
+    world.root->addChild(pop);
+    pop->startPop(nullptr);
+    static constexpr int tabs[] = {4, 2, 4, 1};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        pop->changeTab(tabs[i]);
+        i = (i + 1) % 4;
+    }
+    benchmark::DoNotOptimize(i);
+}
+BENCHMARK(DressupTabChangeThroughCompanions)->Unit(benchmark::kMillisecond);
+
+// The screen's opening, which builds the 111 cells of heads from nothing.
+void DressupOpening111Cells(benchmark::State& state) {
+    GameWorld world;
+    world.start();
+    ownHalf(world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pop = std::make_shared<KisekaePop>();
+        world.root->addChild(pop);
+        state.ResumeTiming();
+        pop->startPop(nullptr);
+        state.PauseTiming();
+        pop->_delete();
+        world.root->removeChild(pop.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DressupOpening111Cells)->Unit(benchmark::kMillisecond);
 
 void DressupFrame(benchmark::State& state) {
     GameWorld world;

@@ -70,9 +70,45 @@ def turtle(n, k, carry=False):
 DIVER_W, DIVER_H = 96, 150
 SKIN, SKIN_DARK, VISOR, TANK, FIN = "#F2C9A0", "#D9A77E", "#BFE8FF", "#9AA4AE", "#2A2F3A"
 
+# The six first outfits (masks and suits 1-6), named by their colour in the dress-up tables and
+# on the first outfit choice: the pictures wear the colour the caption names.
+OUTFITS = [("ホワイト", "#F4F6F8"), ("イエロー", "#F5D547"), ("ブラック", "#30343A"),
+           ("ピンク", "#F49AC1"), ("レッド", "#E0483E"), ("グレー", "#9AA3AD")]
+
+
+def hsv(h, s, v):
+    r, g, b = colorsys.hsv_to_rgb(h % 1.0, s, v)
+    return "#%02X%02X%02X" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def outfit_colour(n, s, v):
+    """The main colour of mask or suit n, following its name: the first six by their colour,
+    the police navy, the pirates' near-black, gold, the blue series (49-88) in blues and the red
+    series (89-108) in reds; the rest spread round the colour wheel by number."""
+    if 1 <= n <= len(OUTFITS):
+        return OUTFITS[n - 1][1]
+    if n == 7:
+        return "#2B4C9B"
+    if n == 8:
+        return "#3A2E2A"
+    if n == 47:
+        return "#E0B43A"
+    if 49 <= n <= 88:
+        return hsv(0.55 + (n % 5) * 0.025, 0.55 + (n % 3) * 0.15, v)
+    if 89 <= n <= 108:
+        return hsv(0.98 + (n % 4) * 0.012, 0.6 + (n % 3) * 0.13, v)
+    return colour(n, s, v)
+
+
+def outfit_trim(n):
+    """A second colour for the suit's belt, light on dark suits and dark on light ones."""
+    if 1 <= n <= len(OUTFITS):
+        return ["#7FA8C8", "#C8962A", "#E8C040", "#C8487E", "#FFE0A0", "#50606E"][n - 1]
+    return colour(n + 5, 0.5, 1.0)
+
 
 def diver_head(n, k):
-    cap = colour(n, 0.75, 0.75)
+    cap = outfit_colour(n, 0.75, 0.75)
     if k == 1:  # face from the front, mask over the eyes
         return [{"fill": SKIN}, {"circle": [48, 38, 21]}, {"fill": cap}, {"ellipse": [26, 14, 44, 22]},
                 {"fill": VISOR}, {"roundRect": [32, 32, 32, 13, 8, 8]}, {"fill": "#20303A"},
@@ -88,7 +124,7 @@ def diver_head(n, k):
 
 
 def diver_body(n, k):
-    suit, trim = colour(n, 0.7, 0.85), colour(n + 5, 0.5, 1.0)
+    suit, trim = outfit_colour(n, 0.7, 0.85), outfit_trim(n)
     legs = lambda dy1, dy2: [{"fill": suit}, {"rect": [35, 106 + dy1, 11, 32 - dy1]},
                              {"rect": [50, 106 + dy2, 11, 32 - dy2]}, {"fill": FIN},
                              {"ellipse": [27, 136 + dy1 // 2, 22, 10]}, {"ellipse": [47, 136 + dy2 // 2, 22, 10]}]
@@ -126,7 +162,7 @@ def diver_body(n, k):
 
 
 def diver_body2(n, k):
-    suit = colour(n, 0.75, 0.65)
+    suit = shade(outfit_colour(n, 0.75, 0.65), 0.85)
     if k == 1:  # the near arm of the standing side view
         return [{"fill": suit}, {"roundRect": [42, 62, 12, 40, 6, 6]}, {"fill": SKIN}, {"circle": [47, 104, 6]}]
     if k == 2:  # the arm reaching forward while swimming sideways
@@ -134,6 +170,12 @@ def diver_body2(n, k):
     # 3: the tank's valve and hose over the back of the head
     return [{"fill": TANK}, {"roundRect": [40, 48, 16, 18, 6, 6]}, {"fill": "#20303A"},
             {"rect": [46, 40, 4, 10]}, {"poly": [50, 42, 66, 34, 68, 38, 52, 46]}]
+
+
+def shade(hex_colour, f):
+    """The colour darkened by the factor f (the far arm and the hose sit in shadow)."""
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
 
 
 def diver_harpoon(n):

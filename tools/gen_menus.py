@@ -20,12 +20,10 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE, RED, RIM,  # noqa: E402
                        button_symbol, panel, pop, shape, text)
+from gen_bitmaps import OUTFITS  # noqa: E402  the six first outfits, in the order of the dress-up tables
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "menus.json")
 
-# The six first outfits, in the order of the dress-up tables.
-OUTFITS = [("ホワイト", "#F4F6F8"), ("イエロー", "#F5D547"), ("ブラック", "#30343A"),
-           ("ピンク", "#F49AC1"), ("レッド", "#E0483E"), ("グレー", "#9AA3AD")]
 
 
 def bubbles(points):
@@ -112,8 +110,10 @@ def outfit_symbols():
             {"fill": CARD, "alpha": 1}, {"roundRect": [-w / 2, 0, w, h, 28, 28]},
             {"fill": "#D8EEF7", "alpha": 1}, {"roundRect": [-w / 2 + 8, 8, w - 16, 178, 22, 22]}]
             + diver_stage(0, 180, 120, 22)
-            + [{"fill": colour, "alpha": 1}, {"circle": [-w / 2 + 26, 212, 10]},
-               {"line": [2, "#22364A", 0.35]}, {"circle": [-w / 2 + 26, 212, 10]}, {"noLine": True}],
+            # One circle, filled and outlined: a second circle of the same fill would cancel the
+            # first (shapes of one fill are filled even-odd).
+            + [{"line": [2, "#22364A", 0.35]}, {"fill": colour, "alpha": 1}, {"circle": [-w / 2 + 26, 212, 10]},
+               {"noLine": True}],
             "children": [
                 text("setName", label, 22, INK, 120, 30, x=-w / 2 + 40, y=198, align="left", bold=True),
                 {"name": "player", "symbol": "PlayerMC", "x": 0, "y": 178, "scale": 0.95},

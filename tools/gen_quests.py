@@ -93,8 +93,9 @@ def board_symbols():
         {"fill": GOLD, "alpha": 1}, {"roundRect": [-262, -84, 524, 164, 34, 34]}], "children": [
         text("cutText", "ルーレットチャンス！", 42, "#8A3A12", 520, 56, x=-260, y=-52, bold=True),
         text("subText", "スタンプが3こたまった！", 24, INK, 520, 32, x=-260, y=12)]}
+    # The stamp card (and the panel around it) reaches past the third hole with a margin.
     body = {"name": "QuestPopBody", "frames": 1,
-            "draw": panel(24, 120, 592, 940) + [{"fill": NAVY_2, "alpha": 1}, {"roundRect": [36, 190, 568, 88, 26, 26]}]
+            "draw": panel(16, 120, 608, 940) + [{"fill": NAVY_2, "alpha": 1}, {"roundRect": [28, 190, 588, 88, 26, 26]}]
             + holes,
             "children": [text("titleText", "クエスト", 36, GOLD, 300, 50, x=40, y=140, bold=True, align="left"),
                          text("stampText", "スタンプ", 22, RIM, 140, 30, x=56, y=220, align="left"),

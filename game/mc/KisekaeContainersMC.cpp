@@ -1,5 +1,8 @@
 #include "mc/KisekaeContainersMC.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
@@ -86,39 +89,63 @@ KisekaeContainersMC::KisekaeContainersMC() : rt::MovieClip("KisekaeContainersMC"
 KisekaeContainersMC::~KisekaeContainersMC() = default;
 
 void KisekaeContainersMC::releaseCells() {
-    // One sweep of the touch registry for the placed cells; cells left out of the list were
-    // never placed and drop their taps one by one.
+    // One sweep of the touch registry for the placed cells; cells out of the list were never
+    // placed or were taken out, and drop their taps one by one.
     if (Main::running()) Main::root().myClickManager->removeEventListenerAll(container.get());
-    for (auto& cell : kisekaeContainerVec) {
-        const bool placed = cell->parent() == container.get();
-        cell->_delete(!placed);
-        if (placed) container->removeChild(cell.get());
+    for (auto* cells : {&kisekaeContainerVec, &spareCells_}) {
+        for (auto& cell : *cells) {
+            const bool placed = cell->parent() == container.get();
+            cell->_delete(!placed);
+            if (placed) container->removeChild(cell.get());
+        }
+        cells->clear();
     }
-    kisekaeContainerVec.clear();
 }
 
 void KisekaeContainersMC::createKisekaeContainerVec() {
-    releaseCells();
-    const int count = countOf(kisekaeStat);
-    kisekaeContainerVec.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i) {
-        auto cell = std::make_shared<KisekaeContainerMC>();
-        cell->listen();
-        cell->setElement(i, kisekaeStat);
+    // The cells of the list before are dressed anew for this one instead of being built again:
+    // heads and bodies have as many items, and a change of tab builds a cell only where no list
+    // of this screen has needed as many before. Cells beyond the count wait, unplaced, with their
+    // taps still registered; nothing can reach them off the display.
+    const auto count = static_cast<std::size_t>(std::max(0, countOf(kisekaeStat)));
+    spareCells_.insert(spareCells_.end(), std::make_move_iterator(kisekaeContainerVec.begin()),
+                       std::make_move_iterator(kisekaeContainerVec.end()));
+    kisekaeContainerVec.clear();
+    kisekaeContainerVec.reserve(count);
+    std::size_t next = 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::shared_ptr<KisekaeContainerMC> cell;
+        if (next < spareCells_.size()) {
+            cell = std::move(spareCells_[next++]);
+            cell->buttonFlg = 0;
+            cell->setVisible(true);
+        } else {
+            cell = std::make_shared<KisekaeContainerMC>();
+            cell->listen();
+        }
+        const int item = static_cast<int>(i);
+        cell->setElement(item, kisekaeStat);
         cell->setDisp();
-        if (leftOut(i, kisekaeStat)) cell->setHidden();
+        if (leftOut(item, kisekaeStat)) cell->setHidden();
         kisekaeContainerVec.push_back(std::move(cell));
     }
+    spareCells_.erase(spareCells_.begin(), spareCells_.begin() + static_cast<std::ptrdiff_t>(next));
+    for (auto& cell : spareCells_)
+        if (cell->parent() == container.get()) container->removeChild(cell.get());
 }
 
 void KisekaeContainersMC::reloadContainer() {
     createKisekaeContainerVec();
     int k = 0;
     for (auto& cell : kisekaeContainerVec) {
-        if (cell->hiddenFlg != 0) continue;
+        const bool placed = cell->parent() == container.get();
+        if (cell->hiddenFlg != 0) {
+            if (placed) container->removeChild(cell.get());
+            continue;
+        }
         cell->setX(ELEMENT_FIRST_X + (k % 4) * ELEMENT_MARGIN_X);
         cell->setY(ELEMENT_FIRST_Y + (k / 4) * ELEMENT_MARGIN_Y);
-        container->addChild(cell);
+        if (!placed) container->addChild(cell);
         ++k;
     }
 }

@@ -48,4 +48,6 @@ class KisekaeContainersMC : public rt::MovieClip {
 
   private:
     void releaseCells();
+    // Cells built for an earlier, longer list of this screen, kept to be dressed again.
+    std::vector<std::shared_ptr<KisekaeContainerMC>> spareCells_;
 };

@@ -2,7 +2,8 @@
 // the shipped tables: the pad walks the diver up to a person, the action button talks to him; up
 // to a fish, the button hunts it through the mark and the wipe into a battle that is won, and
 // the field comes back with that fish gone; up to a price gate, whose confirmation charges the
-// money and whose show opens it; and up to a chest, which opens and then waits on its countdown.
+// money and whose show opens it; up to a chest, which opens and then waits on its countdown; and,
+// with the story at key 15, up to the market's man, whose talk leads into the quest tutorial.
 // Besides: the guide arrow circling the diver towards the waiting event's pin, and the tutorial
 // hunt starting the story's tutorial battles.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/QuestPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "building/BuildingMCBase.h"
 #include "engine/display/Symbol.h"
@@ -41,6 +43,7 @@
 #include "mc/Op3MC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "mc/QuestContainerMC.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 #include "system/SaveValue.h"
@@ -112,6 +115,20 @@ class FieldActingE2E : public ::testing::Test {
         w.h.step();
     }
     void pressAction() { tap(*scene->ketteiBtn->getChildByName("tapArea")); }
+    // Plays conversation `id` to its end by tapping its box, taking the first choice; stops when
+    // that box is gone, also when another conversation opens at once after it.
+    void playTalk(int id) {
+        const auto open = [&] { return scene->kaiwaBoxPop && scene->kaiwaBoxPop->kaiwaId == id; };
+        for (int i = 1; i <= 720 && open(); ++i) {
+            w.h.step();
+            if (i % 12 != 0 || !open()) continue;
+            KaiwaBoxPop& box = *scene->kaiwaBoxPop;
+            if (box.choices1Btn && box.choices1Btn->visible())
+                tap(*box.choices1Btn);
+            else
+                tap(*box.kaiwaBoxMC);
+        }
+    }
     bool called(const std::string& call) const {
         return std::find(scene->neighbourCalls.begin(), scene->neighbourCalls.end(), call) !=
                scene->neighbourCalls.end();
@@ -549,6 +566,74 @@ TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {
     EXPECT_EQ(scene->itemShopPop, nullptr);
     EXPECT_TRUE(scene->footerMC->visible());
     EXPECT_TRUE(scene->headerMC->mouseChildren());
+// The quest tutorial as the story brings it: with key 15 waiting, the market's man (person 44 of
+// the town) takes the grand prize and gives the shell charm in his talk; its end opens the first
+// board with slot 1 alone and no way out, half a second later talk 1042 explains it, and taking
+// the quest marks its field and starts talk 1043.
+TEST_F(FieldActingE2E, TheMarketMansTalkAtKey15LeadsThroughTheFirstBoardToTalk1043) {
+    StatusManager& sm = w.sm();
+    for (int key : {15, 16})
+        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))] = SM::EVENT_STAT_HASSEIMAE;
+    sm.setStoryEvent(sm.getEventNoIndex(15), SM::EVENT_STAT_HASSEI, 1);
+    sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_DAIJISYOHIN) = 1;
+    sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_POPECHI_1) = 0;
+    ASSERT_EQ(sm.questTutorialFlg, SM::STAT_QUEST_TUT_HASSEIMAE);
+    playAt(5420, 3563.6, 3);
+    const auto person = [&]() -> const rt::DisplayObject* {
+        for (const auto& c : field->characterVec)
+            if (c && c->name() == "character_44") return c.get();
+        return nullptr;
+    };
+    ASSERT_NE(person(), nullptr);
+    ASSERT_TRUE(walkTowards(
+        person()->x(), person()->y(), [&] { return field->standByKaiwaIdx == 44; }, 240));
+    w.h.step();
+    EXPECT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_TALK);
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->syutokusakiNo, KaiwaBoxPop::KAIWA_STORY);
+    const int talk = w.pro().dataTables.getEventDataEventId(sm.getEventNoIndex(15));
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, talk);
+    playTalk(talk);
+    ASSERT_FALSE(scene->kaiwaBoxPop && scene->kaiwaBoxPop->kaiwaId == talk);
+    EXPECT_EQ(sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(15))], SM::EVENT_STAT_END);
+    EXPECT_EQ(sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_DAIJISYOHIN), 0);
+    EXPECT_EQ(sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_POPECHI_1), 1);
+
+    // The first board: slot 1 alone, no close, no redraw; then its explanation.
+    for (int i = 0; i < 90 && !scene->questPop; ++i) w.h.step();
+    ASSERT_NE(scene->questPop, nullptr);
+    QuestPop& board = *scene->questPop;
+    EXPECT_EQ(sm.questTutorialFlg, SM::STAT_QUEST_TUT_HASSEICHU);
+    EXPECT_TRUE(scene->questBtn->visible());
+    EXPECT_FALSE(board.closeBtn->visible());
+    EXPECT_FALSE(board.resetBtn->visible());
+    QuestContainerMC& first = *board.questContainersMC->questConteinerVec[1];
+    EXPECT_TRUE(first.visible());
+    EXPECT_FALSE(board.questContainersMC->questConteinerVec[2]->visible());
+    EXPECT_EQ(sm.orderQuestVec[1][0], SM::QUEST_STAT_IRAIMAE);
+    const auto talking = [&](int id) { return scene->kaiwaBoxPop && scene->kaiwaBoxPop->kaiwaId == id; };
+    for (int i = 0; i < 2 * w.root->fps && !talking(QuestPop::KAIWA_TUT_1); ++i) w.h.step();
+    ASSERT_TRUE(talking(QuestPop::KAIWA_TUT_1));
+    shot("quest-tutorial-talk.png");
+    playTalk(QuestPop::KAIWA_TUT_1);
+    for (int i = 0; i < 20 && scene->kaiwaBoxPop; ++i) w.h.step();
+    ASSERT_EQ(scene->kaiwaBoxPop, nullptr);
+    for (int i = 0; i < 20 && !board.questContainersMC->tutYajirushiMC->visible(); ++i) w.h.step();
+    EXPECT_TRUE(board.questContainersMC->tutYajirushiMC->visible());
+    EXPECT_FALSE(board.resetBtn->visible());
+    shot("quest-tutorial-board.png");
+
+    // Taking the quest: in progress, the arrow gone, and the second talk.
+    tap(*first.ukeruBtn);
+    EXPECT_EQ(sm.orderQuestVec[1][0], SM::QUEST_STAT_SINKOU);
+    EXPECT_FALSE(board.questContainersMC->tutYajirushiMC->visible());
+    for (int i = 0; i < 10 && !talking(QuestPop::KAIWA_TUT_2); ++i) w.h.step();
+    ASSERT_TRUE(talking(QuestPop::KAIWA_TUT_2));
+    playTalk(QuestPop::KAIWA_TUT_2);
+    for (int i = 0; i < 20 && scene->kaiwaBoxPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
+    EXPECT_TRUE(board.closeBtn->visible()) << "the close button comes back";
 }
 
 }  // namespace

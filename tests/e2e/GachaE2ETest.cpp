@@ -27,6 +27,7 @@
 #include "lib/GachaChusen.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
 #include "mc/GachaGetAnimeMC.h"
 #include "mc/KisekaeContainerMC.h"
 #include "mc/KisekaeContainersMC.h"
@@ -117,6 +118,13 @@ class GachaE2E : public ::testing::Test {
         ASSERT_EQ(d.gachaStep, GachaShowPop::GACHA_STEP_CHUSEN_END);
         w.h.step(2);
         shot(prefix + "-result.png");
+    }
+    // The value the save file holds for a key, as text; "(none)" without one.
+    std::string savedText(const std::string& key) {
+        rt::SqlConnection db;
+        if (!db.open(w.dir() / "vemoDB.db", rt::SqlConnection::Mode::ReadOnly)) return "(no file)";
+        auto rows = db.execute("SELECT value FROM etc_data_vemo WHERE key = '" + key + "'");
+        return rows && !rows.value().empty() ? rows.value()[0].text(std::size_t{0}) : "(none)";
     }
     int savedRows(const std::string& key) {
         rt::SqlConnection db;
@@ -338,6 +346,89 @@ TEST_F(GachaE2E, ATicketSpinOfDuplicatesGivesOneNewItemAndAnAdvertSpinPaysOnlyWh
     EXPECT_EQ(sm().logCntReward, 1);
     w.h.step(3);
     EXPECT_EQ(savedRows("kisekaeRewardKaisu"), 1);
+}
+
+// Dress-up reached through the licence card: each tab, pressed, lists its category and a tap on
+// an owned item equips that slot at once, on the preview and on the field's diver and companion;
+// the save file holds all four once the screen is closed, and they are worn after a restart.
+TEST_F(GachaE2E, EachDressUpTabEquipsItsSlotOnTheFieldAndInTheSave) {
+    MainScene* s = start(true);
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(root->pro->checkKameFuzai());
+    struct Case {
+        int tab;
+        const char* hitArea;
+        int item;
+        int SM::*slot;
+        const char* key;
+    };
+    const Case cases[] = {{1, "tab1HitAreaMC", 2, &SM::playerSoubiHead, "playerSoubiHead"},
+                          {2, "tab2HitAreaMC", 3, &SM::playerSoubiBody, "playerSoubiBody"},
+                          {3, "tab3HitAreaMC", 2, &SM::playerSoubiMori, "playerSoubiMori"},
+                          {4, "tab4HitAreaMC", 2, &SM::playerSoubiFriend, "playerSoubiFriend"}};
+    sm().getKisekaeHeadVec.at(2) = 1;
+    sm().getKisekaeBodyVec.at(3) = 1;
+    sm().getMoriVec.at(2) = 1;
+    sm().getKisekaeFriendVec.at(2) = 1;
+    for (const Case& c : cases) ASSERT_NE(sm().*c.slot, c.item);
+
+    tap(*s->licenseBtn);
+    ASSERT_NE(s->licensePop, nullptr);
+    w.h.step(8);
+    tap(*s->licensePop->profileMC->kigaeruBtn);
+    ASSERT_NE(s->kisekaePop, nullptr);
+    w.h.step(8);
+    KisekaePop& dress = *s->kisekaePop;
+    auto& field = dynamic_cast<FIELD_BASE&>(*s->fieldMC);
+    auto* diver = dynamic_cast<PlayerMC*>(field.playerMC);
+    auto* companion = dynamic_cast<FriendMC*>(field.friendMC);
+    ASSERT_NE(diver, nullptr);
+    ASSERT_NE(companion, nullptr);
+    BitmapDataMaster& store = *root->bitmapDataMaster;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        if (c.tab != 1) tap(*dress._mc->getChildByName(c.hitArea));
+        w.h.step();
+        ASSERT_EQ(dress.tabNo, c.tab);
+        EXPECT_EQ(dress.kisekaeContainersMC->kisekaeStat, c.tab);
+        KisekaeContainerMC* cell = nullptr;
+        for (auto& k : dress.kisekaeContainersMC->kisekaeContainerVec)
+            if (k->kisekaeNo == c.item) cell = k.get();
+        ASSERT_NE(cell, nullptr);
+        tap(*cell);
+        w.h.step();
+        EXPECT_EQ(sm().*c.slot, c.item);
+        switch (c.tab) {
+            case 1:
+                EXPECT_EQ(diver->bmpHeadVec[1], store.getSoubiHeadSh(c.item, 1));
+                EXPECT_EQ(dress.playerMC->bmpHeadVec[1], store.getSoubiHeadSh(c.item, 1));
+                break;
+            case 2:
+                EXPECT_EQ(diver->bmpBodyVec[1], store.getSoubiBodySh(c.item, 1));
+                EXPECT_EQ(dress.playerMC->bmpBodyVec[1], store.getSoubiBodySh(c.item, 1));
+                break;
+            case 3:
+                EXPECT_EQ(diver->bmpMori, store.getSoubiMori(c.item));
+                break;
+            default:
+                EXPECT_EQ(companion->bmpFriendVec[1], store.getSoubiFriendSh(c.item, 1));
+                EXPECT_EQ(dress.friendMC->bmpFriendVec[1], store.getSoubiFriendSh(c.item, 1));
+                break;
+        }
+    }
+    shot("dressup-each-tab.png");
+    tap(*dress._mc->getChildByName("closeBtn"));
+    w.h.step(20);
+    tap(*s->licensePop->closeBtn);
+    w.h.step(20);
+    for (const Case& c : cases) EXPECT_EQ(savedText(c.key), std::to_string(c.item)) << c.key;
+
+    MainScene* again = start(false);
+    ASSERT_NE(again, nullptr);
+    for (const Case& c : cases) EXPECT_EQ(sm().*c.slot, c.item) << c.key;
+    auto* diverAgain = dynamic_cast<PlayerMC*>(dynamic_cast<FIELD_BASE&>(*again->fieldMC).playerMC);
+    ASSERT_NE(diverAgain, nullptr);
+    EXPECT_EQ(diverAgain->bmpBodyVec[1], root->bitmapDataMaster->getSoubiBodySh(3, 1));
 }
 
 }  // namespace

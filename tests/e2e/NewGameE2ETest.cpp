@@ -29,6 +29,7 @@
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
 #include "field/FieldKaitei.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
@@ -252,6 +253,11 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
         auto* diver = dynamic_cast<PlayerMC*>(s->fieldMC->playerFigure().get());
         if (diver) {
             EXPECT_EQ(diver->moveFlg, PlayerMC::STEP_TAIKI);
+            // The diver on the field wears the chosen set, not the first one.
+            BitmapDataMaster& store = *r.root->bitmapDataMaster;
+            EXPECT_EQ(diver->bmpHeadVec[1], store.getSoubiHeadSh(3, 1));
+            EXPECT_EQ(diver->bmpBodyVec[1], store.getSoubiBodySh(3, 1));
+            EXPECT_NE(diver->bmpBodyVec[1], store.getSoubiBodySh(1, 1));
         }
 
         // To the conversation's end: the diver dives, a black fade ends the opening, and the

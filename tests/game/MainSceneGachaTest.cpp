@@ -1,7 +1,8 @@
 // The scene of play hosting the licence card, dress-up and the gacha machines over the real
 // root: the dialogs each bit opens (in the same frame), the prices taken, the offers paid only by
 // a finished video or a ticket still held, an answer arriving after its offer has gone, the
-// advert-spin period and the guided first dress-up spin.
+// advert-spin period (to the next local midnight, also on the days the clocks change) and the
+// guided first dress-up spin.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@
 #include "Pop/KisekaePop.h"
 #include "Pop/LicensePop.h"
 #include "Tables.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/BitmapDataMaster.h"
@@ -113,6 +116,11 @@ class MainSceneGacha : public ::testing::Test {
     std::shared_ptr<MainScene> scene;
     std::unique_ptr<rt::SdlRenderer> renderer;
 };
+
+std::string textOf(const rt::DisplayObjectContainer& in, const char* name) {
+    auto tf = std::dynamic_pointer_cast<rt::TextField>(in.childByName(name));
+    return tf ? tf->text() : std::string("(none)");
+}
 
 // The gacha screen's bits open the offer and the line-up, and the offer's plain spin the draw, in
 // the frame of the press; a second press keeps the one open.
@@ -295,6 +303,69 @@ TEST_F(MainSceneGacha, AdvertSpinsShareOnePeriodAndComeBackWhenItEnds) {
     EXPECT_DOUBLE_EQ(offer.adIntervalText->y(), GachaKisekaeRewordPop::DEFAULT_Y);
 }
 
+// The advert-spin period is counted to the next local midnight by the device's calendar, in real
+// seconds: begun at 23:30 it lasts 1800 s, begun at 00:30 on the day the clocks go forward 22.5 h
+// and on the day they go back 24.5 h. Every case then plays out its last seconds with the offer
+// open: the three spins come back as the game's clock passes local midnight.
+TEST_F(MainSceneGacha, AdvertSpinPeriodRunsToTheNextLocalMidnight) {
+    struct Case {
+        const char* zone;
+        int year, month, day, hours, minutes;
+        int period;
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", 2026, 4, 10, 23, 30, 1800},
+        {"America/New_York", 2026, 2, 8, 0, 30, 22 * 3600 + 1800},
+        {"America/New_York", 2026, 10, 1, 0, 30, 24 * 3600 + 1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.month + 1) + "/" + std::to_string(c.day));
+        begin();
+        rt::Runtime& rt = w.h.runtime();
+        rt.calendar().setTimeZone(c.zone);
+        // A second before the named minute: the frames up to the spin take most of it, and the
+        // fraction of the second left is dropped.
+        w.h.clock().setUnixMs(rt.calendar().fromParts(c.year, c.month, c.day, c.hours, c.minutes) - 1000);
+        auto& s = build();
+        GachaPop& screen = gacha(2);
+        press(screen, GachaPop::BTN_AD);
+        w.h.step(8);
+        press(*s.gachaKisekaeRewordPop, GachaKisekaeRewordPop::BTN_AD);
+        ASSERT_NE(s.gachaKisekaeGetPop, nullptr);
+        EXPECT_EQ(sm().kisekaeRewardInterval, c.period);
+        EXPECT_EQ(sm().kisekaeRewardKaisu, 2);
+        press(*s.gachaKisekaeGetPop, GachaShowPop::BTN_CLOSE);
+        w.h.step(20);
+
+        // Away from the game until a few seconds before midnight: the time away is taken off.
+        s._chudan();
+        const int64_t midnight = rt.calendar().fromParts(c.year, c.month, c.day + 1);
+        w.h.advanceTime(midnight - 4000 - w.h.clock().unixMs());
+        s._active();
+        EXPECT_GE(sm().kisekaeRewardInterval, 3);
+        EXPECT_LE(sm().kisekaeRewardInterval, 5);
+        press(screen, GachaPop::BTN_AD);
+        w.h.step(8);
+        GachaKisekaeRewordPop& offer = *s.gachaKisekaeRewordPop;
+        EXPECT_EQ(sm().kisekaeRewardKaisu, 2);
+        const int fps = w.root->fps;
+        int frames = 0;
+        while (sm().kisekaeRewardKaisu != GachaKisekaeRewordPop::KISEKAE_REWARD_MAX && frames < 20 * fps) {
+            w.h.step();
+            ++frames;
+        }
+        EXPECT_EQ(sm().kisekaeRewardKaisu, GachaKisekaeRewordPop::KISEKAE_REWARD_MAX);
+        // The fraction of a second dropped when the period began may bring it a second early;
+        // the one-second tick of the game is a little longer than a second.
+        const int64_t refill = w.h.clock().unixMs();
+        EXPECT_GE(refill, midnight - 1000);
+        EXPECT_LE(refill, midnight + 3000);
+        EXPECT_GT(frames, 2 * fps) << "the spins waited for midnight";
+        EXPECT_TRUE(offer.kaisuNumTextMC->visible());
+        EXPECT_EQ(textOf(*offer.kaisuNumTextMC, "inText"), "(あと3回)");
+    }
+}
+
 // The story's guided opening: page 2 without a way out, the free page refused, the first spin
 // ends the guidance, no interstitial after it, and the screen's close starts talk 2030.
 TEST_F(MainSceneGacha, TheGuidedScreenEndsWithASpinAndHandsOverToTheTalk) {
@@ -360,11 +431,6 @@ TEST_F(MainSceneGacha, TheStampAwardPlaysToItsEnd) {
     for (int i = 0; i < 600 && s.licensePop->profileMC->stampEnsyutuStat != ProfileMC::ENSYUTU_END; ++i)
         w.h.step();
     EXPECT_EQ(s.licensePop->profileMC->stampEnsyutuStat, ProfileMC::ENSYUTU_END);
-}
-
-std::string textOf(const rt::DisplayObjectContainer& in, const char* name) {
-    auto tf = std::dynamic_pointer_cast<rt::TextField>(in.childByName(name));
-    return tf ? tf->text() : std::string("(none)");
 }
 
 // Page 2's holdings and the one spin button the holdings afford.

@@ -6,7 +6,9 @@
 
 #include "Pop/KisekaePop.h"
 #include "Pop/KisekaeScene.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/MyScrollExtends.h"
 #include "mc/FriendMC.h"
 #include "mc/KisekaeContainerMC.h"
@@ -162,6 +164,74 @@ TEST_F(KisekaeWorldTest, EachTabEquipsItsOwnSlot) {
     EXPECT_EQ(sm().playerSoubiBody, 3);
     EXPECT_EQ(sm().playerSoubiMori, 4);
     EXPECT_EQ(sm().playerSoubiFriend, 2);
+}
+
+// Going round the tabs, long lists and short ones in turn, each list shows as on its first
+// showing: its own pictures, owned and greyed cells, no gap, the marker on its equipped item,
+// every cell on show, and a real tap on a cell equips that tab's slot alone.
+TEST_F(KisekaeWorldTest, EveryListShowsAsNewAfterTheOtherTabs) {
+    own(sm().getKisekaeBodyVec, {110});
+    sm().setSoubi(2, 3, 4, 2);
+    auto pop = open();
+    auto& list = *pop->kisekaeContainersMC;
+    BitmapDataMaster& store = *w.root->bitmapDataMaster;
+    struct Case {
+        int tab;
+        std::size_t items, shown;
+        int equipped, notOwned, tapped;
+        int SM::*slot;
+    };
+    const Case cases[] = {
+        {4, 17, 14, 2, 3, 1, &SM::playerSoubiFriend}, {2, 111, 109, 3, 2, 1, &SM::playerSoubiBody},
+        {3, 107, 104, 4, 2, 1, &SM::playerSoubiMori}, {4, 17, 14, 1, 3, 2, &SM::playerSoubiFriend},
+        {1, 111, 108, 2, 3, 5, &SM::playerSoubiHead}, {2, 111, 109, 1, 2, 3, &SM::playerSoubiBody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab));
+        const int others[] = {sm().playerSoubiHead, sm().playerSoubiBody, sm().playerSoubiMori,
+                              sm().playerSoubiFriend};
+        pop->changeTab(c.tab);
+        frame(*pop);
+        ASSERT_EQ(list.kisekaeContainerVec.size(), c.items);
+        const auto shown = list.shownCells();
+        ASSERT_EQ(shown.size(), c.shown);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const KisekaeContainerMC& cellK = *shown[k];
+            EXPECT_EQ(cellK.kisekaeStat, c.tab);
+            EXPECT_EQ(cellK.parent(), list.container.get());
+            EXPECT_TRUE(cellK.visible() || cellK.y() + list.container->y() > 392) << cellK.kisekaeNo;
+            EXPECT_DOUBLE_EQ(cellK.x(), 40 + static_cast<double>(k % 4) * 127);
+            EXPECT_DOUBLE_EQ(cellK.y(), 40 + static_cast<double>(k / 4) * 126);
+            EXPECT_EQ(cellK.kabuseMC->visible(), !cellK.owned);
+            EXPECT_EQ(cellK.buttonFlg, 0);
+        }
+        std::size_t placed = 0;
+        for (const auto& child : list.container->children())
+            if (dynamic_cast<const KisekaeContainerMC*>(child.get())) ++placed;
+        EXPECT_EQ(placed, c.shown) << "the shown cells, none left over from another list";
+        EXPECT_FALSE(cell(*pop, c.notOwned).owned);
+        EXPECT_FALSE(cell(*pop, c.notOwned).mouseEnabled());
+        const auto picture = std::dynamic_pointer_cast<rt::Bitmap>(cell(*pop, 1).elementBitmap);
+        ASSERT_NE(picture, nullptr);
+        const std::shared_ptr<rt::BitmapData> expected = c.tab == 1   ? store.getSoubiHeadSh(1, 1)
+                                                         : c.tab == 2 ? store.getSoubiBodySh(1, 1)
+                                                         : c.tab == 3 ? store.getSoubiMori(1)
+                                                                      : store.getSoubiFriendSh(1, 1);
+        EXPECT_EQ(picture->bitmapData(), expected);
+        EXPECT_DOUBLE_EQ(list.sentakuHaikei->x(), cell(*pop, c.equipped).x());
+        EXPECT_DOUBLE_EQ(list.sentakuHaikei->y(), cell(*pop, c.equipped).y());
+
+        testsupport::tapOn(w.h, cell(*pop, c.tapped));
+        frame(*pop);
+        EXPECT_EQ(sm().*c.slot, c.tapped);
+        const int after[] = {sm().playerSoubiHead, sm().playerSoubiBody, sm().playerSoubiMori,
+                             sm().playerSoubiFriend};
+        for (int k = 0; k < 4; ++k) {
+            if (k != c.tab - 1) {
+                EXPECT_EQ(after[k], others[k]) << "slot " << k + 1 << " untouched";
+            }
+        }
+    }
 }
 
 TEST_F(KisekaeWorldTest, TheShownTabIsIgnoredAndKeepsItsScroll) {

@@ -49,7 +49,7 @@ class StubQuestScene : public QuestScene {
 class QuestBoardTest : public testsupport::RewardWorld {
   protected:
     void SetUp() override {
-        startRewards();
+        startRewards(pictures_);
         sm().questTutorialFlg = SM::STAT_QUEST_TUT_HASSEIOWARI;
         for (int n = 1; n <= 3; ++n) slot(n, SM::QUEST_STAT_IRAIMAE);
     }
@@ -66,7 +66,58 @@ class QuestBoardTest : public testsupport::RewardWorld {
     QuestContainerMC& card(QuestPop& p, int n) { return *p.questContainersMC->questConteinerVec[n]; }
 
     StubQuestScene questScene;
+    bool pictures_ = false;
 };
+
+// The board drawn, for what only its pixels show.
+class QuestBoardPictureTest : public QuestBoardTest {
+  protected:
+    QuestBoardPictureTest() { pictures_ = true; }
+};
+
+// The stamp card holds its three holes whole: above and below every hole, and beyond the first
+// and the last, lies the card, not the panel around it. The flying stamp, pressed down, covers the hole it
+// fills.
+TEST_F(QuestBoardPictureTest, TheStampCardHoldsItsThreeHolesAndTheStampLandsOnItsHole) {
+    sm().rouletteStumpStock = 0;
+    auto p = board();
+    settle(*p);
+    renderer->renderFrame();
+    constexpr uint32_t HOLE = 0x0B2238, CARD = 0x123B61;
+    constexpr double R = 26;
+    const std::shared_ptr<rt::DisplayObject> marks[] = {p->stump1MC, p->stump2MC, p->stump3MC};
+    const double flightEnds[] = {QuestPop::STUMP_X_1, QuestPop::STUMP_X_2, QuestPop::STUMP_X_3};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE("hole " + std::to_string(n + 1));
+        EXPECT_FALSE(marks[n]->visible());
+        const rt::Point c = marks[n]->localToGlobal({0, 0});
+        const auto at = [&](double dx) {
+            return renderer->pixel(static_cast<int>(c.x + dx), static_cast<int>(c.y)) & 0xFFFFFF;
+        };
+        const auto atY = [&](double dy) {
+            return renderer->pixel(static_cast<int>(c.x), static_cast<int>(c.y + dy)) & 0xFFFFFF;
+        };
+        EXPECT_EQ(at(0), HOLE);
+        EXPECT_EQ(at(R - 4), HOLE);
+        EXPECT_EQ(at(-(R - 4)), HOLE);
+        EXPECT_EQ(atY(-(R + 4)), CARD);
+        EXPECT_EQ(atY(R + 4), CARD);
+        // The holes stand close together; the card shows beyond the first and the last.
+        if (n == 0) {
+            EXPECT_EQ(at(-(R + 4)), CARD);
+        }
+        if (n == 2) {
+            EXPECT_EQ(at(R + 4), CARD);
+        }
+        // The press at the end of the flight.
+        p->stumpAnimMC->setX(flightEnds[n]);
+        p->stumpAnimMC->setY(QuestPop::STUMP_Y_PUSH);
+        const rt::Rectangle flown = p->stumpAnimMC->getBounds(marks[n]->parent());
+        const rt::Rectangle hole = marks[n]->getBounds(marks[n]->parent());
+        EXPECT_NEAR(flown.x + flown.width / 2, hole.x + hole.width / 2, 2);
+        EXPECT_NEAR(flown.y + flown.height / 2, hole.y + hole.height / 2, 2);
+    }
+}
 
 TEST_F(QuestBoardTest, OpeningStampsHandedOverSlotsOnlyWhileTheStockIsBelowThree) {
     struct Case {
