@@ -104,11 +104,6 @@ LOOKS = {
     # The laboratory.
     "UNIQUE_UROKO": _l("lab"),
 }
-for _n, _c in enumerate(KEY_COLOURS, 1):
-    LOOKS["UNIQUE_MIDBOSS_%02d" % _n] = _l("lab", floor="#A8BCC4", wall=_c, wl="#FFFFFF", accent=_c,
-                                          furniture=["machine", "number", "machine"], centre="pool", number=_n)
-
-
 def look(tag, kind):
     d = dict(LOOKS.get(tag) or _l(kind if kind in BASE else "house"))
     d.setdefault("rug_shape", "rect")
@@ -122,6 +117,11 @@ def _mix(a, b, t):
     pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
     pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
     return "#%02X%02X%02X" % tuple(round(x + (y - x) * t) for x, y in zip(pa, pb))
+
+
+for _n, _c in enumerate(KEY_COLOURS, 1):
+    LOOKS["UNIQUE_MIDBOSS_%02d" % _n] = _l("lab", floor="#A8BCC4", wall=_mix(_c, "#2A3440", 0.4), wl=_c, accent=_c,
+                                          furniture=["machine", "number", "machine"], centre="pool", number=_n)
 
 
 def floor(lk, x0, y0, x1, y1):

@@ -668,6 +668,32 @@ TEST_F(FieldPlaceTest, TheLaboratorysDoorsTalkWhileShutAndLeadIntoTheirRoomsAndI
     }
 }
 
+TEST_F(FieldPlaceTest, TheLaboratoryPlaysEventOneHundredTwelveOnArrivalAndNothingElse) {
+    struct Case {
+        int waiting;  // the waiting key, 0: none
+        bool played;
+    };
+    for (const Case& c : {Case{112, true}, Case{111, false}, Case{0, false}}) {
+        fresh();
+        if (c.waiting > 0)
+            waitFor(c.waiting);
+        else
+            noneWaiting();
+        auto f = place<FieldLaboratory>(37, {}, lock(37, 1));
+        const std::string start = "startStorySyori(" + std::to_string(sm().getEventNoIndex(112)) + ")";
+        const bool started = std::find(scene.calls.begin(), scene.calls.end(), start) != scene.calls.end();
+        EXPECT_EQ(started, c.played) << "waiting key " << c.waiting;
+        EXPECT_EQ(f->friendStopFlg, c.played ? 1 : 0);
+        if (c.played) {
+            EXPECT_NEAR(f->playerX(), 578.8, 1e-9);
+            EXPECT_NEAR(f->playerY(), 901.85, 1e-9);
+        } else {
+            EXPECT_EQ(f->playerX(), 451);
+            EXPECT_EQ(f->playerY(), 980);
+        }
+    }
+}
+
 TEST_F(FieldPlaceTest, ShrineReturnsCloseTheChapter) {
     struct Case {
         int field, boss, gacha, achievement;
