@@ -316,19 +316,21 @@ void MainScene::build() {
         if (row > 0) {
             pro.currentBGMName = tables.getFieldAreaDataBGM(row);
             const std::string name = tables.getFieldDataName(currentFieldNo);
-            const int layer = !name.empty() && name[0] >= '0' && name[0] <= '9' ? name[0] - '0' : 0;
+            // The laboratory's rooms name no layer: their banner reads "- 海底?層 -".
+            const int layer = !name.empty() && name[0] >= '0' && name[0] <= '9'
+                                  ? name[0] - '0'
+                                  : CurrentLocationMC::KAISOU_LABO;
             const int area = tables.getFieldAreaDataAreaNo(row);
-            const int shrine =
-                currentFieldNo == 5 || currentFieldNo == 13 || currentFieldNo == 24 || currentFieldNo == 33
-                    ? 1
-                    : 0;
+            // A row of a place rather than an area (shrines, the laboratory and its rooms) shows the
+            // place's own name.
+            const int noArea = area == 0 ? 1 : 0;
             // At once, and without placing fish: the field placed its own.
             if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
-                banner->setDispStart(layer, currentFieldNo, area, shrine, 1, 0);
+                banner->setDispStart(layer, currentFieldNo, area, noArea, 1, 0);
             else
                 neighbour("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " +
                           std::to_string(currentFieldNo) + " " + std::to_string(area) + " " +
-                          std::to_string(shrine) + " 1 0");
+                          std::to_string(noArea) + " 1 0");
         } else {
             pro.currentBGMName = "BGM_MAIN";
         }

@@ -28,6 +28,8 @@ import json
 import os
 import random
 
+import place_looks
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 TEXT = os.path.join(ROOT, "content", "textfile")
@@ -691,80 +693,56 @@ def layer_tile_art(L, c, r):
     return d
 
 
+def floor_box(L):
+    """The bounding box of the field's ground, in field coordinates."""
+    boxes = []
+    for rr in range(L.rows):
+        for cc in range(L.cols):
+            for x0, y0, x1, y1 in ground_rects_in_tile(L, cc, rr):
+                boxes.append((x0 + cc * TW, y0 + rr * TH, x1 + cc * TW, y1 + rr * TH))
+    if not boxes:
+        return 0, 0, 0, 0
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
 def room_tile_art(L, c, r, kind):
-    floor, wall, wl = ROOM_LOOK[kind]
+    lk = place_looks.look(L.tag, kind)
+    floor_c, wall, wl = lk["floor"], lk["wall"], lk["wl"]
     rng = random.Random(L.no * 1000 + r * 37 + c)
     d = []
     ground = ground_rects_in_tile(L, c, r)
     for x0, y0, x1, y1 in ground:
-        d += [{"fill": floor}, {"rect": [x0, y0, x1 - x0, y1 - y0]}]
-    if kind in ("house", "police", "secret"):
-        d.append({"line": [2, mix(floor, "#000000", 0.25), 0.6]})
-        for x0, y0, x1, y1 in ground:
-            y = y0 + 60
-            while y < y1:
-                d.append({"poly": [x0, y, x1, y, x1, y + 1, x0, y + 1]})
-                y += 60
-        d.append({"noLine": True})
-    elif kind in ("shrine", "lab"):
-        for x0, y0, x1, y1 in ground:
-            for yy in range(int(y0), int(y1), 80):
-                for xx in range(int(x0) + (40 if (yy // 80) % 2 else 0), int(x1), 80):
-                    d += [{"fill": mix(floor, "#FFFFFF", 0.15)}, {"rect": [xx + 2, yy + 2, 36, 36]}]
-    elif kind == "ladder":
-        for x0, y0, x1, y1 in ground:
-            d += [{"fill": "#8A6A3A"}, {"rect": [x0 + 60, y0, 14, y1 - y0]}, {"rect": [x1 - 74, y0, 14, y1 - y0]}]
-            for yy in range(int(y0) + 20, int(y1), 60):
-                d.append({"rect": [x0 + 60, yy, x1 - x0 - 120, 10]})
+        d += place_looks.floor(lk, x0, y0, x1, y1)
     for x0, y0, x1, y1 in solid_rects_in_tile(L, c, r):
         if kind in ("cave", "ladder"):
             d += bumps(rng, x0, y0, x1, y1, wall, wl, lambda x, y: L.walkable(c * TW + x, r * TH + y))
         else:
             d += [{"fill": wall}, {"rect": [x0, y0, x1 - x0, y1 - y0]}, {"fill": wl, "alpha": 0.35},
                   {"rect": [x0, y1 - 24, x1 - x0, 24]}]
-    # a rug in the middle of the floor and furniture along the back wall
-    if kind in ("house", "police", "secret") and ground:
-        x0, y0, x1, y1 = max(ground, key=lambda g: (g[2] - g[0]) * (g[3] - g[1]))
-        if x1 - x0 > 400 and y1 - y0 > 400:
-            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 + 40
-            rug = {"house": "#A0483A", "police": "#3A5A8A", "secret": "#6A3A6A"}[kind]
-            d += [{"fill": rug, "alpha": 0.8}, {"roundRect": [cx - 180, cy - 100, 360, 200, 30, 30]},
-                  {"fill": "#F0D890", "alpha": 0.5}, {"roundRect": [cx - 150, cy - 74, 300, 148, 20, 20]},
-                  {"fill": rug, "alpha": 0.9}, {"roundRect": [cx - 130, cy - 56, 260, 112, 16, 16]}]
-            fx = x0 + 70
-            while fx < x1 - 160:
-                k = rng.random()
-                if k < 0.35:  # a shelf with books
-                    d += [{"fill": "#6A4424"}, {"rect": [fx, y0 - 10, 120, 90]}]
-                    for b in range(6):
-                        d += [{"fill": ["#C84A3A", "#3A7AC8", "#E8C04A", "#4AA86A"][b % 4]},
-                              {"rect": [fx + 8 + b * 18, y0 + 4, 14, 30]}]
-                elif k < 0.6:  # a table with a lamp
-                    d += [{"fill": "#8A5A34"}, {"roundRect": [fx, y0 + 30, 110, 50, 10, 10]},
-                          {"fill": "#F8E8A0", "alpha": 0.9}, {"circle": [fx + 30, y0 + 34, 12]}]
-                elif k < 0.8:  # a chest of drawers
-                    d += [{"fill": "#7A4E2C"}, {"rect": [fx, y0 - 6, 90, 80]}, {"fill": "#C8A060"},
-                          {"rect": [fx + 10, y0 + 12, 70, 4]}, {"rect": [fx + 10, y0 + 40, 70, 4]}]
-                else:  # a potted plant
-                    d += [{"fill": "#5A9A4A"}, {"circle": [fx + 40, y0 + 20, 30]}, {"fill": "#A05A3A"},
-                          {"rect": [fx + 24, y0 + 40, 32, 36]}]
-                fx += rng.uniform(180, 280)
-    # plants and lamps along the back wall
-    for x0, y0, x1, y1 in ground:
-        if x1 - x0 < 200 or kind == "house":
-            continue
-        for _ in range(int((x1 - x0) / 320)):
-            x = rng.uniform(x0 + 60, x1 - 60)
-            if kind == "house":
-                d += [{"fill": "#6A8F4A"}, {"circle": [x, y0 + 30, 26]}, {"fill": "#9A5A3A"},
-                      {"rect": [x - 14, y0 + 40, 28, 30]}]
-            elif kind == "shrine":
-                d += [{"fill": "#D8C070", "alpha": 0.8}, {"circle": [x, y0 + 24, 10]},
-                      {"fill": "#6A5A80"}, {"rect": [x - 16, y0 + 34, 32, 20]}]
-            elif kind == "lab":
-                d += [{"fill": "#7FC8E0", "alpha": 0.8}, {"roundRect": [x - 20, y0 + 10, 40, 60, 12, 12]}]
-            elif kind in ("cave", "secret"):
-                d += coral(x, y0 + 60, "#C08A70", rng)
+    if not ground or kind in ("cave", "ladder"):
+        if kind == "cave":
+            for x0, y0, x1, y1 in ground:
+                for _ in range(int((x1 - x0) / 320)):
+                    d += coral(rng.uniform(x0 + 60, x1 - 60), y0 + 60, mix(floor_c, "#FFFFFF", 0.2), rng)
+        return d
+    # one rug or centre piece in the middle of the whole floor (drawn by each tile it crosses, in
+    # the tile's own coordinates), the furniture along the back wall of the tile's largest floor
+    fx0, fy0, fx1, fy1 = floor_box(L)
+    if fx1 - fx0 > 400 and fy1 - fy0 > 400:
+        ox, oy = c * TW, r * TH
+        piece_rng = random.Random(L.no)
+        if lk["centre"]:
+            d += place_looks.centre(lk["centre"], fx0 - ox, fy0 - oy, fx1 - ox, fy1 - oy, piece_rng, lk)
+        else:
+            d += place_looks.rug(lk, (fx0 + fx1) / 2 - ox, (fy0 + fy1) / 2 + 40 - oy)
+    x0, y0, x1, y1 = max(ground, key=lambda g: (g[2] - g[0]) * (g[3] - g[1]))
+    pieces = lk["furniture"]
+    if pieces:
+        fx, i = x0 + 70, c * 2
+        while fx < x1 - 160:
+            d += place_looks.furniture(pieces[i % len(pieces)], fx, y0, rng, lk)
+            fx += 220
+            i += 1
     return d
 
 
@@ -1014,8 +992,15 @@ def build(no, cast, out_symbols):
         L.occupied.append((x, y, 70))
         cls = cast.get("%d:%d" % (no, n), "NpcMCBase")
         L.add("character_%d" % n, cls, x, y)
+    # the laboratory's empty-chest markers stand in the place of their chests
+    chest_spot = {c["name"]: (c["x"], c["y"]) for c in L.children if c["name"].startswith("takarabako")}
+    markers = {1: "takarabako_1", 2: "takarabakoGold_1"} if no == 37 else {}
     for r in sorted(rows_of(CHECKOBJ, "fieldNo", no), key=lambda r: inum(r["objectNo"])):
         n = inum(r["objectNo"])
+        if markers.get(n) in chest_spot:
+            x, y = chest_spot[markers[n]]
+            L.add("checkObject_%d" % n, cast.get("obj:%d:%d" % (no, n), "CheckMCBase"), x, y)
+            continue
         x, y = L.area_spot(None)
         L.occupied.append((x, y, 70))
         cls = cast.get("obj:%d:%d" % (no, n), "CheckMCBase")

@@ -1,6 +1,7 @@
 #pragma once
 // The 49 field classes, one per tag of the field table, each bound as "field.FIELD_" + tag.
 #include "field/FieldKaitei.h"
+#include "field/FieldLaboratory.h"
 #include "field/FieldLayer.h"
 #include "field/FieldPlace.h"
 
@@ -47,7 +48,7 @@ VELMORA_FIELD(FIELD_HOKORA_04, 33, FieldPlace)
 VELMORA_FIELD(FIELD_HASIGO_04, 34, FieldPlace)
 VELMORA_FIELD(FIELD_KAITEI_05, 35, FieldLayer)
 VELMORA_FIELD(FIELD_ROOM_12, 36, FieldPlace)
-VELMORA_FIELD(FIELD_UNIQUE_UROKO, 37, FieldPlace)
+VELMORA_FIELD(FIELD_UNIQUE_UROKO, 37, FieldLaboratory)
 VELMORA_FIELD(FIELD_UNIQUE_MIDBOSS_01, 38, FieldPlace)
 VELMORA_FIELD(FIELD_UNIQUE_MIDBOSS_02, 39, FieldPlace)
 VELMORA_FIELD(FIELD_UNIQUE_MIDBOSS_03, 40, FieldPlace)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tables.h"
+#include "lib/StatusManager.h"
 
 namespace fieldmoves {
 namespace {
@@ -19,6 +20,9 @@ Spot building(int field, int n) {
 }
 Spot gate(int field, int n) {
     return Spot{Source::Gate, field, n, {}};
+}
+Spot area(int field) {
+    return Spot{Source::Area, field, 0, {}};
 }
 Spot warp(int field, std::string_view name) {
     return Spot{Source::WarpPos, field, 0, name};
@@ -170,6 +174,13 @@ std::vector<BuildingCase> makeBuildingCases() {
     in(35, 1, 36);
     shop(35, 2, 9, 9995);
     shop(35, 3, 10, 9996);
+    // The laboratory: five key doors into the experiment rooms, two scale shops (the shop from the
+    // building's row) greeted by a researcher.
+    for (int n = 1; n <= 5; ++n)
+        v.push_back(
+            {LABORATORY, n, Kind::Door, enter(LABORATORY + n, area(LABORATORY + n)), 0, 90004 + n, n});
+    for (int b : {6, 7})
+        v.push_back({LABORATORY, b, Kind::Shop, {}, 0, StatusManager::SHOP_CHK_KAIWA_ID_UROKO, 0, true});
     return v;
 }
 
@@ -289,6 +300,13 @@ Position resolve(const Spot& spot, Tables& tables, int rowField, int rowGate) {
                     static_cast<double>(tables.getLockDataPLAYER_Y(number, field)),
                     static_cast<double>(tables.getLockDataDEF_X(number, field)),
                     static_cast<double>(tables.getLockDataDEF_Y(number, field))};
+        case Source::Area: {
+            const int row = tables.getFieldAreaDataFieldNoMatchIndex(field);
+            if (row < 1) return {};
+            return {tables.getFieldAreaDataFieldX(row),  tables.getFieldAreaDataFieldY(row),
+                    tables.getFieldAreaDataPlayerX(row), tables.getFieldAreaDataPlayerY(row),
+                    tables.getFieldAreaDataDefX(row),    tables.getFieldAreaDataDefY(row)};
+        }
     }
     return {};
 }

@@ -19,6 +19,7 @@ enum class Source {
     WarpPos,   // a WARP_POS_ constant of the target field's class (`warpPos`)
     Building,  // the FieldTatemonoData row of (field, building): fractions kept
     Gate,      // the LockData row of (field, gate): whole numbers
+    Area,      // the first FieldAreaData row of the field: fractions kept
 };
 // A spot. For a gate case `field` or `number` 0 take the pressed gate's own LockData target
 // field or target gate.
@@ -94,14 +95,17 @@ enum class Kind {
     Shop,       // the shop greeting, then the shop
     Talk,       // a people conversation, no shop
     ShrineOne,  // layer 1's shrine: a conversation while event 20 waits, else the move
+    Door,       // the laboratory's key door: its conversation while the door is shut, else the move
 };
 struct BuildingCase {
     int field = 0;
     int building = 0;
     Kind kind = Kind::Enter;
     Move move;
-    int shop = 0;
-    int kaiwaId = 0;  // the greeting (Shop) or the people conversation (Talk, ShrineOne)
+    int shop = 0;     // 0: the ShopId of the building's row
+    int kaiwaId = 0;  // the greeting (Shop), the people conversation (Talk, ShrineOne), the door's (Door)
+    int door = 0;     // the door's number in the laboratory's key vector (Door)
+    bool faceBuilding = false;  // the diver turns toward the building, not up (Shop)
 };
 const std::vector<BuildingCase>& buildingCases();
 const BuildingCase* buildingCase(int field, int building);

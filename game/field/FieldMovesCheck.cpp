@@ -44,6 +44,7 @@ struct Rowset {
     std::map<int, std::pair<int, int>> tiles;                          // field -> (x, y)
     std::map<std::pair<int, int>, std::vector<std::string>> lock;      // (field, gate) -> row
     std::map<std::pair<int, int>, std::vector<std::string>> building;  // (field, building) -> row
+    std::map<int, std::vector<std::string>> area;                      // field -> its first area row
 };
 
 // The six numbers of a spot from the parsed rows, or none.
@@ -55,6 +56,12 @@ bool spotOf(const fieldmoves::Spot& s, const Rowset& t, int rowField, int rowGat
         const auto* p = fieldmoves::warpPos(field, s.warpName);
         if (!p) return false;
         out = *p;
+        return true;
+    }
+    if (s.source == fieldmoves::Source::Area) {
+        const auto it = t.area.find(field);
+        if (it == t.area.end()) return false;
+        for (std::size_t i = 0; i < 6; ++i) out[i] = num(it->second, 7 + i);
         return true;
     }
     const auto& table = s.source == fieldmoves::Source::Gate ? t.lock : t.building;
@@ -79,8 +86,9 @@ bool checkFieldMoves(std::ostream& report, const TextLoader::Reader& reader, con
     const auto fieldText = reader("textfile/FieldData.txt");
     const auto lockText = reader("textfile/LockData.txt");
     const auto buildingText = reader("textfile/FieldTatemonoData.txt");
-    if (!fieldText || !lockText || !buildingText) {
-        report << "NG moves: FieldData, LockData or FieldTatemonoData is missing\n";
+    const auto areaText = reader("textfile/FieldAreaData.txt");
+    if (!fieldText || !lockText || !buildingText || !areaText) {
+        report << "NG moves: FieldData, LockData, FieldTatemonoData or FieldAreaData is missing\n";
         return false;
     }
     const Rows fields = tsv(*fieldText), locks = tsv(*lockText), buildings = tsv(*buildingText);
@@ -94,6 +102,9 @@ bool checkFieldMoves(std::ostream& report, const TextLoader::Reader& reader, con
         t.building.emplace(
             std::make_pair(static_cast<int>(num(buildings[r], 1)), static_cast<int>(num(buildings[r], 2))),
             buildings[r]);
+    const Rows areas = tsv(*areaText);
+    for (std::size_t r = 1; r < areas.size(); ++r)
+        t.area.emplace(static_cast<int>(num(areas[r], 3)), areas[r]);
 
     auto placed = [&library](int field, const std::string& child) {
         const std::string layout = "FIELD_" + std::string(FIELD_TAGS[static_cast<std::size_t>(field - 1)]);
@@ -132,7 +143,8 @@ bool checkFieldMoves(std::ostream& report, const TextLoader::Reader& reader, con
         if (!t.building.count({c.field, c.building})) ng(what + " has no FieldTatemonoData row");
         if (!placed(c.field, "tatemono_" + std::to_string(c.building)))
             ng(what + " is not placed in its layout");
-        if (c.kind == fieldmoves::Kind::Enter || c.kind == fieldmoves::Kind::ShrineOne)
+        if (c.kind == fieldmoves::Kind::Enter || c.kind == fieldmoves::Kind::ShrineOne ||
+            c.kind == fieldmoves::Kind::Door)
             checkMove(what, c.move, 0, 0);
     }
     // Gate rows: each names an existing field, and a gate case reads its target from the row.

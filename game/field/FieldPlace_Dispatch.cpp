@@ -334,6 +334,17 @@ bool FieldPlace::buildingStep() {
     const int n = standByTatemonoId;
     const auto* c = fieldmoves::buildingCase(fieldNo, n);
     if (!c) return true;
+    if (c->kind == fieldmoves::Kind::Door) {
+        // The door decides by its key slot itself, not by its mark: a shut door plays its
+        // conversation (which opens it when the key is used), an open one leads into its room.
+        if (statusManager.getTobiraKagi(c->door) == 0) {
+            mainScene->kaiwaStartCheck(c->kaiwaId, {}, 1);
+            playSE("SE_BUTTON");
+        } else {
+            runMove(c->move);
+        }
+        return true;
+    }
     if (static_cast<std::size_t>(n) < tatemonoVec.size() &&
         tatemonoVec[static_cast<std::size_t>(n)]->kagiKakaruFlg) {
         mainScene->kaiwaStartCheck(tatemonoVec[static_cast<std::size_t>(n)]->kagiTextId, {}, 1);
@@ -345,10 +356,13 @@ bool FieldPlace::buildingStep() {
             runMove(c->move);
             break;
         case fieldmoves::Kind::Shop:
-            shopNo = c->shop;
+            shopNo = c->shop > 0 ? c->shop : pro.dataTables.getFieldTatemonoDataShopId(n);
             mainScene->kaiwaStartCheck(c->kaiwaId, liveness_.wrap([this] { shopKaiwaEndFunction(); }), 1);
             playSE("SE_BUTTON");
-            if (player) player->changeVectorUe();
+            if (c->faceBuilding && static_cast<std::size_t>(n) < tatemonoVec.size())
+                changePlayerMuki(*tatemonoVec[static_cast<std::size_t>(n)]);
+            else if (player)
+                player->changeVectorUe();
             break;
         case fieldmoves::Kind::Talk:
             shopNo = SM::BLANK_NO;
@@ -364,6 +378,8 @@ bool FieldPlace::buildingStep() {
             } else {
                 runMove(c->move);
             }
+            break;
+        case fieldmoves::Kind::Door:
             break;
     }
     return true;

@@ -172,6 +172,27 @@ TEST_F(FieldActingE2E, WalkingUpToAPersonTheButtonTalksToHim) {
     EXPECT_TRUE(scene->footerMC->visible());
 }
 
+TEST_F(FieldActingE2E, APersonWhoBorrowsAConversationPlaysTheLendersAndTheLenderActs) {
+    // Person 26 of area 3 reuses person 2's conversation (its redirect row names "2,1").
+    playAt(4844, 3860, 3);
+    ASSERT_TRUE(walkTowards(4844, 3771.5, [&] { return field->standByKaiwaIdx == 26; }));
+    w.h.step();
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    KaiwaBoxPop& box = *scene->kaiwaBoxPop;
+    EXPECT_EQ(box.syutokusakiNo, KaiwaBoxPop::KAIWA_MOBU);
+    EXPECT_EQ(box.kaiwaId, 2);
+    EXPECT_EQ(box.kaiwaPatternNo, 1);
+    EXPECT_EQ(field->currentKaiwaChu, 2) << "the lender is the one spoken to";
+    for (int i = 0; i < 30 && scene->kaiwaBoxPop; ++i) {
+        w.h.step(12);
+        if (scene->kaiwaBoxPop) tap(*scene->kaiwaBoxPop->kaiwaBoxMC);
+    }
+    for (int i = 0; i < 40 && scene->kaiwaBoxPop; ++i) w.h.step();
+    EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(field->currentKaiwaChu, 0);
+}
+
 TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
     playAt(7090, 2900, 4);  // above spawn point 4
     // The area's fish stand at their points.

@@ -43,6 +43,7 @@ TEST(FieldMovesCheck, TheShippedTablesPassAndBrokenRowsAreNamed) {
         {"LockData.txt", "55\t", "the magic circle gate 14 of field 16 has no LockData row"},
         {"FieldTatemonoData.txt", "28\t8\t6\t", "the outMC of field 9 lands on a spot without a row"},
         {"LockData.txt", "21\t", "gate 17 of field 1 lands on a spot without a row"},
+        {"FieldAreaData.txt", "65\t\t", "building 3 of field 37 lands on a spot without a row"},
     };
     for (const auto& c : cases) {
         std::ostringstream report;

@@ -622,6 +622,78 @@ TEST_F(FieldPlaceTest, TheLaboratoryWarpsBackToTheLayerItWasEnteredFrom) {
     EXPECT_EQ(toScenes(), 0);
 }
 
+TEST_F(FieldPlaceTest, TheLaboratorysDoorsTalkWhileShutAndLeadIntoTheirRoomsAndItsShopsOpen) {
+    struct Case {
+        int building;
+        int doorOpen;  // the door's key slot
+        int keyInBag;  // the door's key in the bag
+        int room;      // 0: no move
+        std::string call;
+        int shop;
+    };
+    const std::vector<Case> cases{
+        {1, 0, 0, 0, "kaiwaStartCheck(90005,1)", 0},
+        {3, 0, 1, 0, "kaiwaStartCheck(90007,1)", 0},
+        {5, 0, 0, 0, "kaiwaStartCheck(90009,1)", 0},
+        {2, 1, 0, 39, "", 0},
+        {5, 1, 1, 42, "", 0},
+        {6, 0, 0, 0, "kaiwaStartCheck(9993,1)+end", 11},
+        {7, 0, 0, 0, "kaiwaStartCheck(9993,1)+end", 12},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        noneWaiting();
+        for (int n = 1; n <= 5; ++n) sm().tobiraKagiVec.at(static_cast<std::size_t>(n)) = 0;
+        sm().tobiraKagiVec.at(static_cast<std::size_t>(std::min(c.building, 5))) = c.doorOpen;
+        sm().getItem4Vec.at(static_cast<std::size_t>(8 + std::min(c.building, 5))) = c.keyInBag;
+        auto f = place<FieldLaboratory>(37, numbered("tatemono_", "test_tatemono", 7));
+        f->gateTaikiFlg = 0;
+        f->standByTatemonoId = c.building;
+        const int doors = w.soundsPlayed("SE_doashimeru");
+        f->ketteiStart();
+        const std::string what = "building " + std::to_string(c.building);
+        if (c.room > 0) {
+            EXPECT_EQ(toScenes(), 1) << what;
+            EXPECT_EQ(pro().getSelectFieldNo(), c.room) << what;
+            EXPECT_EQ(pro().nextMovePosVec, (Pos{-324.15, -375.85, 644.15, 905.85, 644.15, 905.85})) << what;
+            EXPECT_EQ(w.soundsPlayed("SE_doashimeru"), doors + 1) << what;
+        } else {
+            EXPECT_EQ(toScenes(), 0) << what;
+            ASSERT_FALSE(scene.calls.empty()) << what;
+            EXPECT_EQ(scene.calls.back(), c.call) << what;
+            EXPECT_EQ(f->shopNo, c.shop) << what;
+        }
+        EXPECT_EQ(sm().getTobiraKagi(std::min(c.building, 5)), c.doorOpen)
+            << what << ": the press opens no door";
+    }
+}
+
+TEST_F(FieldPlaceTest, TheLaboratoryPlaysEventOneHundredTwelveOnArrivalAndNothingElse) {
+    struct Case {
+        int waiting;  // the waiting key, 0: none
+        bool played;
+    };
+    for (const Case& c : {Case{112, true}, Case{111, false}, Case{0, false}}) {
+        fresh();
+        if (c.waiting > 0)
+            waitFor(c.waiting);
+        else
+            noneWaiting();
+        auto f = place<FieldLaboratory>(37, {}, lock(37, 1));
+        const std::string start = "startStorySyori(" + std::to_string(sm().getEventNoIndex(112)) + ")";
+        const bool started = std::find(scene.calls.begin(), scene.calls.end(), start) != scene.calls.end();
+        EXPECT_EQ(started, c.played) << "waiting key " << c.waiting;
+        EXPECT_EQ(f->friendStopFlg, c.played ? 1 : 0);
+        if (c.played) {
+            EXPECT_NEAR(f->playerX(), 578.8, 1e-9);
+            EXPECT_NEAR(f->playerY(), 901.85, 1e-9);
+        } else {
+            EXPECT_EQ(f->playerX(), 451);
+            EXPECT_EQ(f->playerY(), 980);
+        }
+    }
+}
+
 TEST_F(FieldPlaceTest, ShrineReturnsCloseTheChapter) {
     struct Case {
         int field, boss, gacha, achievement;
