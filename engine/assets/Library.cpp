@@ -464,9 +464,11 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
         throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
     if (auto cached = bitmapCache_[it->first].lock()) return cached;
     const BitmapSpec& b = it->second;
-    auto bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
+    std::shared_ptr<BitmapData> bd;
     if (!b.draw.is_null() || !b.label.empty()) {
-        // Drawn through the runtime's rasteriser when one is installed; plain otherwise.
+        // Drawn through the runtime's rasteriser when one is installed; plain otherwise. The
+        // drawing is kept and painted when the pixels are first used: a figure's sixteen poses
+        // are fetched together, and most are never shown.
         if (Runtime* rt = Runtime::currentOrNull(); rt && rt->findService<DisplayRasteriser>()) {
             auto canvas = std::make_shared<Sprite>();
             if (!b.draw.is_null()) {
@@ -485,10 +487,15 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
                 tf->setY(b.height * 0.2);
                 canvas->addChild(tf);
             }
-            Matrix identity;
-            bd->draw(*canvas, &identity);
+            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [canvas](BitmapData& target) {
+                Runtime* now = Runtime::currentOrNull();
+                if (!now || !now->findService<DisplayRasteriser>()) return;
+                Matrix identity;
+                target.draw(*canvas, &identity);
+            });
         }
     }
+    if (!bd) bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
     bitmapCache_[it->first] = bd;
     return bd;
 }
