@@ -6,8 +6,11 @@
 // - the worst whole frame (logic and drawing), including the first drawing of new tiles and
 //   figures: goal under 41.7 ms (one frame at 24 fps);
 // - the process's peak memory: goal at most 150 MB.
+// Each time is also given as the thread's processor time (`cpu_` counters), which other work on
+// a busy machine does not inflate.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +36,14 @@ using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The calling thread's processor time so far.
+Clock::duration threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(t.tv_sec) +
+                                                       std::chrono::nanoseconds(t.tv_nsec));
 }
 
 double median(std::vector<double> v) {
@@ -76,18 +87,27 @@ void BM_WalkTheLargestField(benchmark::State& state) {
                                           t.getFieldAreaDataDefX(row), t.getFieldAreaDataDefY(row)});
         w.pro().changeArea(t.getFieldAreaDataAreaNo(row), 1);
     }
+    // As in the window, every frame of the scene's start is drawn, under the loading screen and
+    // the curtain: the field's first drawing happens there, before the walk (reported apart).
+    w.h.runtime().setRenderer(&renderer);
+    const auto startCpu = threadCpu();
     w.root->sceneController->toScene(w.root->mainSceneClass);
     auto* scene = w.startedScene<MainScene>();
+    w.h.step();
+    w.h.runtime().setRenderer(nullptr);
+    state.counters["cpu_scene_start_ms"] = ms(threadCpu() - startCpu);
     if (!scene) {
         state.SkipWithError("no scene of play");
         return;
     }
-    std::vector<double> logic, draw;
-    double worst = 0;
+    std::vector<double> logic, draw, logicCpu, drawCpu;
+    double worst = 0, worstCpu = 0;
     int frames = 0;
     for (auto _ : state) {
         logic.clear();
         draw.clear();
+        logicCpu.clear();
+        drawCpu.clear();
         // East for 300 frames, west for 300: the pad held off-centre in each direction.
         for (int leg = 0; leg < 2; ++leg) {
             const double x = leg == 0 ? 600 : 40;
@@ -96,13 +116,19 @@ void BM_WalkTheLargestField(benchmark::State& state) {
             w.h.pointerMove(x, 700);
             for (int f = 0; f < 300; ++f) {
                 const auto a = Clock::now();
+                const auto ac = threadCpu();
                 w.h.step();
                 const auto b = Clock::now();
+                const auto bc = threadCpu();
                 renderer.renderFrame();
                 const auto c = Clock::now();
+                const auto cc = threadCpu();
                 logic.push_back(ms(b - a));
                 draw.push_back(ms(c - b));
+                logicCpu.push_back(ms(bc - ac));
+                drawCpu.push_back(ms(cc - bc));
                 worst = std::max(worst, ms(c - a));
+                worstCpu = std::max(worstCpu, ms(cc - ac));
                 ++frames;
             }
             w.h.pointerUp(x, 700);
@@ -115,6 +141,9 @@ void BM_WalkTheLargestField(benchmark::State& state) {
     state.counters["logic_ms"] = median(logic);
     state.counters["draw_ms"] = median(draw);
     state.counters["worst_frame_ms"] = worst;
+    state.counters["cpu_logic_ms"] = median(logicCpu);
+    state.counters["cpu_draw_ms"] = median(drawCpu);
+    state.counters["cpu_worst_frame_ms"] = worstCpu;
     state.counters["peak_MB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
     state.counters["frames"] = frames;
 }

@@ -1,5 +1,6 @@
 #include "Tables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -203,11 +204,8 @@ int Tables::lastRow(Table t) {
 
 int Tables::fishRow(Table t, int _no, int stat) {
     if (stat != FISHDATA_MODE_KEY) return _no;
-    const int last = lastRow(t);
-    for (int r = 0; r <= last; ++r) {
-        if (intAt(t, r, 1) == _no) return r;
-    }
-    return _no;
+    const int r = findRow(t, 0, lastRow(t), 1, _no);
+    return r >= 0 ? r : _no;
 }
 
 double Tables::eyePosition(int _no, int komasu, int stat, int frame1Col) {
@@ -227,31 +225,46 @@ double Tables::getFishEyeDataEyeY(int _no, int komasu, int stat) {
 
 int Tables::lockRow(int gateNo, int fieldNo) {
     const int field = fieldNo > 0 ? fieldNo : selectedField();
-    const int last = lastRow(Table::LOCK);
-    for (int r = 1; r <= LOCK_SEARCH_LAST; ++r) {
-        if (r > last) return -1;
-        if (intAt(Table::LOCK, r, 3) == field && intAt(Table::LOCK, r, 4) == gateNo) return r;
-    }
-    return 1;
+    const int r = findRow(Table::LOCK, 1, LOCK_SEARCH_LAST, 3, field, 4, gateNo);
+    if (r >= 0) return r;
+    // A table that fills every searched row reads its first row for a gate it lacks.
+    return lastRow(Table::LOCK) < LOCK_SEARCH_LAST ? -1 : 1;
 }
 
 int Tables::characterRow(int fieldNo, int characterNo) {
-    const int last = lastRow(Table::FIELD_CHARACTER);
-    for (int r = 1; r <= CHARACTER_SEARCH_LAST; ++r) {
-        if (r > last) return -1;
-        if (intAt(Table::FIELD_CHARACTER, r, 1) == fieldNo &&
-            intAt(Table::FIELD_CHARACTER, r, 4) == characterNo)
-            return r;
-    }
-    return 1;
+    const int r = findRow(Table::FIELD_CHARACTER, 1, CHARACTER_SEARCH_LAST, 1, fieldNo, 4, characterNo);
+    if (r >= 0) return r;
+    return lastRow(Table::FIELD_CHARACTER) < CHARACTER_SEARCH_LAST ? -1 : 1;
 }
 
 int Tables::keyedRow(Table t, int fieldCol, int noCol, int fieldNo, int no) {
-    const int last = lastRow(t);
-    for (int r = 1; r <= last; ++r) {
-        if (intAt(t, r, fieldCol) == fieldNo && intAt(t, r, noCol) == no) return r;
+    const int r = findRow(t, 1, lastRow(t), fieldCol, fieldNo, noCol, no);
+    return r >= 0 ? r : 1;
+}
+
+int Tables::findRow(Table t, int first, int last, int colA, int keyA, int colB, int keyB) {
+    load(t);
+    DataTable& dt = table(t);
+    last = std::min(last, static_cast<int>(dt.rows.size()) - 1);
+    first = std::max(first, 0);
+    auto key = [](int a, int b) {
+        return (static_cast<unsigned long long>(static_cast<unsigned>(a)) << 32) | static_cast<unsigned>(b);
+    };
+    KeyIndex* index = nullptr;
+    for (KeyIndex& k : dt.indexes)
+        if (k.colA == colA && k.colB == colB && k.first == first && k.last == last) index = &k;
+    if (!index) {
+        KeyIndex& k = dt.indexes.emplace_back();
+        k.colA = colA;
+        k.colB = colB;
+        k.first = first;
+        k.last = last;
+        for (int r = first; r <= last; ++r)
+            k.firstRow.emplace(key(intAt(t, r, colA), colB < 0 ? 0 : intAt(t, r, colB)), r);
+        index = &k;
     }
-    return 1;
+    const auto it = index->firstRow.find(key(keyA, colB < 0 ? 0 : keyB));
+    return it == index->firstRow.end() ? -1 : it->second;
 }
 
 int Tables::tatemonoRow(int tatemonoNo, int fieldNo) {
@@ -263,11 +276,8 @@ int Tables::checkObjectRow(int objectNo) {
 }
 
 int Tables::indexSearch(Table t, int col, int key, int missing) {
-    const int last = lastRow(t);
-    for (int r = 0; r <= last; ++r) {
-        if (intAt(t, r, col) == key) return r;
-    }
-    return missing;
+    const int r = findRow(t, 0, lastRow(t), col, key);
+    return r >= 0 ? r : missing;
 }
 
 int Tables::getFieldDataFieldMatchKey(int _no) {
@@ -287,11 +297,8 @@ int Tables::getFieldAreaDataFieldNoMatchIndex(int fieldNoTemp) {
 }
 
 int Tables::getFieldAreaDataFieldNoAndAreaNoMatchIndex(int fieldNo, int areaNo) {
-    const int last = lastRow(Table::FIELD_AREA);
-    for (int r = 0; r <= last; ++r) {
-        if (intAt(Table::FIELD_AREA, r, 3) == fieldNo && intAt(Table::FIELD_AREA, r, 1) == areaNo) return r;
-    }
-    return BLANK_NO;
+    const int r = findRow(Table::FIELD_AREA, 0, lastRow(Table::FIELD_AREA), 3, fieldNo, 1, areaNo);
+    return r >= 0 ? r : BLANK_NO;
 }
 
 int Tables::getEnemySyutugenDataAreaNoMatchIndex(int areaNo) {
@@ -299,11 +306,8 @@ int Tables::getEnemySyutugenDataAreaNoMatchIndex(int areaNo) {
 }
 
 int Tables::getEventDataMatchEventKeyIndex(int key) {
-    const int last = lastRow(Table::EVENT);
-    for (int r = 1; r <= last; ++r) {
-        if (intAt(Table::EVENT, r, 1) == key) return r;
-    }
-    return 1;
+    const int r = findRow(Table::EVENT, 1, lastRow(Table::EVENT), 1, key);
+    return r >= 0 ? r : 1;
 }
 
 void Tables::loadKaiwaStoryData() {

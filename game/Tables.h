@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TextManager;
@@ -634,9 +635,17 @@ class Tables {
 
   private:
     enum class Kaiwa { MOBU, STORY, CHECK, QUEST };
+    // The first row of rows first..last whose integer cells in column a (and b, unless b is -1)
+    // hold a given key, built once per table and search: tables do not change once loaded, and
+    // the story's reload looks up every character's row dozens of times a frame.
+    struct KeyIndex {
+        int colA = 0, colB = -1, first = 0, last = 0;
+        std::unordered_map<unsigned long long, int> firstRow;
+    };
     struct DataTable {
         int loadFlg = 0;
         std::vector<Row> rows;
+        std::vector<KeyIndex> indexes;
     };
 
     void load(Table t);
@@ -657,6 +666,9 @@ class Tables {
     int tatemonoRow(int tatemonoNo, int fieldNo);
     int checkObjectRow(int objectNo);
     int indexSearch(Table t, int col, int key, int missing);
+    // The first row in first..last (clamped to the table) matching keyA in colA and keyB in colB
+    // (colB -1: only colA), or -1.
+    int findRow(Table t, int first, int last, int colA, int keyA, int colB = -1, int keyB = 0);
 
     const DataTable* kaiwaTable(Kaiwa kind);
     int kaiwaInt(Kaiwa kind, int row, int col);

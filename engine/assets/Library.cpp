@@ -132,7 +132,9 @@ KeyFrame parseKey(const nlohmann::json& j, int defaultFrame) {
     return k;
 }
 
-ChildSpec parseChild(const nlohmann::json& j, int frames, std::string_view source, std::string_view symbol) {
+// Takes the child's drawing or text out of `j` rather than copying it: the document is dropped
+// once read, and two copies of a large library at once would set the process's peak.
+ChildSpec parseChild(nlohmann::json& j, int frames, std::string_view source, std::string_view symbol) {
     ChildSpec c;
     c.name = j.value("name", "");
     if (j.contains("symbol")) {
@@ -140,10 +142,10 @@ ChildSpec parseChild(const nlohmann::json& j, int frames, std::string_view sourc
         c.ref = j["symbol"].get<std::string>();
     } else if (j.contains("shape")) {
         c.kind = ChildSpec::Kind::Shape;
-        c.data = j["shape"];
+        c.data = std::move(j["shape"]);
     } else if (j.contains("text")) {
         c.kind = ChildSpec::Kind::Text;
-        c.data = j["text"];
+        c.data = std::move(j["text"]);
     } else if (j.contains("bitmap")) {
         c.kind = ChildSpec::Kind::Bitmap;
         c.ref = j["bitmap"].get<std::string>();
@@ -360,7 +362,14 @@ void Library::loadJson(std::string_view text, std::string_view source) {
     } catch (const nlohmann::json::exception& e) {
         fail(source, "", std::string("not valid JSON: ") + e.what());
     }
-    for (const auto& sj : doc.value("symbols", nlohmann::json::array())) {
+    if (!doc.is_object()) fail(source, "", "the file must hold an object of symbols and bitmaps");
+    // Members are read in place (json::value would copy each list) and drawings moved out.
+    nlohmann::json none = nullptr;
+    auto member = [&none](nlohmann::json& j, const char* key) -> nlohmann::json& {
+        auto it = j.find(key);
+        return it == j.end() ? none : *it;
+    };
+    for (auto& sj : member(doc, "symbols")) {
         auto sym = std::make_shared<Symbol>();
         sym->name = sj.value("name", "");
         if (sym->name.empty()) fail(source, "", "a symbol without a name");
@@ -370,7 +379,7 @@ void Library::loadJson(std::string_view text, std::string_view source) {
             if (sym->frames < 1) fail(source, sym->name, "frames must be at least 1");
             sym->frameLabels.assign(sym->frames, "");
             sym->scripts.assign(sym->frames, {});
-            const nlohmann::json labels = sj.value("labels", nlohmann::json::object());
+            const nlohmann::json& labels = member(sj, "labels");
             for (const auto& item : labels.items()) {
                 const std::string label = item.key();
                 int f = item.value().get<int>();
@@ -379,7 +388,7 @@ void Library::loadJson(std::string_view text, std::string_view source) {
                 sym->labels[label] = f;
                 sym->frameLabels[f - 1] = label;
             }
-            const nlohmann::json scripts = sj.value("scripts", nlohmann::json::object());
+            const nlohmann::json& scripts = member(sj, "scripts");
             for (const auto& item : scripts.items()) {
                 const std::string frame = item.key();
                 const auto& actions = item.value();
@@ -389,15 +398,15 @@ void Library::loadJson(std::string_view text, std::string_view source) {
                 for (const auto& aj : actions)
                     sym->scripts[f - 1].push_back(parseAction(aj, source, sym->name));
             }
-            if (sj.contains("draw")) sym->graphics = sj["draw"];
-            for (const auto& cj : sj.value("children", nlohmann::json::array()))
+            if (sj.contains("draw")) sym->graphics = std::move(sj["draw"]);
+            for (auto& cj : member(sj, "children"))
                 sym->children.push_back(parseChild(cj, sym->frames, source, sym->name));
         } catch (const nlohmann::json::exception& e) {
             fail(source, sym->name, e.what());
         }
         symbols_.emplace(sym->name, std::move(sym));
     }
-    for (const auto& bj : doc.value("bitmaps", nlohmann::json::array())) {
+    for (auto& bj : member(doc, "bitmaps")) {
         BitmapSpec b;
         b.name = bj.value("name", "");
         if (b.name.empty()) fail(source, "", "a bitmap without a name");
@@ -409,7 +418,7 @@ void Library::loadJson(std::string_view text, std::string_view source) {
                 fail(source, b.name, "bitmap size out of range");
             if (bj.contains("fill")) b.fill = parseColor(bj["fill"], source, b.name);
             b.transparent = bj.value("transparent", true);
-            if (bj.contains("draw")) b.draw = bj["draw"];
+            if (bj.contains("draw")) b.draw = std::move(bj["draw"]);
             b.label = bj.value("label", "");
             if (bj.contains("labelColor")) b.labelColor = parseColor(bj["labelColor"], source, b.name);
         } catch (const nlohmann::json::exception& e) {
@@ -456,37 +465,44 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
         throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
     if (auto cached = bitmapCache_[it->first].lock()) return cached;
     const BitmapSpec& b = it->second;
-    auto bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
+    std::shared_ptr<BitmapData> bd;
     if (!b.draw.is_null() || !b.label.empty()) {
-        // Drawn through the runtime's rasteriser: at once when one is installed, else when the
-        // renderer that installs one first shows the bitmap.
-        auto paint = [name = b.name, draw = b.draw, label = b.label,
-                      labelColor = b.labelColor](BitmapData& into) {
+        // Drawn through the runtime's rasteriser. The drawing is kept and painted when the pixels
+        // are first used: a figure's sixteen poses are fetched together, and most are never shown.
+        // Used before a renderer has installed a rasteriser, it waits for the renderer that first
+        // shows the bitmap.
+        if (Runtime::currentOrNull()) {
             auto canvas = std::make_shared<Sprite>();
-            if (!draw.is_null()) {
+            if (!b.draw.is_null()) {
                 auto shape = std::make_shared<Shape>();
-                drawCommands(shape->graphics(), draw, name);
+                drawCommands(shape->graphics(), b.draw, b.name);
                 canvas->addChild(shape);
             }
-            if (!label.empty()) {
-                nlohmann::json t = {{"text", label},
-                                    {"size", std::max(10.0, into.height() * 0.45)},
+            if (!b.label.empty()) {
+                nlohmann::json t = {{"text", b.label},
+                                    {"size", std::max(10.0, b.height * 0.45)},
                                     {"align", "center"},
-                                    {"width", double(into.width())},
-                                    {"height", double(into.height())},
-                                    {"color", labelColor}};
-                auto tf = buildText(t, name);
-                tf->setY(into.height() * 0.2);
+                                    {"width", double(b.width)},
+                                    {"height", double(b.height)},
+                                    {"color", b.labelColor}};
+                auto tf = buildText(t, b.name);
+                tf->setY(b.height * 0.2);
                 canvas->addChild(tf);
             }
-            Matrix identity;
-            into.draw(*canvas, &identity);
-        };
-        if (Runtime* rt = Runtime::currentOrNull(); rt && rt->findService<DisplayRasteriser>())
-            paint(*bd);
-        else if (rt)
-            DeferredPaints::of(*rt).defer(bd, std::move(paint));
+            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [canvas](BitmapData& target) {
+                auto paint = [canvas](BitmapData& into) {
+                    Matrix identity;
+                    into.draw(*canvas, &identity);
+                };
+                Runtime* now = Runtime::currentOrNull();
+                if (now && now->findService<DisplayRasteriser>())
+                    paint(target);
+                else if (now)
+                    DeferredPaints::of(*now).defer(target.shared_from_this(), std::move(paint));
+            });
+        }
     }
+    if (!bd) bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
     bitmapCache_[it->first] = bd;
     return bd;
 }

@@ -72,22 +72,51 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     pixels_.assign(static_cast<std::size_t>(width) * height, fix(fillColor));
 }
 
-void BitmapData::check() const {
+BitmapData::BitmapData(Later, int width, int height, bool transparent, uint32_t fillColor)
+    : width_(width), height_(height), transparent_(transparent), fillColor_(fillColor) {
+    if (!sizeAllowed(width, height))
+        throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+}
+
+std::shared_ptr<BitmapData> BitmapData::deferred(int width, int height, bool transparent, uint32_t fillColor,
+                                                 std::function<void(BitmapData&)> paint) {
+    auto bd = std::make_shared<BitmapData>(Later{}, width, height, transparent, fillColor);
+    bd->paint_ = paint ? std::move(paint) : [](BitmapData&) {};
+    return bd;
+}
+
+void BitmapData::alive() const {
     if (disposed_) throw std::logic_error("BitmapData: used after dispose");
 }
 
+void BitmapData::check() const {
+    alive();
+    if (paint_) make();
+}
+
+void BitmapData::make() const {
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    auto& self = const_cast<BitmapData&>(*this);
+    self.pixels_.assign(static_cast<std::size_t>(width_) * height_, fix(fillColor_));
+    const uint64_t version = version_;
+    paint(self);
+    self.version_ = version;
+}
+
 int BitmapData::width() const {
-    check();
+    alive();
     return width_;
 }
 
 int BitmapData::height() const {
-    check();
+    alive();
     return height_;
 }
 
 Rectangle BitmapData::rect() const {
-    check();
+    alive();
     return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
 }
 
@@ -103,6 +132,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 void BitmapData::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    paint_ = nullptr;
     pixels_.clear();
     pixels_.shrink_to_fit();
     changed();

@@ -7,6 +7,7 @@
 // Rectangles and points given in units are cut to whole pixels (toward zero) and
 // clipped to the bitmaps; pixels outside read as 0 and ignore writes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -45,6 +46,13 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     // Sides of 1 to MAX_SIDE pixels, at most MAX_PIXELS pixels in all; other sizes throw
     // std::invalid_argument. Every pixel starts as fillColor (opaque: its alpha ignored).
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    // A bitmap whose pixels are made when first read or written: filled, then painted by
+    // `paint`. Until then it holds no pixels, so a library of pictures costs only those shown.
+    // Making them does not count as a change.
+    static std::shared_ptr<BitmapData> deferred(int width, int height, bool transparent, uint32_t fillColor,
+                                                std::function<void(BitmapData&)> paint);
+    // Whether the pixels have been made (always, for a bitmap not deferred).
+    bool made() const { return !paint_; }
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
 
@@ -94,7 +102,16 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     uint64_t version() const { return version_; }
 
   private:
+    struct Later {};
+
+  public:
+    BitmapData(Later, int width, int height, bool transparent, uint32_t fillColor);
+
+  private:
+    // Throws once disposed; makes deferred pixels.
     void check() const;
+    void alive() const;
+    void make() const;
     uint32_t fix(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void changed() { ++version_; }
 
@@ -103,7 +120,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     bool transparent_;
     bool disposed_ = false;
     uint64_t version_ = 0;
-    std::vector<uint32_t> pixels_;
+    uint32_t fillColor_ = 0;
+    mutable std::vector<uint32_t> pixels_;
+    mutable std::function<void(BitmapData&)> paint_;
 };
 
 }  // namespace rt

@@ -435,6 +435,35 @@ TEST(TablesBuilding, KeyedByFieldAndNumberWithRowOneOnAMiss) {
     EXPECT_EQ(f.tables.getFieldTatemonoDataTatemonoNo(5), 1);
 }
 
+TEST(TablesBuilding, KeysMatchByTheirIntegerReadingNotTheirText) {
+    StoreFixture f;
+    auto at = [](const char* field, const char* number, const char* name) {
+        return std::vector<std::string>{"", field, number, name};
+    };
+    f.put("FieldTatemonoData.txt", joinRows({{"No", "fieldNo", "TatemonoNo", "建物名"},
+                                             at("1", "1", "最初"),
+                                             at(" 4", "2.9", "空白と端数"),
+                                             at("4", "0x10", "十六進"),
+                                             at("-2", "", "空の番号"),
+                                             at("4", "2", "二番目の2"),
+                                             at("4", "abc", "文字の番号")}));
+    struct Case {
+        int field, number;
+        const char* name;
+    };
+    const Case cases[] = {
+        {4, 2, "空白と端数"},  // " 4" and "2.9" read 4 and 2; the upper of two rows
+        {4, 16, "十六進"},    {-2, 0, "空の番号"}, {4, 0, "文字の番号"}, {4, 3, "最初"},
+    };
+    // Asked in turn and again in reverse, so no answer depends on the one before.
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+            f.selectedField = c.field;
+            EXPECT_EQ(f.tables.getFieldTatemonoDataName(c.number), c.name) << c.field << "/" << c.number;
+        }
+}
+
 TEST(TablesBuilding, ObjectsAlwaysSearchTheSelectedField) {
     StoreFixture f;
     auto object = [](int no, int field, int number, const char* name, const char* pattern3) {

@@ -259,19 +259,26 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
         clipped = true;
     }
 
+    // What lies wholly outside the clip is neither rasterised nor drawn: a field's tiles and
+    // figures off the screen cost nothing and hold no texture.
     if (auto* shape = dynamic_cast<const Shape*>(&node)) {
-        if (Entry* e = shapeTexture(node, shape->graphics(), m, tinted))
-            drawTexture(*e, e->local, m, ct, true);
+        if (reachesClip(shape->graphics().bounds(), m))
+            if (Entry* e = shapeTexture(node, shape->graphics(), m, tinted))
+                drawTexture(*e, e->local, m, ct, true);
     } else if (auto* bmp = dynamic_cast<const Bitmap*>(&node)) {
         if (const auto& bd = bmp->bitmapData(); bd && !bd->disposed()) {
-            paintIfDeferred(*bd);
-            if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
-                drawTexture(*e, Rectangle(0, 0, bd->width(), bd->height()), m, ct, bmp->smoothing());
+            const Rectangle local(0, 0, bd->width(), bd->height());
+            if (reachesClip(local, m)) {
+                paintIfDeferred(*bd);
+                if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
+                    drawTexture(*e, local, m, ct, bmp->smoothing());
+            }
         }
     } else if (auto* tf = dynamic_cast<const TextField*>(&node)) {
-        if (Entry* e = textTexture(*tf, m, tinted)) drawTexture(*e, e->local, m, ct, true);
+        if (reachesClip(Rectangle(0, 0, tf->boxWidth(), tf->boxHeight()), m))
+            if (Entry* e = textTexture(*tf, m, tinted)) drawTexture(*e, e->local, m, ct, true);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        if (const Graphics* g = sprite->graphicsIfAny(); g && !g->empty())
+        if (const Graphics* g = sprite->graphicsIfAny(); g && !g->empty() && reachesClip(g->bounds(), m))
             if (Entry* e = shapeTexture(node, *g, m, tinted)) drawTexture(*e, e->local, m, ct, true);
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&node)) {
@@ -281,6 +288,17 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
         clip_->stack.pop_back();
         if (!surface_) SDL_RenderSetClipRect(renderer_, &clip_->stack.back());
     }
+}
+
+bool SdlRenderer::reachesClip(const Rectangle& local, const Matrix& m) const {
+    const Rectangle r = m.transformRect(local);
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+        return false;
+    // A margin for hairlines drawn a pixel wide at any scale and for smoothing's reach.
+    constexpr double kMargin = 2;
+    const SDL_Rect& c = clip_->stack.back();
+    return r.x - kMargin < c.x + c.w && r.right() + kMargin > c.x && r.y - kMargin < c.y + c.h &&
+           r.bottom() + kMargin > c.y;
 }
 
 void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matrix& m,

@@ -62,6 +62,8 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     struct Entry;
     struct Target;
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt);
+    // Whether the drawing-space rectangle `local`, placed by m, can touch the current clip.
+    bool reachesClip(const Rectangle& local, const Matrix& m) const;
     void drawTexture(const Entry& e, const Rectangle& local, const Matrix& m, const ColorTransform& ct,
                      bool smoothing);
     // `tinted`: the image is to be drawn with colour offsets, which in a window need its

@@ -70,6 +70,7 @@ TEST_F(LibraryTest, MalformedContentNamesTheFileAndSymbol) {
          "outside"},
         {R"({"symbols": [{"name": "TestBoundBadge"}]})", "declared twice"},
         {R"({"symbols": [)", "not valid JSON"},
+        {R"([{"name": "D"}])", "object of symbols"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
@@ -151,6 +154,59 @@ TEST(Bitmap, HitsOverItsWholeRectangleEvenWhereTransparent) {
     EXPECT_FALSE(bmp.hitTestContent({-0.1, 10}));
     EXPECT_EQ(bmp.contentBounds(), (rt::Rectangle{0, 0, 30, 20}));
     EXPECT_FALSE(bmp.isInteractive());
+}
+
+TEST(BitmapData, DeferredPixelsArePaintedOnceOnFirstUseWithoutCountingAsAChange) {
+    // Each way of touching the pixels makes them; size and version do not.
+    struct Case {
+        const char* what;
+        std::function<void(rt::BitmapData&)> use;
+    };
+    rt::BitmapData other(4, 4, true, 0xFF0000FF);
+    const Case cases[] = {
+        {"getPixel32", [](rt::BitmapData& b) { (void)b.getPixel32(0, 0); }},
+        {"pixels", [](rt::BitmapData& b) { (void)b.pixels(); }},
+        {"clone", [](rt::BitmapData& b) { (void)b.clone(); }},
+        {"copied from",
+         [&](rt::BitmapData& b) {
+             other.copyPixels(b, b.rect(), {0, 0});
+         }},
+        {"setPixel32", [](rt::BitmapData& b) { b.setPixel32(3, 3, 0xFF00FF00); }},
+    };
+    for (const auto& c : cases) {
+        int painted = 0;
+        auto b = rt::BitmapData::deferred(4, 4, true, 0x80FFFFFF, [&](rt::BitmapData& t) {
+            ++painted;
+            t.setPixel32(1, 1, 0xFFFF0000);
+        });
+        const uint64_t v = b->version();
+        EXPECT_EQ(b->width(), 4);
+        EXPECT_EQ(b->rect(), (rt::Rectangle{0, 0, 4, 4}));
+        EXPECT_FALSE(b->made()) << c.what;
+        EXPECT_EQ(painted, 0) << c.what;
+        c.use(*b);
+        EXPECT_TRUE(b->made()) << c.what;
+        EXPECT_EQ(b->getPixel32(1, 1), 0xFFFF0000u) << c.what;
+        EXPECT_EQ(b->getPixel32(0, 0), 0x80FFFFFFu) << c.what << ": the fill under the painting";
+        EXPECT_EQ(painted, 1) << c.what;
+        if (std::string_view(c.what) == "setPixel32") {
+            EXPECT_EQ(b->getPixel32(3, 3), 0xFF00FF00u);
+            EXPECT_GT(b->version(), v) << "a write after the painting is a change";
+        } else {
+            EXPECT_EQ(b->version(), v) << c.what;
+        }
+    }
+    EXPECT_EQ(other.getPixel32(1, 1), 0xFFFF0000u);
+}
+
+TEST(BitmapData, DeferredOpaqueBitmapKeepsItsFillOpaqueAndADisposedOneIsNeverPainted) {
+    auto opaque = rt::BitmapData::deferred(2, 2, false, 0x00123456, nullptr);
+    EXPECT_EQ(opaque->getPixel32(1, 1), 0xFF123456u);
+    bool painted = false;
+    auto b = rt::BitmapData::deferred(2, 2, true, 0, [&](rt::BitmapData&) { painted = true; });
+    b->dispose();
+    EXPECT_THROW((void)b->getPixel32(0, 0), std::logic_error);
+    EXPECT_FALSE(painted);
 }
 
 TEST(BitmapData, DrawNeedsAnInstalledRasteriser) {

@@ -132,6 +132,65 @@ TEST_F(SdlRendererTest, TexturesOfDestroyedNodesAreReleased) {
     EXPECT_EQ(renderer->cachedTextures(), 0u);
 }
 
+TEST_F(SdlRendererTest, OnlyWhatReachesTheScreenIsRasterised) {
+    struct Case {
+        const char* what;
+        double x, y;
+        bool held;  // a texture is made for it
+        int probeX, probeY;
+    };
+    // A 40 × 40 square; the stage is 640 × 1120 (the visible area ends at its edges).
+    const Case cases[] = {
+        {"wholly left", -100, 500, false, 0, 0},
+        {"wholly right", 700, 500, false, 0, 0},
+        {"wholly below", 100, 1200, false, 0, 0},
+        {"wholly above", 100, -300, false, 0, 0},
+        {"one column in at the left edge", -39, 500, true, 0, 510},
+        {"one row in at the bottom", 100, 1119, true, 110, 1119},
+        {"inside", 300, 300, true, 310, 310},
+    };
+    for (const auto& c : cases) {
+        renderer = std::make_unique<rt::SdlRenderer>(h.runtime(), 640, 1120);
+        auto s = rect(c.x, c.y, 40, 40, 0x00ff00);
+        stage->addChild(s);
+        renderer->renderFrame();
+        EXPECT_EQ(renderer->cachedTextures(), c.held ? 1u : 0u) << c.what;
+        if (c.held) {
+            EXPECT_EQ(rgbAt(c.probeX, c.probeY), 0x00ff00u) << c.what;
+        }
+        // Moved onto the screen it is drawn on the next frame.
+        s->setX(200);
+        s->setY(200);
+        renderer->renderFrame();
+        EXPECT_EQ(rgbAt(220, 220), 0x00ff00u) << c.what;
+        EXPECT_EQ(renderer->cachedTextures(), 1u) << c.what;
+        stage->removeChild(s.get());
+    }
+}
+
+TEST_F(SdlRendererTest, TextsAndBitmapsOffTheScreenHoldNoTexture) {
+    auto t = std::make_shared<rt::TextField>();
+    t->setWidth(200);
+    t->setHeight(50);
+    t->setText("あいう");
+    t->setX(-400);
+    auto b = bitmap(30, 30, 0xffff0000);
+    b->setY(2000);
+    // Inside a container that is itself moved off: the children's placement counts.
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(rect(0, 0, 50, 50, 0xffffff));
+    holder->setX(1000);
+    stage->addChild(t);
+    stage->addChild(b);
+    stage->addChild(holder);
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 0u);
+    holder->setX(600);  // 40 of its 50 columns are off the right edge
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 1u);
+    EXPECT_EQ(rgbAt(605, 10), 0xffffffu);
+}
+
 TEST_F(SdlRendererTest, BitmapDataDrawCapturesASubtree) {
     auto holder = std::make_shared<rt::Sprite>();
     holder->addChild(rect(10, 10, 20, 20, 0xff8000));
