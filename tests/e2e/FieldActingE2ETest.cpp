@@ -587,6 +587,8 @@ TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {
     EXPECT_EQ(scene->itemShopPop, nullptr);
     EXPECT_TRUE(scene->footerMC->visible());
     EXPECT_TRUE(scene->headerMC->mouseChildren());
+}
+
 // The quest tutorial as the story brings it: with key 15 waiting, the market's man (person 44 of
 // the town) takes the grand prize and gives the shell charm in his talk; its end opens the first
 // board with slot 1 alone and no way out, half a second later talk 1042 explains it, and taking
