@@ -253,11 +253,6 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
         auto* diver = dynamic_cast<PlayerMC*>(s->fieldMC->playerFigure().get());
         if (diver) {
             EXPECT_EQ(diver->moveFlg, PlayerMC::STEP_TAIKI);
-            // The diver on the field wears the chosen set, not the first one.
-            BitmapDataMaster& store = *r.root->bitmapDataMaster;
-            EXPECT_EQ(diver->bmpHeadVec[1], store.getSoubiHeadSh(3, 1));
-            EXPECT_EQ(diver->bmpBodyVec[1], store.getSoubiBodySh(3, 1));
-            EXPECT_NE(diver->bmpBodyVec[1], store.getSoubiBodySh(1, 1));
         }
 
         // To the conversation's end: the diver dives, a black fade ends the opening, and the
@@ -271,6 +266,15 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
         EXPECT_TRUE(kaitei->op3MC->visible());
         EXPECT_TRUE(kaitei->op3MoriMC->visible());
         EXPECT_TRUE(s->fieldMC->playerFigure()->visible());
+        // Shown again after the fade, the diver on the field wears the chosen set, not the first.
+        if (auto* dressed = dynamic_cast<PlayerMC*>(s->fieldMC->playerFigure().get())) {
+            BitmapDataMaster& store = *r.root->bitmapDataMaster;
+            EXPECT_EQ(dressed->bmpHeadVec[1], store.getSoubiHeadSh(3, 1));
+            EXPECT_EQ(dressed->bmpBodyVec[1], store.getSoubiBodySh(3, 1));
+            EXPECT_NE(dressed->bmpBodyVec[1], store.getSoubiBodySh(1, 1));
+        } else {
+            ADD_FAILURE() << "the field's diver is a PlayerMC";
+        }
         EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_KAISHI);
         for (int i = 0; i < 400 && eventStat(r.sm(), 1) != SM::EVENT_STAT_END; ++i) r.w.h.step();
         EXPECT_EQ(eventStat(r.sm(), 1), SM::EVENT_STAT_END);

@@ -27,8 +27,8 @@ class DeferredBitmapPaintTest : public ::testing::Test {
 
 TEST_F(DeferredBitmapPaintTest, ABitmapMadeBeforeTheRendererIsDrawnWhenFirstShown) {
     auto bd = lib.bitmapData("dot");
+    EXPECT_EQ(bd->getPixel32(20, 20), 0u);  // its pixels are made blank, the drawing kept
     EXPECT_TRUE(pending(*bd));
-    EXPECT_EQ(bd->getPixel32(20, 20), 0u);
     EXPECT_FALSE(rt::DeferredPaints::of(h.runtime()).paint(*bd));  // no rasteriser yet: it keeps waiting
     EXPECT_TRUE(pending(*bd));
     auto pic = std::make_shared<rt::Bitmap>(bd);
