@@ -129,6 +129,15 @@ void MainSceneFieldScene::hideMokutekiPins() {
 void MainSceneFieldScene::startStorySyori(int row) {
     scene_.eventController->startStorySyori(row);
 }
+bool MainSceneFieldScene::itemShopPopOpen() const {
+    return scene_.itemShopPop != nullptr;
+}
+void MainSceneFieldScene::helpKameCallBack() {
+    scene_.story->helpKameCallBack();
+}
+void MainSceneFieldScene::dokanSakanaCallBack() {
+    scene_.story->dokanSakanaCallBack();
+}
 void MainSceneFieldScene::bossWinFadeStart(int bossNo) {
     scene_.story->bossWinFadeStart(bossNo);
     if (auto* result = scene_.battleResultPop.get())

@@ -27,8 +27,23 @@ void FIELD_BASE::huntStart() {
     enemyStanbyFlg = 0;
 }
 
-void FIELD_BASE::tutBattleKameHelpStart() {}
-void FIELD_BASE::tutBattleTosenboStart() {}
+void FIELD_BASE::tutBattleKameHelpStart() {
+    statusManager.setStoryEvent(statusManager.getEventNoIndex(4), SM::EVENT_STAT_KAISHI);
+    if (mainScene) mainScene->helpKameCallBack();
+    if (guideYajirushiMC) guideYajirushiMC->toEnabledGuide(false);
+    standByOpFishIdx = 0;
+}
+
+void FIELD_BASE::tutBattleTosenboStart() {
+    statusManager.setStoryEvent(statusManager.getEventNoIndex(6), SM::EVENT_STAT_KAISHI);
+    if (mainScene) {
+        mainScene->latchTouchReleased();
+        mainScene->dokanSakanaCallBack();
+        mainScene->hideMokutekiPins();
+    }
+    if (guideYajirushiMC) guideYajirushiMC->toEnabledGuide(false);
+    standByOpFishIdx = 0;
+}
 
 int FIELD_BASE::enemyNoAt(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= enemyVec.size()) return 0;

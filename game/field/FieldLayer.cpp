@@ -85,6 +85,11 @@ void FieldLayer::play_loop() {
     if (early) checkAreaIdou();
     if (mainScene && mainScene->urokoWarpFlg() > 0) stepUrokoWarp();
     if (leaving_) return;
+    if (fieldNo == SM::FIELD_KAITEI) {
+        stepTutorialFish();
+        stepStoryWatch();
+        stepHarpoonCandidate();
+    }
     if (!early) checkAreaIdou();
 }
 

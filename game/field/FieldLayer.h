@@ -5,6 +5,8 @@
 
 #include "field/FieldPlace.h"
 
+class FishElementMC;
+
 class FieldLayer : public FieldPlace {
   public:
     // A row of the area crossing: in chain `chain`, while the area the chain began with is
@@ -39,6 +41,26 @@ class FieldLayer : public FieldPlace {
     void dispWakameFirst();
     void dispFishFirst();
     void dispGomiFirst();
+
+    // Layer 1's tutorial of a new game (FieldLayerTutorial.cpp): the target ring on the turtle's
+    // fish (`op3MC`) while key 4 has occurred, the push-back into conversation 1005 before it,
+    // the ring on the pipe's fish (`op4MC.fish1`) while key 6 has occurred; then the harpoon
+    // (`op3MoriMC`) offered to the action button while key 3 has occurred.
+    void stepTutorialFish();
+    void stepHarpoonCandidate();
+    // The three story events layer 1 itself watches: the harpoon bought (key 20), the horse
+    // mackerel in the preserve (key 60), the shrine master's three offerings (key 19).
+    void stepStoryWatch();
+    // The fish of the shown tutorial clips, or null.
+    FishElementMC* turtleFish() const;
+    FishElementMC* pipeFish() const;
+    rt::Point harpoonPoint() const;
+
+  private:
+    int eventStat(int key) const;
+    bool inAttackReach(const rt::DisplayObject& fish) const;
+    void ringOn(FishElementMC* fish);
+    void pushBackWithoutHarpoon();
 };
 
 // The return of shrine 3, in the cafe of layer 3: the twin of the layers' nextFieldFunction.

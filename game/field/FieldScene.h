@@ -15,6 +15,7 @@ class FieldScene {
     virtual bool battlePopOpen() const = 0;
     virtual bool worldMapPopOpen() const = 0;
     virtual bool kaiwaBoxOpen() const = 0;
+    virtual bool itemShopPopOpen() const { return false; }
     // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
     virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
     virtual std::vector<rt::DisplayObject*> particleClips() = 0;
@@ -47,6 +48,9 @@ class FieldScene {
     virtual void hideMokutekiPins() = 0;
     // The story controller's start of an event row.
     virtual void startStorySyori(int row) = 0;
+    // The story's starts of the two tutorial battles: the turtle's rescue and the pipe's fish.
+    virtual void helpKameCallBack() {}
+    virtual void dokanSakanaCallBack() {}
     // A won boss battle's result closed: the victory fade, which stages the boss's scene and
     // starts its victory row; or, for the level-3 fixed fish, the battle closed at once.
     virtual void bossWinFadeStart(int /*bossNo*/) {}
