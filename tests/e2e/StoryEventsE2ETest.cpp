@@ -282,6 +282,8 @@ class StoryEventsE2E : public ::testing::Test {
         s.setGetSoubiMori(1);
         s.setSoubi(SM::BLANK_NO, SM::BLANK_NO, 1);
         s.money = money;
+        // The broken pipe, gate 1, was opened for money at key 8.
+        if (row(key) > row(8)) s.areaKaihouVec.at(1) = SM::AREA_KAIHOU_ATO;
         Tables& t = tables();
         const int r = t.getFieldAreaDataAreaNoMatchIndex(area);
         root->pro->moveSelectField(
@@ -499,6 +501,42 @@ TEST_F(StoryEventsE2E, TheHorseMackerelInThePreserveStartsItsDeliveryAndTheClerk
     EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(14))}));
     endedAndNextArmed(14, 15);
     EXPECT_EQ(sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_DAIJISYOHIN), goods + 1);
+}
+
+TEST_F(StoryEventsE2E, Key11ThePoliceBoxIsEnteredAndItsOfficerTalkedTo) {
+    // Key 11: into the police box, whose officer the row names.
+    savedGameAt(11, 3);
+    if (HasFatalFailure()) return;
+    const int box = 21;  // the police box of the town
+    BuildingMCBase& police = *field().tatemonoVec.at(box);
+    ASSERT_TRUE(walkTo(police.x(), police.y() + 40, [&] { return field().standByTatemonoId == box; }))
+        << "the diver stands at " << field().playerX() << "," << field().playerY();
+    steps(1);
+    pressAction();
+    MainScene* inside = nextScene(scene);
+    ASSERT_NE(inside, nullptr) << "the police box was not entered";
+    scene = inside;
+    EXPECT_EQ(scene->currentFieldNo, tables().getEventDataNextEventKidouStatusFieldNo(row(11)));
+    steps(30);
+    ASSERT_TRUE(walkUpToPerson(tables().getEventDataNextEventKidouNo(row(11))))
+        << "the diver stands at " << field().playerX() << "," << field().playerY();
+    pressAction();
+    steps(1);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(11))}));
+    endedAndNextArmed(11, 12);
+}
+
+TEST_F(StoryEventsE2E, Key13TheTownsmanSendsTheDiverToTheNextSea) {
+    savedGameAt(13, 3);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkUpToPerson(tables().getEventDataNextEventKidouNo(row(13))))
+        << "the diver stands at " << field().playerX() << "," << field().playerY();
+    pressAction();
+    steps(1);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(13))}));
+    endedAndNextArmed(13, 60);
 }
 
 }  // namespace
