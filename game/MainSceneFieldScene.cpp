@@ -135,6 +135,9 @@ void MainSceneFieldScene::dokanSakanaCallBack() {
 void MainSceneFieldScene::startStorySyori(int row) {
     scene_.eventController->startStorySyori(row);
 }
+bool MainSceneFieldScene::itemShopPopOpen() const {
+    return scene_.itemShopPop != nullptr;
+}
 void MainSceneFieldScene::bossWinFadeStart(int bossNo) {
     scene_.story->bossWinFadeStart(bossNo);
     if (auto* result = scene_.battleResultPop.get())

@@ -74,6 +74,26 @@ CHARA = table("FieldCharacterData")
 CHECKOBJ = table("FieldCheckObjectData")
 
 
+def distance_pins():
+    """(field, point) -> the objective pin of the event row that a swim into that trigger point
+    starts, when the pin stands on the same field: the point is drawn where the pin shows."""
+    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
+        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
+    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    pins = {}
+    for r in rows[1:]:
+        r = r + [""] * (18 - len(r))
+        if r[13] != "distance" or tags.get(r[4]) != inum(r[14]):
+            continue
+        x, y = num(r[5]), num(r[6])
+        if x is not None and y is not None:
+            pins[(inum(r[14]), inum(r[16]))] = (x, y)
+    return pins
+
+
+DISTANCE_PINS = distance_pins()
+
+
 def rows_of(tab, field_col, field):
     return [r for r in tab if inum(r[field_col]) == field]
 
@@ -966,6 +986,9 @@ def build(no, cast, out_symbols):
             x, y = L.w * 0.35, 760
         else:
             x, y = L.area_spot(None, r=60)
+            pin = DISTANCE_PINS.get((no, n))
+            if pin and L.box_walkable(pin[0], pin[1], 70, 140, 60):
+                x, y = pin
         L.add("eventPoint_%d" % n, "field_pointMC", x, y)
     for r in sorted(rows_of(ENEMYPT, "FIELD_TAG", no), key=lambda r: inum(r["pointNo"])):
         n = inum(r["pointNo"])

@@ -85,6 +85,7 @@ void FieldKaitei::play_loop() {
     FieldLayer::play_loop();
     if (leaving()) return;
     stepTutorial();
+    stepStoryWatch();
     stepSurface();
     if (op2MC && op2MC->visible()) op2MC->play_loop();
     if (op3MC && op3MC->visible()) op3MC->play_loop();

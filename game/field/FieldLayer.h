@@ -39,6 +39,14 @@ class FieldLayer : public FieldPlace {
     void dispWakameFirst();
     void dispFishFirst();
     void dispGomiFirst();
+
+    // The three story events layer 1 watches the game state for (FieldLayerStoryWatch.cpp): the
+    // harpoon 2 bought (key 20), the horse mackerel in the preserve (key 60, with the clerk of the
+    // fallen shop in the conversation), the shrine master's three offerings (key 19).
+    void stepStoryWatch();
+
+  private:
+    int eventStat(int key) const;
 };
 
 // The return of shrine 3, in the cafe of layer 3: the twin of the layers' nextFieldFunction.

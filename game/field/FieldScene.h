@@ -15,6 +15,7 @@ class FieldScene {
     virtual bool battlePopOpen() const = 0;
     virtual bool worldMapPopOpen() const = 0;
     virtual bool kaiwaBoxOpen() const = 0;
+    virtual bool itemShopPopOpen() const { return false; }
     // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
     virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
     virtual std::vector<rt::DisplayObject*> particleClips() = 0;

@@ -195,6 +195,7 @@ class TestScene : public FieldScene {
     void latchTouchReleased() override { note("latchTouchReleased", 0); }
     void hideMokutekiPins() override { note("hideMokutekiPins", 0); }
     void startStorySyori(int row) override { note("startStorySyori", row); }
+    bool itemShopPopOpen() const override { return itemShop; }
     void battleStart(int index) override { note("battleStart", index); }
     void battleStartBoss(int boss) override { note("battleStartBoss", boss); }
     void kaiwaStart(int id, Callback end, int pattern) override {
@@ -240,7 +241,7 @@ class TestScene : public FieldScene {
     std::vector<std::string> calls;
 
     bool battle = false, worldMap = false, box = false, particles = false, hpKaihuku = false,
-         headerFooter = true;
+         itemShop = false, headerFooter = true;
     int tapFlg = 0, padFlg = 0;
     std::vector<std::pair<int, int>> chestPops;
     std::vector<std::shared_ptr<rt::Sprite>> bubbles{6}, particle{6};
