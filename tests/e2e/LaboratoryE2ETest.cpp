@@ -28,6 +28,7 @@
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
 #include "support/GameWorld.h"
+#include "support/PadWalk.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
 
@@ -78,18 +79,7 @@ class LaboratoryE2E : public ::testing::Test {
     }
     template <class Done>
     bool walkTowards(double tx, double ty, Done done, int frames = 200) {
-        w.h.pointerDown(320, 700);
-        w.h.step(2);
-        bool reached = false;
-        for (int i = 0; i < frames && !(reached = done()); ++i) {
-            const double dx = tx - field->playerX(), dy = ty - field->playerY();
-            const double d = std::max(1.0, std::hypot(dx, dy));
-            w.h.pointerMove(320 + 60 * dx / d, 700 + 60 * dy / d);
-            w.h.step();
-        }
-        w.h.pointerUp(320, 700);
-        w.h.step(2);
-        return reached || done();
+        return testsupport::walkTowards(w.h, *field, tx, ty, done, frames);
     }
     void tap(const rt::DisplayObject& node) {
         tapOn(w.h, node);

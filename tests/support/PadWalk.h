@@ -1,0 +1,28 @@
+#pragma once
+// Walking the diver as a player does: the pad held and leant towards a point of the field.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/headless/Headless.h"
+
+namespace testsupport {
+
+// Holds the pad at (320, 700) and leans it 60 px towards the field point (tx, ty), re-aimed every
+// frame from where the field says the diver is, until `done` or `frames` pass; then lets go.
+template <class Field, class Done>
+bool walkTowards(rt::Headless& h, const Field& field, double tx, double ty, Done done, int frames) {
+    h.pointerDown(320, 700);
+    h.step(2);
+    bool reached = false;
+    for (int i = 0; i < frames && !(reached = done()); ++i) {
+        const double dx = tx - field.playerX(), dy = ty - field.playerY();
+        const double d = std::max(1.0, std::hypot(dx, dy));
+        h.pointerMove(320 + 60 * dx / d, 700 + 60 * dy / d);
+        h.step();
+    }
+    h.pointerUp(320, 700);
+    h.step(2);
+    return reached || done();
+}
+
+}  // namespace testsupport
