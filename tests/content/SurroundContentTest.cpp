@@ -30,14 +30,16 @@ json* symbolNamed(json& symbols, const std::string& name) {
     return nullptr;
 }
 
-TEST(SurroundContent, AMissingPageChildOrFrameIsReported) {
-    struct Case {
-        const char* what;
-        const char* file;
-        std::function<void(json&)> breakIt;
-        const char* report;
-    };
-    const std::vector<Case> cases{
+struct BreakCase {
+    const char* what;
+    const char* file;
+    std::function<void(json&)> breakIt;
+    const char* report;
+};
+
+// Each case checks a whole copy of the content; as cases of their own they run side by side.
+const std::vector<BreakCase>& breakCases() {
+    static const std::vector<BreakCase> cases{
         {"a help page removed", "help.json",
          [](json& symbols) {
              for (auto it = symbols.begin(); it != symbols.end(); ++it)
@@ -109,15 +111,22 @@ TEST(SurroundContent, AMissingPageChildOrFrameIsReported) {
          [](json& symbols) { (*symbolNamed(symbols, "map_turizao_01_b"))["labels"].erase("modori"); },
          "NG library: map_turizao_01_b has no label modori"},
     };
-    rt::LogCapture quiet;
-    for (const Case& c : cases) {
-        storage_test::TempDir copy;
-        fs::copy(fs::path(VELMORA_CONTENT_DIR), copy.path(), fs::copy_options::recursive);
-        editLibrary(copy.path(), c.file, c.breakIt);
-        std::ostringstream report;
-        EXPECT_EQ(runContentCheck(copy.path().string(), report), 1) << c.what;
-        EXPECT_NE(report.str().find(c.report), std::string::npos) << c.what << "\n" << report.str();
-    }
+    return cases;
 }
+
+class SurroundContent : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SurroundContent, AMissingPageChildOrFrameIsReported) {
+    const BreakCase& c = breakCases().at(GetParam());
+    rt::LogCapture quiet;
+    storage_test::TempDir copy;
+    fs::copy(fs::path(VELMORA_CONTENT_DIR), copy.path(), fs::copy_options::recursive);
+    editLibrary(copy.path(), c.file, c.breakIt);
+    std::ostringstream report;
+    EXPECT_EQ(runContentCheck(copy.path().string(), report), 1) << c.what;
+    EXPECT_NE(report.str().find(c.report), std::string::npos) << c.what << "\n" << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, SurroundContent, ::testing::Range<std::size_t>(0, breakCases().size()));
 
 }  // namespace
