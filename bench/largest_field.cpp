@@ -73,11 +73,7 @@ void BM_WalkTheLargestField(benchmark::State& state) {
     MainSettings s;
     s.mainSceneClass = Main::gameMainScene();
     w.start(s);
-    w.sm().checkKiyakuDoui();
-    w.pro().titleToMainSceneFlg = false;
-    for (int key = 1; key <= 16; ++key)
-        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
-            StatusManager::EVENT_STAT_END;
+    w.passTheOpening();
     const int fieldNo = largestField();
     Tables& t = w.pro().dataTables;
     const int row = t.getFieldAreaDataFieldNoMatchIndex(fieldNo);

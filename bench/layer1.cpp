@@ -38,11 +38,7 @@ void BM_Layer1LogicStep(benchmark::State& state) {
     MainSettings s;
     s.mainSceneClass = Main::gameMainScene();
     w.start(s);
-    w.sm().checkKiyakuDoui();
-    w.pro().titleToMainSceneFlg = false;
-    for (int key = 1; key <= 16; ++key)
-        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
-            StatusManager::EVENT_STAT_END;
+    w.passTheOpening();
     // The town road, among the crowds.
     w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
     w.root->sceneController->toScene(w.root->mainSceneClass);

@@ -142,11 +142,7 @@ TEST_F(ContactSheet, EveryFieldShowsADrawnPlaceOnArrival) {
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
         // A diver past the opening, so nothing stands in front of the place.
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key = 1; key <= 16; ++key)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
-                StatusManager::EVENT_STAT_END;
+        w.passTheOpening();
         placeOn(*w.root, fieldNo);
         w.root->sceneController->toScene(w.root->mainSceneClass);
         ASSERT_NE(w.startedScene<MainScene>(), nullptr);
@@ -320,11 +316,7 @@ TEST_F(ContactSheet, EveryDialogOfTheSceneOfPlayStandsOnTheScreenAndDrawsItsPart
         MainSettings s;
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key = 1; key <= 16; ++key)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
-                StatusManager::EVENT_STAT_END;
+        w.passTheOpening();
         placeOn(*w.root, 1);
         w.root->sceneController->toScene(w.root->mainSceneClass);
         MainScene* scene = w.startedScene<MainScene>();

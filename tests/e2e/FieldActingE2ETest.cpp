@@ -78,10 +78,7 @@ class FieldActingE2E : public ::testing::Test {
         MainSettings s;
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key = 1; key <= 16; ++key)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
+        w.passTheOpening();
     }
     // The scene of play on layer 1 with the diver at (x, y) of the field, in an area.
     void playAt(double x, double y, int area) {

@@ -57,10 +57,7 @@ class FieldWalkE2E : public ::testing::Test {
         MainSettings s;
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key = 1; key <= 16; ++key)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
+        w.passTheOpening();
         auto& lib = rt::Library::of(w.h.runtime());
         lib.loadJson(
             R"({"symbols": [{"name": "e2e_exit", "draw": [{"fill": "#FF00FF", "alpha": 0.4}, {"rect": [-80, -40, 160, 80]}]}]})",

@@ -46,11 +46,8 @@ class LaboratoryE2E : public ::testing::Test {
         MainSettings s;
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
         // The story past the first layer's tutorials and its gates.
-        for (int key = 1; key <= 16; ++key)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
+        w.passTheOpening();
     }
     // The scene of play on a field with the diver at (x, y) of it.
     void playAt(int fieldNo, double x, double y, int area) {

@@ -62,6 +62,14 @@ StatusManager& GameWorld::sm() {
     return root->pro->statusManager;
 }
 
+void GameWorld::passTheOpening() {
+    sm().checkKiyakuDoui();
+    pro().titleToMainSceneFlg = false;
+    for (int key = 1; key <= 16; ++key)
+        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] =
+            StatusManager::EVENT_STAT_END;
+}
+
 Rows shippedRows(const std::string& file) {
     const auto text = TextManager::installationDirectoryReader()("textfile/" + file);
     if (!text) throw std::logic_error("shippedRows: no data file " + file);

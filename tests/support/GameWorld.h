@@ -52,6 +52,9 @@ class GameWorld {
 
     Pro& pro();
     StatusManager& sm();
+    // A diver past the opening and the first layer's tutorials: the terms agreed, no hand-over
+    // from the title, story keys 1 to 16 ended. Call after `start`.
+    void passTheOpening();
 
     // Data files by name ("FishData.txt") that replace the shipped ones at the next start.
     std::map<std::string, std::string> tables;
