@@ -63,7 +63,9 @@ symbols.append(sym)
 symbols.append({"name": "MainSceneHeader", "frames": 1, "children":
                 [{"name": "bar", "shape": rect(0, 0, 640, 96, "#0B2238", 0.9)}] + header_children})
 
-# Footer.
+# Footer. The stage's lowest 100 units belong to the banner advert (640 by 100 at the foot of the
+# stage), so the footer and everything tappable in it end above y 1020.
+FOOTER_Y = 880
 footer_children = [{"name": "bar", "shape": rect(0, 0, 640, 150, "#0B2238", 0.9)},
                    {"name": "ketteiBtn", "symbol": "KetteiBtnMC", "x": 320, "y": 60}]
 for name, x, label in [("ikesuBtn", 100, "いけす"), ("itemBtn", 540, "アイテム")]:
@@ -149,14 +151,14 @@ scene_children = [
     {"name": "fieldDummy", "symbol": "hud_fieldDummy", "alpha": 0},
     dummy("popDummyUnderHeader"),
     {"name": "headerMC", "symbol": "MainSceneHeader"},
-    {"name": "footerMC", "symbol": "MainSceneFooter", "y": 970},
+    {"name": "footerMC", "symbol": "MainSceneFooter", "y": FOOTER_Y},
     {"name": "itemTojoEnsyutuMC", "symbol": "hud_itemTojoEnsyutuMC", "x": 320, "y": -195},
     {"name": "itemGetTutiMC", "symbol": "ItemGetTutiMC", "x": 640, "y": 423.5, "visible": False},
     {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
     {"name": "currentLocationMC", "symbol": "CurrentLocationMC", "x": 0, "y": 470, "visible": False},
 ]
 for name, x, y in [("zukanMihonBtn", 160, 110), ("passportMihonBtn", 60, 110), ("questMihonBtn", 260, 110),
-                   ("gachaMihonBtn", 360, 110), ("huntMihonBtn", 320, 900), ("mapYajirushi", 540, 250)]:
+                   ("gachaMihonBtn", 360, 110), ("huntMihonBtn", 320, FOOTER_Y - 70), ("mapYajirushi", 540, 250)]:
     scene_children.append({"name": name, "symbol": "hud_pointer", "x": x, "y": y})
 scene_children += [dummy("popDummy2"), dummy("popDummy")]
 symbols.append({"name": "MainScene", "frames": 1, "children": scene_children})

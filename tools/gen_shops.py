@@ -17,10 +17,12 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "shops
 
 # The preserve and the shops open under the scene's header, whose money panel reaches y 170 on
 # the left and whose scale counter (shown in the scale shop) spans x 170-470 down to y 136: their
-# titles stand below both. The lists end where the footer begins (y 970).
-LIST_H = 470
+# titles stand below both. The lists end where the footer begins (y 880, above the banner advert
+# at the foot of the stage).
+FOOTER_TOP = 880
+LIST_H = 370
 SHOP_TOP = 180
-SHOP_LIST_H = 970 - (SHOP_TOP + 18) - 60
+SHOP_LIST_H = FOOTER_TOP - (SHOP_TOP + 18) - 60
 
 NAVY = "#0C2A47"
 NAVY_2 = "#123B61"
@@ -214,7 +216,7 @@ def preserve_symbols():
     syms.append(close_x_symbol("ShopsCloseXBtn"))
     # The preserve opens under the header with the footer over it: it starts below the header's
     # money panel (which ends at y 170) and its buttons end above the footer.
-    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 180, 580, 750), "children": [
+    body = {"name": "IkesuPopBody", "frames": 1, "draw": panel(30, 180, 580, FOOTER_TOP - 20 - 180), "children": [
         text("titleText", "いけす", 38, GOLD, 300, 50, x=170, y=198, bold=True),
         shape("fishIcon", [{"fill": RIM, "alpha": 1}, {"ellipse": [66, 206, 52, 30]}, {"poly": [114, 221, 134, 206, 134, 236]},
                            {"fill": NAVY, "alpha": 1}, {"circle": [78, 218, 4]}]),
@@ -224,9 +226,9 @@ def preserve_symbols():
         {"name": "narabikaeBtn", "symbol": "IkesuNarabikaeBtn", "x": 396, "y": 308},
         {"name": "hantenBtn", "symbol": "IkesuHantenBtn", "x": 540, "y": 308},
         {"name": "ikesuContainerMC", "symbol": "IkesuContainerMC", "x": 50, "y": 360},
-        {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": 876},
-        {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": 872},
-        {"name": "saleBtn", "symbol": "IkesuSaleBtn", "x": 440, "y": 872},
+        {"name": "allSelectBtn", "symbol": "IkesuAllSelectBtn", "x": 150, "y": FOOTER_TOP - 94},
+        {"name": "saleGrayBtn", "symbol": "IkesuSaleGrayBtn", "x": 440, "y": FOOTER_TOP - 98},
+        {"name": "saleBtn", "symbol": "IkesuSaleBtn", "x": 440, "y": FOOTER_TOP - 98},
         {"name": "closeBtn", "symbol": "ShopsCloseXBtn", "x": 588, "y": 194}]}
     syms.append(body)
     syms.append(pop("IkesuPop", "IkesuPopBody"))
