@@ -22,6 +22,12 @@ CIRCLES = [
 HARPOON_REST = (0, 330)
 WORDS = [("BAD", "#B4B4C8"), ("NICE", "#64B4FF"), ("GOOD", "#50E68C"), ("CRITICAL", "#FFD23C")]
 
+# The diver's pictures (head, body, arm) are sheets of one size that lie over each other; each
+# figure centres them in holders at one height: FIGURE_Y puts the hands where the harpoon is held
+# in the result and level-up figures, FIGURE_Y_BUTTON the head under the battle button's helmet.
+FIGURE_Y = -40
+FIGURE_Y_BUTTON = -24
+
 
 def text(name, s, size, colour, width, height, x=0, y=0, align="center", **extra):
     c = {"name": name, "x": x, "y": y,
@@ -155,7 +161,8 @@ def button_symbols():
             {"fill": "#DCF0FF", "alpha": 0.7}, {"ellipse": [-26, -80, 52, 36]}]})
     return [
         {"name": "BattleButtonPlayerMC", "frames": 1, "children": [
-            {"name": "body2", "y": 30}, {"name": "body", "y": 30}, {"name": "head", "y": -50}]},
+            {"name": "body2", "y": FIGURE_Y_BUTTON}, {"name": "body", "y": FIGURE_Y_BUTTON},
+            {"name": "head", "y": FIGURE_Y_BUTTON}]},
         {"name": "BattleHeruInMC", "frames": 1, "children": heru},
         # The helmet's hit flash plays from frame 2 and rests again on frame 1.
         {"name": "BattleHerumettoMC", "frames": 10, "scripts": {"1": ["stop"], "10": [{"gotoAndStop": 1}]},
@@ -324,7 +331,7 @@ def result_symbols():
             ]}
     figure = {"name": "ResultElementMC", "frames": 1, "children": [
         {"name": "lightMC", "shape": [{"fill": "#FFF6C8", "alpha": 0.35}, {"circle": [0, -40, 110]}]},
-        {"name": "mori"}, {"name": "body", "y": 20}, {"name": "head", "y": -60}]}
+        {"name": "mori"}, {"name": "body", "y": FIGURE_Y}, {"name": "head", "y": FIGURE_Y}]}
     new = {"name": "BattleResultNewMC", "frames": 12, "children": [
         {"name": "badge", "shape": [{"fill": "#E63C50", "alpha": 1}, {"roundRect": [-60, -22, 120, 44, 20, 20]}],
          "scale": 1, "tween": True, "keys": [{"frame": 6, "scale": 1.15, "tween": True}, {"frame": 12, "scale": 1}]},
@@ -368,7 +375,8 @@ def levelup_symbols():
         rays += [{"poly": [0, 0, 400 * math.cos(a), 400 * math.sin(a), 400 * math.cos(b), 400 * math.sin(b)]}]
     light = {"name": "LevelUpLightMC", "frames": 1, "draw": [{"fill": "#FFF6B4", "alpha": 0.25}] + rays}
     figure = {"name": "LevelUpPlayerMC", "frames": 1, "children": [
-        {"name": "shitaDummy"}, {"name": "body2", "y": 20}, {"name": "body", "y": 20}, {"name": "head", "y": -60},
+        {"name": "shitaDummy"}, {"name": "body2", "y": FIGURE_Y}, {"name": "body", "y": FIGURE_Y},
+        {"name": "head", "y": FIGURE_Y},
         {"name": "ueDummy"}, {"name": "mori"}]}
     level_in = {"name": "LevelUpLevelInMC", "frames": 1,
                 "children": [text("lvLabel", "Lv", 40, "#FFF08C", 80, 50, x=-120, y=-20, align="left"),
