@@ -157,6 +157,12 @@ LAYER_LOOK = [  # sand, reef, kelp, ice, abyss
     ("#1B2350", "#7F5BD0", "#141A3D", "深淵の海")]
 
 
+# An area label's centre stands this far below its arrival point: clear of the warp icon (placed 4
+# below the point, reaching 14 below itself) and of the diver's marker and its figure even at the
+# largest icon scale, 1.2.
+AREA_LABEL_DY = 34
+
+
 def layer_offset(k):
     if k == 1:
         return 0.0
@@ -232,7 +238,8 @@ def world_map_symbols():
         x, y, w, h = layer_rect(k)
         children.append(text("layerTitle%d" % k, "海底%d層  %s" % (k, LAYER_LOOK[k - 1][3]), 12, "#FFFFFF", 200, 18,
                              x=x + 8, y=y + 4, align="left", bold=True, alpha=0.85))
-    # Area labels, at each area's arrival point.
+    # Area labels, under each area's arrival point: the warp icon and the diver's marker stand on
+    # that point and rise from it, so a label above the point would lie under them.
     for r in rows:
         area = int(r["エリアNo"] or 0)
         field = int(r["FIELDNo"] or 0)
@@ -243,7 +250,7 @@ def world_map_symbols():
         except ValueError:
             px, py = 640 * (area % 16), 700
         mx, my = map_point(layer_of[field], px, py)
-        children.append({"name": "areaNameMC%d" % area, "symbol": "WorldMapAreaNameMC", "x": mx, "y": my - 12})
+        children.append({"name": "areaNameMC%d" % area, "symbol": "WorldMapAreaNameMC", "x": mx, "y": my + AREA_LABEL_DY})
     # Bonus icons: one pair near the right end of each layer.
     for k in range(1, 6):
         x, y, w, h = layer_rect(k)
@@ -296,7 +303,7 @@ def world_map_symbols():
         {"fill": "#9AA3C0", "alpha": 1}, {"circle": [0, 1, 8]}, {"fill": "#F4F0FF", "alpha": 1}, {"circle": [0, 0, 8]},
         {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-2.5, -2.5, 3]}]})
     syms.append({"name": "WorldMapIconJumpMC", "frames": 1, "draw": [
-        {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-14, 10, 28, 8]},
+        {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-12, 8, 24, 6]},
         {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -6, 15]},
         {"fill": "#2FB5E8", "alpha": 1}, {"circle": [0, -6, 12]},
         {"fill": "#FFFFFF", "alpha": 1}, {"poly": [-6, -12, 7, -6, -6, 0]},

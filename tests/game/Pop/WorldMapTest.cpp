@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "Pop/WorldMapPop.h"
 #include "Pop/WorldMapScene.h"
+#include "Tables.h"
 #include "engine/display/HitTest.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -311,6 +312,45 @@ TEST_F(WorldMapTest, AWarpIconRestsFortyNineFramesBetweenBobs) {
     // About a quarter second up and as long down (positions settle on the display's 0.05 grid).
     EXPECT_GE(up, 12);
     EXPECT_LE(up, 14);
+}
+
+// The warp icons and the diver's marker stand on their area's arrival point and are scaled
+// against the zoom; at every zoom the bar reaches, neither covers the label of the area it marks.
+TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
+    start();
+    for (auto& v : w.sm().warpKaihouVec) v = 1;
+    for (auto& a : w.sm().areaToutatsuVec) a = 1;
+    setEvent(84, StatusManager::EVENT_STAT_END);
+    setEvent(112, StatusManager::EVENT_STAT_END);
+    open();
+    Tables& t = w.root->pro->dataTables;
+    const rt::DisplayObject* in = pop->worldMapInMC.get();
+    auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (double zoom : {0.7, 1.66, 3.2}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        pop->dragger->setScale(zoom, zoom);
+        frame();
+        ASSERT_NEAR(pop->zoom(), zoom, 1e-6);
+        int checked = 0;
+        for (int n = 1; n <= 23; ++n) {
+            const auto& icon = pop->worldMapIconJumpMCVec[static_cast<std::size_t>(n)];
+            if (!icon || !icon->visible()) continue;
+            const int area = t.getFieldAreaDataAreaNo(t.getFieldAreaDataWarpNoMatchIndex(n));
+            const auto& name = pop->worldMapAreaNameMCVec[static_cast<std::size_t>(area)];
+            if (!name) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(icon->getBounds(in), name->getBounds(in)))
+                << "warp " << n << " covers the label " << name->text();
+        }
+        EXPECT_GT(checked, 15) << "the warps with labels were looked at";
+        // The diver stands on the first warp's point, the submarine's deck, as at a new game.
+        const auto& first = pop->worldMapAreaNameMCVec[1];
+        ASSERT_TRUE(pop->worldMapIconPlayerMC->visible());
+        EXPECT_FALSE(overlap(pop->worldMapIconPlayerMC->getBounds(in), first->getBounds(in)))
+            << "the diver's marker covers " << first->text();
+    }
 }
 
 TEST_F(WorldMapTest, DrawnAtOpening) {
