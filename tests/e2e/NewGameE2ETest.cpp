@@ -46,6 +46,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/SceneController.h"
+#include "system/Utils/MyAnalytics.h"
 #include "system/Utils/SysUtil.h"
 
 namespace {
@@ -321,6 +322,49 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
     EXPECT_EQ(again.sm().playerSoubiBody, 3);
     EXPECT_EQ(eventStat(again.sm(), 1), SM::EVENT_STAT_END);
     EXPECT_EQ(eventStat(again.sm(), 2), SM::EVENT_STAT_HASSEI);
+}
+
+// The name left as the field proposes it: confirmed as it stands, it is the diver's name, and
+// the first stage events are sent and recorded as sent in the save.
+TEST_F(NewGame, ThePlaceholderNameConfirmedAsItStandsIsKeptAndTheFirstStagesAreRecordedAsSent) {
+    GameRun r(dir);
+    r.renderer = std::make_unique<rt::SdlRenderer>(r.w.h.runtime(), 640, 1120);
+    auto* title = r.started<TitleScene>();
+    ASSERT_NE(title, nullptr);
+    r.w.h.step(10);
+    tapOn(r.w.h, *title->startButton);
+    r.w.h.step(8);
+    ASSERT_NE(title->riyouKiyakuKakuninPop, nullptr);
+    r.press(*title->riyouKiyakuKakuninPop, "douiBtn");
+    MainScene* s = r.started<MainScene>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->firstSetupPop, nullptr);
+    r.w.h.step(8);
+    ASSERT_TRUE(s->firstSetupPop->placeholderShown());
+    EXPECT_EQ(r.saved(MyAnalytics::KEY_SENT_STAGE), "");
+    r.press(*s->firstSetupPop, "ketteiBtn");
+    ASSERT_NE(s->firstSetupKakuninPop, nullptr);
+    EXPECT_EQ(s->firstSetupKakuninPop->nameStr, "ソコ助");
+    r.w.h.step(8);
+    r.press(*s->firstSetupKakuninPop, "ketteiBtn");
+    EXPECT_EQ(r.sm().playerName, "ソコ助");
+    // One event leaves the queue a frame; each sent one is written to the save at once.
+    r.w.h.step(10);
+    EXPECT_EQ(r.saved(MyAnalytics::KEY_SENT_STAGE), "F000B,F000C,F001B");
+    // The descent plays with the name kept.
+    auto descent = std::dynamic_pointer_cast<OpMC>(s->opMC);
+    ASSERT_NE(descent, nullptr);
+    for (int i = 0; i < 400 && descent->opAnimStat == OpMC::STEP_FIRST; ++i) r.w.h.step();
+    EXPECT_EQ(descent->opAnimStat, OpMC::STEP_HAIKEI_MOVE);
+    for (int i = 0; i < 1500 && !s->kaiwaBoxPop; ++i) r.w.h.step();
+    ASSERT_NE(s->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(s->kaiwaBoxPop->kaiwaId, 1001);
+    EXPECT_EQ(r.sm().playerName, "ソコ助");
+    // Leaving the game here writes the save, which then holds the name.
+    r.w.h.lifecycle(rt::EventType::DEACTIVATE);
+    r.w.h.step(2);
+    EXPECT_EQ(r.saved("playerName"), "ソコ助");
+    EXPECT_EQ(r.saved(MyAnalytics::KEY_SENT_STAGE), "F000B,F000C,F001B");
 }
 
 TEST_F(NewGame, TheMenuLeadsToTheWorldMapWhoseWarpMovesTheDiverToAnotherField) {
