@@ -567,11 +567,7 @@ void MainScene::play_loop(rt::Event&) {
     }
     if (cellX != haikeiCell_[0] || cellY != haikeiCell_[1]) {
         haikeiCell_ = {cellX, cellY};
-        if (auto* bg = dynamic_cast<BackGroundMC*>(backGroundMC.get()))
-            bg->checkChangeHaikei(cellY, cellX);
-        else
-            neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " +
-                      std::to_string(cellX));
+        if (auto* bg = dynamic_cast<BackGroundMC*>(backGroundMC.get())) bg->checkChangeHaikei(cellY, cellX);
     }
     mapDispMC->play_loop(fieldMC->x(), fieldMC->y(), fieldMC->playerMoveFlg());
     input();
