@@ -1,16 +1,25 @@
 // The scene of play: building it (the drawn layout, the field, the HUD by the story, music,
 // light and particles) and one frame of its loop with the full HUD (every header button shown,
-// a walk under way), with the field's own step left out (the stand-in field's
-// step is empty); and the dialog poller. Goals: building ≤ 20 ms, the scene's share of a frame
-// ≤ 0.1 ms, the poller ≤ 0.05 ms.
+// a walk under way); and the dialog poller. Goals: building <= 20 ms, the scene's share of a
+// frame <= 0.1 ms, the poller <= 0.05 ms.
+//
+// The scene's share leaves the field's own step out: BM_SceneFrame hosts the plain seabed (whose
+// step is empty), while BM_SceneFrameOnLayer1 plays the same frame on the drawn first layer with
+// its whole cast and BM_Layer1FieldStep times that field's step alone, so the scene's share
+// there is the difference of the two. Each frame benchmark also counts the heap allocations a
+// frame makes on the steady path (`allocs`).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <random>
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneField.h"
 #include "Pop/HelpPop.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
@@ -20,8 +29,35 @@
 #include "engine/storage/Storage.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "support/LibraryWithoutFields.h"
 #include "support/ShellWorld.h"
 #include "system/MainShori.h"
+
+// Every heap allocation of the program, counted so that a frame's share can be read off.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return ::operator new(n);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -29,7 +65,9 @@ namespace {
 // events the scene's header and footer wait for.
 class SceneWorld : public testsupport::ShellWorld {
   public:
-    SceneWorld() {
+    enum class Seabed { Plain, Drawn };
+    explicit SceneWorld(Seabed seabed = Seabed::Plain) {
+        if (seabed == Seabed::Plain) testsupport::provideLibraryWithoutFields(h.runtime());
         rt::ScriptedTransport::install(h.runtime());
         root = Main::create(MainSettings{});
         rt::Stage::of(h.runtime()).addChild(root);
@@ -44,7 +82,7 @@ class SceneWorld : public testsupport::ShellWorld {
 };
 
 void BM_SceneBuild(benchmark::State& state) {
-    SceneWorld w;
+    SceneWorld w(SceneWorld::Seabed::Drawn);
     for (auto _ : state) {
         auto scene = std::make_shared<MainScene>();
         benchmark::DoNotOptimize(scene.get());
@@ -57,25 +95,67 @@ void BM_SceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMillisecond);
 
-void BM_SceneFrame(benchmark::State& state) {
-    SceneWorld w;
-    auto scene = std::make_shared<MainScene>();
-    w.root->addChild(scene);
-    scene->_start();
-    rt::Event frame("enterFrame");
-    // A walk under way: the pad is up and the finger 60 px right of its centre.
-    scene->buttonFlg = MainScene::BIT_DOWN;
-    scene->play_loop(frame);
-    for (auto _ : state) {
+// The scene's frame with a walk under way: the pad is up and the finger 60 px right of its centre.
+class WalkingScene {
+  public:
+    explicit WalkingScene(SceneWorld& w) : scene(std::make_shared<MainScene>()) {
+        w.root->addChild(scene);
+        scene->_start();
+        w.h.pointerDown(380, 700);
+        w.h.step();
+        w.h.pointerMove(440, 700);
+        // Past the first save and the first tick, so that what is timed is the steady path.
+        for (int i = 0; i < 60; ++i) w.h.step();
+    }
+    void step() {
         scene->buttonFlg = MainScene::BIT_MOVE;
         scene->play_loop(frame);
     }
+
+    std::shared_ptr<MainScene> scene;
+    rt::Event frame{"enterFrame"};
+};
+
+void countAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+                                                  static_cast<double>(state.iterations()));
+}
+
+void BM_SceneFrame(benchmark::State& state) {
+    SceneWorld w;
+    WalkingScene walk(w);
+    const long long before = allocations.load();
+    for (auto _ : state) walk.step();
+    countAllocations(state, before);
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_SceneFrameOnLayer1(benchmark::State& state) {
+    SceneWorld w(SceneWorld::Seabed::Drawn);
+    WalkingScene walk(w);
+    const long long before = allocations.load();
+    for (auto _ : state) walk.step();
+    countAllocations(state, before);
+}
+BENCHMARK(BM_SceneFrameOnLayer1)->Unit(benchmark::kMicrosecond);
+
+// The drawn first layer's own step alone, on the same walk.
+void BM_Layer1FieldStep(benchmark::State& state) {
+    SceneWorld w(SceneWorld::Seabed::Drawn);
+    WalkingScene walk(w);
+    MainSceneField& field = *walk.scene->fieldMC;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        field.moveField(60, 0);
+        field.play_loop();
+    }
+    countAllocations(state, before);
+}
+BENCHMARK(BM_Layer1FieldStep)->Unit(benchmark::kMicrosecond);
+
 // The dialog poller alone: all 59 slots empty, then a dozen dialogs open at once. Goal: 0.05 ms.
 void BM_ScenePollDialogs(benchmark::State& state) {
-    SceneWorld w;
+    SceneWorld w(SceneWorld::Seabed::Drawn);
     auto scene = std::make_shared<MainScene>();
     w.root->addChild(scene);
     scene->_start();

@@ -567,7 +567,6 @@ void MainScene::play_loop(rt::Event&) {
     }
     if (cellX != haikeiCell_[0] || cellY != haikeiCell_[1]) {
         haikeiCell_ = {cellX, cellY};
-        neighbour("BackGroundMC.checkChangeHaikei " + std::to_string(cellY) + " " + std::to_string(cellX));
         if (auto* bg = dynamic_cast<BackGroundMC*>(backGroundMC.get())) bg->checkChangeHaikei(cellY, cellX);
     }
     mapDispMC->play_loop(fieldMC->x(), fieldMC->y(), fieldMC->playerMoveFlg());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "Main.h"
 #include "MainScene.h"
@@ -23,6 +25,14 @@ struct BindField {
     }
 };
 const BindField<MainSceneFieldStandIn> bindFields;
+
+// A long session keeps only the recent calls.
+constexpr std::size_t CALLS_MAX = 4096;
+void record(std::vector<std::string>& calls, std::string call) {
+    if (calls.size() >= CALLS_MAX)
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(CALLS_MAX / 4));
+    calls.push_back(std::move(call));
+}
 }  // namespace
 
 MainSceneFieldStandIn::MainSceneFieldStandIn() {
@@ -78,27 +88,27 @@ void MainSceneFieldStandIn::follow() {
 
 void MainSceneFieldStandIn::setMainScene(MainScene& scene) {
     scene_ = &scene;
-    calls.push_back("setMainScene");
+    record(calls, "setMainScene");
 }
 void MainSceneFieldStandIn::play_loop() {}
 void MainSceneFieldStandIn::dispControl(bool) {}
 void MainSceneFieldStandIn::locationDispStartKoyu() {
-    calls.push_back("locationDispStartKoyu");
+    record(calls, "locationDispStartKoyu");
 }
 void MainSceneFieldStandIn::moveStartPlayerFirst() {
     walking = 1;
-    calls.push_back("moveStartPlayerFirst");
+    record(calls, "moveStartPlayerFirst");
 }
 void MainSceneFieldStandIn::moveField(double distance, double angleRadians) {
     const double step = std::min(distance, FIELD_MOVE_MAX) / 8;
     px_ += step * std::cos(angleRadians);
     py_ += step * std::sin(angleRadians);
     follow();
-    calls.push_back("moveField");
+    record(calls, "moveField");
 }
 void MainSceneFieldStandIn::moveStopPlayer() {
     walking = 0;
-    calls.push_back("moveStopPlayer");
+    record(calls, "moveStopPlayer");
 }
 void MainSceneFieldStandIn::createEncountMark() {
     mark_ = rt::Library::current().createAs<rt::MovieClip>("mc.EncountMarkMC");
@@ -107,7 +117,7 @@ void MainSceneFieldStandIn::createEncountMark() {
     addChild(mark_);
     mark_->play();
     Main::root().soundMaster->playSE("SE_encount");
-    calls.push_back("createEncountMark");
+    record(calls, "createEncountMark");
 }
 void MainSceneFieldStandIn::dispBattleMode() {
     diver_->setVisible(false);
@@ -115,44 +125,44 @@ void MainSceneFieldStandIn::dispBattleMode() {
         removeChild(mark_.get());
         mark_.reset();
     }
-    calls.push_back("dispBattleMode");
+    record(calls, "dispBattleMode");
 }
 void MainSceneFieldStandIn::reCreateEnemy(int index) {
-    calls.push_back("reCreateEnemy " + std::to_string(index));
+    record(calls, "reCreateEnemy " + std::to_string(index));
 }
 void MainSceneFieldStandIn::huntStart() {
-    calls.push_back("huntStart");
+    record(calls, "huntStart");
     if (scene_) scene_->battleStart(enemyStanbyFlg);
 }
 void MainSceneFieldStandIn::ketteiStart() {
-    calls.push_back("ketteiStart");
+    record(calls, "ketteiStart");
     if (scene_ && standByKaiwaIdx > 0) scene_->kaiwaStart(standByKaiwaIdx);
 }
 void MainSceneFieldStandIn::endBattleMode() {
     diver_->setVisible(true);
-    calls.push_back("endBattleMode");
+    record(calls, "endBattleMode");
 }
 void MainSceneFieldStandIn::loseBoss(int bossNo, int hpLeft) {
-    calls.push_back("loseBoss " + std::to_string(bossNo) + " " + std::to_string(hpLeft));
+    record(calls, "loseBoss " + std::to_string(bossNo) + " " + std::to_string(hpLeft));
 }
 bool MainSceneFieldStandIn::checkWinBossBattle(int bossNo) {
-    calls.push_back("checkWinBossBattle " + std::to_string(bossNo));
+    record(calls, "checkWinBossBattle " + std::to_string(bossNo));
     return std::find(wonBosses.begin(), wonBosses.end(), bossNo) != wonBosses.end();
 }
 void MainSceneFieldStandIn::winBossStart(int bossNo) {
-    calls.push_back("winBossStart " + std::to_string(bossNo));
+    record(calls, "winBossStart " + std::to_string(bossNo));
 }
 void MainSceneFieldStandIn::hideCheckDisp() {
-    calls.push_back("hideCheckDisp");
+    record(calls, "hideCheckDisp");
 }
 void MainSceneFieldStandIn::tutBattleKameHelpStart() {
-    calls.push_back("tutBattleKameHelpStart");
+    record(calls, "tutBattleKameHelpStart");
 }
 void MainSceneFieldStandIn::tutBattleTosenboStart() {
-    calls.push_back("tutBattleTosenboStart");
+    record(calls, "tutBattleTosenboStart");
 }
 void MainSceneFieldStandIn::reloadGuide() {
-    calls.push_back("reloadGuide");
+    record(calls, "reloadGuide");
 }
 void MainSceneFieldStandIn::itemUpEffectSyori() {}
 int MainSceneFieldStandIn::enemyNoAt(int index) const {
@@ -169,7 +179,7 @@ bool MainSceneFieldStandIn::gateIwaFlg(int n) const {
     return it != gates_.end() && it->second.second;
 }
 void MainSceneFieldStandIn::gateSetUnLock(int n) {
-    calls.push_back("gate.setUnLock " + std::to_string(n));
+    record(calls, "gate.setUnLock " + std::to_string(n));
 }
 void MainSceneFieldStandIn::addGate(int n, double x, double y, bool iwa) {
     auto gate = std::make_shared<rt::Shape>();

@@ -327,7 +327,16 @@ void DisplayObject::gatherBounds(const Matrix& toSpace, Rectangle& acc, bool& an
         acc = any ? acc.unionWith(r) : r;
         any = true;
     }
-    forEachChild([&](const DisplayObject& c) { c.gatherBounds(c.matrix().concat(toSpace), acc, any); });
+    // One captured pointer keeps the visitor within std::function's own storage: a bounds walk
+    // (width and height of every figure the field tests each frame) allocates nothing.
+    struct Walk {
+        const Matrix& toSpace;
+        Rectangle& acc;
+        bool& any;
+    } walk{toSpace, acc, any};
+    forEachChild([w = &walk](const DisplayObject& c) {
+        c.gatherBounds(c.matrix().concat(w->toSpace), w->acc, w->any);
+    });
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {

@@ -128,10 +128,16 @@ TEST_F(ScenePlay, ASavedGameGoesFromTheTitleIntoPlayAndIsPlayedByTouch) {
     EXPECT_EQ(s->ikesuPop, nullptr);
     EXPECT_TRUE(s->zukanBtn->visible());
 
-    // A hunt: mark, wipe, the battle on the wipe's 11th frame, the wipe gone after its 24th.
+    // A hunt: a fish in reach, the action button offers it and a tap on it starts the hunt: mark,
+    // wipe, the battle on the wipe's 11th frame, the wipe gone after its 24th.
     w.h.step(30);  // past the cool-down of the closed preserve
-    s->battleStart(1);
+    field.enemyStanbyFlg = 1;
+    w.h.step();
+    ASSERT_EQ(s->ketteiBtn->btnStat, KetteiBtnMC::STAT_HUNT);
+    tapOn(w.h, s->ketteiBtn->tapArea());
+    for (int i = 0; i < 5 && s->battleStartFlg == 0; ++i) w.h.step();
     ASSERT_EQ(s->battleStartFlg, 1);
+    EXPECT_EQ(s->encountEnemyIndex, 1);
     for (int i = 0; i < 40 && s->battleStartFlg == 1; ++i) w.h.step();
     ASSERT_EQ(s->battleStartFlg, 2);
     for (int f = 1; f <= 24; ++f) {

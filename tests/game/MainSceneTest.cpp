@@ -487,6 +487,19 @@ TEST_F(MainSceneTest, DownAndUpInOneFrameStartAndEndTheWalk) {
               field().calls.end());
 }
 
+TEST_F(MainSceneTest, TheStandInSeabedKeepsOnlyItsRecentCalls) {
+    pastOpening();
+    build();
+    MainSceneFieldStandIn& f = field();
+    // Ten thousand walking frames: the log stays within its 4096 calls, the latest last.
+    for (int i = 0; i < 10000; ++i) f.moveField(10, 0);
+    f.moveStopPlayer();
+    EXPECT_LE(f.calls.size(), 4096u);
+    EXPECT_GE(f.calls.size(), 2048u);
+    EXPECT_EQ(f.calls.back(), "moveStopPlayer");
+    EXPECT_EQ(f.calls[f.calls.size() - 2], "moveField");
+}
+
 TEST_F(MainSceneTest, OnlyTheFirstBitOfTheChainActs) {
     pastOpening();
     auto& s = build();

@@ -61,6 +61,28 @@ TEST(Bounds, InAnySpaceThroughRotationScaleAndOffsets) {
     EXPECT_NEAR(child->height(), 100, 1e-9);
 }
 
+TEST(Bounds, GatherEveryLevelOfATreeThroughEachLevelsTransform) {
+    // A drawn sprite holding a scaled box that holds an offset drawing and an empty box: every
+    // level's own drawing counts, under the transforms of all the levels above it.
+    auto top = std::make_shared<rt::Sprite>();
+    top->graphics().beginFill(0);
+    top->graphics().drawRect(0, 0, 10, 10);
+    auto box = std::make_shared<rt::Sprite>();
+    box->setX(100);
+    box->setScale(2);
+    top->addChild(box);
+    auto inner = rect(0, 0, 5, 5);
+    inner->setX(10);
+    inner->setY(20);
+    box->addChild(inner);
+    box->addChild(std::make_shared<rt::Sprite>());
+    expectRect(box->getBounds(box.get()), 10, 20, 5, 5, "the inner drawing in its box");
+    expectRect(top->getBounds(top.get()), 0, 0, 130, 50, "own drawing and the scaled grandchild");
+    EXPECT_NEAR(top->width(), 130, 1e-9);
+    inner->setX(-60);
+    expectRect(top->getBounds(top.get()), -20, 0, 30, 50, "moved left of the sprite's own drawing");
+}
+
 TEST(Bounds, SettingWidthAndHeightScalesToFit) {
     auto s = rect(0, 0, 40, 20);
     s->setWidth(100);
