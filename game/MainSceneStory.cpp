@@ -562,7 +562,10 @@ void MainSceneStory::nonHurimuki(int character, bool on) {
         c->nonHurimuki(on);
 }
 void MainSceneStory::kaishiGomihiroi() {
-    scene_.neighbour("field.kaishiGomihiroi");
+    if (auto* layer = dynamic_cast<FieldLayer*>(scene_.fieldMC.get()))
+        layer->kaishiGomihiroi();
+    else
+        rt::Log::warning("MainSceneStory: the rubbish pick-up opens on a field without rubbish");
 }
 void MainSceneStory::removeFishOtasukeTarget1() {
     scene_.neighbour("field.removeFishOtasukeTarget1");
@@ -804,6 +807,10 @@ void MainSceneStory::kaiwaCheckObjectDispNashi(int n) {
 }
 void MainSceneStory::kaiwaCheckObjectHide(int n) {
     setCheckObjectHidden(n, true);
+}
+void MainSceneStory::kaiwaQuestPieceTaken(int eventKey) {
+    if (FIELD_BASE* f = field()) f->standByCheckObjectIdx = 0;
+    scene_.checkMokutekiPinFish(eventKey);
 }
 void MainSceneStory::kaiwaBuildingKagiReload(int n) {
     FIELD_BASE* f = field();

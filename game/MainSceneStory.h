@@ -79,6 +79,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     bool kaiwaUrokoWarpDone() const override;
     void kaiwaCheckObjectDispNashi(int n) override;
     void kaiwaCheckObjectHide(int n) override;
+    void kaiwaQuestPieceTaken(int eventKey) override;
     void kaiwaBuildingKagiReload(int n) override;
     void kaiwaReloadPlayerKisekae() override;
     void kaiwaFriendFollow() override;

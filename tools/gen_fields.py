@@ -419,6 +419,11 @@ LAYER1_SPOTS = [(2918.5, 3082.75), (4257.2, 3722.2), (3534.4, 3107.65), (5759.6,
                 (1203.7, 1385.65), (966.25, 1391.1), (1061.15, 1510.95), (1062.8, 1290.35), (1143.1, 768.15)]
 LAYER_IRIGUCHI = (9584.5, 389.5)  # layers 2 to 4, the scene's boss redirection
 
+# Gates whose row's arrival is not in front of the gate: the diver comes back through them at the
+# far spot the row gives, while the gate itself stands here (its foot's spot, as a row spot reads).
+GATE_STAND = {(1, 17): (8700.4, 3302.25),  # the 200,000 ladder; its way back lands in the town
+              (16, 11): (6201.35, 900.6)}  # layer 3's cave, left on the southern dunes
+
 
 def arrivals(L):
     """Every spot of this field that some move or table lands the diver on."""
@@ -429,7 +434,7 @@ def arrivals(L):
             pts.append(s)
     for r in rows_of(LOCK, "fieldTag", L.no):
         s = spot(r)
-        if s:
+        if s and (L.no, inum(r["gateNo"])) not in GATE_STAND:
             pts.append(s)
     for r in rows_of(AREA, "FIELDNo", L.no):
         s = spot(r)
@@ -924,6 +929,8 @@ def build(no, cast, out_symbols):
             place_gate(L, n, cls, x, y0 + 10, spotted=False)
             # the reward behind it
             L.decor_extra.append((x, y0 - 200, n))
+        elif (no, n) in GATE_STAND:
+            place_gate(L, n, cls, *GATE_STAND[(no, n)])
         elif s:
             place_gate(L, n, cls, s[0], s[1])
         else:
@@ -1028,6 +1035,27 @@ def build(no, cast, out_symbols):
         L.occupied.append((x, y, 70))
         cls = cast.get("obj:%d:%d" % (no, n), "CheckMCBase")
         L.add("checkObject_%d" % n, cls, x, y)
+
+    # The far arrivals of GATE_STAND gates were not kept free while the rest was placed (so that
+    # nothing else of the field moves for them): a person or object standing on one steps aside.
+    for r in lock_rows:
+        at = spot(r)
+        if not at or (no, inum(r["gateNo"])) not in GATE_STAND:
+            continue
+        figures = [c for c in L.children if c["name"].startswith(("character_", "checkObject_"))]
+        for c in figures:
+            if (c["x"] - at[0]) ** 2 + (c["y"] - at[1]) ** 2 >= 130 ** 2:
+                continue
+            others = [o for o in figures if o is not c]
+            steps = [(dx, dy) for d in (160, 240, 320, 400) for dx, dy in ((d, 0), (-d, 0), (0, d), (0, -d))]
+            for dx, dy in steps:
+                x, y = c["x"] + dx, c["y"] + dy
+                if (x - at[0]) ** 2 + (y - at[1]) ** 2 >= 130 ** 2 and L.box_walkable(x, y, 70, 140, 60) and \
+                        all((x - o["x"]) ** 2 + (y - o["y"]) ** 2 >= 140 ** 2 for o in others):
+                    c["x"], c["y"] = round(x, 1), round(y, 1)
+                    break
+            else:
+                raise SystemExit("%s: nothing found beside the arrival %s for %s" % (L.tag, at, c["name"]))
 
     # ---- the world art of each tile (under everything placed) and the walls ----
     walls_walk, L.walk = L.walk, L.art_walk

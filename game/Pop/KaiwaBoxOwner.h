@@ -117,6 +117,9 @@ class KaiwaBoxOwner {
     // Examinable object n shows its empty form (a statue that gave its treasure), or is hidden.
     virtual void kaiwaCheckObjectDispNashi(int /*n*/) {}
     virtual void kaiwaCheckObjectHide(int /*n*/) {}
+    // A piece of a collection quest was taken: nothing stands ready for the action button any
+    // more and the objective of event `eventKey` counts it.
+    virtual void kaiwaQuestPieceTaken(int /*eventKey*/) {}
     // Building n of the field redraws its key-door marks.
     virtual void kaiwaBuildingKagiReload(int /*n*/) {}
     // The diver's pictures follow the equipped outfit.

@@ -215,6 +215,21 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         return true;
     }
 
+    // Layer 3's collection quests: the examined seaweed or piece of rubbish (the conversation's
+    // id is its object number) is taken.
+    if (tag == "event_get_emeraru" || tag == "event_get_gomi") {
+        const bool wakame = tag == "event_get_emeraru";
+        sm.addItem4(wakame ? SM::ITEM_TAKARAMONO_EMERARUWAKAME : SM::ITEM_TAKARAMONO_GOMI, 1);
+        if (mainScene) mainScene->kaiwaCheckObjectHide(kaiwaId);
+        if (wakame)
+            sm.getWakame(kaiwaId);
+        else
+            sm.getGomi(kaiwaId);
+        if (mainScene) mainScene->kaiwaQuestPieceTaken(wakame ? 44 : 54);
+        goOn();
+        return true;
+    }
+
     // Key doors: door n opens with key n (treasures 9 to 13).
     if (tag == "event_kagiChk") {
         const int n = eventArg();

@@ -204,6 +204,20 @@ void checkLocks(Checker& c) {
         {16, 14, 6, 136},
         {16, 14, 7, 9607},
         {16, 14, 8, 394},
+        // Out of layer 3's cave onto the southern dunes, back from the long ladder into the town:
+        // far from the gates they lead through.
+        {16, 11, 5, -3156},
+        {16, 11, 6, -1575},
+        {16, 11, 7, 3476},
+        {16, 11, 8, 2105},
+        {16, 11, 9, 3476},
+        {16, 11, 10, 2105},
+        {1, 17, 5, -4142},
+        {1, 17, 6, -3002},
+        {1, 17, 7, 4462},
+        {1, 17, 8, 3532},
+        {1, 17, 9, 4462},
+        {1, 17, 10, 3532},
     };
     for (const auto& n : named) {
         const int r = c.find(L, 3, n.field, 4, n.gate);

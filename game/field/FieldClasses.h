@@ -1,5 +1,6 @@
 #pragma once
 // The 49 field classes, one per tag of the field table, each bound as "field.FIELD_" + tag.
+#include "field/FieldCafe.h"
 #include "field/FieldKaitei.h"
 #include "field/FieldLaboratory.h"
 #include "field/FieldLayer.h"
@@ -32,7 +33,7 @@ VELMORA_FIELD(FIELD_ROOM_04, 17, FieldPlace)
 VELMORA_FIELD(FIELD_ROOM_05, 18, FieldPlace)
 VELMORA_FIELD(FIELD_ROOM_06, 19, FieldPlace)
 VELMORA_FIELD(FIELD_ROOM_07, 20, FieldPlace)
-VELMORA_FIELD(FIELD_UNIQUE_CAFE, 21, FieldPlace)
+VELMORA_FIELD(FIELD_UNIQUE_CAFE, 21, FieldCafe)
 VELMORA_FIELD(FIELD_DOUKUTSU_02, 22, FieldPlace)
 VELMORA_FIELD(FIELD_UNIQUE_POLICE_03, 23, FieldPlace)
 VELMORA_FIELD(FIELD_HOKORA_03, 24, FieldPlace)

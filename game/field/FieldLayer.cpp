@@ -4,6 +4,7 @@
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "building/TatemonoKinds.h"
+#include "check/CheckMCBase.h"
 #include "engine/core/Log.h"
 #include "field/FieldScene.h"
 #include "field/FieldTags.h"
@@ -78,6 +79,16 @@ FieldLayer::FieldLayer(int classFieldNo, std::string_view layoutSymbol)
     }
 }
 
+void FieldLayer::setMainScene(FieldScene* scene) {
+    FieldPlace::setMainScene(scene);
+    if (!mainScene || fieldNo != SM::FIELD_KAITEI_03) return;
+    // The rubbish can be examined only while its pick-up waits to be completed; the pieces'
+    // table rows do not decide it.
+    const bool pickUp = eventWaiting(54);
+    for (int n = 24; n <= 34; ++n)
+        if (auto* gomi = dynamic_cast<CheckMCBase*>(checkObjectAt(n))) gomi->setNonCheck(!pickUp);
+}
+
 void FieldLayer::play_loop() {
     if (leaving_) return;
     FIELD_BASE::play_loop();
@@ -85,7 +96,25 @@ void FieldLayer::play_loop() {
     if (early) checkAreaIdou();
     if (mainScene && mainScene->urokoWarpFlg() > 0) stepUrokoWarp();
     if (leaving_) return;
+    if (fieldNo == SM::FIELD_KAITEI_03) stepCollectionQuests();
     if (!early) checkAreaIdou();
+}
+
+void FieldLayer::kaishiGomihiroi() {
+    for (int n = 24; n <= 34; ++n)
+        if (auto* gomi = dynamic_cast<CheckMCBase*>(checkObjectAt(n))) gomi->setNonCheck(false);
+}
+
+void FieldLayer::stepCollectionQuests() {
+    if (!mainScene || mainScene->battlePopOpen() || mainScene->kaiwaBoxOpen()) return;
+    Tables& tables = pro.dataTables;
+    const int row = statusManager.getCurrentEventHassei();
+    if (row == SM::BLANK_NO) return;
+    const bool byItem = tables.getEventDataNextEventKidouStatus(row) == "item";
+    const bool done = (eventWaiting(44) && byItem && statusManager.checkCompWakame()) ||
+                      (eventWaiting(45) && statusManager.checkCompWinFish()) ||
+                      (eventWaiting(54) && byItem && statusManager.checkCompGomi());
+    if (done) mainScene->startStorySyori(row);
 }
 
 void FieldLayer::checkAreaIdou() {

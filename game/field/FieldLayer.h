@@ -24,6 +24,8 @@ class FieldLayer : public FieldPlace {
 
     explicit FieldLayer(int classFieldNo);
     FieldLayer(int classFieldNo, std::string_view layoutSymbol);
+    using FieldPlace::setMainScene;
+    void setMainScene(FieldScene* scene) override;
     void play_loop() override;
 
     // The lines of the rows as read at construction.
@@ -39,6 +41,11 @@ class FieldLayer : public FieldPlace {
     void dispWakameFirst();
     void dispFishFirst();
     void dispGomiFirst();
+    // Layer 3: the eleven pieces of rubbish become examinable (the rubbish pick-up has begun).
+    void kaishiGomihiroi();
+    // Layer 3: the three collection quests end once all is gathered and nothing is open over the
+    // field: the seaweeds (key 44), the fixed fish (key 45) and the rubbish (key 54).
+    void stepCollectionQuests();
 
     // The three story events layer 1 watches the game state for (FieldLayerStoryWatch.cpp): the
     // harpoon 2 bought (key 20), the horse mackerel in the preserve (key 60, with the clerk of the

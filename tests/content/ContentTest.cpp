@@ -85,6 +85,12 @@ TEST(Content, CheckCatchesBrokenFacts) {
          "no shop building 3 of field 8"},
         {"LockData.txt", replaceOnce("\t扉\t1000\t1\t18\t", "\t扉\t1000\t1\t58\t"),
          "no door: gate 18 of field 1"},
+        // The far arrivals put back in front of their gates: out of layer 3's cave, back from the
+        // long ladder.
+        {"LockData.txt", replaceOnce("\t-3156\t-1575\t3476\t2105\t", "\t-5881.35\t-370.6\t6201.35\t900.6\t"),
+         "field 16 gate 11 column 5 is not -3156"},
+        {"LockData.txt", replaceOnce("\t4462\t3532\t4462\t3532\t", "\t4462\t3532\t8700.4\t3302.25\t"),
+         "field 1 gate 17 column 9 is not 4462"},
         {"EventData.txt", replaceOnce("\n23\t83\t", "\n23\t8300\t"), "no row for event key 83"},
         // A minimap tag that names no layer and no field.
         {"EventData.txt", replaceOnce("\tKAITEI_05\t", "\tKAITEI_07\t"), "pin tag KAITEI_07"},

@@ -111,9 +111,18 @@ LAYER_AREAS = {
 
 # Characters kept hidden by the appear rule; the fields show them in their own scenes.
 HIDDEN = {(1, n) for n in (30, 47, 48, 50, 51, 52, 53, 54, 55, 60, 61, 62, 63, 70)} | \
-         {(8, n) for n in (52, 53, 54, 60, 64)} | {(16, n) for n in (1, 2, 40)} | \
-         {(26, n) for n in (1, 2, 29)} | {(35, n) for n in (5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+         {(8, n) for n in (60, 64)} | {(16, n) for n in (40,)} | \
+         {(26, n) for n in (29,)} | {(35, n) for n in (5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                               21, 22, 23, 24, 25, 26)} | {(2, n) for n in (4, 5, 6, 7, 8)}
+# The pirate gangs of layers 2 to 4 stand from their battle's event (talking to one of them opens
+# the battle) until the event after it, when they have run away.
+PIRATES = {(8, 52): (25, 26), (8, 53): (25, 26), (8, 54): (25, 26), (16, 1): (38, 39), (16, 2): (38, 39),
+           (26, 1): (68, 69), (26, 2): (68, 69)}
+# Layer 3's fish shapes leave for good with their story: the three shadows once the seaweeds are
+# in (after event 44), the three fixed fish once all are won (after event 45), the pirates' fish
+# with the pirates (after event 38). Standing on they would keep taking the action button from
+# the people of the dunes.
+FISH_GONE = {(16, 29): 45, (16, 30): 45, (16, 31): 45, (16, 32): 46, (16, 33): 46, (16, 34): 46, (16, 35): 39}
 # Fixed fish and fish shadows: hunted from the action button, never talked to.
 FISH_FIGURES = {(1, 45), (8, 57), (16, 29), (16, 30), (16, 31), (16, 32), (16, 33), (16, 34), (16, 35), (26, 3),
                 (26, 32), (35, 1), (35, 2)}
@@ -186,6 +195,10 @@ def character_rows():
             patterns = PATTERNS.get((field, n), [])
             appear = 99999 if (field, n) in HIDDEN else ""
             vanish = ""
+            if (field, n) in PIRATES:
+                appear, vanish = PIRATES[(field, n)]
+            if (field, n) in FISH_GONE:
+                vanish = FISH_GONE[(field, n)]
             tukai = 99 if (field, n) in BORROWERS else ""
             anim = ""
             if (field, n) == (1, 1):

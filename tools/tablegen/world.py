@@ -232,7 +232,8 @@ GATES = {
         gate(14, "--", 0, (9801.3, 3251.45), mg=15, ma=1),
         gate(15, "壊れた土管", 1500, (1502.85, 801.2), mg=14, ma=10),
         gate(16, "魔法陣", 0, (640.35, 3167.4), appear=111, mg=888, mf=37, cy=-70),
-        gate(17, "古いはしご", 200000, (8700.4, 3302.25), mg=1, mf=45),
+        # arriving back from the 200,000 ladder lands in the town (the gate stands elsewhere)
+        gate(17, "古いはしご", 200000, (4462, 3532), mg=1, mf=45),
         gate(18, "扉", 1000, (9919.55, 2215.3), mg=1, mf=46),
     ],
     2: [gate(1, "地下への階段", 0, (273.7, 741.45), appear=99, mg=1, mf=7)],
@@ -271,7 +272,8 @@ GATES = {
         gate(8, "--", 0, (8702.65, 2100.4), mg=7, ma=24),
         barrier(9, "ゴミ", 900, kx=7032.4, a1=25, a2=26),
         barrier(10, "ゴミ", 1200, kx=5109.9, a1=26, a2=27),
-        gate(11, "洞窟", 0, (6201.35, 900.6), mg=1, mf=22),
+        # out of the cave the diver comes up on the southern dunes, far from its mouth
+        gate(11, "洞窟", 0, (3476, 2105), mg=1, mf=22),
         barrier(12, "岩", 2000),
         gate(13, "はしご", 0, (636.45, 449.3), mg=999, mf=15),
         gate(14, "魔法陣", 0, [-9287.2, 136, 9607.2, 394.65, 9607.2, 394.65], mg=888, mf=37, cy=-70),

@@ -1,0 +1,300 @@
+// The deeper seabed as a player meets it, on the real root with the drawn places and the shipped
+// tables, from saves prepared at story points: the people of the ladder below layer 3 within
+// reach while their events wait, layer 3's collection quests, and the cafe's return after the
+// lord of shrine 3.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "MainScene.h"
+#include "Pop/KaiwaBoxPop.h"
+#include "Tables.h"
+#include "check/CheckMCBase.h"
+#include "field/FieldClasses.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/StatusManager.h"
+#include "mc/KetteiBtnMC.h"
+#include "support/GameWorld.h"
+#include "support/PadWalk.h"
+#include "support/TalkThrough.h"
+#include "support/Taps.h"
+#include "system/SceneController.h"
+
+namespace {
+
+using SM = StatusManager;
+using testsupport::tapOn;
+
+class DeepLayersE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        MainSettings s;
+        s.mainSceneClass = Main::gameMainScene();
+        w.start(s);
+        w.passTheOpening();
+    }
+
+    int row(int key) { return w.sm().getEventNoIndex(key); }
+    int stat(int key) { return w.sm().eventStatusVec.at(static_cast<std::size_t>(row(key))); }
+    int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
+    std::string music() { return w.root->soundMaster->sm.currentBGM(); }
+
+    // The story as a player leaves it when `key` waits: every row before it ended, and the bosses
+    // the story has passed closed (the fixed fish of layer 3 ready while their quest waits).
+    void storyAt(int key) {
+        auto& st = w.sm().eventStatusVec;
+        for (int r = 1; r < row(key); ++r) st[static_cast<std::size_t>(r)] = SM::EVENT_STAT_END;
+        st[static_cast<std::size_t>(row(key))] = SM::EVENT_STAT_HASSEI;
+        for (std::size_t r = static_cast<std::size_t>(row(key)) + 1; r < st.size(); ++r)
+            st[r] = SM::EVENT_STAT_HASSEIMAE;
+        struct Passed {
+            int boss, afterKey;
+        };
+        for (auto [b, after] : {Passed{1, 22}, Passed{2, 25}, Passed{3, 36}, Passed{4, 38}, Passed{8, 57}})
+            if (row(key) > row(after)) w.sm().setBossStat(b, SM::BOSS_STAT_END);
+        if (row(key) > row(44))
+            for (int b = SM::BOSS_KOTEI_FISH_1; b <= SM::BOSS_KOTEI_FISH_1 + 2; ++b)
+                w.sm().setBossStat(b, row(key) > row(45) ? SM::BOSS_STAT_END : SM::BOSS_STAT_STANDBY);
+        for (int l = 1; l <= 60; ++l)
+            w.sm().areaKaihouVec.at(static_cast<std::size_t>(l)) = SM::AREA_KAIHOU_ATO;
+    }
+    // The scene of play asked for a field with the diver at (x, y) of it.
+    void askFor(int fieldNo, double x, double y, int area) {
+        w.pro().moveSelectField(fieldNo, {320 - x, 530 - y, x, y, x, y});
+        w.pro().changeArea(area);
+        w.pro().currentBGMName = "";
+        w.root->sceneController->toScene(w.root->mainSceneClass);
+    }
+    void playAt(int fieldNo, double x, double y, int area) {
+        askFor(fieldNo, x, y, area);
+        arrived(fieldNo);
+    }
+    // The scene of the field a move or the story asked for, once built and past its cool-down.
+    void arrived(int fieldNo) {
+        scene = nullptr;
+        field = nullptr;
+        for (int i = 0; i < 600 && !field; ++i) {
+            auto* s = dynamic_cast<MainScene*>(w.root->sceneController->getStartScene());
+            auto* f = s ? dynamic_cast<FieldPlace*>(s->fieldMC.get()) : nullptr;
+            if (f && f->fieldNo == fieldNo && !w.root->sceneController->loading().isShown()) {
+                scene = s;
+                field = f;
+            } else {
+                w.h.step();
+            }
+        }
+        ASSERT_NE(field, nullptr) << "field " << fieldNo << " was not reached";
+        w.h.step(30);
+    }
+    // Presses the action button; what it opens is there a few frames later.
+    void pressAction() {
+        tapOn(w.h, *scene->ketteiBtn->getChildByName("tapArea"));
+        for (int i = 0; i < 10 && !scene->kaiwaBoxPop; ++i) w.h.step();
+    }
+    template <class Done>
+    bool walkTowards(double tx, double ty, Done done, int frames = 1200) {
+        return testsupport::walkAround(w.h, *field, tx, ty, done, frames);
+    }
+    // Walks up to person n until the action button offers to talk to him.
+    bool walkUpToPerson(int n) {
+        const auto& who = *field->characterVec.at(static_cast<std::size_t>(n));
+        return walkTowards(who.x(), who.y() + 60, [&] { return field->standByKaiwaIdx == n; });
+    }
+    // Starts play beside person n, trying the sides in turn, until the action button offers to
+    // talk to him and no fish in hunting reach would take the press first.
+    bool standBesidePerson(int n, int area) {
+        const double px = field->characterVec.at(static_cast<std::size_t>(n))->x();
+        const double py = field->characterVec.at(static_cast<std::size_t>(n))->y();
+        for (auto [dx, dy] : {std::pair{0.0, 60.0}, {-60.0, 0.0}, {60.0, 0.0}, {0.0, -60.0}}) {
+            playAt(field->fieldNo, px + dx, py + dy, area);
+            w.h.step(5);
+            if (field->standByKaiwaIdx == n && field->standByKoteiFishIdx == 0) return true;
+        }
+        return false;
+    }
+    // As standBesidePerson, for examinable object n.
+    bool standBesideObject(int n, int area) {
+        const double ox = field->checkObjectVec.at(static_cast<std::size_t>(n))->x();
+        const double oy = field->checkObjectVec.at(static_cast<std::size_t>(n))->y();
+        for (auto [dx, dy] : {std::pair{0.0, 50.0}, {-60.0, 0.0}, {60.0, 0.0}, {0.0, -50.0}}) {
+            playAt(field->fieldNo, ox + dx, oy + dy, area);
+            w.h.step(5);
+            if (field->standByCheckObjectIdx == n && field->standByKoteiFishIdx == 0 &&
+                field->standByKaiwaIdx == 0)
+                return true;
+        }
+        return false;
+    }
+    bool walkUpToObject(int n) {
+        const auto& what = *field->checkObjectVec.at(static_cast<std::size_t>(n));
+        return walkTowards(what.x(), what.y() + 50, [&] { return field->standByCheckObjectIdx == n; });
+    }
+    CheckMCBase& object(int n) {
+        return dynamic_cast<CheckMCBase&>(*field->checkObjectVec.at(static_cast<std::size_t>(n)));
+    }
+    int treasure(int item) { return w.sm().getItem4Vec.at(static_cast<std::size_t>(item)); }
+    // Frames until the story event of `key` leaves the waiting state, at most `limit`.
+    void stepUntilStarted(int key, int limit = 20) {
+        for (int i = 0; i < limit && stat(key) == SM::EVENT_STAT_HASSEI; ++i) w.h.step();
+    }
+
+    testsupport::GameWorld w;
+    MainScene* scene = nullptr;
+    FieldPlace* field = nullptr;
+};
+
+// The pirate gangs of layers 2 to 4: once their battle's event waits they stand on the layer,
+// and talking to one of them opens the battle's first conversation; before it and once the event
+// after it waits they are gone.
+TEST_F(DeepLayersE2E, EachPirateBattleIsOpenedByTalkingToAPirateOnceItsEventWaits) {
+    struct Case {
+        int field, area, key, bossRow;
+        std::vector<int> gang;
+    };
+    const Case cases[] = {{SM::FIELD_KAITEI_02, 19, 25, 2, {52, 53, 54}},
+                          {SM::FIELD_KAITEI_03, 24, 38, 4, {1, 2}},
+                          {SM::FIELD_KAITEI_04, 30, 68, 10, {1, 2}}};
+    Tables& t = w.pro().dataTables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key));
+        auto figure = [&](int n) -> FieldCharacter& {
+            return dynamic_cast<FieldCharacter&>(*field->characterVec.at(static_cast<std::size_t>(n)));
+        };
+        for (int at : {c.key, t.getEventDataKey(row(c.key) + 1)}) {
+            storyAt(at);
+            playAt(c.field, 4500, 800, c.area);
+            for (int n : c.gang)
+                EXPECT_EQ(figure(n).storyHidden(), at != c.key) << "pirate " << n << " at key " << at;
+        }
+        storyAt(c.key);
+        w.sm().setBossStat(c.bossRow, SM::BOSS_STAT_STANDBY);
+        playAt(c.field, 4500, 800, c.area);
+        ASSERT_FALSE(figure(c.gang.front()).storyHidden());
+        ASSERT_TRUE(standBesidePerson(c.gang.front(), c.area));
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getBattleEventDataSaisyo(c.bossRow));
+    }
+}
+
+// A save at each talk of layer 3's story: the person the waiting event names can be stood beside
+// with nothing else taking the action button, and the press starts the event.
+TEST_F(DeepLayersE2E, EachTalkOfLayerThreesStoryCanBeStartedFromItsSave) {
+    Tables& t = w.pro().dataTables;
+    for (int key : {39, 43, 46, 50, 51, 52, 53, 55}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        ASSERT_EQ(t.getEventDataNextEventKidouStatus(row(key)), "talk");
+        ASSERT_EQ(t.getEventDataNextEventKidouStatusFieldNo(row(key)), SM::FIELD_KAITEI_03);
+        storyAt(key);
+        playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+        const int person = t.getEventDataNextEventKidouNo(row(key));
+        ASSERT_TRUE(standBesidePerson(person, 21));
+        pressAction();
+        EXPECT_NE(stat(key), SM::EVENT_STAT_HASSEI);
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row(key)));
+    }
+}
+
+// Layer 3's seaweed quest: the sixth seaweed is taken in its conversation, and event 44 starts
+// only once that conversation has closed; its end takes the seaweeds and readies the fish.
+TEST_F(DeepLayersE2E, TheSixthSeaweedStartsItsEventOnlyAfterItsConversationCloses) {
+    storyAt(44);
+    for (std::size_t i = 0; i < 5; ++i) w.sm().eventGetWakameVec.at(i) = 1;
+    w.sm().addItem4(SM::ITEM_TAKARAMONO_EMERARUWAKAME, 5);
+    playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+    for (int n = 18; n <= 22; ++n) EXPECT_TRUE(object(n).storyHidden()) << "seaweed " << n << " was taken";
+    const double sx = field->checkObjectVec.at(23)->x(), sy = field->checkObjectVec.at(23)->y();
+    playAt(SM::FIELD_KAITEI_03, sx, sy + 60, 20);
+    ASSERT_FALSE(object(23).storyHidden());
+    ASSERT_TRUE(walkUpToObject(23));
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 23);
+    bool takenWhileOpen = false;
+    testsupport::talkThrough(w.h, *scene, [&](KaiwaBoxPop& box) {
+        if (box.kaiwaId == 23 && w.sm().eventGetWakameVec.at(5) == 1) {
+            takenWhileOpen = true;
+            EXPECT_EQ(stat(44), SM::EVENT_STAT_HASSEI) << "the event waits while the box is open";
+        }
+    });
+    EXPECT_TRUE(takenWhileOpen) << "the seaweed is taken in its conversation";
+    EXPECT_TRUE(object(23).storyHidden());
+    EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_EMERARUWAKAME), 6);
+    // The box has closed: the next frame without it starts the event.
+    stepUntilStarted(44);
+    ASSERT_NE(stat(44), SM::EVENT_STAT_HASSEI);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, w.pro().dataTables.getEventDataEventId(row(44)));
+    testsupport::talkThrough(w.h, *scene);
+    w.h.step(4);
+    EXPECT_EQ(stat(44), SM::EVENT_STAT_END);
+    EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_EMERARUWAKAME), 0);
+    for (int b = SM::BOSS_KOTEI_FISH_1; b <= SM::BOSS_KOTEI_FISH_1 + 2; ++b)
+        EXPECT_EQ(boss(b), SM::BOSS_STAT_STANDBY) << "fixed fish " << b;
+}
+
+// The rubbish of layer 3 can be examined only while its pick-up (key 54) waits.
+TEST_F(DeepLayersE2E, TheRubbishIsExaminableOnlyWhileItsPickUpWaits) {
+    for (int key : {51, 53, 54, 55}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        storyAt(key);
+        playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+        for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).nonCheck(), key == 54 ? 0 : 1) << "rubbish " << n;
+    }
+}
+
+// The pick-up's opening talk (key 53) makes the rubbish examinable at once, on the same field.
+TEST_F(DeepLayersE2E, TheRubbishPickUpsOpeningTalkMakesTheRubbishExaminable) {
+    storyAt(53);
+    playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+    const int person = w.pro().dataTables.getEventDataNextEventKidouNo(row(53));
+    ASSERT_TRUE(standBesidePerson(person, 27));
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    testsupport::talkThrough(w.h, *scene);
+    w.h.step(4);
+    ASSERT_EQ(stat(53), SM::EVENT_STAT_END);
+    ASSERT_EQ(stat(54), SM::EVENT_STAT_HASSEI);
+    for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).nonCheck(), 0) << "rubbish " << n;
+}
+
+// The cafe's return after shrine 3: conversation 3034 with the town's music, then the lord closed
+// for good, gacha stage 4 and the achievement of the third layer's lord counted once.
+TEST_F(DeepLayersE2E, TheCafeReturnClosesTheThirdLordOnceAndRaisesTheGachaStage) {
+    storyAt(58);
+    w.sm().setBossStat(SM::BOSS_HOKORA_3, SM::BOSS_STAT_VICTORY);
+    w.sm().setGgachaKaihouStat(3);
+    const int counted = w.sm().zissekiCntVec.at(8);
+    // Whatever field the scene is asked for, the victory leads to the cafe.
+    askFor(SM::FIELD_KAITEI_03, 4500, 800, 21);
+    arrived(SM::FIELD_UNIQUE_CAFE);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 3034);
+    EXPECT_EQ(field->playerX(), 480.35);
+    EXPECT_EQ(field->playerY(), 836.9);
+    EXPECT_EQ(music(), "BGM_town01");
+    EXPECT_EQ(w.pro().getCurrentAreaNo(), 21);
+    const int itemSounds = w.soundsPlayed("SE_itemget");
+    EXPECT_EQ(testsupport::talkThrough(w.h, *scene), (std::vector<int>{3034}));
+    w.h.step(2);
+    EXPECT_EQ(boss(SM::BOSS_HOKORA_3), SM::BOSS_STAT_END);
+    EXPECT_EQ(w.sm().gachaKaihouStat, 4);
+    EXPECT_EQ(w.sm().zissekiCntVec.at(8), counted + 1);
+    EXPECT_EQ(w.soundsPlayed("SE_itemget"), itemSounds + 1);
+    EXPECT_EQ(scene->tapEnabledFlg, 0) << "the field takes taps again";
+
+    // Back in the cafe later it is an ordinary room.
+    playAt(SM::FIELD_UNIQUE_CAFE, 416.25, 951.5, 21);
+    w.h.step(10);
+    EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(w.sm().zissekiCntVec.at(8), counted + 1) << "counted once";
+    EXPECT_EQ(field->playerX(), 416.25);
+}
+
+}  // namespace
