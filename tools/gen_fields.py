@@ -1050,8 +1050,14 @@ def build(no, cast, out_symbols):
             continue
         x, y = L.area_spot(None)
         pin = CHECK_PINS.get((no, n))
-        if pin and L.box_walkable(pin[0], pin[1], 70, 140, 60):
-            x, y = pin
+        if pin:
+            # on the pin, or the nearest walkable spot in reach of it
+            near = [(dx, dy) for r in range(0, 141, 20) for dx in range(-r, r + 1, 20) for dy in range(-r, r + 1, 20)
+                    if max(abs(dx), abs(dy)) == r]
+            for dx, dy in near:
+                if L.box_walkable(pin[0] + dx, pin[1] + dy, 70, 140, 60):
+                    x, y = round(pin[0] + dx, 2), round(pin[1] + dy, 2)
+                    break
         L.occupied.append((x, y, 70))
         cls = cast.get("obj:%d:%d" % (no, n), "CheckMCBase")
         L.add("checkObject_%d" % n, cls, x, y)
