@@ -522,6 +522,9 @@ TEST_F(StoryEventsE2E, TheFirstEventsPlayedFromANewGameByTapsAndThePad) {
     for (int i = 0; i < 600 && !scene->kaiwaBoxPop; ++i) steps(1);
     ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the pipe fish's defeat started no conversation";
     EXPECT_FALSE(layer->op4MC->visible()) << "the pipe is free";
+    // Placed behind the fade above the way down, facing front.
+    EXPECT_NEAR(f.playerX(), 265.85, 0.05);
+    EXPECT_NEAR(f.playerY(), 1408.9, 0.05);
     EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(6))}));
     endedAndNextArmed(6, 7);
     EXPECT_EQ(sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_UROKO_1), scales + 1) << "one scale given";
