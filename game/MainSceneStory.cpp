@@ -34,6 +34,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
 #include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
@@ -155,6 +156,9 @@ void MainSceneStory::closeBattle() {
 }
 
 void MainSceneStory::helpKameCallBack() {
+    // The rescue's event is already started: a cool-down left by the last conversation must not
+    // refuse its battle, or the event would wait for a battle that never comes.
+    scene_.encountCoolTimeCnt = 0;
     scene_.battleStartSp(1);
 }
 
@@ -169,7 +173,9 @@ void MainSceneStory::endHelpKameChukanCallBack() {
     closeBattle();
     setHeaderFooterVisible(false);
     hideStoryGuides();
-    scene_.neighbour("Op3MC.setBattleAfter");
+    // The fish is gone; the turtle clip waits for the screen to clear.
+    if (auto* layer1 = dynamic_cast<FieldKaitei*>(field()); layer1 && layer1->op3MC)
+        layer1->op3MC->setBattleAfter();
     Main::root().pro->setAfterEventPos(-718.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85);
     moveFieldMoment({-758.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85});
     facePlayer(2);
@@ -178,8 +184,10 @@ void MainSceneStory::endHelpKameChukanCallBack() {
 
 void MainSceneStory::endHelpKameEndCallBack() {
     releaseFadeLayer();
-    if (auto rescue = scene_.fieldMC->childByName("op3MC"); rescue && rescue->visible()) {
-        scene_.neighbour("Op3MC.setBattleAfter2");
+    // The turtle puts its head out, turns to the diver and starts its thanks itself.
+    if (auto* layer1 = dynamic_cast<FieldKaitei*>(field());
+        layer1 && layer1->op3MC && layer1->op3MC->visible()) {
+        layer1->op3MC->setBattleAfter2();
         return;
     }
     // Without the rescue clip the turtle's thanks play at once, as the clip would play them.

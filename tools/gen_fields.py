@@ -94,6 +94,30 @@ def distance_pins():
 DISTANCE_PINS = distance_pins()
 
 
+def check_pins():
+    """(field, object) -> the objective pin of the event row that examining that object starts,
+    when the pin stands on the same field: the object lies where the pin shows."""
+    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
+        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
+    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    pins = {}
+    for r in rows[1:]:
+        r = r + [""] * (18 - len(r))
+        if r[13] != "check" or tags.get(r[4]) != inum(r[14]):
+            continue
+        x, y = num(r[5]), num(r[6])
+        if x is not None and y is not None:
+            pins[(inum(r[14]), inum(r[16]))] = (x, y)
+    return pins
+
+
+CHECK_PINS = check_pins()
+# The fish that blocks the way down from the submarine's sea to the town, at the top of the shaft
+# where the pipe fish's objective pin (story key 6) stands; the diver is placed above it after the
+# battle.
+PIPE_FISH = (420, 1700)
+
+
 def rows_of(tab, field_col, field):
     return [r for r in tab if inum(r[field_col]) == field]
 
@@ -1032,6 +1056,15 @@ def build(no, cast, out_symbols):
             L.add("checkObject_%d" % n, cast.get("obj:%d:%d" % (no, n), "CheckMCBase"), x, y)
             continue
         x, y = L.area_spot(None)
+        pin = CHECK_PINS.get((no, n))
+        if pin:
+            # on the pin, or the nearest walkable spot in reach of it
+            near = [(dx, dy) for r in range(0, 141, 20) for dx in range(-r, r + 1, 20) for dy in range(-r, r + 1, 20)
+                    if max(abs(dx), abs(dy)) == r]
+            for dx, dy in near:
+                if L.box_walkable(pin[0] + dx, pin[1] + dy, 70, 140, 60):
+                    x, y = round(pin[0] + dx, 2), round(pin[1] + dy, 2)
+                    break
         L.occupied.append((x, y, 70))
         cls = cast.get("obj:%d:%d" % (no, n), "CheckMCBase")
         L.add("checkObject_%d" % n, cls, x, y)
@@ -1101,7 +1134,7 @@ def build(no, cast, out_symbols):
         ops = [{"name": "op2MC", "symbol": "Op2MC", "x": 1375.95, "y": 718.9},
                {"name": "op3MC", "symbol": "Op3MC", "x": 1181.1, "y": 1420.6},
                {"name": "op3MoriMC", "symbol": "OpMoriLying", "x": 1389.25, "y": 1520},
-               {"name": "op4MC", "symbol": "OpPipeFish", "x": 6406.5, "y": 3300}]
+               {"name": "op4MC", "symbol": "OpPipeFish", "x": PIPE_FISH[0], "y": PIPE_FISH[1]}]
         # the rods of the fishing scenes, each standing beside its bait
         placed = {c["name"]: c for c in rest}
         for n in (21, 22, 23, 24, 28):

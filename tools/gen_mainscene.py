@@ -157,9 +157,17 @@ scene_children = [
     {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
     {"name": "currentLocationMC", "symbol": "CurrentLocationMC", "x": 0, "y": 470, "visible": False},
 ]
-for name, x, y in [("zukanMihonBtn", 160, 110), ("passportMihonBtn", 60, 110), ("questMihonBtn", 260, 110),
-                   ("gachaMihonBtn", 360, 110), ("huntMihonBtn", 320, FOOTER_Y - 70), ("mapYajirushi", 540, 250)]:
-    scene_children.append({"name": name, "symbol": "hud_pointer", "x": x, "y": y})
+# The tutorials' samples of the header's buttons: a copy of the button over the real one with a
+# pointer ("yajirushi") below it; the map's sample is a second minimap over the header's own.
+for name, shown, x in [("zukanMihonBtn", "hud_zukanBtn", 160), ("passportMihonBtn", "hud_licenseBtn", 60),
+                       ("questMihonBtn", "hud_questBtn", 260), ("gachaMihonBtn", "hud_gachaBtn", 360)]:
+    symbols.append({"name": "hud_sample_" + name, "frames": 1, "children": [
+        {"name": "btn", "symbol": shown}, {"name": "yajirushi", "symbol": "hud_pointer", "y": 60}]})
+    scene_children.append({"name": name, "symbol": "hud_sample_" + name, "x": x, "y": 50})
+symbols.append({"name": "hud_sample_mapYajirushi", "frames": 1, "children": [
+    {"name": "mapDispMC", "symbol": "MapDispMC"}, {"name": "yajirushi", "symbol": "hud_pointer", "x": 90, "y": 54}]})
+scene_children.append({"name": "mapYajirushi", "symbol": "hud_sample_mapYajirushi", "x": 450, "y": 196})
+scene_children.append({"name": "huntMihonBtn", "symbol": "hud_pointer", "x": 320, "y": FOOTER_Y - 70})
 scene_children += [dummy("popDummy2"), dummy("popDummy")]
 symbols.append({"name": "MainScene", "frames": 1, "children": scene_children})
 

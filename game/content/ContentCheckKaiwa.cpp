@@ -523,6 +523,17 @@ void checkStoryConversations(Checker& c) {
                  "key 78's conversation has no declining end (8888)");
     }
 
+    // The preserve's tutorial waits until the preserve is closed while key 7's event runs, so it
+    // belongs to the conversation of that row alone; anywhere else it never ends.
+    const int row7 = c.find(E, 1, 7);
+    const int ikesuStage = stageOfKey.count(7) ? stageOfKey[7] : 0, ikesuId = row7 > 0 ? c.i(E, row7, 2) : 0;
+    for (int k = 0; k < 6; ++k)
+        for (const auto& [id, cv] : index[k])
+            for (int r = cv.first; r <= cv.last; ++r)
+                if (c.s(files[k], r, C_TAG) == "event_tut_ikesu")
+                    c.expect(k + 1 == ikesuStage && id == ikesuId, files[k],
+                             "row " + str(r) + ": event_tut_ikesu in conversation " + str(id) +
+                                 ", which key 7's event does not play");
     // Staged conversations hold the fades that their staging counts.
     const std::pair<int, int> fades[] = {{1017, 3}, {1019, 2}, {1020, 1}, {1022, 1}, {1026, 1}, {1040, 1},
                                          {2013, 2}, {2014, 2}, {2016, 2}, {3001, 1}, {4025, 2}, {4032, 1},

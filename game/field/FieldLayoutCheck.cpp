@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +13,9 @@
 #include "field/FIELD_BASE.h"
 
 namespace {
+
+// How far from its objective pin an object that a story event has examined may lie.
+constexpr double PIN_REACH = 150;
 
 std::vector<std::vector<std::string>> tsv(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
@@ -79,6 +83,30 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         for (std::size_t r = 1; r < crows.size(); ++r)
             if (crows[r].size() > 30) kinds[{toInt(crows[r][1]), toInt(crows[r][4])}] = toInt(crows[r][30]);
     }
+    // The story events started by examining an object of a field: (field, object) -> the
+    // event's key and its objective pin, when the pin stands on that field.
+    struct Pin {
+        int key;
+        double x, y;
+    };
+    std::map<std::pair<int, int>, Pin> checkPins;
+    std::map<std::string, int> fieldOfTag;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (rows[r].size() > 1) fieldOfTag[rows[r][1]] = toInt(rows[r][0]);
+    if (const auto events = reader("textfile/EventData.txt")) {
+        const auto erows = tsv(*events);
+        for (std::size_t r = 1; r < erows.size(); ++r) {
+            const auto& e = erows[r];
+            if (e.size() < 17 || e[13] != "check") continue;
+            const auto f = fieldOfTag.find(e[4]);
+            if (f == fieldOfTag.end() || f->second != toInt(e[14])) continue;
+            try {
+                checkPins[{f->second, toInt(e[16])}] = {toInt(e[1]), std::stod(e[5]), std::stod(e[6])};
+            } catch (...) {
+                // A pin without numbers shows nowhere; the event table's own check reports it.
+            }
+        }
+    }
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
         if (row.size() < 6) continue;
@@ -93,6 +121,15 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         const int fieldNo = toInt(row[0]);
         for (const auto& c : library.symbol(layout)->children) {
             names.insert(c.name);
+            // An object that a story event asks the player to examine lies where its pin shows.
+            if (c.name.rfind("checkObject_", 0) == 0 && !c.keys.empty()) {
+                const auto pin = checkPins.find({fieldNo, toInt(c.name.substr(12))});
+                const double x = c.keys.front().x.value_or(0), y = c.keys.front().y.value_or(0);
+                if (pin != checkPins.end() &&
+                    (std::abs(x - pin->second.x) > PIN_REACH || std::abs(y - pin->second.y) > PIN_REACH))
+                    ng(layout, c.name + " lies at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                   "), away from the pin of story key " + std::to_string(pin->second.key));
+            }
             if (c.name.rfind("character_", 0) != 0) continue;
             const auto kind = kinds.find({fieldNo, toInt(c.name.substr(10))});
             if (kind != kinds.end() && kind->second == 2 && c.ref.find("NpcFriendFish") == std::string::npos)

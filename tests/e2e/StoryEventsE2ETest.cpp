@@ -16,13 +16,17 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneField.h"
+#include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
 #include "Pop/FirstSetupKakuninPop.h"
 #include "Pop/FirstSetupPop.h"
 #include "Pop/FirstSoubiKakuninPop.h"
 #include "Pop/FirstSoubiPop.h"
 #include "Pop/HelpPop.h"
+#include "Pop/IkesuPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "Pop/LevelUpPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Tables.h"
@@ -39,9 +43,12 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/BattleButtonMC.h"
 #include "mc/FadeMC.h"
+#include "mc/FishElementMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "mc/Op3MC.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
@@ -132,7 +139,12 @@ class StoryEventsE2E : public ::testing::Test {
             const int id = box.kaiwaId;
             if (ids.empty() || ids.back() != id) ids.push_back(id);
             if (scene->helpPop) {
-                if (auto* close = scene->helpPop->_mc->getChildByName("closeBtn")) tap(*close);
+                readTheHelp();
+            } else if (scene->ikesuPop && box.storyStat == KaiwaBoxPop::STAT_EVENT_TUT_IKESU) {
+                // The preserve the companion shows, looked at and closed.
+                preserveShown = true;
+                steps(8);
+                if (scene->ikesuPop) tapNamed(w->h, *scene->ikesuPop->_mc, "closeBtn");
                 steps(1);
             } else if (box.storyStat == KaiwaBoxPop::STAT_CHOICES && box.choices1Btn &&
                        box.choices1Btn->alpha() >= 1) {
@@ -144,8 +156,21 @@ class StoryEventsE2E : public ::testing::Test {
                 steps(1);
             }
         }
-        EXPECT_EQ(scene->kaiwaBoxPop, nullptr) << "the conversation did not end";
+        EXPECT_EQ(scene->kaiwaBoxPop, nullptr)
+            << "the conversation did not end; it waits in state "
+            << (scene->kaiwaBoxPop ? scene->kaiwaBoxPop->storyStat : 0) << " on row "
+            << (scene->kaiwaBoxPop ? scene->kaiwaBoxPop->currentKaiwaNo : 0);
         return ids;
+    }
+    // The open help read as a player reads it: its pages turned while the next one is offered
+    // (a tutorial's help offers its close button only on the last), then closed.
+    void readTheHelp() {
+        HelpPop& help = *scene->helpPop;
+        if (help.rightBtn && help.rightBtn->visible() && !(help.closeBtn && help.closeBtn->visible()))
+            tap(*help.rightBtn);
+        else if (help.closeBtn && help.closeBtn->visible())
+            tap(*help.closeBtn);
+        steps(4);
     }
     // Closes the help dialog that the scene opened over the field, if one is open.
     void closeHelp() {
@@ -198,6 +223,65 @@ class StoryEventsE2E : public ::testing::Test {
         return reached || done();
     }
     void pressAction() { tap(*scene->ketteiBtn->getChildByName("tapArea")); }
+
+    // Walks up to a fish of the story's tutorial until the action button offers its hunt.
+    bool walkUpToTutorialFish(const rt::DisplayObject& fish) {
+        const auto at = field().playerMC->parent()->globalToLocal(fish.localToGlobal({0, 0}));
+        return walkTo(at.x, at.y, [&] { return scene->ketteiBtnStat == KetteiBtnMC::STAT_HUNT_TUT; });
+    }
+    // Fights the open battle as a player does: the help it opens closed by its button, a throw
+    // whenever the throw button takes one, the result's level-up and the result closed. True once
+    // the battle and its result have gone.
+    bool fightTheBattle() {
+        for (int i = 0; i < 120 && !scene->battlePop; ++i) steps(1);
+        if (!scene->battlePop) {
+            ADD_FAILURE() << "no battle opened";
+            return false;
+        }
+        for (int i = 0; i < 3000 && !scene->battleResultPop; ++i) {
+            if (scene->helpPop) {
+                readTheHelp();
+            } else if (BattlePop* b = scene->battlePop.get(); b && b->hanteiStat == BattlePop::HANTEI_TAIKI &&
+                                                              b->tapBtn->mouseEnabled() && i % 7 == 0) {
+                const rt::Point at = testsupport::centreOf(*b->tapBtn);
+                w->h.pointerDown(at.x, at.y);
+                steps(1);
+                w->h.pointerUp(at.x, at.y);
+            }
+            steps(1);
+        }
+        if (!scene->battleResultPop) {
+            ADD_FAILURE() << "no result; the battle "
+                          << (scene->battlePop
+                                  ? "waits in state " + std::to_string(scene->battlePop->hanteiStat)
+                                  : std::string("has gone"));
+            return false;
+        }
+        // The result: a level-up shown and closed, the companion's word on it tapped through,
+        // then the result's own close button.
+        for (int i = 0; i < 1200; ++i) {
+            if (!scene->battleResultPop) return true;
+            if (KaiwaBoxPop* box = scene->kaiwaBoxPop.get()) {
+                if (box->storyStat == KaiwaBoxPop::STAT_TAIKI && box->kaiwaBoxMC && box->visible() &&
+                    !box->textWrite->isStart())
+                    tap(*box->kaiwaBoxMC);
+            } else if (scene->levelUpPop) {
+                if (scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
+                    tap(*scene->levelUpPop->closeBtn);
+            } else if (scene->battleResultPop->closeBtn->visible()) {
+                tap(*scene->battleResultPop->closeBtn);
+                return true;
+            }
+            steps(1);
+        }
+        ADD_FAILURE() << "the result was never closed";
+        return false;
+    }
+    // Steps while the scene's fade layer stands; false when it is still there after `limit`.
+    bool fadeGone(int limit = 600) {
+        for (int i = 0; i < limit && scene->fadeMC; ++i) steps(1);
+        return scene->fadeMC == nullptr;
+    }
 
     // A new game from the title up to the first field with its header and footer.
     void newGameToTheField() {
@@ -334,6 +418,7 @@ class StoryEventsE2E : public ::testing::Test {
     std::shared_ptr<rt::ScriptedTransport> server;
     std::shared_ptr<Main> root;
     MainScene* scene = nullptr;
+    bool preserveShown = false;  // a conversation opened the preserve for its tutorial
 };
 
 TEST_F(StoryEventsE2E, TheFirstEventsPlayedFromANewGameByTapsAndThePad) {
@@ -383,10 +468,70 @@ TEST_F(StoryEventsE2E, TheFirstEventsPlayedFromANewGameByTapsAndThePad) {
     EXPECT_EQ(talkThrough(), (std::vector<int>{1006}));
     endedAndNextArmed(3, 4);
     EXPECT_EQ(f.standByCheckExIdx, 0);
+
+    // Key 4: the fish that bumps the turtle is hunted; the turtle thanks the diver and joins.
+    ASSERT_NE(layer->op3MC, nullptr);
+    ASSERT_TRUE(layer->op3MC->visible());
+    ASSERT_NE(layer->op3MC->sakanaMCVec[0], nullptr);
+    ASSERT_TRUE(walkUpToTutorialFish(*layer->op3MC->sakanaMCVec[0]))
+        << "the turtle's fish never came in reach; the diver stands at " << f.playerX() << "," << f.playerY();
+    EXPECT_EQ(sm().haveFriend, 0);
+    pressAction();
+    EXPECT_EQ(stat(4), SM::EVENT_STAT_KAISHI);
+    ASSERT_TRUE(fightTheBattle()) << "the turtle's fish was not beaten";
+    // The result closes behind a black fade; once it clears the turtle comes out and speaks.
+    ASSERT_NE(scene->fadeMC, nullptr);
+    ASSERT_TRUE(fadeGone());
+    EXPECT_EQ(scene->battlePop, nullptr);
+    EXPECT_FALSE(layer->op3MC->sakanaMCVec[0]->visible()) << "the beaten fish has gone";
+    for (int i = 0; i < 300 && !scene->kaiwaBoxPop; ++i) steps(1);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the turtle never spoke after the battle";
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(4))}));
+    // The companion joins behind a black fade of a second; the objective follows it.
+    EXPECT_EQ(sm().haveFriend, 1);
+    EXPECT_EQ(sm().warpKaihouVec.at(1), 1) << "the first warp point is open";
+    ASSERT_NE(scene->fadeMC, nullptr) << "no fade as the companion joins";
+    ASSERT_TRUE(fadeGone());
+    EXPECT_FALSE(layer->op3MC->visible()) << "the turtle of the rescue scene gave way to the companion";
+    ASSERT_NE(f.friendFigure(), nullptr);
+    EXPECT_TRUE(f.friendFigure()->visible());
+    EXPECT_EQ(layer->tutorialFlg, 0);
+    EXPECT_EQ(scene->tapEnabledFlg, 0);
+    endedAndNextArmed(4, 5);
+
+    // Key 5: the way to the town, a trigger point swum into.
+    const int point5 = tables().getEventDataNextEventKidouNo(row(5));
+    ASSERT_LT(static_cast<std::size_t>(point5), f.eventPointVec.size());
+    const auto& at5 = *f.eventPointVec[static_cast<std::size_t>(point5)];
+    ASSERT_TRUE(walkTo(at5.x(), at5.y(), [&] { return scene->kaiwaBoxPop != nullptr; }))
+        << "the diver stands at " << f.playerX() << "," << f.playerY();
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(5))}));
+    endedAndNextArmed(5, 6);
+
+    // Key 6: the fish before the pipe is hunted; the conversation after it gives a scale.
+    ASSERT_NE(layer->op4MC, nullptr);
+    ASSERT_TRUE(layer->op4MC->visible());
+    auto* pipeFish = layer->op4MC->getChildByName("fish1");
+    ASSERT_NE(pipeFish, nullptr);
+    ASSERT_TRUE(walkUpToTutorialFish(*pipeFish))
+        << "the pipe fish never came in reach; the diver stands at " << f.playerX() << "," << f.playerY();
+    const auto scales = sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_UROKO_1);
+    pressAction();
+    EXPECT_EQ(stat(6), SM::EVENT_STAT_KAISHI);
+    ASSERT_TRUE(fightTheBattle()) << "the pipe fish was not beaten";
+    for (int i = 0; i < 600 && !scene->kaiwaBoxPop; ++i) steps(1);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the pipe fish's defeat started no conversation";
+    EXPECT_FALSE(layer->op4MC->visible()) << "the pipe is free";
+    // Placed behind the fade above the way down, facing front.
+    EXPECT_NEAR(f.playerX(), 265.85, 0.05);
+    EXPECT_NEAR(f.playerY(), 1408.9, 0.05);
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(6))}));
+    endedAndNextArmed(6, 7);
+    EXPECT_EQ(sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_UROKO_1), scales + 1) << "one scale given";
 }
 
 TEST_F(StoryEventsE2E, Key5TheWayToTheTownIsSwumIntoFromTheCompanionsArrival) {
-    savedGameAt(5, 5);
+    savedGameAt(5, 1);
     if (HasFatalFailure()) return;
     ASSERT_EQ(scene->kaiwaBoxPop, nullptr);
     // The trigger point stands where the objective's pin shows.
@@ -419,6 +564,7 @@ TEST_F(StoryEventsE2E, TheTownEventsFromTheGirlAtTheGateToTheChiefsHouse) {
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     EXPECT_EQ(stat(7), SM::EVENT_STAT_KAISHI);
     EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(7))}));
+    EXPECT_TRUE(preserveShown) << "the companion shows the preserve at the town's gate";
     endedAndNextArmed(7, 8);
     EXPECT_EQ(music(), townMusic);
 
@@ -532,6 +678,35 @@ TEST_F(StoryEventsE2E, Key11ThePoliceBoxIsEnteredAndItsOfficerTalkedTo) {
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(11))}));
     endedAndNextArmed(11, 12);
+}
+
+TEST_F(StoryEventsE2E, Key12TheClerkLyingInTheStreetIsExaminedAndTheSkipTicketsIntroduced) {
+    savedGameAt(12, 3);
+    if (HasFatalFailure()) return;
+    // The examinable object the row names, the clerk lying by the market; its pin stands on it.
+    const int clerk = tables().getEventDataNextEventKidouNo(row(12));
+    ASSERT_LT(static_cast<std::size_t>(clerk), field().checkObjectVec.size());
+    ASSERT_NE(field().checkObjectVec[static_cast<std::size_t>(clerk)], nullptr);
+    const rt::DisplayObject& lying = *field().checkObjectVec[static_cast<std::size_t>(clerk)];
+    EXPECT_NEAR(lying.x(), tables().getEventDataPinX(row(12)), 60);
+    EXPECT_NEAR(lying.y(), tables().getEventDataPinY(row(12)), 60);
+    ASSERT_TRUE(walkTo(lying.x(), lying.y() + 60, [&] { return field().standByCheckObjectIdx == clerk; }))
+        << "the clerk never came in reach; the diver stands at " << field().playerX() << ","
+        << field().playerY();
+    steps(1);
+    EXPECT_EQ(scene->ketteiBtn->btnStat, KetteiBtnMC::STAT_CHECK);
+    const int tickets = sm().adSkipTicketOtameshi;
+    pressAction();
+    steps(1);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "examining the clerk opened no conversation";
+    EXPECT_EQ(stat(12), SM::EVENT_STAT_KAISHI);
+    EXPECT_EQ(talkThrough(), (std::vector<int>{tables().getEventDataEventId(row(12))}));
+    // Two trial skip tickets and their introduction; the companion faces right.
+    EXPECT_EQ(sm().adSkipTicketOtameshi, tickets + 2);
+    EXPECT_NE(scene->skipTicketSyoukaiPop, nullptr) << "the skip tickets are introduced";
+    ASSERT_NE(field().friendFigure(), nullptr);
+    EXPECT_EQ(field().friendFigure()->scaleX(), -1) << "the companion faces right";
+    endedAndNextArmed(12, 13);
 }
 
 TEST_F(StoryEventsE2E, Key13TheTownsmanSendsTheDiverToTheNextSea) {

@@ -170,6 +170,42 @@ TEST_F(KaiwaEventTag, AStatueTakesItsPriceOnlyThroughTheMoneyBranchAndShowsItsEm
     }
 }
 
+TEST_F(KaiwaEventTag, EachStatuesMoneyBranchWeighsItsOwnPriceAndItsDonationGivesItsOwnCloth) {
+    struct Statue {
+        int n;
+        double price;
+        int cloth;
+        int object;
+    };
+    const Statue statues[] = {{1, 1000, SM::ITEM_TAKARAMONO_IMOUTO_1, 37},
+                              {2, 3000, SM::ITEM_TAKARAMONO_IMOUTO_2, 16},
+                              {3, 10000, SM::ITEM_TAKARAMONO_IMOUTO_3, 38},
+                              {4, 15000, SM::ITEM_TAKARAMONO_IMOUTO_4, 21}};
+    for (const Statue& st : statues) {
+        const std::string n = std::to_string(st.n);
+        for (const double money : {st.price, st.price - 1, st.price + 1}) {
+            SCOPED_TRACE("statue " + n + " with " + std::to_string(money));
+            fresh();
+            open({row("event_zizou" + n + "_bunki_2", "", "", 0, 10, 20), row("", "おさめた", "", 10),
+                  row("event_shiharai_zizou" + n), row("event_zizou" + n + "_disp"), row("", "ありがたや"),
+                  row("", "たりない", "", 20)},
+                 [money](SM& sm) { sm.money = money; });
+            const bool enough = money >= st.price;
+            EXPECT_EQ(typed(), enough ? "おさめた" : "たりない");
+            if (!enough) {
+                EXPECT_EQ(world->sm().money, money) << "the short branch takes nothing";
+                EXPECT_TRUE(owner.dispNashi.empty());
+                continue;
+            }
+            tapNext();
+            EXPECT_EQ(typed(), "ありがたや");
+            EXPECT_EQ(world->sm().money, money - st.price);
+            EXPECT_EQ(world->sm().getItem4Vec.at(static_cast<std::size_t>(st.cloth)), 1);
+            EXPECT_EQ(owner.dispNashi, (std::vector<int>{st.object}));
+        }
+    }
+}
+
 TEST_F(KaiwaEventTag, TheFortuneCostsFiveHundredDrawsElevenToThirtyFiveAndEndsOnItsLastRow) {
     std::vector<KaiwaRow> rows{row("event_omikuzi_siharai", "", "5"), row("", "お金がたりない"),
                                row("end_kaiwa"), row("event_omikuzi", "", "", 5)};

@@ -1,5 +1,6 @@
 // The layout check reports what would silently break a field: gaps, missing tiles, a partial
-// wave row, missing figures and a tag without its class.
+// wave row, missing figures, a tag without its class and an object a story event has examined
+// away from the event's pin.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -43,6 +44,16 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
          with({{"character_45", "c", 0, 0}}),
          2,
          {"character_45 is a c on a fixed fish's row (kind 2)"}},
+        // Object 26 of the first layer is the clerk that story key 12 has examined at its pin
+        // (3980.35, 3300.85); one pin's reach off either way is too far.
+        {"FIELD_KAITEI",
+         with({{"checkObject_26", "c", 3980.35 + 151, 3300.85}}),
+         2,
+         {"checkObject_26 lies at (4131.350000, 3300.850000), away from the pin of story key 12"}},
+        {"FIELD_KAITEI",
+         with({{"checkObject_26", "c", 3980.35, 3300.85 - 151}}),
+         2,
+         {"away from the pin of story key 12"}},
     };
     for (const auto& c : cases) {
         rt::Library lib;
