@@ -198,6 +198,16 @@ Route Route::parse(std::istream& in) {
             if (s.frames < 1 || s.frames > 100000) throw bad("frames from 1 to 100000");
         } else if (action == "walk") {
             s.kind = Kind::Walk;
+            // `by DX,DY` aims that far from the target's middle.
+            if (args >= 6 && w[4] == "by") {
+                const std::string d = w[5];
+                const auto comma = d.find(',');
+                if (comma == std::string::npos) throw bad("an offset is by DX,DY");
+                s.x2 = number(d.substr(0, comma), line, lineNo);
+                s.y2 = number(d.substr(comma + 1), line, lineNo);
+                w.erase(w.begin() + 4, w.begin() + 6);
+                args -= 2;
+            }
             if (args == 7 && w[6] == "within") {
                 s.within = static_cast<int>(number(w[7], line, lineNo));
                 if (s.within < 1) throw bad("within needs a count above 0");
@@ -451,8 +461,8 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         rt::DisplayObject* target = findShown(stage, step.toBy, step.toValue);
         if (walker && target) {
             const rt::Point a = middle(*walker, stage), b = middle(*target, stage);
-            dx = b.x - a.x;
-            dy = b.y - a.y;
+            dx = b.x + step.x2 - a.x;
+            dy = b.y + step.y2 - a.y;
             toward = true;
             // Progress is the walker moving where it stands (its parent's space): the view
             // may follow it, and a target may go along with it.

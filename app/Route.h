@@ -22,7 +22,8 @@
 //     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
 //     walk    name:_playerMC to name:op3MoriMC until text:モリ within 1500
 //                                           holds the field's pad and leans it from the first
-//                                           node toward the second (or toward dir:DX,DY) until
+//                                           node toward the second (aimed `by DX,DY` off its
+//                                           middle when given; or toward dir:DX,DY) until
 //                                           the end shows; a walker that stops moving where it
 //                                           stands tries the two sides in turn, each time longer,
 //                                           and a target that leaves the screen keeps the last lean
@@ -67,7 +68,8 @@ struct RouteStep {
     std::string whenValue;
     std::string insideBy;
     std::string insideValue;
-    // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1.
+    // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
+    // x2, y2 the offset from the target's middle aimed at.
     std::string toBy;
     std::string toValue;
     // Frames: the count; Drag, Hold: the points and the frames.

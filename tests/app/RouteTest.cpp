@@ -114,6 +114,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"walk name:diver to name:goal until\n",
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to dir:1 until name:here\n", "a direction is dir:DX,DY"},
+        {"walk name:diver to name:goal by 10 until name:here\n", "an offset is by DX,DY"},
         {"walk name:diver to dir:0,0 until name:here\n", "a direction needs a length"},
         {"walk name:diver to dir:a,1 until name:here\n", "not a number: a"},
         {"walk name:diver to name:goal until name:here within 0\n", "within needs a count above 0"},
@@ -132,8 +133,9 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
 TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
     const Route r = parse(
         "walk name:_playerMC to name:op3MoriMC until text:モリ within 1500\n"
-        "walk name:_playerMC to dir:-1,0.5 until name:townGate\n");
-    ASSERT_EQ(r.steps.size(), 2u);
+        "walk name:_playerMC to dir:-1,0.5 until name:townGate\n"
+        "walk name:_playerMC to name:op3MoriMC by 100,-20.5 until text:拾う within 900\n");
+    ASSERT_EQ(r.steps.size(), 3u);
     const RouteStep& toward = r.steps[0];
     EXPECT_EQ(toward.kind, Kind::Walk);
     EXPECT_EQ(toward.by, "name");
@@ -149,6 +151,13 @@ TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
     EXPECT_DOUBLE_EQ(leaning.y1, 0.5);
     EXPECT_EQ(leaning.untilValue, "townGate");
     EXPECT_EQ(leaning.within, Route::DEFAULT_WITHIN);
+    const RouteStep& aside = r.steps[2];
+    EXPECT_EQ(aside.toValue, "op3MoriMC");
+    EXPECT_DOUBLE_EQ(aside.x2, 100);
+    EXPECT_DOUBLE_EQ(aside.y2, -20.5);
+    EXPECT_EQ(aside.untilValue, "拾う");
+    EXPECT_EQ(aside.within, 900);
+    EXPECT_DOUBLE_EQ(r.steps[0].x2, 0);
 }
 
 TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
@@ -506,6 +515,20 @@ TEST_F(RouteWalk, TheDiverIsLeantTowardTheTargetUntilTheEndShowsThenLetGo) {
     }
     h.step(4);
     EXPECT_EQ(h.runtime().exitCode(), 0);
+}
+
+TEST_F(RouteWalk, AnOffsetAimsBesideTheTarget) {
+    // Aimed 200 to the right of a marker straight below: the diver swims down-right.
+    auto marker = box("marker", 300, 700, 40, 40);
+    marker->setMouseEnabled(false);
+    stage().addChild(marker);
+    goal->setX(500);
+    goal->setY(700);
+    start("walk name:diver to name:marker by 200,0 until name:here within 400\ncheckpoint arrived\n");
+    for (int i = 0; i < 400 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    ASSERT_FALSE(path.empty());
+    EXPECT_GT(path.front().x, 300) << "the first move was not toward the aimed point";
 }
 
 TEST_F(RouteWalk, ADiverHeldByAWallGoesAlongItAndOnToTheTarget) {
