@@ -227,7 +227,17 @@ Route Route::parse(std::istream& in) {
             } else {
                 target(w[3], s.toBy, s.toValue);
             }
-            target(w[5], s.untilBy, s.untilValue);
+            if (w[5] == "near") {
+                if (s.toBy == "dir") throw bad("near needs a target");
+                s.untilBy = "near";
+            } else {
+                target(w[5], s.untilBy, s.untilValue);
+            }
+        } else if (action == "meanwhile") {
+            if (args != 2 || w[1] != "tap") throw bad("meanwhile takes tap and a target");
+            if (inResume) throw bad("no meanwhile inside resume");
+            s.kind = Kind::Meanwhile;
+            target(w[2], s.by, s.value);
         } else if (action == "back") {
             if (args != 0) throw bad("back takes nothing");
             s.kind = Kind::Back;
@@ -261,6 +271,8 @@ std::vector<RouteStep> Route::stepsFrom(const std::string& checkpoint) const {
     if (at == steps.size()) throw std::invalid_argument("route: no checkpoint " + checkpoint);
     for (const auto& s : steps)
         if (s.resumeOnly) out.push_back(s);
+    for (std::size_t i = 0; i <= at; ++i)
+        if (steps[i].kind == Kind::Meanwhile) out.push_back(steps[i]);
     for (std::size_t i = at + 1; i < steps.size(); ++i)
         if (!steps[i].resumeOnly) out.push_back(steps[i]);
     return out;
@@ -272,8 +284,9 @@ rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std:
     return found;
 }
 
-RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings)
-    : steps_(std::move(steps)), settings_(std::move(settings)) {}
+RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings) : settings_(std::move(settings)) {
+    for (auto& s : steps) (s.kind == Kind::Meanwhile ? meanwhile_ : steps_).push_back(std::move(s));
+}
 
 RoutePlayer::~RoutePlayer() = default;
 
@@ -302,6 +315,7 @@ void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     if (s.failed) return;
     ++s.frame;
+    if (aside(rt, stage)) return;
     // Steps that take no frame run on in the same frame.
     while (s.next < steps_.size()) {
         if (!stepOnce(rt, stage, steps_[s.next])) return;
@@ -325,6 +339,8 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             record(step.value);
             rt::Log::info("route: checkpoint " + step.value);
             return true;
+        case Kind::Meanwhile:
+            return true;  // taken out of the steps by the constructor
         case Kind::Back:
             rt.queueInput(rt::KeyInput{true, rt::Keyboard::BACK, 0});
             rt.queueInput(rt::KeyInput{false, rt::Keyboard::BACK, 0});
@@ -428,10 +444,12 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         s.upFrame = s.frame;
         s.held = -1;
     };
-    if (findShown(stage, step.untilBy, step.untilValue)) {
+    const bool ended = step.untilBy == "near" ? s.seen && s.near
+                                              : findShown(stage, step.untilBy, step.untilValue) != nullptr;
+    if (ended) {
         release();
         s.leanX = s.leanY = 0;
-        s.seen = false;
+        s.seen = s.near = false;
         s.still = s.side = s.sideFrames = s.tries = 0;
         return true;
     }
@@ -446,7 +464,7 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         rt.queueInput(rt::PointerInput{P::Down, 0, Route::PAD_X, Route::PAD_Y});
         s.held = 1;
         s.leanX = s.leanY = 0;
-        s.seen = false;
+        s.seen = s.near = false;
         s.still = s.side = s.sideFrames = s.tries = 0;
         return false;
     }
@@ -463,6 +481,7 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             const rt::Point a = middle(*walker, stage), b = middle(*target, stage);
             dx = b.x + step.x2 - a.x;
             dy = b.y + step.y2 - a.y;
+            s.near = std::hypot(dx, dy) <= Route::WALK_NEAR;
             toward = true;
             // Progress is the walker moving where it stands (its parent's space): the view
             // may follow it, and a target may go along with it.
@@ -507,34 +526,73 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
     return false;
 }
 
+// The tap at the node's middle reaches the node, a part of it, a holder of it up to four levels
+// up (a button that takes the taps of its parts), or another part of its button (a picture
+// beside its label: they meet at most two levels up). Anything else, a curtain above, covers it.
+bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, std::string& why) {
+    const rt::Point at = middle(node, stage);
+    rt::DisplayObject* reached = rt::findTapTarget(stage, at);
+    bool ready = false;
+    const rt::DisplayObject* holder = &node;
+    for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
+        ready = reached == holder || (up <= 2 && inside(reached, holder));
+    if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+    return ready;
+}
+
 bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node,
                                  std::string& why) {
     if (!stepAt().whenBy.empty() && !whenHolds(stage, stepAt())) {
         why = "not yet " + stepAt().whenValue + " inside " + stepAt().insideValue;
         return false;
     }
-    const rt::Point at = middle(node, stage);
-    rt::DisplayObject* reached = rt::findTapTarget(stage, at);
-    // The tap reaches the node, a part of it, a holder of it up to four levels up (a button that
-    // takes the taps of its parts), or another part of its button (a picture beside its label:
-    // they meet at most two levels up). Anything else, a curtain above, covers it.
-    bool ready = false;
-    const rt::DisplayObject* holder = &node;
-    for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
-        ready = reached == holder || (up <= 2 && inside(reached, holder));
-    if (!ready) {
-        why = "covered by " + (reached ? reached->name() : std::string("nothing"));
-        return false;
-    }
+    if (!reachable(stage, node, why)) return false;
     if (state_->upFrame == state_->frame) {
         why = "the finger was lifted this frame";
         return false;
     }
+    const rt::Point at = middle(node, stage);
     rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Down, 0, at.x, at.y});
     state_->tapX = at.x;
     state_->tapY = at.y;
     state_->held = 0;
     return true;
+}
+
+bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
+    State& s = *state_;
+    using P = rt::PointerInput::Kind;
+    if (s.asideHeld) {
+        rt.queueInput(rt::PointerInput{P::Up, 0, s.asideX, s.asideY});
+        s.asideHeld = false;
+        s.upFrame = s.frame;
+        return true;
+    }
+    if (s.next >= steps_.size()) return false;
+    for (const RouteStep& rule : meanwhile_) {
+        rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
+        std::string why;
+        if (!node || !reachable(stage, *node, why)) continue;
+        const RouteStep& step = steps_[s.next];
+        if (s.held >= 0) {
+            // A walk lets the pad go and comes back to it; a press, drag or hold ends first.
+            if (step.kind != Kind::Walk) return false;
+            rt.queueInput(rt::PointerInput{P::Up, 0, Route::PAD_X + Route::PAD_LEAN * s.leanX,
+                                           Route::PAD_Y + Route::PAD_LEAN * s.leanY});
+            s.upFrame = s.frame;
+            s.held = -1;
+            return true;
+        }
+        if (s.upFrame == s.frame) return true;
+        const rt::Point at = middle(*node, stage);
+        rt.queueInput(rt::PointerInput{P::Down, 0, at.x, at.y});
+        s.asideHeld = true;
+        s.asideX = at.x;
+        s.asideY = at.y;
+        rt::Log::info("route: meanwhile " + rule.text);
+        return true;
+    }
+    return false;
 }
 
 void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& why) {

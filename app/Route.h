@@ -26,7 +26,12 @@
 //                                           middle when given; or toward dir:DX,DY) until
 //                                           the end shows; a walker that stops moving where it
 //                                           stands tries the two sides in turn, each time longer,
-//                                           and a target that leaves the screen keeps the last lean
+//                                           and a target that leaves the screen keeps the last lean;
+//                                           `until near`: until the walker is at the aimed point
+//     meanwhile tap name:closeButton        whenever, wherever it stands in the route, such a
+//                                           node shows and a tap reaches it, it is tapped
+//                                           between steps (a walk lets the pad go for it): for
+//                                           what comes at its own times, like an idle advert
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
 //     resume                                the steps up to `end` run only when the route is
@@ -51,7 +56,7 @@ class SdlRenderer;
 }  // namespace rt
 
 struct RouteStep {
-    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Walk, Back, Checkpoint };
+    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Walk, Back, Checkpoint, Meanwhile };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string text;  // the line as written, for messages
@@ -86,6 +91,7 @@ class Route {
     // Where a walk holds the field's pad, and how far it leans it (full speed).
     static constexpr double PAD_X = 320, PAD_Y = 640, PAD_LEAN = 100;
     static constexpr double WHEN_INSIDE = 0.5;  // of the circle's radius, for `when A inside B`
+    static constexpr double WALK_NEAR = 24;     // how close `until near` comes to the aimed point
     static constexpr int WALK_STUCK = 8;        // frames without progress before trying a side
     static constexpr int WALK_SIDE = 30;        // frames spent along one side
     static constexpr double WALK_BACK = 0.35;   // how far a side lean turns back from the target
@@ -136,11 +142,13 @@ class RoutePlayer {
         int goneFor = 0;            // frames the target of `taps ... until gone` has been away
         long frame = 0;             // frames played
         long upFrame = -1;          // the frame of the last release
+        bool asideHeld = false;     // a `meanwhile` tap pressed, to be released
+        double asideX = 0, asideY = 0;
         // A walk: its lean, where the walker last stood, frames without progress, the side
         // being tried (0 none) and the frames left along it, the side tried last, the tries.
         double leanX = 0, leanY = 0;
         double lastDx = 0, lastDy = 0;
-        bool seen = false;
+        bool seen = false, near = false;
         int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
         bool failed = false;
     };
@@ -148,6 +156,9 @@ class RoutePlayer {
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     static bool whenHolds(rt::Stage& stage, const RouteStep& s);
+    static bool reachable(rt::Stage& stage, rt::DisplayObject& node, std::string& why);
+    // A `meanwhile` tap, pressed or released this frame instead of a step; true when it was.
+    bool aside(rt::Runtime& rt, rt::Stage& stage);
     const RouteStep& stepAt() const { return steps_[state_->next]; }
     // Presses on the node's middle when a tap there reaches it; else says what covers it.
     bool pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node, std::string& why);
@@ -155,6 +166,7 @@ class RoutePlayer {
     void record(const std::string& checkpoint) const;
 
     std::vector<RouteStep> steps_;
+    std::vector<RouteStep> meanwhile_;
     Settings settings_;
     std::unique_ptr<rt::SdlRenderer> screen_;
     std::shared_ptr<State> state_;

@@ -115,6 +115,10 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to dir:1 until name:here\n", "a direction is dir:DX,DY"},
         {"walk name:diver to name:goal by 10 until name:here\n", "an offset is by DX,DY"},
+        {"walk name:diver to dir:1,0 until near\n", "near needs a target"},
+        {"meanwhile name:closeButton\n", "meanwhile takes tap and a target"},
+        {"meanwhile wait name:closeButton\n", "meanwhile takes tap and a target"},
+        {"resume\nmeanwhile tap name:closeButton\nend\n", "no meanwhile inside resume"},
         {"walk name:diver to dir:0,0 until name:here\n", "a direction needs a length"},
         {"walk name:diver to dir:a,1 until name:here\n", "not a number: a"},
         {"walk name:diver to name:goal until name:here within 0\n", "within needs a count above 0"},
@@ -177,6 +181,24 @@ TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
     EXPECT_EQ(r.steps[1].insideBy, "text");
     EXPECT_EQ(r.steps[1].insideValue, "まと");
     EXPECT_EQ(r.steps[1].within, Route::DEFAULT_WITHIN);
+}
+
+TEST(RouteParse, AMeanwhileTapHoldsForTheWholeRouteWhereverItIsWrittenAndWhereverItResumes) {
+    const Route r = parse(
+        "wait name:first\n"
+        "meanwhile tap name:closeButton\n"
+        "checkpoint one\n"
+        "wait name:second\n"
+        "meanwhile tap text:とじる\n");
+    auto kinds = [](const std::vector<RouteStep>& steps) {
+        std::vector<std::string> v;
+        for (const auto& s : steps) v.push_back((s.kind == Kind::Meanwhile ? "meanwhile " : "") + s.value);
+        return v;
+    };
+    EXPECT_EQ(kinds(r.stepsFrom("one")),
+              (std::vector<std::string>{"meanwhile closeButton", "second", "meanwhile とじる"}));
+    EXPECT_EQ(kinds(r.stepsFrom("")), (std::vector<std::string>{"first", "meanwhile closeButton", "one",
+                                                                "second", "meanwhile とじる"}));
 }
 
 TEST(RouteParse, AResumedRouteRunsTheResumeStepsThenGoesOnAfterItsCheckpoint) {
@@ -394,6 +416,31 @@ TEST_F(RoutePlay, TapsUntilGoneRidesOutATargetThatBlinksOutBetweenPages) {
     EXPECT_EQ(clicks, 3) << "the blank after the first page did not end the reading";
 }
 
+TEST_F(RoutePlay, AnAdvertThatComesAtItsOwnTimeIsClosedAndTheRouteGoesOn) {
+    // The advert covers the screen on frame 6 until its close button is tapped; the route's own
+    // button is under it.
+    auto button = box("okBtn", 100, 200, 120, 60);
+    int clicks = 0, closes = 0, frame = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    stage().addChild(button);
+    auto advert = box("advert", 0, 0, 640, 1120);
+    auto close = box("closeButton", 200, 900, 240, 80);
+    advert->addChild(close);
+    close->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++closes;
+        stage().removeChild(advert.get());
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 6) stage().addChild(advert);
+    });
+    start("meanwhile tap name:closeButton\nframes 10\ntap name:okBtn\ncheckpoint done\n");
+    h.step(30);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(progress(), "done\n");
+    EXPECT_FALSE(player->failed());
+}
+
 TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
     auto pad = box("pad", 0, 0, 640, 1120);
     stage().addChild(pad);
@@ -529,6 +576,45 @@ TEST_F(RouteWalk, AnOffsetAimsBesideTheTarget) {
     EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
     ASSERT_FALSE(path.empty());
     EXPECT_GT(path.front().x, 300) << "the first move was not toward the aimed point";
+}
+
+TEST_F(RouteWalk, AWayPointIsReachedNearAndTheNextLegGoesOnFromThere) {
+    // Round a marker: first to a point above-right of it, then down to the goal.
+    auto marker = box("marker", 300, 500, 40, 40);
+    marker->setMouseEnabled(false);
+    stage().addChild(marker);
+    goal->setX(500);
+    goal->setY(500);
+    start(
+        "walk name:diver to name:marker by 200,-200 until near within 300\n"
+        "checkpoint above\n"
+        "walk name:diver to name:goal until name:here within 300\n"
+        "checkpoint arrived\n");
+    for (int i = 0; i < 300 && progress().empty(); ++i) h.step();
+    ASSERT_EQ(progress(), "above\n");
+    EXPECT_NEAR(diver->x(), 500, Route::WALK_NEAR + 4);
+    EXPECT_NEAR(diver->y(), 300, Route::WALK_NEAR + 4);
+    for (int i = 0; i < 300 && progress() == "above\n"; ++i) h.step();
+    EXPECT_EQ(progress(), "above\narrived\n");
+    for (const auto& p : path) EXPECT_LE(p.y, 500) << "went below the marker";
+}
+
+TEST_F(RouteWalk, AWalkLetsThePadGoForAnAdvertAndTakesItUpAgain) {
+    auto advert = box("advert", 0, 0, 640, 1120);
+    auto close = box("closeButton", 200, 900, 240, 80);
+    advert->addChild(close);
+    close->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { stage().removeChild(advert.get()); });
+    int frame = 0;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 20) stage().addChild(advert);
+    });
+    start(
+        "meanwhile tap name:closeButton\nwalk name:diver to name:goal until name:here within 600\n"
+        "checkpoint arrived\n");
+    for (int i = 0; i < 600 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n");
+    EXPECT_EQ(advert->parent(), nullptr) << "the advert was not closed";
+    EXPECT_EQ(presses, 2) << "the pad was not taken up again after the advert";
 }
 
 TEST_F(RouteWalk, ADiverHeldByAWallGoesAlongItAndOnToTheTarget) {
