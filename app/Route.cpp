@@ -162,6 +162,20 @@ Route Route::parse(std::istream& in) {
                     w.begin() + static_cast<std::ptrdiff_t>(k + 4));
             break;
         }
+        // A tap's aim off the target's middle, `by DX,DY`, likewise.
+        if (action == "tap" || action == "taps") {
+            for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+                if (w[k] != "by") continue;
+                const std::string d = w[k + 1];
+                const auto comma = d.find(',');
+                if (comma == std::string::npos) throw bad("an offset is by DX,DY");
+                s.x2 = number(d.substr(0, comma), line, lineNo);
+                s.y2 = number(d.substr(comma + 1), line, lineNo);
+                w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
+                        w.begin() + static_cast<std::ptrdiff_t>(k + 2));
+                break;
+            }
+        }
         std::size_t args = w.size() - 1;
         if (action == "wait" || action == "tap" || action == "gone") {
             s.kind = action == "wait" ? Kind::Wait : action == "tap" ? Kind::Tap : Kind::Gone;
@@ -529,8 +543,7 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
 // The tap at the node's middle reaches the node, a part of it, a holder of it up to four levels
 // up (a button that takes the taps of its parts), or another part of its button (a picture
 // beside its label: they meet at most two levels up). Anything else, a curtain above, covers it.
-bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, std::string& why) {
-    const rt::Point at = middle(node, stage);
+bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why) {
     rt::DisplayObject* reached = rt::findTapTarget(stage, at);
     bool ready = false;
     const rt::DisplayObject* holder = &node;
@@ -546,12 +559,14 @@ bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayO
         why = "not yet " + stepAt().whenValue + " inside " + stepAt().insideValue;
         return false;
     }
-    if (!reachable(stage, node, why)) return false;
+    rt::Point at = middle(node, stage);
+    at.x += stepAt().x2;
+    at.y += stepAt().y2;
+    if (!reachable(stage, node, at, why)) return false;
     if (state_->upFrame == state_->frame) {
         why = "the finger was lifted this frame";
         return false;
     }
-    const rt::Point at = middle(node, stage);
     rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Down, 0, at.x, at.y});
     state_->tapX = at.x;
     state_->tapY = at.y;
@@ -572,7 +587,7 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
     for (const RouteStep& rule : meanwhile_) {
         rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
         std::string why;
-        if (!node || !reachable(stage, *node, why)) continue;
+        if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;
         const RouteStep& step = steps_[s.next];
         if (s.held >= 0) {
             // A walk lets the pad go and comes back to it; a press, drag or hold ends first.

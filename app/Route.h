@@ -17,6 +17,9 @@
 //                                           while A's middle lies well inside the circle that
 //                                           fills B's box (within half its radius: the frame
 //                                           the press takes leaves room for a moving A)
+//     tap     name:ketteiBtn/ketteiText by 0,-40
+//                                           a tap (or taps) aimed off the target's middle; it
+//                                           must still reach the target or its button
 //     frames  48                            lets 48 frames pass
 //     drag    320 700 420 700 8             down, 8 frames of moves toward the end, up
 //     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
@@ -48,6 +51,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/geom/Geom.h"
+
 namespace rt {
 class Runtime;
 class Stage;
@@ -74,7 +79,7 @@ struct RouteStep {
     std::string insideBy;
     std::string insideValue;
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
-    // x2, y2 the offset from the target's middle aimed at.
+    // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
     std::string toBy;
     std::string toValue;
     // Frames: the count; Drag, Hold: the points and the frames.
@@ -156,7 +161,8 @@ class RoutePlayer {
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     static bool whenHolds(rt::Stage& stage, const RouteStep& s);
-    static bool reachable(rt::Stage& stage, rt::DisplayObject& node, std::string& why);
+    // Whether a tap at the point (on the node or off its middle) reaches the node.
+    static bool reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why);
     // A `meanwhile` tap, pressed or released this frame instead of a step; true when it was.
     bool aside(rt::Runtime& rt, rt::Stage& stage);
     const RouteStep& stepAt() const { return steps_[state_->next]; }

@@ -106,6 +106,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"taps name:box until soon\n", "a target is name:NAME or text:TEXT"},
         {"taps name:box until gone within 0\n", "within needs a count above 0"},
         {"tap name:a when name:b\n", "when takes a target, inside and a target"},
+        {"tap name:a by 3\n", "an offset is by DX,DY"},
         {"taps name:a until gone when name:b within name:c\n", "when takes a target, inside and a target"},
         {"wait name:a when name:b inside name:c\n", "only tap and taps take when"},
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
@@ -167,8 +168,10 @@ TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
 TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
     const Route r = parse(
         "taps name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC within 3000\n"
-        "tap name:tapBtn when name:fishMC inside text:\"まと\"\n");
+        "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n");
     ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.steps[1].y2, -40);
+    EXPECT_DOUBLE_EQ(r.steps[0].y2, 0);
     EXPECT_EQ(r.steps[0].kind, Kind::Taps);
     EXPECT_EQ(r.steps[0].value, "tapBtn");
     EXPECT_EQ(r.steps[0].untilValue, "resultPop");
@@ -310,6 +313,30 @@ TEST_F(RoutePlay, ANameWithSlashesFindsTheNodeOfThatNameHeldByTheOther) {
     EXPECT_EQ(findShown(stage(), "name", "school/fish1"), loose.get());
     EXPECT_EQ(findShown(stage(), "name", "ring/turtle/fish1"), nullptr) << "holders are read outward";
     EXPECT_EQ(findShown(stage(), "name", "reef/fish1"), nullptr);
+}
+
+TEST_F(RoutePlay, ATapAimedOffTheMiddleLandsThereAndStillNeedsToReachItsButton) {
+    // A round button whose lower half lies under a banner: its label's middle is covered, a
+    // tap 40 points higher is not.
+    auto button = box("roundBtn", 200, 900, 240, 200);
+    button->setMouseChildren(false);
+    auto label = std::make_shared<rt::TextField>();
+    label->setText("ハント");
+    label->setWidth(100);
+    label->setHeight(40);
+    label->setX(70);
+    label->setY(110);
+    button->addChild(label);
+    auto banner = box("banner", 0, 1000, 640, 120);
+    stage().addChild(button);
+    stage().addChild(banner);
+    std::vector<double> ys;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ys.push_back(stage().mouseY()); });
+    start("tap text:ハント by 0,-60 within 10\ntap text:ハント within 10\n");
+    h.step(30);
+    ASSERT_EQ(ys.size(), 1u);
+    EXPECT_DOUBLE_EQ(ys[0], 900 + 110 + 20 - 60);
+    EXPECT_TRUE(player->failed()) << "the tap on the covered middle went through the banner";
 }
 
 TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {
