@@ -34,6 +34,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
 #include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
@@ -170,6 +171,9 @@ void MainSceneStory::endHelpKameChukanCallBack() {
     setHeaderFooterVisible(false);
     hideStoryGuides();
     scene_.neighbour("Op3MC.setBattleAfter");
+    // The rescue clip hides the beaten fish and waits, until the fade has gone, for its thanks.
+    if (auto rescue = std::dynamic_pointer_cast<Op3MC>(scene_.fieldMC->childByName("op3MC")))
+        rescue->setBattleAfter();
     Main::root().pro->setAfterEventPos(-718.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85);
     moveFieldMoment({-758.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85});
     facePlayer(2);
@@ -180,6 +184,8 @@ void MainSceneStory::endHelpKameEndCallBack() {
     releaseFadeLayer();
     if (auto rescue = scene_.fieldMC->childByName("op3MC"); rescue && rescue->visible()) {
         scene_.neighbour("Op3MC.setBattleAfter2");
+        // The turtle looks round, then thanks the diver (conversation 1007, which ends key 4).
+        if (auto clip = std::dynamic_pointer_cast<Op3MC>(rescue)) clip->setBattleAfter2();
         return;
     }
     // Without the rescue clip the turtle's thanks play at once, as the clip would play them.
