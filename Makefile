@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: deps configure build run test bench asan test-asan clean format
+.PHONY: deps configure build run test screens bench asan test-asan clean format
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,12 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
+
+# The contact sheet: one PNG per field and per dialog under build/test-tmp/screens, their
+# grids, and all of them in one picture, screens/all.png.
+screens: build
+	@ctest --preset $(PRESET) -R '^ContactSheet\.' --output-on-failure
+	@tools/screens_grid.py build/test-tmp/screens/all.png build/test-tmp/screens/fields.png build/test-tmp/screens/dialogs.png
 
 bench: deps
 	@cmake --preset release >/dev/null

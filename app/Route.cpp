@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -69,8 +70,19 @@ bool shows(const rt::DisplayObject& node, const rt::Stage& stage) {
     return b.x < stage.stageWidth() && b.y < stage.stageHeight() && b.x + b.width > 0 && b.y + b.height > 0;
 }
 
+// A name with slashes, "op3MC/fish1", is the last name held (at any depth) by the one before.
+bool nameMatches(const rt::DisplayObject& node, const std::string& value) {
+    const auto slash = value.rfind('/');
+    if (slash == std::string::npos) return node.name() == value;
+    if (node.name() != value.substr(slash + 1)) return false;
+    const std::string holders = value.substr(0, slash);
+    for (const rt::DisplayObject* up = node.parent(); up; up = up->parent())
+        if (nameMatches(*up, holders)) return true;
+    return false;
+}
+
 bool matches(const rt::DisplayObject& node, const std::string& by, const std::string& value) {
-    if (by == "name") return node.name() == value;
+    if (by == "name") return nameMatches(node, value);
     if (const auto* t = dynamic_cast<const rt::TextField*>(&node)) {
         // Text is compared without its line breaks.
         std::string flat;
@@ -110,7 +122,7 @@ Route Route::parse(std::istream& in) {
     bool inResume = false;
     while (std::getline(in, line)) {
         ++lineNo;
-        const auto w = words(line, lineNo);
+        auto w = words(line, lineNo);
         if (w.empty()) continue;
         auto bad = [&](const std::string& why) {
             return std::invalid_argument("route: line " + std::to_string(lineNo) + ": " + why + ": " + line);
@@ -123,7 +135,7 @@ Route Route::parse(std::istream& in) {
             if ((by != "name" && by != "text") || value.empty())
                 throw bad("a target is name:NAME or text:TEXT");
         };
-        const std::string& action = w[0];
+        const std::string action = w[0];
         if (action == "resume") {
             if (inResume || w.size() != 1) throw bad("resume takes nothing and does not nest");
             inResume = true;
@@ -138,6 +150,32 @@ Route Route::parse(std::istream& in) {
         s.line = lineNo;
         s.text = line;
         s.resumeOnly = inResume;
+        // A tap's condition, `when A inside B`, taken out before the rest is read.
+        for (std::size_t k = 1; k < w.size(); ++k) {
+            if (w[k] != "when") continue;
+            if (action != "tap" && action != "taps") throw bad("only tap and taps take when");
+            if (k + 3 >= w.size() || w[k + 2] != "inside")
+                throw bad("when takes a target, inside and a target");
+            target(w[k + 1], s.whenBy, s.whenValue);
+            target(w[k + 3], s.insideBy, s.insideValue);
+            w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
+                    w.begin() + static_cast<std::ptrdiff_t>(k + 4));
+            break;
+        }
+        // A tap's aim off the target's middle, `by DX,DY`, likewise.
+        if (action == "tap" || action == "taps") {
+            for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+                if (w[k] != "by") continue;
+                const std::string d = w[k + 1];
+                const auto comma = d.find(',');
+                if (comma == std::string::npos) throw bad("an offset is by DX,DY");
+                s.x2 = number(d.substr(0, comma), line, lineNo);
+                s.y2 = number(d.substr(comma + 1), line, lineNo);
+                w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
+                        w.begin() + static_cast<std::ptrdiff_t>(k + 2));
+                break;
+            }
+        }
         std::size_t args = w.size() - 1;
         if (action == "wait" || action == "tap" || action == "gone") {
             s.kind = action == "wait" ? Kind::Wait : action == "tap" ? Kind::Tap : Kind::Gone;
@@ -172,6 +210,48 @@ Route Route::parse(std::istream& in) {
             s.y2 = number(w[4], line, lineNo);
             s.frames = static_cast<int>(number(w[5], line, lineNo));
             if (s.frames < 1 || s.frames > 100000) throw bad("frames from 1 to 100000");
+        } else if (action == "walk") {
+            s.kind = Kind::Walk;
+            // `by DX,DY` aims that far from the target's middle.
+            if (args >= 6 && w[4] == "by") {
+                const std::string d = w[5];
+                const auto comma = d.find(',');
+                if (comma == std::string::npos) throw bad("an offset is by DX,DY");
+                s.x2 = number(d.substr(0, comma), line, lineNo);
+                s.y2 = number(d.substr(comma + 1), line, lineNo);
+                w.erase(w.begin() + 4, w.begin() + 6);
+                args -= 2;
+            }
+            if (args == 7 && w[6] == "within") {
+                s.within = static_cast<int>(number(w[7], line, lineNo));
+                if (s.within < 1) throw bad("within needs a count above 0");
+                args = 5;
+            }
+            if (args != 5 || w[2] != "to" || w[4] != "until")
+                throw bad("walk takes a walker, to, a target or dir:DX,DY, until and a target");
+            target(w[1], s.by, s.value);
+            if (w[3].rfind("dir:", 0) == 0) {
+                const std::string d = w[3].substr(4);
+                const auto comma = d.find(',');
+                if (comma == std::string::npos) throw bad("a direction is dir:DX,DY");
+                s.toBy = "dir";
+                s.x1 = number(d.substr(0, comma), line, lineNo);
+                s.y1 = number(d.substr(comma + 1), line, lineNo);
+                if (s.x1 == 0 && s.y1 == 0) throw bad("a direction needs a length");
+            } else {
+                target(w[3], s.toBy, s.toValue);
+            }
+            if (w[5] == "near") {
+                if (s.toBy == "dir") throw bad("near needs a target");
+                s.untilBy = "near";
+            } else {
+                target(w[5], s.untilBy, s.untilValue);
+            }
+        } else if (action == "meanwhile") {
+            if (args != 2 || w[1] != "tap") throw bad("meanwhile takes tap and a target");
+            if (inResume) throw bad("no meanwhile inside resume");
+            s.kind = Kind::Meanwhile;
+            target(w[2], s.by, s.value);
         } else if (action == "back") {
             if (args != 0) throw bad("back takes nothing");
             s.kind = Kind::Back;
@@ -205,6 +285,8 @@ std::vector<RouteStep> Route::stepsFrom(const std::string& checkpoint) const {
     if (at == steps.size()) throw std::invalid_argument("route: no checkpoint " + checkpoint);
     for (const auto& s : steps)
         if (s.resumeOnly) out.push_back(s);
+    for (std::size_t i = 0; i <= at; ++i)
+        if (steps[i].kind == Kind::Meanwhile) out.push_back(steps[i]);
     for (std::size_t i = at + 1; i < steps.size(); ++i)
         if (!steps[i].resumeOnly) out.push_back(steps[i]);
     return out;
@@ -216,8 +298,9 @@ rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std:
     return found;
 }
 
-RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings)
-    : steps_(std::move(steps)), settings_(std::move(settings)) {}
+RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings) : settings_(std::move(settings)) {
+    for (auto& s : steps) (s.kind == Kind::Meanwhile ? meanwhile_ : steps_).push_back(std::move(s));
+}
 
 RoutePlayer::~RoutePlayer() = default;
 
@@ -246,6 +329,7 @@ void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     if (s.failed) return;
     ++s.frame;
+    if (aside(rt, stage)) return;
     // Steps that take no frame run on in the same frame.
     while (s.next < steps_.size()) {
         if (!stepOnce(rt, stage, steps_[s.next])) return;
@@ -269,6 +353,8 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             record(step.value);
             rt::Log::info("route: checkpoint " + step.value);
             return true;
+        case Kind::Meanwhile:
+            return true;  // taken out of the steps by the constructor
         case Kind::Back:
             rt.queueInput(rt::KeyInput{true, rt::Keyboard::BACK, 0});
             rt.queueInput(rt::KeyInput{false, rt::Keyboard::BACK, 0});
@@ -297,6 +383,8 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             s.upFrame = s.frame;
             return true;
         }
+        case Kind::Walk:
+            return walkOnce(rt, stage, step);
         case Kind::Wait:
         case Kind::Gone:
         case Kind::Tap:
@@ -349,21 +437,132 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
     return false;
 }
 
-bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node,
-                                 std::string& why) {
-    const rt::Point at = middle(node, stage);
+bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
+    rt::DisplayObject* a = findShown(stage, step.whenBy, step.whenValue);
+    rt::DisplayObject* b = findShown(stage, step.insideBy, step.insideValue);
+    if (!a || !b) return false;
+    const rt::Point p = middle(*a, stage), c = middle(*b, stage);
+    const rt::Rectangle box = b->getBounds(&stage);
+    const double radius = std::min(box.width, box.height) / 2;
+    return std::hypot(p.x - c.x, p.y - c.y) <= radius * Route::WHEN_INSIDE;
+}
+
+bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& step) {
+    State& s = *state_;
+    using P = rt::PointerInput::Kind;
+    const double leanAtX = Route::PAD_X + Route::PAD_LEAN * s.leanX;
+    const double leanAtY = Route::PAD_Y + Route::PAD_LEAN * s.leanY;
+    auto release = [&] {
+        if (s.held < 0) return;
+        rt.queueInput(rt::PointerInput{P::Up, 0, leanAtX, leanAtY});
+        s.upFrame = s.frame;
+        s.held = -1;
+    };
+    const bool ended = step.untilBy == "near" ? s.seen && s.near
+                                              : findShown(stage, step.untilBy, step.untilValue) != nullptr;
+    if (ended) {
+        release();
+        s.leanX = s.leanY = 0;
+        s.seen = s.near = false;
+        s.still = s.side = s.sideFrames = s.tries = 0;
+        return true;
+    }
+    if (++s.waited > step.within) {
+        release();
+        fail(rt, step, "the end not reached within " + std::to_string(step.within) + " frames");
+        return false;
+    }
+    if (s.held < 0) {
+        // A finger lifted this frame comes down again in the next at the earliest.
+        if (s.upFrame == s.frame) return false;
+        rt.queueInput(rt::PointerInput{P::Down, 0, Route::PAD_X, Route::PAD_Y});
+        s.held = 1;
+        s.leanX = s.leanY = 0;
+        s.seen = s.near = false;
+        s.still = s.side = s.sideFrames = s.tries = 0;
+        return false;
+    }
+    double dx = 0, dy = 0;
+    bool toward = false;
+    if (step.toBy == "dir") {
+        dx = step.x1;
+        dy = step.y1;
+        toward = true;
+    } else {
+        rt::DisplayObject* walker = findShown(stage, step.by, step.value);
+        rt::DisplayObject* target = findShown(stage, step.toBy, step.toValue);
+        if (walker && target) {
+            const rt::Point a = middle(*walker, stage), b = middle(*target, stage);
+            dx = b.x + step.x2 - a.x;
+            dy = b.y + step.y2 - a.y;
+            s.near = std::hypot(dx, dy) <= Route::WALK_NEAR;
+            toward = true;
+            // Progress is the walker moving where it stands (its parent's space): the view
+            // may follow it, and a target may go along with it.
+            const rt::Point at{walker->x(), walker->y()};
+            if (s.seen && s.sideFrames == 0) {
+                if (std::hypot(at.x - s.lastDx, at.y - s.lastDy) >= 0.5) {
+                    s.still = 0;
+                } else if (++s.still > Route::WALK_STUCK) {
+                    // The two sides in turn, each time a little longer, until one gets round.
+                    s.still = 0;
+                    s.side = s.lastSide > 0 ? -1 : 1;
+                    s.lastSide = s.side;
+                    s.sideFrames = Route::WALK_SIDE * (1 + s.tries / 2);
+                    ++s.tries;
+                }
+            }
+            s.lastDx = at.x;
+            s.lastDy = at.y;
+            s.seen = true;
+        }
+    }
+    if (toward) {
+        const double d = std::hypot(dx, dy);
+        if (d > 0) {
+            dx /= d;
+            dy /= d;
+            if (s.sideFrames > 0) {
+                // Along the obstacle: a quarter turn to one side and a little back, off it.
+                const double sx = (s.side > 0 ? -dy : dy) - Route::WALK_BACK * dx;
+                const double sy = (s.side > 0 ? dx : -dx) - Route::WALK_BACK * dy;
+                const double n = std::hypot(sx, sy);
+                dx = sx / n;
+                dy = sy / n;
+                --s.sideFrames;
+            }
+            s.leanX = dx;
+            s.leanY = dy;
+        }
+    }
+    rt.queueInput(rt::PointerInput{P::Move, 0, Route::PAD_X + Route::PAD_LEAN * s.leanX,
+                                   Route::PAD_Y + Route::PAD_LEAN * s.leanY});
+    return false;
+}
+
+// The tap at the node's middle reaches the node, a part of it, a holder of it up to four levels
+// up (a button that takes the taps of its parts), or another part of its button (a picture
+// beside its label: they meet at most two levels up). Anything else, a curtain above, covers it.
+bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why) {
     rt::DisplayObject* reached = rt::findTapTarget(stage, at);
-    // The tap reaches the node, a part of it, a holder of it up to four levels up (a button that
-    // takes the taps of its parts), or another part of its button (a picture beside its label:
-    // they meet at most two levels up). Anything else, a curtain above, covers it.
     bool ready = false;
     const rt::DisplayObject* holder = &node;
     for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
         ready = reached == holder || (up <= 2 && inside(reached, holder));
-    if (!ready) {
-        why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+    if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+    return ready;
+}
+
+bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node,
+                                 std::string& why) {
+    if (!stepAt().whenBy.empty() && !whenHolds(stage, stepAt())) {
+        why = "not yet " + stepAt().whenValue + " inside " + stepAt().insideValue;
         return false;
     }
+    rt::Point at = middle(node, stage);
+    at.x += stepAt().x2;
+    at.y += stepAt().y2;
+    if (!reachable(stage, node, at, why)) return false;
     if (state_->upFrame == state_->frame) {
         why = "the finger was lifted this frame";
         return false;
@@ -373,6 +572,42 @@ bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayO
     state_->tapY = at.y;
     state_->held = 0;
     return true;
+}
+
+bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
+    State& s = *state_;
+    using P = rt::PointerInput::Kind;
+    if (s.asideHeld) {
+        rt.queueInput(rt::PointerInput{P::Up, 0, s.asideX, s.asideY});
+        s.asideHeld = false;
+        s.upFrame = s.frame;
+        return true;
+    }
+    if (s.next >= steps_.size()) return false;
+    for (const RouteStep& rule : meanwhile_) {
+        rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
+        std::string why;
+        if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;
+        const RouteStep& step = steps_[s.next];
+        if (s.held >= 0) {
+            // A walk lets the pad go and comes back to it; a press, drag or hold ends first.
+            if (step.kind != Kind::Walk) return false;
+            rt.queueInput(rt::PointerInput{P::Up, 0, Route::PAD_X + Route::PAD_LEAN * s.leanX,
+                                           Route::PAD_Y + Route::PAD_LEAN * s.leanY});
+            s.upFrame = s.frame;
+            s.held = -1;
+            return true;
+        }
+        if (s.upFrame == s.frame) return true;
+        const rt::Point at = middle(*node, stage);
+        rt.queueInput(rt::PointerInput{P::Down, 0, at.x, at.y});
+        s.asideHeld = true;
+        s.asideX = at.x;
+        s.asideY = at.y;
+        rt::Log::info("route: meanwhile " + rule.text);
+        return true;
+    }
+    return false;
 }
 
 void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& why) {

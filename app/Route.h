@@ -4,6 +4,7 @@
 //
 //     # a comment; arguments with spaces go in double quotes
 //     wait    name:startButton              until a node of that instance name shows
+//     wait    name:op3MC/fish1              a name held (at any depth) by a node of the other
 //     tap     text:"はい"                    waits until a text containing it shows and is the
 //                                           thing a tap there would reach, then taps its middle
 //     gone    name:riyouKiyakuKakuninPop    until no such node shows
@@ -11,9 +12,29 @@
 //                                           taps it whenever a tap reaches it (at most every
 //                                           8 frames) until the other shows; `until gone`: until
 //                                           it no longer shows itself for 24 frames in a row
+//     taps    name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC
+//                                           a tap (or taps) with `when A inside B` presses only
+//                                           while A's middle lies well inside the circle that
+//                                           fills B's box (within half its radius: the frame
+//                                           the press takes leaves room for a moving A)
+//     tap     name:ketteiBtn/ketteiText by 0,-40
+//                                           a tap (or taps) aimed off the target's middle; it
+//                                           must still reach the target or its button
 //     frames  48                            lets 48 frames pass
 //     drag    320 700 420 700 8             down, 8 frames of moves toward the end, up
 //     hold    320 700 600 700 90            down, one move to the end point, held 90 frames, up
+//     walk    name:_playerMC to name:op3MoriMC until text:モリ within 1500
+//                                           holds the field's pad and leans it from the first
+//                                           node toward the second (aimed `by DX,DY` off its
+//                                           middle when given; or toward dir:DX,DY) until
+//                                           the end shows; a walker that stops moving where it
+//                                           stands tries the two sides in turn, each time longer,
+//                                           and a target that leaves the screen keeps the last lean;
+//                                           `until near`: until the walker is at the aimed point
+//     meanwhile tap name:closeButton        whenever, wherever it stands in the route, such a
+//                                           node shows and a tap reaches it, it is tapped
+//                                           between steps (a walk lets the pad go for it): for
+//                                           what comes at its own times, like an idle advert
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
 //     resume                                the steps up to `end` run only when the route is
@@ -30,6 +51,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/geom/Geom.h"
+
 namespace rt {
 class Runtime;
 class Stage;
@@ -38,7 +61,7 @@ class SdlRenderer;
 }  // namespace rt
 
 struct RouteStep {
-    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Back, Checkpoint };
+    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Walk, Back, Checkpoint, Meanwhile };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string text;  // the line as written, for messages
@@ -46,9 +69,19 @@ struct RouteStep {
     std::string by;
     std::string value;
     // Taps: what ends the tapping, "name" or "text" and its value; empty: the target gone.
+    // Walk: what ends the walk (the walker is by/value).
     std::string untilBy;
     std::string untilValue;
     int within = 2400;
+    // Tap, Taps: the node whose middle must lie inside the other's circle for a press, if any.
+    std::string whenBy;
+    std::string whenValue;
+    std::string insideBy;
+    std::string insideValue;
+    // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
+    // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
+    std::string toBy;
+    std::string toValue;
     // Frames: the count; Drag, Hold: the points and the frames.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int frames = 0;
@@ -60,6 +93,13 @@ class Route {
     static constexpr int DEFAULT_WITHIN = 2400;
     static constexpr int TAPS_GAP = 8;      // frames from one tap of a `taps` step to the next
     static constexpr int TAPS_SETTLE = 24;  // frames a `taps ... until gone` target stays away
+    // Where a walk holds the field's pad, and how far it leans it (full speed).
+    static constexpr double PAD_X = 320, PAD_Y = 640, PAD_LEAN = 100;
+    static constexpr double WHEN_INSIDE = 0.5;  // of the circle's radius, for `when A inside B`
+    static constexpr double WALK_NEAR = 24;     // how close `until near` comes to the aimed point
+    static constexpr int WALK_STUCK = 8;        // frames without progress before trying a side
+    static constexpr int WALK_SIDE = 30;        // frames spent along one side
+    static constexpr double WALK_BACK = 0.35;   // how far a side lean turns back from the target
 
     // Parses the text; throws std::invalid_argument naming the line of a malformed step.
     static Route parse(std::istream& in);
@@ -107,16 +147,32 @@ class RoutePlayer {
         int goneFor = 0;            // frames the target of `taps ... until gone` has been away
         long frame = 0;             // frames played
         long upFrame = -1;          // the frame of the last release
+        bool asideHeld = false;     // a `meanwhile` tap pressed, to be released
+        double asideX = 0, asideY = 0;
+        // A walk: its lean, where the walker last stood, frames without progress, the side
+        // being tried (0 none) and the frames left along it, the side tried last, the tries.
+        double leanX = 0, leanY = 0;
+        double lastDx = 0, lastDy = 0;
+        bool seen = false, near = false;
+        int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
         bool failed = false;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
+    bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
+    static bool whenHolds(rt::Stage& stage, const RouteStep& s);
+    // Whether a tap at the point (on the node or off its middle) reaches the node.
+    static bool reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why);
+    // A `meanwhile` tap, pressed or released this frame instead of a step; true when it was.
+    bool aside(rt::Runtime& rt, rt::Stage& stage);
+    const RouteStep& stepAt() const { return steps_[state_->next]; }
     // Presses on the node's middle when a tap there reaches it; else says what covers it.
     bool pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node, std::string& why);
     void fail(rt::Runtime& rt, const RouteStep& s, const std::string& why);
     void record(const std::string& checkpoint) const;
 
     std::vector<RouteStep> steps_;
+    std::vector<RouteStep> meanwhile_;
     Settings settings_;
     std::unique_ptr<rt::SdlRenderer> screen_;
     std::shared_ptr<State> state_;

@@ -238,6 +238,7 @@ void MainScene::build() {
     int pinKey = 0;
     auto makePin = [&](int x, int y) {
         auto pin = rt::Library::current().createAs<rt::MovieClip>("mokutekitiMC");
+        pin->setName("mokutekitiMC");  // an objective's pin where it stands on the field
         pin->setX(x);
         pin->setY(y);
         if (auto b = pin->childByName("typeB")) b->setVisible(false);

@@ -138,6 +138,7 @@ void MainScene::nextEvent(bool SEFlg) {
         auto place = [&](std::shared_ptr<rt::MovieClip>& pin, const std::string& pinTag, int x, int y) {
             if (pinTag != tag) return;
             pin = rt::Library::current().createAs<rt::MovieClip>("mokutekitiMC");
+            pin->setName("mokutekitiMC");
             pin->setX(x);
             pin->setY(y);
             fieldMC->addChild(pin);

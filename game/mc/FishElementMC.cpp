@@ -19,6 +19,7 @@ FishElementMC::FishElementMC() : rt::MovieClip("FishElementMC") {
     auto& library = rt::Library::current();
     if (library.hasSymbol(SCOPE_SYMBOL)) {
         scopeDispMC = library.create(SCOPE_SYMBOL);
+        scopeDispMC->setName("scopeDispMC");  // the aim ring, shown on a fish in reach
         scopeDispMC->setVisible(false);
         addChild(scopeDispMC);
         scopeDispFirstX = scopeDispMC->x();

@@ -3,6 +3,7 @@
 // records checkpoints on disk, and gives up naming the line with exit code 3.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,24 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"taps name:box while gone\n", "taps takes a target, until and gone or a target"},
         {"taps name:box until soon\n", "a target is name:NAME or text:TEXT"},
         {"taps name:box until gone within 0\n", "within needs a count above 0"},
+        {"tap name:a when name:b\n", "when takes a target, inside and a target"},
+        {"tap name:a by 3\n", "an offset is by DX,DY"},
+        {"taps name:a until gone when name:b within name:c\n", "when takes a target, inside and a target"},
+        {"wait name:a when name:b inside name:c\n", "only tap and taps take when"},
+        {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
+        {"walk name:diver name:goal until name:here\n",
+         "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
+        {"walk name:diver to name:goal until\n",
+         "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
+        {"walk name:diver to dir:1 until name:here\n", "a direction is dir:DX,DY"},
+        {"walk name:diver to name:goal by 10 until name:here\n", "an offset is by DX,DY"},
+        {"walk name:diver to dir:1,0 until near\n", "near needs a target"},
+        {"meanwhile name:closeButton\n", "meanwhile takes tap and a target"},
+        {"meanwhile wait name:closeButton\n", "meanwhile takes tap and a target"},
+        {"resume\nmeanwhile tap name:closeButton\nend\n", "no meanwhile inside resume"},
+        {"walk name:diver to dir:0,0 until name:here\n", "a direction needs a length"},
+        {"walk name:diver to dir:a,1 until name:here\n", "not a number: a"},
+        {"walk name:diver to name:goal until name:here within 0\n", "within needs a count above 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,6 +133,75 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
+    const Route r = parse(
+        "walk name:_playerMC to name:op3MoriMC until text:モリ within 1500\n"
+        "walk name:_playerMC to dir:-1,0.5 until name:townGate\n"
+        "walk name:_playerMC to name:op3MoriMC by 100,-20.5 until text:拾う within 900\n");
+    ASSERT_EQ(r.steps.size(), 3u);
+    const RouteStep& toward = r.steps[0];
+    EXPECT_EQ(toward.kind, Kind::Walk);
+    EXPECT_EQ(toward.by, "name");
+    EXPECT_EQ(toward.value, "_playerMC");
+    EXPECT_EQ(toward.toBy, "name");
+    EXPECT_EQ(toward.toValue, "op3MoriMC");
+    EXPECT_EQ(toward.untilBy, "text");
+    EXPECT_EQ(toward.untilValue, "モリ");
+    EXPECT_EQ(toward.within, 1500);
+    const RouteStep& leaning = r.steps[1];
+    EXPECT_EQ(leaning.toBy, "dir");
+    EXPECT_DOUBLE_EQ(leaning.x1, -1);
+    EXPECT_DOUBLE_EQ(leaning.y1, 0.5);
+    EXPECT_EQ(leaning.untilValue, "townGate");
+    EXPECT_EQ(leaning.within, Route::DEFAULT_WITHIN);
+    const RouteStep& aside = r.steps[2];
+    EXPECT_EQ(aside.toValue, "op3MoriMC");
+    EXPECT_DOUBLE_EQ(aside.x2, 100);
+    EXPECT_DOUBLE_EQ(aside.y2, -20.5);
+    EXPECT_EQ(aside.untilValue, "拾う");
+    EXPECT_EQ(aside.within, 900);
+    EXPECT_DOUBLE_EQ(r.steps[0].x2, 0);
+}
+
+TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
+    const Route r = parse(
+        "taps name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC within 3000\n"
+        "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n");
+    ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.steps[1].y2, -40);
+    EXPECT_DOUBLE_EQ(r.steps[0].y2, 0);
+    EXPECT_EQ(r.steps[0].kind, Kind::Taps);
+    EXPECT_EQ(r.steps[0].value, "tapBtn");
+    EXPECT_EQ(r.steps[0].untilValue, "resultPop");
+    EXPECT_EQ(r.steps[0].whenValue, "fishMC");
+    EXPECT_EQ(r.steps[0].insideBy, "name");
+    EXPECT_EQ(r.steps[0].insideValue, "niceCircleMC");
+    EXPECT_EQ(r.steps[0].within, 3000);
+    EXPECT_EQ(r.steps[1].kind, Kind::Tap);
+    EXPECT_EQ(r.steps[1].whenBy, "name");
+    EXPECT_EQ(r.steps[1].insideBy, "text");
+    EXPECT_EQ(r.steps[1].insideValue, "まと");
+    EXPECT_EQ(r.steps[1].within, Route::DEFAULT_WITHIN);
+}
+
+TEST(RouteParse, AMeanwhileTapHoldsForTheWholeRouteWhereverItIsWrittenAndWhereverItResumes) {
+    const Route r = parse(
+        "wait name:first\n"
+        "meanwhile tap name:closeButton\n"
+        "checkpoint one\n"
+        "wait name:second\n"
+        "meanwhile tap text:とじる\n");
+    auto kinds = [](const std::vector<RouteStep>& steps) {
+        std::vector<std::string> v;
+        for (const auto& s : steps) v.push_back((s.kind == Kind::Meanwhile ? "meanwhile " : "") + s.value);
+        return v;
+    };
+    EXPECT_EQ(kinds(r.stepsFrom("one")),
+              (std::vector<std::string>{"meanwhile closeButton", "second", "meanwhile とじる"}));
+    EXPECT_EQ(kinds(r.stepsFrom("")), (std::vector<std::string>{"first", "meanwhile closeButton", "one",
+                                                                "second", "meanwhile とじる"}));
 }
 
 TEST(RouteParse, AResumedRouteRunsTheResumeStepsThenGoesOnAfterItsCheckpoint) {
@@ -205,6 +293,50 @@ TEST_F(RoutePlay, AHiddenOrCoveredTargetIsNotTappedUntilItCanBeReached) {
     stage().removeChild(curtain.get());
     h.step(4);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RoutePlay, ANameWithSlashesFindsTheNodeOfThatNameHeldByTheOther) {
+    // Two fish of one name; the one in the turtle's group is the one meant.
+    auto school = box("school", 0, 0, 10, 10);
+    auto turtle = box("turtle", 0, 0, 10, 10);
+    auto inner = box("ring", 0, 0, 10, 10);
+    auto loose = box("fish1", 100, 100, 50, 50);
+    auto held = box("fish1", 300, 100, 50, 50);
+    school->addChild(loose);
+    turtle->addChild(inner);
+    inner->addChild(held);
+    stage().addChild(turtle);
+    stage().addChild(school);  // drawn last: a plain name finds the loose fish
+    EXPECT_EQ(findShown(stage(), "name", "fish1"), loose.get());
+    EXPECT_EQ(findShown(stage(), "name", "turtle/fish1"), held.get());
+    EXPECT_EQ(findShown(stage(), "name", "turtle/ring/fish1"), held.get());
+    EXPECT_EQ(findShown(stage(), "name", "school/fish1"), loose.get());
+    EXPECT_EQ(findShown(stage(), "name", "ring/turtle/fish1"), nullptr) << "holders are read outward";
+    EXPECT_EQ(findShown(stage(), "name", "reef/fish1"), nullptr);
+}
+
+TEST_F(RoutePlay, ATapAimedOffTheMiddleLandsThereAndStillNeedsToReachItsButton) {
+    // A round button whose lower half lies under a banner: its label's middle is covered, a
+    // tap 40 points higher is not.
+    auto button = box("roundBtn", 200, 900, 240, 200);
+    button->setMouseChildren(false);
+    auto label = std::make_shared<rt::TextField>();
+    label->setText("ハント");
+    label->setWidth(100);
+    label->setHeight(40);
+    label->setX(70);
+    label->setY(110);
+    button->addChild(label);
+    auto banner = box("banner", 0, 1000, 640, 120);
+    stage().addChild(button);
+    stage().addChild(banner);
+    std::vector<double> ys;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ys.push_back(stage().mouseY()); });
+    start("tap text:ハント by 0,-60 within 10\ntap text:ハント within 10\n");
+    h.step(30);
+    ASSERT_EQ(ys.size(), 1u);
+    EXPECT_DOUBLE_EQ(ys[0], 900 + 110 + 20 - 60);
+    EXPECT_TRUE(player->failed()) << "the tap on the covered middle went through the banner";
 }
 
 TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {
@@ -311,6 +443,31 @@ TEST_F(RoutePlay, TapsUntilGoneRidesOutATargetThatBlinksOutBetweenPages) {
     EXPECT_EQ(clicks, 3) << "the blank after the first page did not end the reading";
 }
 
+TEST_F(RoutePlay, AnAdvertThatComesAtItsOwnTimeIsClosedAndTheRouteGoesOn) {
+    // The advert covers the screen on frame 6 until its close button is tapped; the route's own
+    // button is under it.
+    auto button = box("okBtn", 100, 200, 120, 60);
+    int clicks = 0, closes = 0, frame = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    stage().addChild(button);
+    auto advert = box("advert", 0, 0, 640, 1120);
+    auto close = box("closeButton", 200, 900, 240, 80);
+    advert->addChild(close);
+    close->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++closes;
+        stage().removeChild(advert.get());
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 6) stage().addChild(advert);
+    });
+    start("meanwhile tap name:closeButton\nframes 10\ntap name:okBtn\ncheckpoint done\n");
+    h.step(30);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(progress(), "done\n");
+    EXPECT_FALSE(player->failed());
+}
+
 TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
     auto pad = box("pad", 0, 0, 640, 1120);
     stage().addChild(pad);
@@ -329,6 +486,219 @@ TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
             EXPECT_GT(touches[i].second, touches[i - 1].second);
         }
     }
+}
+
+TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideTheCircle) {
+    // A fish swims across a circle of radius 100 at 7 points a frame; each press is judged
+    // where the fish is when the press lands.
+    auto button = box("tapBtn", 200, 900, 200, 100);
+    auto circle = box("niceCircleMC", 220, 300, 200, 200);
+    auto fish = box("fishMC", -100, 390, 20, 20);
+    circle->setMouseEnabled(false);
+    fish->setMouseEnabled(false);
+    stage().addChild(button);
+    stage().addChild(circle);
+    stage().addChild(fish);
+    std::vector<double> judged;
+    button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
+        judged.push_back(std::abs(fish->x() + 10 - 320));
+        fish->setX(-100);  // the next pass
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        fish->setX(fish->x() + 7);
+        if (fish->x() > 700) fish->setX(-100);
+    });
+    start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC within 600\n");
+    h.step(600);
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed outside the circle";
+}
+
+// A field in small: a pad over the whole screen swims the diver 4 points a frame the way it is
+// leant from where it came down; walls stop him; "here" shows once he touches the goal.
+class RouteWalk : public RoutePlay {
+  protected:
+    void SetUp() override {
+        RoutePlay::SetUp();
+        pad = box("pad", 0, 0, 640, 1120);
+        stage().addChild(pad);
+        diver = box("diver", 300, 200, 40, 40);
+        diver->setMouseEnabled(false);
+        stage().addChild(diver);
+        goal = box("goal", 300, 800, 40, 40);
+        goal->setMouseEnabled(false);
+        stage().addChild(goal);
+        here = box("here", 0, 0, 10, 10);
+        here->setMouseEnabled(false);
+        here->setVisible(false);
+        stage().addChild(here);
+        pad->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+            down = true;
+            ++presses;
+            origin = {stage().mouseX(), stage().mouseY()};
+            finger = origin;
+        });
+        pad->addEventListener(rt::MouseEvent::MOUSE_MOVE, [this](rt::Event&) {
+            finger = {stage().mouseX(), stage().mouseY()};
+        });
+        pad->addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { down = false; });
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { swim(); });
+    }
+    void swim() {
+        const double dx = finger.x - origin.x, dy = finger.y - origin.y, d = std::hypot(dx, dy);
+        if (down && d > 10) {
+            const double nx = diver->x() + 4 * dx / d, ny = diver->y() + 4 * dy / d;
+            bool blocked = false;
+            for (const auto& w : walls)
+                blocked =
+                    blocked || (nx + 40 > w.x && nx < w.x + w.width && ny + 40 > w.y && ny < w.y + w.height);
+            if (!blocked) {
+                diver->setX(nx);
+                diver->setY(ny);
+                path.push_back({nx, ny});
+            }
+        }
+        const bool touching = std::abs(diver->x() - goal->x()) < 40 && std::abs(diver->y() - goal->y()) < 40;
+        here->setVisible(touching || here->visible());
+    }
+
+    std::shared_ptr<rt::Sprite> pad, diver, goal, here;
+    std::vector<rt::Rectangle> walls;
+    std::vector<rt::Point> path;
+    rt::Point origin, finger;
+    bool down = false;
+    int presses = 0;
+};
+
+TEST_F(RouteWalk, TheDiverIsLeantTowardTheTargetUntilTheEndShowsThenLetGo) {
+    goal->setX(500);
+    goal->setY(700);
+    start("walk name:diver to name:goal until name:here within 400\ncheckpoint arrived\n");
+    for (int i = 0; i < 400 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n");
+    h.step(2);
+    EXPECT_FALSE(down) << "the pad was not let go";
+    EXPECT_EQ(presses, 1);
+    // Straight there: the path about as long as the way, every move toward the goal.
+    ASSERT_FALSE(path.empty());
+    const double way = std::hypot(500 - 300, 700 - 200);
+    EXPECT_LT(static_cast<double>(path.size()) * 4, way + 8);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        EXPECT_GT(path[i].x, path[i - 1].x);
+        EXPECT_GT(path[i].y, path[i - 1].y);
+    }
+    h.step(4);
+    EXPECT_EQ(h.runtime().exitCode(), 0);
+}
+
+TEST_F(RouteWalk, AnOffsetAimsBesideTheTarget) {
+    // Aimed 200 to the right of a marker straight below: the diver swims down-right.
+    auto marker = box("marker", 300, 700, 40, 40);
+    marker->setMouseEnabled(false);
+    stage().addChild(marker);
+    goal->setX(500);
+    goal->setY(700);
+    start("walk name:diver to name:marker by 200,0 until name:here within 400\ncheckpoint arrived\n");
+    for (int i = 0; i < 400 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    ASSERT_FALSE(path.empty());
+    EXPECT_GT(path.front().x, 300) << "the first move was not toward the aimed point";
+}
+
+TEST_F(RouteWalk, AWayPointIsReachedNearAndTheNextLegGoesOnFromThere) {
+    // Round a marker: first to a point above-right of it, then down to the goal.
+    auto marker = box("marker", 300, 500, 40, 40);
+    marker->setMouseEnabled(false);
+    stage().addChild(marker);
+    goal->setX(500);
+    goal->setY(500);
+    start(
+        "walk name:diver to name:marker by 200,-200 until near within 300\n"
+        "checkpoint above\n"
+        "walk name:diver to name:goal until name:here within 300\n"
+        "checkpoint arrived\n");
+    for (int i = 0; i < 300 && progress().empty(); ++i) h.step();
+    ASSERT_EQ(progress(), "above\n");
+    EXPECT_NEAR(diver->x(), 500, Route::WALK_NEAR + 4);
+    EXPECT_NEAR(diver->y(), 300, Route::WALK_NEAR + 4);
+    for (int i = 0; i < 300 && progress() == "above\n"; ++i) h.step();
+    EXPECT_EQ(progress(), "above\narrived\n");
+    for (const auto& p : path) EXPECT_LE(p.y, 500) << "went below the marker";
+}
+
+TEST_F(RouteWalk, AWalkLetsThePadGoForAnAdvertAndTakesItUpAgain) {
+    auto advert = box("advert", 0, 0, 640, 1120);
+    auto close = box("closeButton", 200, 900, 240, 80);
+    advert->addChild(close);
+    close->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { stage().removeChild(advert.get()); });
+    int frame = 0;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 20) stage().addChild(advert);
+    });
+    start(
+        "meanwhile tap name:closeButton\nwalk name:diver to name:goal until name:here within 600\n"
+        "checkpoint arrived\n");
+    for (int i = 0; i < 600 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n");
+    EXPECT_EQ(advert->parent(), nullptr) << "the advert was not closed";
+    EXPECT_EQ(presses, 2) << "the pad was not taken up again after the advert";
+}
+
+TEST_F(RouteWalk, ADiverHeldByAWallGoesAlongItAndOnToTheTarget) {
+    // A wall across the way, 100 points each side of the straight line.
+    walls.push_back({220, 450, 200, 30});
+    start("walk name:diver to name:goal until name:here within 900\ncheckpoint arrived\n");
+    for (int i = 0; i < 900 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    EXPECT_FALSE(player->failed());
+}
+
+TEST_F(RouteWalk, AnArrowThatGoesAlongWithTheWalkerIsFollowedWithoutTurningAside) {
+    // A guide arrow kept beside the diver, pointing down-right toward the goal.
+    auto arrow = box("arrow", 0, 0, 10, 10);
+    arrow->setMouseEnabled(false);
+    stage().addChild(arrow);
+    auto keepBeside = [&] {
+        arrow->setX(diver->x() + 100);
+        arrow->setY(diver->y() + 120);
+    };
+    keepBeside();
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { keepBeside(); });
+    goal->setX(300 + 250);
+    goal->setY(200 + 300);
+    start("walk name:diver to name:arrow until name:here within 300\ncheckpoint arrived\n");
+    for (int i = 0; i < 300 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        EXPECT_GT(path[i].x, path[i - 1].x) << "turned aside at move " << i;
+        EXPECT_GT(path[i].y, path[i - 1].y) << "turned aside at move " << i;
+    }
+}
+
+TEST_F(RouteWalk, ADirectionLeansThePadThatWayAndAWalkThatGivesUpLetsItGo) {
+    start("walk name:diver to dir:-1,1 until name:here within 40\n");
+    h.step(30);
+    ASSERT_GE(path.size(), 20u);
+    EXPECT_NEAR(path.back().x - 300, -(path.back().y - 200), 0.01) << "not along the direction";
+    EXPECT_LT(path.back().x, 300);
+    EXPECT_TRUE(down);
+    h.step(20);
+    EXPECT_TRUE(player->failed()) << "no end within its frames";
+    EXPECT_FALSE(down) << "a walk that gave up let the pad go";
+    EXPECT_EQ(h.runtime().exitCode(), 3);
+}
+
+TEST_F(RouteWalk, AWalkerTowardATargetThatLeavesTheScreenKeepsItsLastLean) {
+    goal->setX(300);
+    goal->setY(600);
+    start("walk name:diver to name:goal until name:here within 300\n");
+    h.step(20);
+    const double yBefore = diver->y();
+    EXPECT_GT(yBefore, 220);
+    goal->setY(2000);  // off the screen: no longer shown
+    h.step(20);
+    EXPECT_NEAR(diver->x(), 300, 0.01);
+    EXPECT_GT(diver->y(), yBefore + 60) << "the walk stopped when its target left the screen";
 }
 
 TEST_F(RoutePlay, TheFailureShotShowsPicturesTheGameDrewBeforeTheFailure) {

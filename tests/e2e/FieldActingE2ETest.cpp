@@ -14,6 +14,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemShopKakuninPop.h"
@@ -492,6 +493,31 @@ TEST_P(FieldActingTutorialE2E, TheTutorialHuntStartsTheStorysTutorialBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldActingTutorialE2E, ::testing::Values(4, 6));
+
+// After the turtle rescue's battle, the fade's middle and end (what closing its result runs)
+// hide the beaten fish and let the rescue clip play the turtle's thanks, whose end ends key 4.
+TEST_F(FieldActingE2E, AfterTheTurtleRescuesBattleTheTurtleThanksTheDiverAndKey4Ends) {
+    for (int key = 1; key <= 5; ++key)
+        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
+            key < 4    ? SM::EVENT_STAT_END
+            : key == 4 ? SM::EVENT_STAT_KAISHI
+                       : 0;
+    playAt(1092, 1850, 2);
+    ASSERT_NE(field->op3MC, nullptr);
+    FishElementMC* fish = field->op3MC->sakanaMCVec[0].get();
+    ASSERT_NE(fish, nullptr);
+    ASSERT_TRUE(fish->visible());
+    scene->story->endHelpKameChukanCallBack();
+    EXPECT_FALSE(fish->visible()) << "the beaten fish stays by the turtle";
+    scene->story->endHelpKameEndCallBack();
+    for (int i = 0; i < 240 && !scene->kaiwaBoxPop; ++i) w.h.step();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the turtle never spoke";
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 1007);
+    playTalk(1007);
+    EXPECT_EQ(w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(4))], SM::EVENT_STAT_END);
+    EXPECT_EQ(w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(5))],
+              SM::EVENT_STAT_HASSEI);
+}
 
 TEST_F(FieldActingE2E, AChestOpensAndThenWaitsOnItsCountdown) {
     // Chest 1 of the layer (number 1 in the field table) at (377.5, 2282.4).

@@ -193,6 +193,15 @@ int savedEventState(const fs::path& db, int row) {
 
 constexpr int EVENT_OCCURRED = 1, EVENT_ENDED = 3;
 
+// Line n (from 0) of a saved list, as the save holds it.
+std::string savedLine(const fs::path& db, const std::string& key, int n) {
+    std::istringstream in(savedValue(db, key));
+    std::string line;
+    for (int i = 0; i <= n; ++i)
+        if (!std::getline(in, line)) return "";
+    return line;
+}
+
 TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) {
     const auto began = std::chrono::steady_clock::now();
     launch("");
@@ -227,24 +236,35 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedWhenSwum = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedWhenSwum, playedWhenNamed);
 
+    // The harpoon picked up from the sand: owned and held, the third event over, the fourth set.
     launch("swam-and-music-off");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: no money earned or
-    // spent, no event past the third begun, play time counted on, the chest's take.
+    killAt("harpoon-in-hand");
     expectCleanSave(swum);
-    EXPECT_EQ(savedEventState(db(), 2), EVENT_ENDED);
-    EXPECT_EQ(savedEventState(db(), 3), EVENT_OCCURRED);
-    EXPECT_EQ(savedEventState(db(), 4), 0);
-    EXPECT_EQ(savedValue(db(), "money"), "0");
+    EXPECT_EQ(savedEventState(db(), 3), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 4), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 1), "1");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
     // The chest opened on the sand: its countdown to the next opening runs, and of its ten
     // things the pearls and scales were counted in.
-    std::istringstream chests(savedValue(db(), "takarabakoNormalTimeVec"));
-    std::string unused, chest1;
-    std::getline(chests, unused);
-    std::getline(chests, chest1);
-    EXPECT_GT(std::stoi(chest1), 0) << "no countdown on chest 1";
+    EXPECT_GT(std::stoi(savedLine(db(), "takarabakoNormalTimeVec", 1)), 0) << "no countdown on chest 1";
     EXPECT_GT(std::stoi(savedValue(db(), "pearl")) + std::stoi(savedValue(db(), "logGetAllUroko")), 0);
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenSwum);
+    const int playedWhenArmed = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedWhenArmed, playedWhenSwum);
+
+    launch("harpoon-in-hand");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the turtle's bully
+    // hunted (its first catch and hunt counted), the turtle along, the fourth event over and the
+    // fifth set, nothing past it begun, no money earned or spent, play time counted on.
+    expectCleanSave(swum);
+    for (int key = 1; key <= 4; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 5), EVENT_OCCURRED);
+    for (int key = 6; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), 0) << "key " << key;
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "1");
+    EXPECT_EQ(savedValue(db(), "money"), "0");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenArmed);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
