@@ -249,8 +249,9 @@ TEST_F(DeepLayersE2E, TheRubbishIsExaminableOnlyWhileItsPickUpWaits) {
     }
 }
 
-// The pick-up's opening talk (key 53) makes the rubbish examinable at once, on the same field.
-TEST_F(DeepLayersE2E, TheRubbishPickUpsOpeningTalkMakesTheRubbishExaminable) {
+// The pick-up itself: its opening talk (key 53) makes the rubbish examinable at once, a piece
+// examined is taken, and the eleventh taken starts the report event once its conversation closed.
+TEST_F(DeepLayersE2E, TheRubbishPickUpOpensByItsTalkAndEndsWithTheEleventhPiece) {
     storyAt(53);
     playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
     const int person = w.pro().dataTables.getEventDataNextEventKidouNo(row(53));
@@ -262,6 +263,28 @@ TEST_F(DeepLayersE2E, TheRubbishPickUpsOpeningTalkMakesTheRubbishExaminable) {
     ASSERT_EQ(stat(53), SM::EVENT_STAT_END);
     ASSERT_EQ(stat(54), SM::EVENT_STAT_HASSEI);
     for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).nonCheck(), 0) << "rubbish " << n;
+
+    // Ten pieces already in the bag; the last one is picked up by the action button.
+    w.sm().addItem4(SM::ITEM_TAKARAMONO_GOMI, 10);
+    for (std::size_t i = 0; i < 10; ++i) w.sm().eventGetGomiVec.at(i) = 1;
+    ASSERT_TRUE(standBesideObject(34, 27));
+    for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).storyHidden(), n != 34) << "rubbish " << n;
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 34);
+    testsupport::talkThrough(w.h, *scene, [&](KaiwaBoxPop& box) {
+        if (box.kaiwaId == 34) {
+            EXPECT_EQ(stat(54), SM::EVENT_STAT_HASSEI) << "the event waits while the box is open";
+        }
+    });
+    EXPECT_EQ(w.sm().eventGetGomiVec.at(10), 1);
+    EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_GOMI), 11);
+    EXPECT_TRUE(object(34).storyHidden());
+    stepUntilStarted(54);
+    ASSERT_NE(stat(54), SM::EVENT_STAT_HASSEI);
+    testsupport::talkThrough(w.h, *scene);
+    w.h.step(4);
+    EXPECT_EQ(stat(54), SM::EVENT_STAT_END);
 }
 
 // The cafe's return after shrine 3: conversation 3034 with the town's music, then the lord closed
