@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -143,6 +145,15 @@ class DeepLayersE2E : public ::testing::Test {
         for (int i = 0; i < limit && stat(key) == SM::EVENT_STAT_HASSEI; ++i) w.h.step();
     }
 
+    // The frame as the window shows it, for a look at the place.
+    void shot(const std::string& name) {
+        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+        renderer.renderFrame();
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "deep-layers-screens";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(renderer.savePng((dir / name).string()));
+    }
+
     testsupport::GameWorld w;
     MainScene* scene = nullptr;
     FieldPlace* field = nullptr;
@@ -212,6 +223,7 @@ TEST_F(DeepLayersE2E, TheSixthSeaweedStartsItsEventOnlyAfterItsConversationClose
     const double sx = field->checkObjectVec.at(23)->x(), sy = field->checkObjectVec.at(23)->y();
     playAt(SM::FIELD_KAITEI_03, sx, sy + 60, 20);
     ASSERT_FALSE(object(23).storyHidden());
+    shot("layer3-seaweed.png");
     ASSERT_TRUE(walkUpToObject(23));
     pressAction();
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
@@ -299,6 +311,8 @@ TEST_F(DeepLayersE2E, TheCafeReturnClosesTheThirdLordOnceAndRaisesTheGachaStage)
     arrived(SM::FIELD_UNIQUE_CAFE);
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 3034);
+    w.h.step(30);
+    shot("cafe-return.png");
     EXPECT_EQ(field->playerX(), 480.35);
     EXPECT_EQ(field->playerY(), 836.9);
     EXPECT_EQ(music(), "BGM_town01");
