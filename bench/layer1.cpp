@@ -73,6 +73,48 @@ void BM_Layer1LogicStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Layer1LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The second layer's town with its 73 people and the fish of its area, walked east and back: the
+// scene's logic step a frame, goal at most 0.5 ms (median).
+void BM_Layer2LogicStep(benchmark::State& state) {
+    testsupport::GameWorld w;
+    MainSettings s;
+    s.mainSceneClass = Main::gameMainScene();
+    w.start(s);
+    w.passTheOpening();
+    w.pro().moveSelectField(8, {-2680, -1670, 3000, 2200, 3000, 2200});
+    w.pro().changeArea(12);
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    auto* scene = w.startedScene<MainScene>();
+    auto* field = scene ? dynamic_cast<FieldLayer*>(scene->fieldMC.get()) : nullptr;
+    if (!field || field->fieldNo != 8) {
+        state.SkipWithError("no second layer");
+        return;
+    }
+    w.h.step(48);
+    std::vector<double> logic;
+    for (auto _ : state) {
+        logic.clear();
+        for (int leg = 0; leg < 2; ++leg) {
+            const double x = leg == 0 ? 600 : 40;
+            w.h.pointerDown(320, 700);
+            w.h.step();
+            w.h.pointerMove(x, 700);
+            for (int f = 0; f < 240; ++f) {
+                const auto a = Clock::now();
+                w.h.step();
+                logic.push_back(ms(Clock::now() - a));
+            }
+            w.h.pointerUp(x, 700);
+            w.h.step();
+        }
+    }
+    state.counters["logic_ms"] = median(logic);
+    state.counters["fish"] = static_cast<double>(std::count_if(field->enemyVec.begin(), field->enemyVec.end(),
+                                                               [](const auto& e) { return e != nullptr; }));
+    state.counters["people"] = static_cast<double>(field->characterVec.size() - 1);
+}
+BENCHMARK(BM_Layer2LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 void BM_OpeningDescentStep(benchmark::State& state) {
     testsupport::GameWorld w;
     w.start();

@@ -910,9 +910,10 @@ def object_symbols():
     S.append(obj("map_shop_taore", [], 150, 70, children=three(150, 70) + [
         {"name": "_in", "symbol": "mobu_044", "x": -10, "y": 0, "rotation": 90}]))
     gomi = [{"fill": "#6A6A5A"}, {"ellipse": [-16, -14, 32, 14]}, {"fill": "#A0A090"}, {"rect": [-6, -22, 12, 10]}]
-    S.append(obj("map_gomi", gomi, 36, 26))
+    # the reach of a piece of rubbish is wider than its drawing: the diver picks it up standing at it
+    S.append(obj("map_gomi", gomi, 64, 56))
     S.append(obj("map_gomi_02", [{"fill": "#5A7A9A"}, {"roundRect": [-10, -30, 20, 30, 6, 6]}, {"fill": "#DADADA"},
-                                 {"rect": [-10, -22, 20, 6]}], 28, 32))
+                                 {"rect": [-10, -22, 20, 6]}], 64, 56))
     return S
 
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -143,6 +145,15 @@ class DeepLayersE2E : public ::testing::Test {
         for (int i = 0; i < limit && stat(key) == SM::EVENT_STAT_HASSEI; ++i) w.h.step();
     }
 
+    // The frame as the window shows it, for a look at the place.
+    void shot(const std::string& name) {
+        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
+        renderer.renderFrame();
+        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "deep-layers-screens";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(renderer.savePng((dir / name).string()));
+    }
+
     testsupport::GameWorld w;
     MainScene* scene = nullptr;
     FieldPlace* field = nullptr;
@@ -212,6 +223,7 @@ TEST_F(DeepLayersE2E, TheSixthSeaweedStartsItsEventOnlyAfterItsConversationClose
     const double sx = field->checkObjectVec.at(23)->x(), sy = field->checkObjectVec.at(23)->y();
     playAt(SM::FIELD_KAITEI_03, sx, sy + 60, 20);
     ASSERT_FALSE(object(23).storyHidden());
+    shot("layer3-seaweed.png");
     ASSERT_TRUE(walkUpToObject(23));
     pressAction();
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
@@ -249,8 +261,9 @@ TEST_F(DeepLayersE2E, TheRubbishIsExaminableOnlyWhileItsPickUpWaits) {
     }
 }
 
-// The pick-up's opening talk (key 53) makes the rubbish examinable at once, on the same field.
-TEST_F(DeepLayersE2E, TheRubbishPickUpsOpeningTalkMakesTheRubbishExaminable) {
+// The pick-up itself: its opening talk (key 53) makes the rubbish examinable at once, a piece
+// examined is taken, and the eleventh taken starts the report event once its conversation closed.
+TEST_F(DeepLayersE2E, TheRubbishPickUpOpensByItsTalkAndEndsWithTheEleventhPiece) {
     storyAt(53);
     playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
     const int person = w.pro().dataTables.getEventDataNextEventKidouNo(row(53));
@@ -262,6 +275,28 @@ TEST_F(DeepLayersE2E, TheRubbishPickUpsOpeningTalkMakesTheRubbishExaminable) {
     ASSERT_EQ(stat(53), SM::EVENT_STAT_END);
     ASSERT_EQ(stat(54), SM::EVENT_STAT_HASSEI);
     for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).nonCheck(), 0) << "rubbish " << n;
+
+    // Ten pieces already in the bag; the last one is picked up by the action button.
+    w.sm().addItem4(SM::ITEM_TAKARAMONO_GOMI, 10);
+    for (std::size_t i = 0; i < 10; ++i) w.sm().eventGetGomiVec.at(i) = 1;
+    ASSERT_TRUE(standBesideObject(34, 27));
+    for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).storyHidden(), n != 34) << "rubbish " << n;
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 34);
+    testsupport::talkThrough(w.h, *scene, [&](KaiwaBoxPop& box) {
+        if (box.kaiwaId == 34) {
+            EXPECT_EQ(stat(54), SM::EVENT_STAT_HASSEI) << "the event waits while the box is open";
+        }
+    });
+    EXPECT_EQ(w.sm().eventGetGomiVec.at(10), 1);
+    EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_GOMI), 11);
+    EXPECT_TRUE(object(34).storyHidden());
+    stepUntilStarted(54);
+    ASSERT_NE(stat(54), SM::EVENT_STAT_HASSEI);
+    testsupport::talkThrough(w.h, *scene);
+    w.h.step(4);
+    EXPECT_EQ(stat(54), SM::EVENT_STAT_END);
 }
 
 // The cafe's return after shrine 3: conversation 3034 with the town's music, then the lord closed
@@ -276,6 +311,8 @@ TEST_F(DeepLayersE2E, TheCafeReturnClosesTheThirdLordOnceAndRaisesTheGachaStage)
     arrived(SM::FIELD_UNIQUE_CAFE);
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 3034);
+    w.h.step(30);
+    shot("cafe-return.png");
     EXPECT_EQ(field->playerX(), 480.35);
     EXPECT_EQ(field->playerY(), 836.9);
     EXPECT_EQ(music(), "BGM_town01");
