@@ -325,6 +325,11 @@ void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
     stage.addEventListener(rt::EventType::ENTER_FRAME, [this, alive, runtime, st](rt::Event&) {
         if (alive.lock()) frame(*runtime, *st);
     });
+    // While the game is paused (no frames: a video advert in front of it), the player's finger
+    // goes on, one decision a step, to answer what is shown over the paused game.
+    rt.timers().setInterval(1, state_, [this, alive, runtime, st] {
+        if (alive.lock() && runtime->frameRate() <= 0) frame(*runtime, *st);
+    });
 }
 
 void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {

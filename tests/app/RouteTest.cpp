@@ -473,6 +473,28 @@ TEST_F(RoutePlay, AnAdvertThatComesAtItsOwnTimeIsClosedAndTheRouteGoesOn) {
     EXPECT_FALSE(player->failed());
 }
 
+TEST_F(RoutePlay, WhileTheGameIsPausedTheRouteGoesOnTappingWhatIsShownOverIt) {
+    // A video advert pauses the frames; its button must still be reached, and the route goes on
+    // once the frames come back.
+    auto button = box("rewardBtn", 100, 200, 120, 60);
+    int clicks = 0, frames = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++clicks;
+        h.runtime().setFrameRate(24);  // the advert closes, the game goes on
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { ++frames; });
+    start("frames 2\ntap name:rewardBtn\nframes 3\ncheckpoint after\n");
+    h.step(4);
+    h.runtime().setFrameRate(0);
+    stage().addChild(button);
+    const int pausedAt = frames;
+    h.step(6);
+    EXPECT_EQ(clicks, 1) << "the paused game's advert was not tapped";
+    h.step(8);
+    EXPECT_GT(frames, pausedAt);
+    EXPECT_EQ(progress(), "after\n");
+}
+
 TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
     auto pad = box("pad", 0, 0, 640, 1120);
     stage().addChild(pad);
