@@ -84,6 +84,8 @@ class PlayThrough : public ::testing::Test {
         ++runs;
         std::vector<std::string> args = {gameBinary().string(),
                                          "--headless",
+                                         "--seed",  // the same chests, fish and encounters each run
+                                         "2",
                                          "--frames",
                                          "5000000",
                                          "--server",
