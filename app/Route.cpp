@@ -150,12 +150,14 @@ Route Route::parse(std::istream& in) {
         s.line = lineNo;
         s.text = line;
         s.resumeOnly = inResume;
-        // A tap's condition, `when A inside B`, taken out before the rest is read.
+        // A tap's condition, `when A inside B` or `when A outside B`, taken out before the rest
+        // is read.
         for (std::size_t k = 1; k < w.size(); ++k) {
             if (w[k] != "when") continue;
             if (action != "tap" && action != "taps") throw bad("only tap and taps take when");
-            if (k + 3 >= w.size() || w[k + 2] != "inside")
-                throw bad("when takes a target, inside and a target");
+            if (k + 3 >= w.size() || (w[k + 2] != "inside" && w[k + 2] != "outside"))
+                throw bad("when takes a target, inside or outside and a target");
+            s.whenOutside = w[k + 2] == "outside";
             target(w[k + 1], s.whenBy, s.whenValue);
             target(w[k + 3], s.insideBy, s.insideValue);
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
@@ -323,6 +325,11 @@ void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
     stage.addEventListener(rt::EventType::ENTER_FRAME, [this, alive, runtime, st](rt::Event&) {
         if (alive.lock()) frame(*runtime, *st);
     });
+    // While the game is paused (no frames: a video advert in front of it), the player's finger
+    // goes on, one decision a step, to answer what is shown over the paused game.
+    rt.timers().setInterval(1, state_, [this, alive, runtime, st] {
+        if (alive.lock() && runtime->frameRate() <= 0) frame(*runtime, *st);
+    });
 }
 
 void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
@@ -444,7 +451,8 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     const rt::Point p = middle(*a, stage), c = middle(*b, stage);
     const rt::Rectangle box = b->getBounds(&stage);
     const double radius = std::min(box.width, box.height) / 2;
-    return std::hypot(p.x - c.x, p.y - c.y) <= radius * Route::WHEN_INSIDE;
+    const double d = std::hypot(p.x - c.x, p.y - c.y);
+    return step.whenOutside ? d > radius * Route::WHEN_OUTSIDE : d <= radius * Route::WHEN_INSIDE;
 }
 
 bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& step) {
@@ -556,7 +564,8 @@ bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point
 bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayObject& node,
                                  std::string& why) {
     if (!stepAt().whenBy.empty() && !whenHolds(stage, stepAt())) {
-        why = "not yet " + stepAt().whenValue + " inside " + stepAt().insideValue;
+        why = "not yet " + stepAt().whenValue + (stepAt().whenOutside ? " outside " : " inside ") +
+              stepAt().insideValue;
         return false;
     }
     rt::Point at = middle(node, stage);

@@ -16,7 +16,9 @@
 //                                           a tap (or taps) with `when A inside B` presses only
 //                                           while A's middle lies well inside the circle that
 //                                           fills B's box (within half its radius: the frame
-//                                           the press takes leaves room for a moving A)
+//                                           the press takes leaves room for a moving A);
+//                                           `when A outside B`: while A is well off it (beyond
+//                                           one and a half times its radius), to miss on purpose
 //     tap     name:ketteiBtn/ketteiText by 0,-40
 //                                           a tap (or taps) aimed off the target's middle; it
 //                                           must still reach the target or its button
@@ -78,6 +80,7 @@ struct RouteStep {
     std::string whenValue;
     std::string insideBy;
     std::string insideValue;
+    bool whenOutside = false;  // `when A outside B`
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
     // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
     std::string toBy;
@@ -95,11 +98,12 @@ class Route {
     static constexpr int TAPS_SETTLE = 24;  // frames a `taps ... until gone` target stays away
     // Where a walk holds the field's pad, and how far it leans it (full speed).
     static constexpr double PAD_X = 320, PAD_Y = 640, PAD_LEAN = 100;
-    static constexpr double WHEN_INSIDE = 0.5;  // of the circle's radius, for `when A inside B`
-    static constexpr double WALK_NEAR = 24;     // how close `until near` comes to the aimed point
-    static constexpr int WALK_STUCK = 8;        // frames without progress before trying a side
-    static constexpr int WALK_SIDE = 30;        // frames spent along one side
-    static constexpr double WALK_BACK = 0.35;   // how far a side lean turns back from the target
+    static constexpr double WHEN_INSIDE = 0.5;   // of the circle's radius, for `when A inside B`
+    static constexpr double WHEN_OUTSIDE = 1.5;  // of the circle's radius, for `when A outside B`
+    static constexpr double WALK_NEAR = 24;      // how close `until near` comes to the aimed point
+    static constexpr int WALK_STUCK = 8;         // frames without progress before trying a side
+    static constexpr int WALK_SIDE = 30;         // frames spent along one side
+    static constexpr double WALK_BACK = 0.35;    // how far a side lean turns back from the target
 
     // Parses the text; throws std::invalid_argument naming the line of a malformed step.
     static Route parse(std::istream& in);

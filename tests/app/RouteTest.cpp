@@ -105,9 +105,10 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"taps name:box while gone\n", "taps takes a target, until and gone or a target"},
         {"taps name:box until soon\n", "a target is name:NAME or text:TEXT"},
         {"taps name:box until gone within 0\n", "within needs a count above 0"},
-        {"tap name:a when name:b\n", "when takes a target, inside and a target"},
+        {"tap name:a when name:b\n", "when takes a target, inside or outside and a target"},
         {"tap name:a by 3\n", "an offset is by DX,DY"},
-        {"taps name:a until gone when name:b within name:c\n", "when takes a target, inside and a target"},
+        {"taps name:a until gone when name:b within name:c\n",
+         "when takes a target, inside or outside and a target"},
         {"wait name:a when name:b inside name:c\n", "only tap and taps take when"},
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
         {"walk name:diver name:goal until name:here\n",
@@ -168,8 +169,12 @@ TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
 TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
     const Route r = parse(
         "taps name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC within 3000\n"
-        "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n");
-    ASSERT_EQ(r.steps.size(), 2u);
+        "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n"
+        "tap name:tapBtn when name:fishMC outside name:niceCircleMC\n");
+    ASSERT_EQ(r.steps.size(), 3u);
+    EXPECT_FALSE(r.steps[1].whenOutside);
+    EXPECT_TRUE(r.steps[2].whenOutside);
+    EXPECT_EQ(r.steps[2].insideValue, "niceCircleMC");
     EXPECT_DOUBLE_EQ(r.steps[1].y2, -40);
     EXPECT_DOUBLE_EQ(r.steps[0].y2, 0);
     EXPECT_EQ(r.steps[0].kind, Kind::Taps);
@@ -468,6 +473,28 @@ TEST_F(RoutePlay, AnAdvertThatComesAtItsOwnTimeIsClosedAndTheRouteGoesOn) {
     EXPECT_FALSE(player->failed());
 }
 
+TEST_F(RoutePlay, WhileTheGameIsPausedTheRouteGoesOnTappingWhatIsShownOverIt) {
+    // A video advert pauses the frames; its button must still be reached, and the route goes on
+    // once the frames come back.
+    auto button = box("rewardBtn", 100, 200, 120, 60);
+    int clicks = 0, frames = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++clicks;
+        h.runtime().setFrameRate(24);  // the advert closes, the game goes on
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) { ++frames; });
+    start("frames 2\ntap name:rewardBtn\nframes 3\ncheckpoint after\n");
+    h.step(4);
+    h.runtime().setFrameRate(0);
+    stage().addChild(button);
+    const int pausedAt = frames;
+    h.step(6);
+    EXPECT_EQ(clicks, 1) << "the paused game's advert was not tapped";
+    h.step(8);
+    EXPECT_GT(frames, pausedAt);
+    EXPECT_EQ(progress(), "after\n");
+}
+
 TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
     auto pad = box("pad", 0, 0, 640, 1120);
     stage().addChild(pad);
@@ -512,6 +539,28 @@ TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideThe
     h.step(600);
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed outside the circle";
+}
+
+TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
+    auto button = box("tapBtn", 200, 900, 200, 100);
+    auto circle = box("niceCircleMC", 220, 300, 200, 200);
+    auto fish = box("fishMC", 0, 390, 20, 20);
+    circle->setMouseEnabled(false);
+    fish->setMouseEnabled(false);
+    stage().addChild(button);
+    stage().addChild(circle);
+    stage().addChild(fish);
+    std::vector<double> judged;
+    button->addEventListener(rt::MouseEvent::MOUSE_DOWN,
+                             [&](rt::Event&) { judged.push_back(std::abs(fish->x() + 10 - 320)); });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        fish->setX(fish->x() + 7);
+        if (fish->x() > 620) fish->setX(0);
+    });
+    start("taps name:tapBtn until name:never when name:fishMC outside name:niceCircleMC within 600\n");
+    h.step(600);
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    for (double d : judged) EXPECT_GE(d, 100.0 * Route::WHEN_OUTSIDE - 7) << "pressed near the circle";
 }
 
 // A field in small: a pad over the whole screen swims the diver 4 points a frame the way it is

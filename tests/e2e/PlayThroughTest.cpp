@@ -84,6 +84,8 @@ class PlayThrough : public ::testing::Test {
         ++runs;
         std::vector<std::string> args = {gameBinary().string(),
                                          "--headless",
+                                         "--seed",  // the same chests, fish and encounters each run
+                                         "2",
                                          "--frames",
                                          "5000000",
                                          "--server",
@@ -244,6 +246,7 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedEventState(db(), 4), EVENT_OCCURRED);
     EXPECT_EQ(savedLine(db(), "getMoriVec", 1), "1");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
+    EXPECT_EQ(savedValue(db(), "money"), "0");
     // The chest opened on the sand: its countdown to the next opening runs, and of its ten
     // things the pearls and scales were counted in.
     EXPECT_GT(std::stoi(savedLine(db(), "takarabakoNormalTimeVec", 1)), 0) << "no countdown on chest 1";
@@ -254,15 +257,17 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     launch("harpoon-in-hand");
     EXPECT_EQ(finish(), 0) << lastLog();
     // At the end the save holds what the route did and nothing it did not: the turtle's bully
-    // hunted (its first catch and hunt counted), the turtle along, the fourth event over and the
-    // fifth set, nothing past it begun, no money earned or spent, play time counted on.
+    // hunted (its hunt counted) and sold from the preserve for its price, 20, the only money
+    // earned; the turtle along, the fourth event over and the fifth set, nothing past it begun,
+    // play time counted on.
     expectCleanSave(swum);
     for (int key = 1; key <= 4; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
     EXPECT_EQ(savedEventState(db(), 5), EVENT_OCCURRED);
     for (int key = 6; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), 0) << "key " << key;
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "1");
-    EXPECT_EQ(savedValue(db(), "money"), "0");
+    EXPECT_EQ(savedValue(db(), "money"), "20");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0") << "the preserve keeps the sold fish";
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
     EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenArmed);
     const auto seconds =
