@@ -294,8 +294,8 @@ def world_map_symbols():
 
     # Labels and icons.
     syms.append({"name": "WorldMapAreaNameMC", "frames": 1, "draw": [
-        {"fill": "#061A2E", "alpha": 0.72}, {"roundRect": [-44, -8, 88, 16, 8, 8]}],
-        "children": [text("areaNameText", "", 9, "#FFFFFF", 88, 14, x=-44, y=-7, bold=True)]})
+        {"fill": "#061A2E", "alpha": 0.72}, {"roundRect": [-40, -8, 80, 16, 8, 8]}],
+        "children": [text("areaNameText", "", 9, "#FFFFFF", 80, 14, x=-40, y=-7, bold=True)]})
     syms.append({"name": "WorldMapIconMoneyMC", "frames": 1, "draw": [
         {"fill": "#B8860B", "alpha": 1}, {"circle": [0, 1, 8]}, {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 8]},
         {"fill": "#FFF3C0", "alpha": 1}, {"circle": [-2, -2, 3]}]})

@@ -229,6 +229,23 @@ void WorldMapPop::setUpMap() {
         if (pearl) pearl->setInfo(n);
     }
 
+    // The requesters of the order quests in progress, on their layers.
+    for (std::size_t slot = 1; slot <= 3 && slot < sm.orderQuestVec.size(); ++slot) {
+        const auto& q = sm.orderQuestVec[slot];
+        if (q.empty() || q[0] != StatusManager::QUEST_STAT_SINKOU) continue;
+        auto icon = std::make_shared<WorldMapIconQuestMC>();
+        worldMapInMC->addChild(icon);
+        icon->setChara(static_cast<int>(slot));
+        if (const int layer = layerOfField(icon->fieldNo)) {
+            const rt::Point p = mapPoint(layer, icon->zahyouX, icon->zahyouY);
+            icon->setX(p.x);
+            icon->setY(p.y);
+        } else {
+            icon->setVisible(false);
+        }
+        worldMapIconQuestVec[slot] = std::move(icon);
+    }
+
     // Warp icons.
     MyClickManager& clicks = *root.myClickManager;
     for (int n = 1; n <= 23; ++n) {
@@ -243,10 +260,12 @@ void WorldMapPop::setUpMap() {
         buttons_.push_back(icon);
     }
 
-    // Stacking: warps, the diver, then the pins on top.
+    // Stacking: warps, requesters, the diver, then the pins on top.
     for (int n = 1; n <= 23; ++n)
         if (auto& icon = worldMapIconJumpMCVec[static_cast<std::size_t>(n)])
             worldMapInMC->setChildIndex(icon.get(), worldMapInMC->numChildren() - 1);
+    for (auto& icon : worldMapIconQuestVec)
+        if (icon) worldMapInMC->setChildIndex(icon.get(), worldMapInMC->numChildren() - 1);
     if (worldMapIconPlayerMC)
         worldMapInMC->setChildIndex(worldMapIconPlayerMC.get(), worldMapInMC->numChildren() - 1);
     for (auto& pin : worldMapIconEventMCVec)
@@ -341,6 +360,11 @@ void WorldMapPop::play_loop() {
             icon->setScaleVal(s);
             icon->play_loop();
         }
+    for (auto& icon : worldMapIconQuestVec)
+        if (icon) {
+            icon->setScaleVal(s);
+            icon->play_loop();
+        }
     if (worldMapIconPlayerMC) {
         worldMapIconPlayerMC->setScaleVal(s);
         worldMapIconPlayerMC->play_loop();
@@ -357,6 +381,11 @@ void WorldMapPop::_delete() {
     }
     if (mapScaleBar) mapScaleBar->_delete();
     if (worldMapIconPlayerMC) worldMapIconPlayerMC->_delete();
+    for (auto& icon : worldMapIconQuestVec)
+        if (icon) {
+            icon->_delete();
+            icon.reset();
+        }
     for (auto& p : worldMapIconEventMCVec) p.reset();
     for (auto& p : worldMapIconMoneyMCVec) p.reset();
     for (auto& p : worldMapIconParlMCVec) p.reset();

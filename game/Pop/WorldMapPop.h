@@ -22,6 +22,7 @@ class WorldMapAreaNameMC;
 class WorldMapIconJumpMC;
 class WorldMapIconMoneyMC;
 class WorldMapIconPlayerMC;
+class WorldMapIconQuestMC;
 class WorldMapScene;
 namespace rt {
 class TextField;
@@ -97,6 +98,8 @@ class WorldMapPop : public BasePop {
     std::shared_ptr<rt::TextField> mokutekiText;
     std::shared_ptr<MapScaleBar> mapScaleBar;
     std::shared_ptr<WorldMapIconPlayerMC> worldMapIconPlayerMC;
+    // Order quests in progress by slot 1 to 3; a requester off the seabed layers is hidden.
+    std::array<std::shared_ptr<WorldMapIconQuestMC>, 4> worldMapIconQuestVec{};
     std::shared_ptr<PlayerMC> playerIn;
     std::unique_ptr<MyMultiDraggable> dragger;
 

@@ -1,5 +1,7 @@
 #include "mc/WorldMapIcons.h"
 
+#include <algorithm>
+
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
@@ -84,6 +86,38 @@ WorldMapIconPlayerMC::WorldMapIconPlayerMC() : WorldMapScaledIcon("WorldMapIconP
 void WorldMapIconPlayerMC::_delete() {
     if (player) player->removeChildren();
     player.reset();
+    removeChildren();
+}
+
+WorldMapIconQuestMC::WorldMapIconQuestMC() : WorldMapScaledIcon("WorldMapIconQuestMC") {
+    chara = std::dynamic_pointer_cast<PlayerMC>(childByName("chara"));
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+void WorldMapIconQuestMC::setChara(int slot) {
+    Pro& pro = *Main::root().pro;
+    const StatusManager& sm = pro.statusManager;
+    Tables& t = pro.dataTables;
+    const auto s = static_cast<std::size_t>(slot);
+    if (s >= sm.orderQuestVec.size() || sm.orderQuestVec[s].size() < 7) return;
+    fieldNo = sm.orderQuestVec[s][5];
+    fieldCharaNo = sm.orderQuestVec[s][6];
+    fieldCharacterIndex = t.getFieldCharacterDataFieldCharMatchaIndex(fieldNo, fieldCharaNo);
+    const auto i = static_cast<std::size_t>(std::max(0, fieldCharacterIndex));
+    zahyouX = i < sm.charaZahyouXVec.size() ? sm.charaZahyouXVec[i] : 0;
+    zahyouY = i < sm.charaZahyouYVec.size() ? sm.charaZahyouYVec[i] : 0;
+    if (chara) {
+        const int look = t.getFieldCharacterDataQuestCharaGuraNo(fieldCharaNo, fieldNo);
+        SetupDiver::dress(*chara, look, look);
+        chara->changeVectorTaiki();
+        Tutility::_stopAllMovieClips(*chara);
+    }
+}
+
+void WorldMapIconQuestMC::_delete() {
+    if (chara) chara->removeChildren();
+    chara.reset();
     removeChildren();
 }
 

@@ -52,6 +52,21 @@ class WorldMapIconPlayerMC : public WorldMapScaledIcon {
     std::shared_ptr<PlayerMC> player;
 };
 
+// An order quest in progress: its requester's figure in the requester's quest look, which the map
+// places at the position the requester's layer recorded (`fieldNo`, `zahyouPoint`).
+class WorldMapIconQuestMC : public WorldMapScaledIcon {
+  public:
+    WorldMapIconQuestMC();
+    // Reads order-quest slot 1 to 3: the requester's field, number, table row and position.
+    void setChara(int slot);
+    void _delete();
+    std::shared_ptr<PlayerMC> chara;
+    int fieldNo = 0;
+    int fieldCharaNo = 0;
+    int fieldCharacterIndex = 0;
+    double zahyouX = 0, zahyouY = 0;
+};
+
 // A warp point: its destination from the area table, shown when unlocked (never warp 4; warp 2
 // only once story event 112 has ended); it bobs 4 units every two seconds.
 class WorldMapIconJumpMC : public WorldMapScaledIcon {

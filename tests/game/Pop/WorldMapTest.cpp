@@ -314,6 +314,37 @@ TEST_F(WorldMapTest, AWarpIconRestsFortyNineFramesBetweenBobs) {
     EXPECT_LE(up, 14);
 }
 
+// The requesters of the order quests in progress stand on the map where their layer recorded
+// them; one who stands off the five seabed layers (in a house) has no place there and is hidden.
+TEST_F(WorldMapTest, QuestRequestersStandWhereTheirLayerRecordedThemAndOthersAreHidden) {
+    start();
+    Tables& t = w.root->pro->dataTables;
+    StatusManager& sm = w.sm();
+    const int onLayer = t.getFieldCharacterDataFieldCharMatchaIndex(1, 1);
+    ASSERT_GT(onLayer, 0);
+    sm.charaZahyouXVec.at(static_cast<std::size_t>(onLayer)) = 2000;
+    sm.charaZahyouYVec.at(static_cast<std::size_t>(onLayer)) = 1500;
+    sm.orderQuestVec.resize(4);
+    sm.orderQuestVec[1] = {StatusManager::QUEST_STAT_SINKOU, 0, 0, 0, 0, 1, 1};
+    sm.orderQuestVec[2] = {StatusManager::QUEST_STAT_SINKOU,   0, 0, 0, 0,
+                           StatusManager::FIELD_UNIQUE_SONCHO, 1};
+    sm.orderQuestVec[3] = {0, 0, 0, 0, 0, 1, 1};  // not taken: no icon
+    open();
+    const auto& shown = pop->worldMapIconQuestVec[1];
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->visible());
+    const rt::Point p = WorldMapPop::mapPoint(1, 2000, 1500);
+    EXPECT_NEAR(shown->x(), p.x, 0.05);
+    EXPECT_NEAR(shown->y(), p.y, 0.05);
+    EXPECT_NEAR(shown->scaleX(), WorldMapPop::iconScaleFor(pop->zoom()), 1e-5);
+    ASSERT_NE(pop->worldMapIconQuestVec[2], nullptr);
+    EXPECT_FALSE(pop->worldMapIconQuestVec[2]->visible()) << "a requester in a house is not on the map";
+    EXPECT_EQ(pop->worldMapIconQuestVec[3], nullptr);
+    // Above the warps, under the diver.
+    const auto* in = pop->worldMapInMC.get();
+    EXPECT_LT(in->getChildIndex(shown.get()), in->getChildIndex(pop->worldMapIconPlayerMC.get()));
+}
+
 // The warp icons and the diver's marker stand on their area's arrival point and are scaled
 // against the zoom; at every zoom the bar reaches, neither covers the label of the area it marks.
 TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
