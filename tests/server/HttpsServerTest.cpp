@@ -60,9 +60,17 @@ class RunningServer {
         return cli;
     }
 
-    std::vector<std::string> log() {
-        std::lock_guard lock(logMutex_);
-        return log_;
+    // The access lines so far. The server writes a request's line once its answer has left, so a
+    // client holding the answer may be ahead of it: wait (up to two seconds) for `atLeast` lines.
+    std::vector<std::string> log(size_t atLeast = 0) {
+        auto until = Clock::now() + 2s;
+        for (;;) {
+            {
+                std::lock_guard lock(logMutex_);
+                if (log_.size() >= atLeast || Clock::now() >= until) return log_;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
     }
     int port() const { return port_; }
     const TlsFiles& tls() const { return tls_; }
@@ -251,7 +259,7 @@ TEST(HttpsServer, ASaveCrossesOverTlsAndNoSecretReachesTheLog) {
     ASSERT_TRUE(checked);
     EXPECT_EQ(checked->body, "res_stat=ok");
 
-    auto log = server.log();
+    auto log = server.log(4);
     EXPECT_EQ(log.size(), 4u);
     for (const auto& line : log) {
         EXPECT_EQ(line.find(key["savekey"]), std::string::npos) << line;
@@ -310,7 +318,7 @@ TEST(HttpsServer, ADelayedAnswerArrivesLateButWhole) {
     EXPECT_GE(Clock::now() - started, 400ms);
     EXPECT_EQ(pairsOf(late->body)["result"], "OK1");
     ASSERT_TRUE(cli->Get("/api_v1/get_time.php?rnd=2"));
-    auto log = server.log();
+    auto log = server.log(3);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_NE(log[1].find("(fault delay)"), std::string::npos) << log[1];
     EXPECT_EQ(log[2].find("fault"), std::string::npos) << "the rule was for one request: " << log[2];
