@@ -81,6 +81,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaCheckObjectHide(int n) override;
     void kaiwaBuildingKagiReload(int n) override;
     void kaiwaReloadPlayerKisekae() override;
+    void kaiwaPoliceTojo() override;
     void kaiwaFriendFollow() override;
     void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;
