@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldHooks.h"
 #include "field/FieldKaitei.h"
 #include "field/FieldPlace.h"
 #include "lib/EventController.h"
@@ -233,25 +234,7 @@ void MainSceneStory::bossWinFadeChukanCallBack() {
     setHeaderFooterVisible(false);
     scene_.tapEnabledFlg = 1;
     friendStop(true);
-    Tables& t = Main::root().pro->dataTables;
-    const double px = t.getBattleEventDataWinPlayerX(boss), py = t.getBattleEventDataWinPlayerY(boss);
-    setWarpPosSitei({double(t.getBattleEventDataWinFieldX(boss) + t.getBattleEventDataWinZurashiX(boss)),
-                     double(t.getBattleEventDataWinFieldY(boss) + t.getBattleEventDataWinZurashiY(boss)), px,
-                     py, px, py, double(t.getBattleEventDataWinKameX(boss)),
-                     double(t.getBattleEventDataWinKameY(boss))});
-    facePlayer(t.getBattleEventDataWinHoukou(boss));
-    friendFace(t.getBattleEventDataWinMoveNpc1(boss));
-    const std::array<int, 4> facings{
-        t.getBattleEventDataWinMoveNpc2(boss), t.getBattleEventDataWinMoveNpc3(boss),
-        t.getBattleEventDataWinMoveNpc4(boss), t.getBattleEventDataWinMoveNpc5(boss)};
-    std::stringstream list(t.getBattleEventDataWinSetAnime(boss));
-    std::string item;
-    // The facings stop at the first empty one; a fifth character of the list is not turned.
-    for (int code : facings) {
-        if (code == 0 || !std::getline(list, item, ',')) break;
-        faceCharacter(std::atoi(item.c_str()), code);
-    }
-    friendStop(true);
+    if (FIELD_BASE* f = field()) f->victoryMaeSetUp(boss);
 }
 
 void MainSceneStory::fadeLoseEventChukanCallBack() {
@@ -824,6 +807,9 @@ void MainSceneStory::kaiwaBuildingKagiReload(int n) {
     FIELD_BASE* f = field();
     if (!f || n < 1 || static_cast<std::size_t>(n) >= f->tatemonoVec.size()) return;
     if (auto& b = f->tatemonoVec[static_cast<std::size_t>(n)]) b->checkTokusyuKagibeya();
+}
+void MainSceneStory::kaiwaPoliceTojo() {
+    fieldhooks::call(scene_.fieldMC.get(), "policeTojo");
 }
 void MainSceneStory::kaiwaReloadPlayerKisekae() {
     if (auto* diver = dynamic_cast<PlayerMC*>(scene_.fieldMC->playerFigure().get())) diver->reloadKisekae();

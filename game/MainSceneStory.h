@@ -82,6 +82,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaQuestPieceTaken(int eventKey) override;
     void kaiwaBuildingKagiReload(int n) override;
     void kaiwaReloadPlayerKisekae() override;
+    void kaiwaPoliceTojo() override;
     void kaiwaFriendFollow() override;
     void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;

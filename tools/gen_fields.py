@@ -418,6 +418,11 @@ def kind_of(no, tag):
     return "house"
 
 
+# The field engine keeps the diver's origin above the field's height less half his drawn height
+# and a margin of 250 (the ladders drop the margin).
+DIVER_HALF_H = 150.35
+PLAYER_BOTTOM_MARGIN = 250
+
 # The places left only by their gate: their exit clip must never fire.
 EXIT_NEVER_FIRES = ("DOUKUTSU", "DOUKUTSU_02", "HASIGO_05", "ROOM_15", "ROOM_16", "ROOM_17", "ROOM_18",
                     "UNIQUE_YONNAN")
@@ -984,8 +989,11 @@ def build(no, cast, out_symbols):
                 L.add("out2MC", "field_outMC", 320, 2950)
                 exits.append((320, 2950))
         elif ent:
-            L.add("outMC", "field_outMC", ent[0], ent[1] + 110)
-            exits.append((ent[0], ent[1] + 110))
+            # below the entrance, but where the exit's box (30 above its origin) meets the lowest
+            # line the diver can walk to
+            ey = min(ent[1] + 110, L.h - DIVER_HALF_H - PLAYER_BOTTOM_MARGIN + 15)
+            L.add("outMC", "field_outMC", ent[0], ey)
+            exits.append((ent[0], ey))
         else:
             L.add("outMC", "field_outMC", 40, 40)
     # the door's mat under the exit, drawn into the art

@@ -124,4 +124,6 @@ class KaiwaBoxOwner {
     virtual void kaiwaBuildingKagiReload(int /*n*/) {}
     // The diver's pictures follow the equipped outfit.
     virtual void kaiwaReloadPlayerKisekae() {}
+    // The field's police officer comes in (the chief's house; no other field has one).
+    virtual void kaiwaPoliceTojo() {}
 };

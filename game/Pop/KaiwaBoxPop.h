@@ -65,6 +65,8 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
+    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 118;
+    static constexpr int STAT_EVENT_POLICE_TAIJO = 119;
     static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
     static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
     static constexpr int SOUBI_KAITEN_CNT = 60;

@@ -34,6 +34,7 @@ constexpr std::array<Zizou, 5> ZIZOU{{{0, 0, 0},
                                       {SM::EVENT_ZIZOU_BOKIN_4, SM::ITEM_TAKARAMONO_IMOUTO_1 + 3, 21}}};
 
 constexpr int OMIKUZI_PRICE = 500;
+constexpr int URAROJI_PRICE = 500;
 constexpr int OMIKUZI_END_STORY_NO = 7777;
 
 int treasureCount(const SM& sm, int item) {
@@ -123,6 +124,37 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         delayCnt = 0;
         if (mainScene) mainScene->kaiwaOpeningStart(KaiwaOpeningStep::opEnd);
         if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+        return true;
+    }
+
+    // The officers of the chief's house: one bursts in and swims up, one swims off toward the viewer.
+    if (tag == "event_police_start" || tag == "event_police_taijo") {
+        const bool in = tag == "event_police_start";
+        auto officer = npc[3].lock();
+        if (in) {
+            root.soundMaster->stopFadeBGM(1000);
+            root.soundMaster->playSE("SE_doakeyaburu");
+            if (mainScene) mainScene->kaiwaPoliceTojo();
+        }
+        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+        if (!officer || !mainScene) {
+            corvane::Log::logWarning(NAME, "actionTagSyori @ " + tag + " has no third figure; going on");
+            nextText();
+            return true;
+        }
+        constexpr int UP = 1, FRONT = 3, SWIM = 2;
+        mainScene->kaiwaSetAutoMove(officer, in ? UP : FRONT, in ? UP : FRONT, SWIM, in ? 70 : 120,
+                                    in ? 6 : 12);
+        autoMoveTaisyouMC = officer;
+        storyStat = in ? STAT_EVENT_AKOYA_POLICE_TOJO : STAT_EVENT_POLICE_TAIJO;
+        return true;
+    }
+    // The end of minding the house for a neighbour: the one talked to goes home.
+    if (tag == "event_sub_rusuban_end") {
+        sm.setSubRusubanEndFlg();
+        if (auto who = npc[2].lock(); who && mainScene)
+            mainScene->kaiwaFigureOp(who, KaiwaFigureOp::nonDispTrue);
+        nextText();
         return true;
     }
 
@@ -297,6 +329,27 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         }
         return true;
     }
+    // The secret areas' own turns: the back alley's fee, the secret base's and the tempura sea's
+    // branches on an outfit the diver owns.
+    if (tag == "event_uraroji_siharai") {
+        if (sm.money >= URAROJI_PRICE) {
+            sm.addMoney(-URAROJI_PRICE);
+            if (mainScene) mainScene->kaiwaMoneyChanged();
+            root.soundMaster->playSE("SE_baikyaku");
+            nextText();
+        } else {
+            jumpTo(eventArg());
+        }
+        return true;
+    }
+    if (tag == "event_himitukiti_bunki" || tag == "event_tenage_bunki") {
+        const bool base = tag == "event_himitukiti_bunki";
+        const std::size_t body = base ? 56 : 64;
+        const auto& owned = sm.getKisekaeBodyVec;
+        const bool has = body < owned.size() && owned[body] == 1;
+        jumpTo(has ? (base ? 43 : 10) : 1);
+        return true;
+    }
     if (tag == "event_omikuzi") {
         jumpTo(Tutility::getRandom(rt::Runtime::current().random(), 11, 35));
         return true;
@@ -317,6 +370,23 @@ bool KaiwaBoxPop::stepEventWait() {
         return true;
     };
     switch (storyStat) {
+        case STAT_EVENT_AKOYA_POLICE_TOJO:
+        case STAT_EVENT_POLICE_TAIJO: {
+            auto officer = autoMoveTaisyouMC.lock();
+            if (officer && mainScene) {
+                if (mainScene->kaiwaAutoMoveFlg(officer) != 2) return true;
+                mainScene->kaiwaClearAutoMoveFlg(officer);
+                if (storyStat == STAT_EVENT_AKOYA_POLICE_TOJO) {
+                    mainScene->kaiwaFigureOp(officer, KaiwaFigureOp::changeVectorRight);
+                } else {
+                    mainScene->kaiwaFigureOp(officer, KaiwaFigureOp::nonDispTrue);
+                    root.soundMaster->playSE("SE_doakeyaburu");
+                }
+            }
+            autoMoveTaisyouMC.reset();
+            resume();
+            return true;
+        }
         case STAT_EVENT_SAME_TOJO:
         case STAT_EVENT_SENSUI_TUTUKU:
         case STAT_EVENT_UMI_MIERU:

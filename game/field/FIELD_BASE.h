@@ -82,6 +82,9 @@ class FIELD_BASE : public MainSceneField {
     virtual void endBattleMode();
     // A won boss battle's result is closed and the field stages the victory (FIELD_BASE_Staging.cpp).
     void winBossStart(int bossNo) override;
+    // The victory scene of boss `bossNo` from its battle-event row: the map, the diver and the
+    // companion placed (whole numbers), the figures turned, the companion held.
+    void victoryMaeSetUp(int bossNo);
     void locationDispStartKoyu() override {}
     // What the scene of play asks of every field beyond the step.
     // Puts a new draw at the spawn point of the fish in that slot (the fish being hunted).

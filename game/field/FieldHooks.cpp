@@ -18,6 +18,12 @@ bool call(MainSceneField* field, std::string_view hook) {
             return true;
         }
     }
+    if (hook == "policeTojo" && no == StatusManager::FIELD_UNIQUE_SONCHO) {
+        if (auto* house = dynamic_cast<FieldPlace*>(field)) {
+            house->policeTojo();
+            return true;
+        }
+    }
     const bool has = layer && ((hook == "openHokora" && (no == StatusManager::FIELD_KAITEI ||
                                                          no == StatusManager::FIELD_KAITEI_03)) ||
                                (hook == "nextFieldFunction" &&

@@ -9,7 +9,8 @@ namespace fieldhooks {
 
 // "openHokora" (layers 1 and 3), "nextFieldFunction" (layers 1, 2 and 4, and the cafe for shrine
 // 3), "eventUrokoWarp"
-// (layer 1: the story form of the scale warp). Answers whether the field ran it.
+// (layer 1: the story form of the scale warp), "policeTojo" (the chief's house). Answers whether
+// the field ran it.
 bool call(MainSceneField* field, std::string_view hook);
 // `eventUrokoWarpFlg` of the current field (layer 1), 0 for any other field.
 int eventUrokoWarpFlg(const MainSceneField* field);

@@ -223,12 +223,105 @@ void FieldPlace::setUpChests() {
             if (auto* s = dynamic_cast<FieldBonusSpot*>((*list)[1].get())) s->setBonusNo(bonus);
 }
 
+int FieldPlace::shrineBossOf(int fieldNo) {
+    switch (fieldNo) {
+        case SM::FIELD_HOKORA_01:
+            return SM::BOSS_HOKORA_1;
+        case SM::FIELD_HOKORA_02:
+            return SM::BOSS_HOKORA_2;
+        case SM::FIELD_HOKORA_03:
+            return SM::BOSS_HOKORA_3;
+        case SM::FIELD_HOKORA_04:
+            return SM::BOSS_HOKORA_4;
+        default:
+            return 0;
+    }
+}
+
+int FieldPlace::shrineVictoryKeyOf(int fieldNo) {
+    switch (fieldNo) {
+        case SM::FIELD_HOKORA_01:
+            return 22;
+        case SM::FIELD_HOKORA_02:
+            return 36;
+        case SM::FIELD_HOKORA_03:
+            return 57;
+        case SM::FIELD_HOKORA_04:
+            return 80;
+        default:
+            return 0;
+    }
+}
+
 void FieldPlace::setMainScene(FieldScene* scene) {
     FIELD_BASE::setMainScene(scene);
     if (!mainScene) return;
     if (!isLayer(entry_.no)) mainScene->hideMapDisp();
     if (isLadder(entry_.no) && playerMC) playerMaxY(SM::HAIKEI_HEIGHT * maxTileY - playerMC->height() / 2);
     if ((entry_.no == 7 || entry_.no == 22 || entry_.no == 11) && player) player->changeVectorTaiki();
+    arrive();
+}
+
+void FieldPlace::arrive() {
+    switch (entry_.no) {
+        case SM::FIELD_DOUKUTSU_02:
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_DOKUTSU_02);
+            return;
+        case SM::FIELD_HASIGO_05: {
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_HASHIGO_05);
+            // The gold harpoon stands until it is owned.
+            const auto& owned = statusManager.getMoriVec;
+            const bool has = owned.size() > MORI_GOLD && owned[MORI_GOLD] == 1;
+            if (auto* h = dynamic_cast<StoryHidden*>(checkObjectAt(1))) h->nonDisp(has);
+            return;
+        }
+        case SM::FIELD_ROOM_15:
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_AKAME);
+            return;
+        case SM::FIELD_ROOM_16:
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_TAMARIBA);
+            return;
+        case SM::FIELD_ROOM_17:
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_HIMITSU);
+            return;
+        case SM::FIELD_ROOM_18:
+            statusManager.checkZissekiTotatsuAreaTanpatsu(SM::ZISSEKI_TOTATSU_TENAGE);
+            return;
+        case SM::FIELD_UNIQUE_SONCHO:
+            // After the ending play resumes here: its event starts before the diver can move.
+            if (eventWaiting(AFTER_ENDING_KEY)) {
+                mainScene->startStorySyori(statusManager.getEventNoIndex(AFTER_ENDING_KEY));
+                main.soundMaster->stopFadeBGM(1000);
+            }
+            return;
+        case SM::FIELD_ROOM_13: {
+            // Who minds the house follows the side story's flag, decided on arrival only.
+            const bool ended = statusManager.subRusubanEndFlg == 1;
+            if (auto* boy = dynamic_cast<StoryHidden*>(characterAt(1))) boy->nonDisp(ended);
+            if (auto* grandfather = dynamic_cast<StoryHidden*>(characterAt(2))) grandfather->nonDisp(!ended);
+            return;
+        }
+        default:
+            break;
+    }
+    if (const int boss = shrineBossOf(entry_.no)) {
+        const auto& st = statusManager.bossStatVec;
+        if (static_cast<std::size_t>(boss) >= st.size() ||
+            st[static_cast<std::size_t>(boss)] != SM::BOSS_STAT_VICTORY_MAE)
+            return;
+        // A build while the victory waits (a restart, any rebuild): the same scene without the fade,
+        // its conversation open before the build completes.
+        victoryMaeSetUp(boss);
+        const int row = statusManager.getEventNoIndex(shrineVictoryKeyOf(entry_.no));
+        if (row != SM::BLANK_NO) mainScene->startStorySyori(row);
+    }
+}
+
+void FieldPlace::policeTojo() {
+    if (auto* officer = characterAt(2)) {
+        officer->setVisible(true);
+        if (auto* h = dynamic_cast<StoryHidden*>(officer)) h->nonDisp(false);
+    }
 }
 
 void FieldPlace::play_loop() {
@@ -237,9 +330,23 @@ void FieldPlace::play_loop() {
     if (leaving_) return;
     stepOwn();
     if (leaving_) return;
+    if (fieldNo == SM::FIELD_HASIGO_03 || fieldNo == SM::FIELD_HASIGO_04) stepLadderWarning();
     if (mainScene && mainScene->urokoWarpFlg() > 0) stepUrokoWarp();
     if (leaving_) return;
     stepExits();
+}
+
+void FieldPlace::stepLadderWarning() {
+    // Between the ends of keys 58 and 65 the way down is not yet safe: the companion stops the
+    // diver at the marked line, again whenever he stands there with no conversation open.
+    if (!mainScene || mainScene->kaiwaBoxOpen() || !playerMC) return;
+    if (!eventEnded(58) || eventEnded(65)) return;
+    auto* point = eventPointVec.size() > 1 ? eventPointVec[1].get() : nullptr;
+    if (!point || !checkCollision(*playerMC, *point, LADDER_WARNING_W, LADDER_WARNING_H)) return;
+    mainScene->kaiwaStartStoryEnd(LADDER_WARNING_KAIWA, {});
+    mainScene->kaiwaBoxSetNpc({friendMC});
+    playSE("SE_bisi");
+    mainScene->latchTouchReleased();
 }
 
 void FieldPlace::stepExits() {

@@ -64,6 +64,20 @@ class FieldPlace : public FIELD_BASE {
     void endBattleMode() override;
     void locationDispStartKoyu() override;
 
+    // The shrine's boss (its battle-event row) and victory event key; 0 for another field.
+    static int shrineBossOf(int fieldNo);
+    static int shrineVictoryKeyOf(int fieldNo);
+    // The gold harpoon of the long ladder.
+    static constexpr std::size_t MORI_GOLD = 104;
+    // Ladders 3 and 4: the band around `eventPoint_1` that stops the diver, and what is said there.
+    static constexpr double LADDER_WARNING_W = 500, LADDER_WARNING_H = 50;
+    static constexpr int LADDER_WARNING_KAIWA = 4032;
+    // The event that resumes play in the chief's house after the ending.
+    static constexpr int AFTER_ENDING_KEY = 105;
+
+    // The chief's house: police officer 2 comes in.
+    void policeTojo();
+
     // The initial facing of this field for the current area (FACE_ codes).
     int firstFacing() const;
     // The scene takes taps again (`tapEnabledFlg` 0).
@@ -115,6 +129,10 @@ class FieldPlace : public FIELD_BASE {
     // The class's own per-frame rules after the base step.
     virtual void stepOwn() {}
     void stepExits();
+    void stepLadderWarning();
+    // What the field does on arrival beyond the base: the places that count their first arrival,
+    // the gold harpoon, the people of the house minded for a neighbour, a shrine's pending victory.
+    void arrive();
     void stepUrokoWarp();
     void setUpGates();
     void setUpChests();

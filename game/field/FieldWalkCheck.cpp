@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -426,6 +427,26 @@ std::vector<FieldArrival> fieldArrivalsFromTables(const TextLoader::Reader& read
     return out;
 }
 
+namespace {
+// The diver's and the companion's spots of the staged fades of the ladders' warning conversation.
+std::vector<std::pair<double, double>> warningFadeSpots(const Table& story) {
+    std::vector<std::pair<double, double>> out;
+    for (const auto& r : story.rows) {
+        if (whole(story.at(r, "ID")) != 4032 || story.at(r, "動作") != "start_fade") continue;
+        std::vector<double> v;
+        std::istringstream in(story.at(r, "fade_start_pos"));
+        for (std::string cell; std::getline(in, cell, ',');) {
+            double d = 0;
+            if (number(cell, d)) v.push_back(d);
+        }
+        if (v.size() < 8) continue;
+        out.emplace_back(v[2], v[3]);
+        out.emplace_back(v[6], v[7]);
+    }
+    return out;
+}
+}  // namespace
+
 bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, const rt::Library& library,
                      const std::vector<FieldArrival>& arrivals) {
     int broken = 0, fields = 0;
@@ -440,6 +461,7 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
     const Table object = readTable(reader, "FieldCheckObjectData");
     const Table eventPoint = readTable(reader, "EventPointData");
     const Table enemyPoint = readTable(reader, "EnemyPointData");
+    const Table story4 = readTable(reader, "KaiwaStory4Data");
     Geometry geo(library);
 
     // The diver: his hit box and his drawn size (which sets the layers' lower and right bounds).
@@ -470,8 +492,10 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         std::vector<std::pair<double, double>> people;
         std::vector<Box> walls;
         std::map<int, std::pair<double, double>> gateAt;
+        std::optional<std::pair<double, double>> warningPoint;
         for (const auto& c : symbol->children) {
             const Place p = placeOf(c);
+            if (c.name == "eventPoint_1") warningPoint = std::make_pair(p.x, p.y);
             if (c.kind == rt::ChildSpec::Kind::Symbol && !library.hasSymbol(c.ref) &&
                 !rt::ClassRegistry::instance().find(c.ref))
                 ng(layout, c.name + " is of \"" + c.ref + "\", which the library does not declare");
@@ -526,6 +550,27 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         if (needsExit && !hasExit("outMC")) ng(layout, "no exit clip outMC");
         if (isLadder(tag) && !hasExit("out2MC")) ng(layout, "no lower exit clip out2MC");
 
+        // ---- the warning line of ladders 3 and 4: its conversation's fade must move the diver
+        // and the companion out of the band (else it starts again at once) and off both exits ----
+        if (tag == "HASIGO_03" || tag == "HASIGO_04") {
+            if (!warningPoint) {
+                ng(layout, "no eventPoint_1 for the warning line");
+            } else {
+                const auto spots = warningFadeSpots(story4);
+                if (spots.empty()) ng(layout, "conversation 4032 has no staged fade that places the diver");
+                for (const auto& [x, y] : spots) {
+                    const std::string at = "the warning's fade spot (" + fmt(x) + ", " + fmt(y) + ")";
+                    if (std::abs(std::trunc(x - warningPoint->first)) < 500 &&
+                        std::abs(std::trunc(y - warningPoint->second)) < 50)
+                        ng(layout, at + " lies in the warning band");
+                    for (const auto& e : exits)
+                        if (std::abs(std::trunc(x - e.x)) < diverW &&
+                            std::abs(std::trunc(y - e.y)) < diverH / 2 + 10)
+                            ng(layout, at + " lies on " + e.name);
+                }
+            }
+        }
+
         // ---- rows both ways ----
         auto rowsBothWays = [&](const Table& t, const std::string& fieldCol, const std::string& numCol,
                                 const std::string& head, bool rowNeedsChild) {
@@ -557,8 +602,10 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
             bounds.add(25, tag == "KAITEI" ? 670 : 222);
             bounds.add(mapW - diverW / 2 - 1, mapH - diverH / 2 - 250 - 1);
         } else {
+            // The small places move the diver freely but never below the field engine's lowest
+            // line: the field's height less half his height and, but on a ladder, 250 more.
             bounds.add(0, 0);
-            bounds.add(mapW, mapH);
+            bounds.add(mapW, mapH - diverH / 2 - (isLadder(tag) ? 0 : 250) - 1);
         }
         Walker walker(bounds, diverHit);
         for (const auto& w : walls) walker.wall(w);

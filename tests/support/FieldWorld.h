@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "Main.h"
+#include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldPlace.h"
 #include "field/FieldScene.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -269,6 +271,9 @@ struct Placed {
     double x = 0, y = 0;
 };
 
+// The standard figures of every layout.
+std::vector<Placed> figures();
+
 // The JSON of a layout symbol: every backdrop tile of a cols x rows grid plus the placed things.
 std::string layoutJson(const std::string& name, int cols, int rows, const std::vector<Placed>& things);
 
@@ -288,6 +293,21 @@ class FieldWorld : public ::testing::Test {
     std::string declare(const std::string& layout, int cols, int rows, const std::vector<Placed>& things);
     // Records the characters' placed tiles, hands the scene over and puts the field on the root.
     void placed(TestField& f);
+    // Builds the class of field `no` (selected at `at`) over a layout of its size holding the
+    // figures and `things`, hands the scene over and puts it on the root.
+    template <class F = FieldPlace>
+    std::shared_ptr<F> place(int no, const std::vector<Placed>& things, const Pro::Position& at = {}) {
+        auto all = figures();
+        all.insert(all.end(), things.begin(), things.end());
+        Tables& t = pro().dataTables;
+        pro().moveSelectField(no, at);
+        const std::string symbol = declare("test_place_" + std::to_string(no), t.getFieldDataMaxTileX(no),
+                                           t.getFieldDataMaxTileY(no), all);
+        auto f = std::make_shared<F>(no, symbol);
+        f->setMainScene(&scene);
+        w.root->addChild(f);
+        return f;
+    }
 
     Pro& pro() { return w.pro(); }
     StatusManager& sm() { return w.sm(); }
@@ -299,8 +319,5 @@ class FieldWorld : public ::testing::Test {
   private:
     int builds_ = 0;
 };
-
-// The standard figures of every layout.
-std::vector<Placed> figures();
 
 }  // namespace fieldtest

@@ -220,7 +220,9 @@ def character_rows():
             if field == 37:
                 name = "研究員"
             if (field, n) == (2, 2) or (field, n) == (2, 3):
-                vanish = 16
+                # The chief's officers: the first bursts in during key 10 (nothing shows him by the
+                # table), the second stands from the end of key 10; both leave at key 16.
+                appear, vanish = (99999, 16) if n == 2 else (11, 16)
             quest_no = mob_no if mob else ""
             if field in (1, 8, 16, 26, 35) and mob and rng.random() < 0.25:
                 check_y = rng.choice([-110, -120, -140])

@@ -32,20 +32,6 @@ class FieldPlaceTest : public FieldWorld {
                 R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
                 "field-place-parts");
     }
-    // Builds the class of field `no` over a layout of its size holding the figures and `things`.
-    template <class F = FieldPlace>
-    std::shared_ptr<F> place(int no, const std::vector<Placed>& things, const Pos& at = {}) {
-        auto all = figures();
-        all.insert(all.end(), things.begin(), things.end());
-        Tables& t = pro().dataTables;
-        pro().moveSelectField(no, at);
-        const std::string symbol = declare("test_place_" + std::to_string(no), t.getFieldDataMaxTileX(no),
-                                           t.getFieldDataMaxTileY(no), all);
-        auto f = std::make_shared<F>(no, symbol);
-        f->setMainScene(&scene);
-        w.root->addChild(f);
-        return f;
-    }
     // The next case of a table: a fresh scene double over the same game.
     void fresh() { scene = TestScene(); }
     static std::vector<Placed> numbered(const std::string& head, const std::string& symbol, int n,

@@ -82,11 +82,17 @@ TEST_F(FieldShippedWalkTest, AHouseHoldsTheDiverAndLetsHimOutOfItsDoor) {
     EXPECT_LT(dx(), 1200);
     EXPECT_GT(dx(), 1000);
     standAt(316.9, 947.15);
-    walk(90, 40);  // south, onto the door's exit zone and no further than the front wall
-    EXPECT_LT(dy(), 1100);
+    // South, over the door's exit zone on the way, and no further than the front wall.
     const auto* out = field->getChildByName("outMC");
     ASSERT_TRUE(out);
-    EXPECT_TRUE(FIELD_BASE::checkCollision(*field->playerMC, *out, out->width(), out->height() / 2 + 10));
+    bool onTheDoor = false;
+    for (int i = 0; i < 40; ++i) {
+        walk(90, 1);
+        onTheDoor = onTheDoor ||
+                    FIELD_BASE::checkCollision(*field->playerMC, *out, out->width(), out->height() / 2 + 10);
+    }
+    EXPECT_LT(dy(), 1100);
+    EXPECT_TRUE(onTheDoor);
 }
 
 TEST_F(FieldShippedWalkTest, ABigPipeClosesLayerOnesLineUntilItOpens) {

@@ -266,4 +266,41 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
     for (const auto& c : cases) check(c);
 }
 
+// The ladders' warning conversation must place the diver and the companion out of the band around
+// the ladder's eventPoint_1 (500 across, 50 down) and off both exits, or the warning or an exit
+// would fire again at once.
+TEST(FieldWalkCheck, TheLadderWarningsFadeSpotLiesOutsideTheBandAndBothExits) {
+    const Thing point{"eventPoint_1", "t_tile", 640, 700};
+    const Thing up{"outMC", "t_out", 320, 1040}, down{"out2MC", "t_out", 960, 1040};
+    auto story = [](const std::string& pos) {
+        return std::vector<std::string>{"EventPointData|1\t1\t1",
+                                        "KaiwaStory4Data|No\tID\t動作\tfade_start_pos",
+                                        "KaiwaStory4Data|1\t4032\tstart_fade\t" + pos};
+    };
+    struct Spot {
+        std::string what, pos, report;
+    };
+    const std::vector<Spot> spots{
+        {"up the ladder", "0,30,320,500,320,500,320,400", ""},
+        {"the diver in the band", "0,0,600,720,600,720,320,400", "lies in the warning band"},
+        {"the companion at the band's edge", "0,0,320,500,320,500,1139,749", "lies in the warning band"},
+        {"just past the band", "0,0,320,500,320,500,1140,750", ""},
+        {"the diver on the way down", "0,0,960,1030,960,1030,320,400", "lies on out2MC"},
+        {"the companion on the way up", "0,0,320,500,320,500,330,1000", "lies on outMC"},
+    };
+    for (const auto& s : spots)
+        check({s.what,
+               "HASIGO_03",
+               {up, down, point},
+               story(s.pos),
+               {AT_DOOR},
+               s.report.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.report}});
+    check({"no staged fade",
+           "HASIGO_03",
+           {up, down, point},
+           {"EventPointData|1\t1\t1"},
+           {AT_DOOR},
+           {"conversation 4032 has no staged fade"}});
+}
+
 }  // namespace
