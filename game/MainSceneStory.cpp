@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldHooks.h"
 #include "field/FieldKaitei.h"
 #include "field/FieldPlace.h"
 #include "lib/EventController.h"
@@ -537,7 +538,7 @@ void MainSceneStory::setFriendVisible(bool visible) {
     if (auto f = scene_.fieldMC->friendFigure()) f->setVisible(visible);
 }
 void MainSceneStory::restartEnemyCreate() {
-    scene_.neighbour("field.restartEnemyCreate");
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), "restartEnemyCreate");
 }
 void MainSceneStory::setGateNoCheckFlg(int gate, bool noCheck) {
     FIELD_BASE* f = field();
@@ -565,7 +566,19 @@ void MainSceneStory::kaishiGomihiroi() {
     scene_.neighbour("field.kaishiGomihiroi");
 }
 void MainSceneStory::removeFishOtasukeTarget1() {
-    scene_.neighbour("field.removeFishOtasukeTarget1");
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), "removeFishOtasukeTarget1");
+}
+void MainSceneStory::kaiwaFieldHook(const std::string& hook, int kaiwaId) {
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), hook, kaiwaId);
+}
+double MainSceneStory::kaiwaFieldY() const {
+    return scene_.fieldMC ? scene_.fieldMC->y() : 0;
+}
+void MainSceneStory::kaiwaSetFieldY(double y) {
+    if (scene_.fieldMC) scene_.fieldMC->setY(y);
+}
+void MainSceneStory::callFieldHook(const std::string& hook) {
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), hook);
 }
 void MainSceneStory::openShop(int building) {
     FIELD_BASE* f = field();

@@ -1074,13 +1074,14 @@ def build(no, cast, out_symbols):
                {"name": "op3MC", "symbol": "Op3MC", "x": 1181.1, "y": 1420.6},
                {"name": "op3MoriMC", "symbol": "OpMoriLying", "x": 1389.25, "y": 1520},
                {"name": "op4MC", "symbol": "OpPipeFish", "x": 6406.5, "y": 3300}]
-        # the rods of the fishing scenes, each standing beside its bait
+        # the rods of the fishing scenes, each at the surface above its bait, its line hanging
+        # down to it (the rod scene lifts the view 1000 to the surface)
         placed = {c["name"]: c for c in rest}
         for n in (21, 22, 23, 24, 28):
             bait = placed.get("checkObject_%d" % n)
             if bait:
                 ops.append({"name": "turizaoAnimMC%d" % n, "symbol": "map_turizao_01_b",
-                            "x": round(bait["x"] - 70, 2), "y": bait["y"]})
+                            "x": round(bait["x"], 2), "y": round(bait["y"] - 1000, 2)})
     children = tiles_first + art + extra + walls + rest + ops + figures
     return {"name": "FIELD_" + L.tag, "frames": 1, "children": children}
 
