@@ -35,6 +35,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
 #include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
@@ -170,7 +171,8 @@ void MainSceneStory::endHelpKameChukanCallBack() {
     closeBattle();
     setHeaderFooterVisible(false);
     hideStoryGuides();
-    scene_.neighbour("Op3MC.setBattleAfter");
+    if (auto* layer1 = dynamic_cast<FieldKaitei*>(scene_.fieldMC.get()); layer1 && layer1->op3MC)
+        layer1->op3MC->setBattleAfter();
     Main::root().pro->setAfterEventPos(-718.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85);
     moveFieldMoment({-758.15, -851.85, 1038.45, 1381.85, 1038.45, 1381.85});
     facePlayer(2);
@@ -179,8 +181,10 @@ void MainSceneStory::endHelpKameChukanCallBack() {
 
 void MainSceneStory::endHelpKameEndCallBack() {
     releaseFadeLayer();
-    if (auto rescue = scene_.fieldMC->childByName("op3MC"); rescue && rescue->visible()) {
-        scene_.neighbour("Op3MC.setBattleAfter2");
+    // The turtle's scene plays on and opens its thanks itself.
+    if (auto* layer1 = dynamic_cast<FieldKaitei*>(scene_.fieldMC.get());
+        layer1 && layer1->op3MC && layer1->op3MC->visible()) {
+        layer1->op3MC->setBattleAfter2();
         return;
     }
     // Without the rescue clip the turtle's thanks play at once, as the clip would play them.

@@ -68,7 +68,7 @@ TEST_F(LayerOneScreensTest, TheOpeningClipsStandOnTheScreen) {
     EXPECT_GT(shot("surface-opening"), 12u);
 
     waitFor(2);
-    FieldKaitei& turtle = build();
+    FieldKaitei& turtle = build(at(1250, 1300));
     w.h.step(30);
     EXPECT_TRUE(onScreen(*turtle.op3MC->sakanaMCVec[0]));
     EXPECT_GT(shot("turtle"), 12u);

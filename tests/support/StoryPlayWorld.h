@@ -21,6 +21,7 @@
 #include "Pop/FirstSoubiKakuninPop.h"
 #include "Pop/FirstSoubiPop.h"
 #include "Pop/HelpPop.h"
+#include "Pop/IkesuPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Tables.h"
@@ -113,7 +114,8 @@ class StoryPlayWorld : public ::testing::Test {
     }
 
     // Taps the open conversation through as a player does: a tap once a row has typed, the first
-    // answer of a choice, the close button of a dialog a row opened; waits run on by frames.
+    // answer of a choice, the close button of a dialog a row opened (the help, the preserve);
+    // waits run on by frames.
     // The conversation ids the box showed, in order.
     std::vector<int> talkThrough(int limit = 4000) {
         std::vector<int> ids;
@@ -123,6 +125,10 @@ class StoryPlayWorld : public ::testing::Test {
             if (ids.empty() || ids.back() != id) ids.push_back(id);
             if (scene->helpPop) {
                 if (auto* close = scene->helpPop->_mc->getChildByName("closeBtn")) tap(*close);
+                steps(1);
+            } else if (scene->ikesuPop) {
+                // The preserve a row opened (its tutorial) is closed again.
+                if (auto* close = scene->ikesuPop->_mc->getChildByName("closeBtn")) tap(*close);
                 steps(1);
             } else if (box.storyStat == KaiwaBoxPop::STAT_CHOICES && box.choices1Btn &&
                        box.choices1Btn->alpha() >= 1) {
