@@ -3,6 +3,7 @@
 // the fallen clerk and the errand fish, the market's goods and the quest tutorial's go-ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/KaiwaBoxMC.h"
 #include "support/KaiteiWorld.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -82,6 +85,39 @@ TEST_F(FieldKaiteiHooksTest, ARodHaulsTheDiverToTheSurfaceAndBackWithItsCuesOnce
         EXPECT_FALSE(rodDiver(f, id)->visible());
         EXPECT_EQ(f.standByCheckObjectIdx, 0);
     }
+}
+
+// The bait's own examination, tapped through: the box steps aside while the view rises 1000 to
+// the surface and comes back, and the diver stands where he stood once it has ended.
+TEST_F(FieldKaiteiHooksTest, ABaitsConversationPlaysItsRodSceneThroughTheBox) {
+    FieldKaitei& f = town(19);
+    w.h.step(2);
+    const double fieldY = f.y();
+    const int turi = w.soundsPlayed("SE_turi");
+    scene->kaiwaStartCheck(21);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    double highest = fieldY;
+    bool hauled = false, boxAsideWhileHauled = true;
+    for (int i = 0; i < 3000 && scene->kaiwaBoxPop; ++i) {
+        KaiwaBoxPop& box = *scene->kaiwaBoxPop;
+        highest = std::max(highest, f.y());
+        if (f.turareFlg == 1) {
+            hauled = true;
+            if (box.storyStat == KaiwaBoxPop::STAT_EVENT_TURARE) boxAsideWhileHauled &= !box.visible();
+        }
+        if (box.storyStat == KaiwaBoxPop::STAT_TAIKI && box.visible() && box.kaiwaBoxMC && i % 12 == 0)
+            testsupport::tapOn(w.h, *box.kaiwaBoxMC);
+        w.h.step();
+    }
+    ASSERT_EQ(scene->kaiwaBoxPop, nullptr) << "the conversation did not end";
+    EXPECT_TRUE(hauled);
+    EXPECT_TRUE(boxAsideWhileHauled);
+    EXPECT_NEAR(highest - fieldY, KaiwaBoxPop::TURARE_PIXELS, 1) << "the view rose to the surface";
+    EXPECT_NEAR(f.y(), fieldY, 1) << "and came back";
+    EXPECT_GT(w.soundsPlayed("SE_turi"), turi) << "the reel sounds";
+    EXPECT_EQ(f.turareMC, nullptr);
+    EXPECT_EQ(f.turareFlg, 0);
+    EXPECT_TRUE(f.playerMC->visible());
 }
 
 TEST_F(FieldKaiteiHooksTest, ARodConversationWithoutAPlacedRodChangesNothing) {
