@@ -1074,7 +1074,7 @@ def build(no, cast, out_symbols):
         ops = [{"name": "op2MC", "symbol": "Op2MC", "x": 1375.95, "y": 718.9},
                {"name": "op3MC", "symbol": "Op3MC", "x": 1149.9, "y": 1360},
                {"name": "op3MoriMC", "symbol": "OpMoriLying", "x": 1389.25, "y": 1520},
-               {"name": "op4MC", "symbol": "OpPipeFish", "x": 6406.5, "y": 3300}]
+               {"name": "op4MC", "symbol": "OpPipeFish", "x": 6330, "y": 3300}]
         # the rods of the fishing scenes, each at the surface above its bait, its line hanging
         # down to it (the rod scene lifts the view 1000 to the surface)
         placed = {c["name"]: c for c in rest}

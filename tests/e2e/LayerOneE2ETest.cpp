@@ -194,7 +194,7 @@ TEST_F(LayerOneE2E, ANewGamePlaysTheOpeningTutorialThroughThePipeBattle) {
     auto* pipeFish = g.op4MC->getChildByName("fish1");
     ASSERT_NE(pipeFish, nullptr);
     const int scales = treasure(SM::ITEM_TAKARAMONO_UROKO_1);
-    standAt(g.op4MC->x() + pipeFish->x() + 200, g.op4MC->y() + pipeFish->y());
+    standAt(g.op4MC->x() + pipeFish->x() - 250, g.op4MC->y() + pipeFish->y());
     huntTheTutorialFish(*g.op4MC, *pipeFish);
     if (HasFatalFailure()) return;
     for (int i = 0; i < 900 && !scene->kaiwaBoxPop; ++i) steps(1);
