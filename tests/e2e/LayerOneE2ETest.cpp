@@ -80,12 +80,13 @@ class LayerOneE2E : public testsupport::StoryPlayWorld {
         if (scene->battlePop) {
             BattlePop& b = *scene->battlePop;
             auto* bf = b.battleFieldMC.get();
-            FAIL() << "the battle did not end: hanteiStat " << b.hanteiStat << ", tutBattleFlg " << b.tutBattleFlg
-                   << ", victoryFlg " << b.victoryFlg << ", fish at "
+            FAIL() << "the battle did not end: hanteiStat " << b.hanteiStat << ", tutBattleFlg "
+                   << b.tutBattleFlg << ", victoryFlg " << b.victoryFlg << ", fish at "
                    << (bf && bf->fishMC ? std::hypot(bf->fishMC->x(), bf->fishMC->y()) : -1) << " of nice "
                    << (bf ? bf->niceCircleR : -1) << (scene->fadeMC ? ", a fade runs" : "")
                    << (scene->helpPop ? ", help open" : "") << (scene->levelUpPop ? ", level-up open" : "")
-                   << (scene->battleResultPop ? ", result open" : "") << ", tapEnabledFlg " << scene->tapEnabledFlg;
+                   << (scene->battleResultPop ? ", result open" : "") << ", tapEnabledFlg "
+                   << scene->tapEnabledFlg;
         }
     }
     void talkToTheTreasureHunter(int owned);

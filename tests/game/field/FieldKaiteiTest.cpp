@@ -241,18 +241,18 @@ TEST_F(FieldKaiteiTest, TheFourPushBackSpotsLieOutOfTheTurtleFishsReach) {
     auto* reach = diver->getChildByName("enemyHantei");
     ASSERT_NE(reach, nullptr);
     auto& fish = *f.op3MC->sakanaMCVec[0];
-    for (const Pro::Position* p : {&FieldKaitei::WARP_POS_MORINASHI_RIGHT, &FieldKaitei::WARP_POS_MORINASHI_LEFT,
-                                   &FieldKaitei::WARP_POS_MORINASHI_UP, &FieldKaitei::WARP_POS_MORINASHI_DOWN}) {
+    for (const Pro::Position* p :
+         {&FieldKaitei::WARP_POS_MORINASHI_RIGHT, &FieldKaitei::WARP_POS_MORINASHI_LEFT,
+          &FieldKaitei::WARP_POS_MORINASHI_UP, &FieldKaitei::WARP_POS_MORINASHI_DOWN}) {
         f.moveFieldMoment((*p)[0], (*p)[1], (*p)[2], (*p)[3], (*p)[4], (*p)[5]);
         for (bool facingRight : {false, true}) {
             f.playerMC->setScaleX(facingRight ? -1 : 1);
             const int d = FIELD_BASE::checkKyoriAttack(*reach, fish);
-            EXPECT_GT(d, reach->width()) << "at " << (*p)[2] << "," << (*p)[3] << (facingRight ? " facing right" : "")
-                                         << ": the fish stands " << d << " from the reach of " << reach->width()
-                                         << "; fish at " << FIELD_BASE::screenPos(fish).x << ","
-                                         << FIELD_BASE::screenPos(fish).y << " diver at "
-                                         << FIELD_BASE::screenPos(*f.playerMC).x << ","
-                                         << FIELD_BASE::screenPos(*f.playerMC).y;
+            EXPECT_GT(d, reach->width())
+                << "at " << (*p)[2] << "," << (*p)[3] << (facingRight ? " facing right" : "")
+                << ": the fish stands " << d << " from the reach of " << reach->width() << "; fish at "
+                << FIELD_BASE::screenPos(fish).x << "," << FIELD_BASE::screenPos(fish).y << " diver at "
+                << FIELD_BASE::screenPos(*f.playerMC).x << "," << FIELD_BASE::screenPos(*f.playerMC).y;
         }
     }
 }
