@@ -1,7 +1,9 @@
 // The first seabed layer after its tutorial, played on the real root with its whole shipped cast
 // while the pad walks the diver east and back through the town: the scene's logic step a frame
 // (without drawing), goal at most 0.5 ms (median); and the new game's descent, the opening clip's
-// own step a frame over its twelve fish and three schools, goal well under a millisecond.
+// own step a frame over its twelve fish and three schools, goal well under a millisecond; and the
+// town with its whole cast, its fish list filled to 30 and a rod scene hauling the diver up and
+// back, the scene's logic step a frame, goal at most 0.5 ms (median).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/EnemyMC.h"
 #include "mc/OpMC.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
@@ -114,6 +117,59 @@ void BM_Layer2LogicStep(benchmark::State& state) {
     state.counters["people"] = static_cast<double>(field->characterVec.size() - 1);
 }
 BENCHMARK(BM_Layer2LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_Layer1RodSceneStep(benchmark::State& state) {
+    testsupport::GameWorld w;
+    MainSettings s;
+    s.mainSceneClass = Main::gameMainScene();
+    w.start(s);
+    w.passTheOpening();
+    w.sm().haveFriend = 1;
+    w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    auto* scene = w.startedScene<MainScene>();
+    auto* field = scene ? dynamic_cast<FieldKaitei*>(scene->fieldMC.get()) : nullptr;
+    if (!field) {
+        state.SkipWithError("no first layer");
+        return;
+    }
+    // Every slot of the fish list swims, near the diver.
+    int fishNo = 0;
+    for (const auto& e : field->enemyVec)
+        if (auto* f = dynamic_cast<EnemyMC*>(e.get()); f && !fishNo) fishNo = f->enemyNo;
+    for (std::size_t i = 1; i < field->enemyVec.size(); ++i) {
+        if (field->enemyVec[i]) continue;
+        auto fish = std::make_shared<EnemyMC>();
+        fish->setElement(fishNo > 0 ? fishNo : 1, 1);
+        fish->setX(field->playerX() + 40.0 * static_cast<double>(i % 8) - 160);
+        fish->setY(field->playerY() + 30.0 * static_cast<double>(i / 8) - 60);
+        field->addChild(fish);
+        field->enemyVec[i] = fish;
+    }
+    w.h.step(48);
+    std::vector<double> logic;
+    for (auto _ : state) {
+        logic.clear();
+        field->moveTurareStart(21);
+        for (int f = 0; f < 100; ++f) {
+            const auto a = Clock::now();
+            w.h.step();
+            logic.push_back(ms(Clock::now() - a));
+        }
+        field->turareEnd(21);
+        for (int f = 0; f < 60; ++f) {
+            const auto a = Clock::now();
+            w.h.step();
+            logic.push_back(ms(Clock::now() - a));
+        }
+        field->turareEnd2(21);
+    }
+    state.counters["logic_ms"] = median(logic);
+    state.counters["fish"] = static_cast<double>(std::count_if(field->enemyVec.begin(), field->enemyVec.end(),
+                                                               [](const auto& e) { return e != nullptr; }));
+    state.counters["people"] = static_cast<double>(field->characterVec.size() - 1);
+}
+BENCHMARK(BM_Layer1RodSceneStep)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_OpeningDescentStep(benchmark::State& state) {
     testsupport::GameWorld w;

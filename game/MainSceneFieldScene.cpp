@@ -126,6 +126,18 @@ void MainSceneFieldScene::hideMokutekiPins() {
     for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
         if (pin) pin->setVisible(false);
 }
+bool MainSceneFieldScene::dropMokutekiPin(int n) {
+    std::shared_ptr<rt::MovieClip>* pin = n == 1   ? &scene_.mokutekiPinMC
+                                          : n == 2 ? &scene_.mokutekiPin2MC
+                                          : n == 3 ? &scene_.mokutekiPin3MC
+                                                   : nullptr;
+    if (!pin || !*pin) return false;
+    (*pin)->removeChildren();
+    if (auto* p = (*pin)->parent()) p->removeChild(pin->get());
+    pin->reset();
+    if (scene_.mapDispMC) scene_.mapDispMC->setEventIcon();
+    return true;
+}
 void MainSceneFieldScene::helpKameCallBack() {
     scene_.story->helpKameCallBack();
 }

@@ -43,6 +43,7 @@ class MainSceneFieldScene : public FieldScene {
     void kaiwaStartStory(int kaiwaId) override;
     void latchTouchReleased() override;
     void hideMokutekiPins() override;
+    bool dropMokutekiPin(int n) override;
     void startStorySyori(int row) override;
     bool itemShopPopOpen() const override;
     void bossWinFadeStart(int bossNo) override;

@@ -18,6 +18,7 @@
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldFigures.h"
+#include "field/FieldHooks.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
@@ -169,7 +170,7 @@ void MainScene::addQuestSlots() {
                           reloadQuestDisp();
                       }
                   } else {
-                      neighbour("field.endQuestClear");
+                      fieldhooks::callLayerOne(fieldMC.get(), "endQuestClear");
                   }
                   // The diver and the companion turn to their stand-by pose.
                   if (auto* field = dynamic_cast<FIELD_BASE*>(fieldMC.get())) {

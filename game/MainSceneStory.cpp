@@ -528,7 +528,7 @@ void MainSceneStory::setFriendVisible(bool visible) {
     if (auto f = scene_.fieldMC->friendFigure()) f->setVisible(visible);
 }
 void MainSceneStory::restartEnemyCreate() {
-    scene_.neighbour("field.restartEnemyCreate");
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), "restartEnemyCreate");
 }
 void MainSceneStory::setGateNoCheckFlg(int gate, bool noCheck) {
     FIELD_BASE* f = field();
@@ -559,7 +559,19 @@ void MainSceneStory::kaishiGomihiroi() {
         rt::Log::warning("MainSceneStory: the rubbish pick-up opens on a field without rubbish");
 }
 void MainSceneStory::removeFishOtasukeTarget1() {
-    scene_.neighbour("field.removeFishOtasukeTarget1");
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), "removeFishOtasukeTarget1");
+}
+void MainSceneStory::kaiwaFieldHook(const std::string& hook, int kaiwaId) {
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), hook, kaiwaId);
+}
+double MainSceneStory::kaiwaFieldY() const {
+    return scene_.fieldMC ? scene_.fieldMC->y() : 0;
+}
+void MainSceneStory::kaiwaSetFieldY(double y) {
+    if (scene_.fieldMC) scene_.fieldMC->setY(y);
+}
+void MainSceneStory::callFieldHook(const std::string& hook) {
+    fieldhooks::callLayerOne(scene_.fieldMC.get(), hook);
 }
 void MainSceneStory::openShop(int building) {
     FIELD_BASE* f = field();

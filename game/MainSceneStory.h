@@ -83,6 +83,11 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaBuildingKagiReload(int n) override;
     void kaiwaReloadPlayerKisekae() override;
     void kaiwaPoliceTojo() override;
+    void kaiwaFieldHook(const std::string& hook, int kaiwaId) override;
+    double kaiwaFieldY() const override;
+    void kaiwaSetFieldY(double y) override;
+    int kaiwaPopechiFastFlg() const override { return popechiFastFlg; }
+    void kaiwaQuestTutSinkou() override { questTutSinkouFlg_ = 1; }
     void kaiwaFriendFollow() override;
     void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;
@@ -161,6 +166,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void nonHurimuki(int character, bool on) override;
     void kaishiGomihiroi() override;
     void removeFishOtasukeTarget1() override;
+    void callFieldHook(const std::string& hook) override;
     void openShop(int building) override;
     void setUpQuest() override;
 

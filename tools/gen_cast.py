@@ -889,17 +889,23 @@ def object_symbols():
     S.append({"name": "map_turizao_01_b_hari", "frames": 1, "draw": [{"fill": "#C0C0C8"},
                                                                      {"poly": [0, 0, 2, 0, 2, 12, 8, 14, 8, 18, 0, 14]}]})
     S.append({"name": "map_turizao_01_b_player", "frames": 1, "children": [{"name": "_in", "symbol": "PlayerMC"}]})
-    S.append({"name": "map_turizao_01_b", "frames": 72, "labels": {"kaizyou": 20, "mizunaka": 36, "modori": 52},
+    # Frames 1 to 72 haul the diver up the line to the surface and hold him there; from "modori"
+    # (73) he sinks back to the bait, "mizunaka" where he passes under the surface again, and the
+    # clip rests on its last frame. The rod stands at the surface, its line hanging down to the
+    # bait 1000 below.
+    S.append({"name": "map_turizao_01_b", "frames": 120, "labels": {"kaizyou": 20, "modori": 73, "mizunaka": 80},
               "draw": [{"fill": "#7A5A3A"}, {"poly": [-44, -124, -40, -126, 0, -40, -4, -38]},
                        {"fill": "#5A4030"}, {"circle": [-30, -96, 5]}],
               "children": [
-                  {"name": "ito", "symbol": "map_turizao_01_b_ito", "x": 0, "y": -40, "scaleY": 0.05, "tween": True,
-                   "keys": [{"frame": 20, "scaleY": 1, "tween": True}, {"frame": 52, "scaleY": 1, "tween": True},
-                            {"frame": 72, "scaleY": 0.05}]},
-                  {"name": "hari", "symbol": "map_turizao_01_b_hari", "x": -2, "y": -32, "tween": True,
-                   "keys": [{"frame": 20, "y": 158, "tween": True}, {"frame": 52, "y": 158, "tween": True},
-                            {"frame": 72, "y": -32}]},
-                  {"name": "player", "symbol": "map_turizao_01_b_player", "y": 200}]})
+                  {"name": "ito", "symbol": "map_turizao_01_b_ito", "x": 0, "y": -40, "scaleY": 5.2, "tween": True,
+                   "keys": [{"frame": 20, "scaleY": 0.5, "tween": False}, {"frame": 73, "scaleY": 0.5, "tween": True},
+                            {"frame": 110, "scaleY": 5.2}]},
+                  {"name": "hari", "symbol": "map_turizao_01_b_hari", "x": -2, "y": 1000, "tween": True,
+                   "keys": [{"frame": 20, "y": 60, "tween": False}, {"frame": 73, "y": 60, "tween": True},
+                            {"frame": 110, "y": 1000}]},
+                  {"name": "player", "symbol": "map_turizao_01_b_player", "y": 1040, "tween": True,
+                   "keys": [{"frame": 20, "y": 100, "tween": False}, {"frame": 73, "y": 100, "tween": True},
+                            {"frame": 110, "y": 1040}]}]})
     # The master fish with its wide reach area.
     S.append(obj("map_nushi_1", [{"fill": "#2A4A8A"}, {"ellipse": [-70, -60, 140, 50]},
                                 {"poly": [-70, -36, -120, -40, -70, -30]}, {"poly": [66, -36, 96, -66, 96, -6]},

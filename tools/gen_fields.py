@@ -1137,19 +1137,21 @@ def build(no, cast, out_symbols):
     ops = []
     if no == 1:
         # the opening's clips: the submarine on the surface, its deck where the diver surfaces
-        # (1329.25, 664.25); the turtle pestered by its fish between the four push-back spots; the
-        # harpoon under the check mark at (1389.25, 1434.5); the fish that blocks the big pipe
+        # (1329.25, 664.25); the turtle pestered by its fish between the four push-back spots, each
+        # of them out of the harpoon's reach of the fish; the harpoon under the check mark at
+        # (1389.25, 1434.5); the fish that blocks the big pipe
         ops = [{"name": "op2MC", "symbol": "Op2MC", "x": 1375.95, "y": 718.9},
-               {"name": "op3MC", "symbol": "Op3MC", "x": 1181.1, "y": 1420.6},
+               {"name": "op3MC", "symbol": "Op3MC", "x": 1149.9, "y": 1360},
                {"name": "op3MoriMC", "symbol": "OpMoriLying", "x": 1389.25, "y": 1520},
                {"name": "op4MC", "symbol": "OpPipeFish", "x": PIPE_FISH[0], "y": PIPE_FISH[1]}]
-        # the rods of the fishing scenes, each standing beside its bait
+        # the rods of the fishing scenes, each at the surface above its bait, its line hanging
+        # down to it (the rod scene lifts the view 1000 to the surface)
         placed = {c["name"]: c for c in rest}
         for n in (21, 22, 23, 24, 28):
             bait = placed.get("checkObject_%d" % n)
             if bait:
                 ops.append({"name": "turizaoAnimMC%d" % n, "symbol": "map_turizao_01_b",
-                            "x": round(bait["x"] - 70, 2), "y": bait["y"]})
+                            "x": round(bait["x"], 2), "y": round(bait["y"] - 1000, 2)})
     children = tiles_first + art + extra + walls + rest + ops + figures
     return {"name": "FIELD_" + L.tag, "frames": 1, "children": children}
 

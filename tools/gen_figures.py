@@ -65,11 +65,15 @@ def main():
         {"name": "body2", "symbol": "FigureLayer"},
         # where the standing front pose holds the harpoon, for hosts that never step the figure
         {"name": "mori", "symbol": "FigureLayer", "x": -40, "y": -115.35}]})
+    # The reach of the harpoon: a fixed fish or a tutorial fish within its width of its middle
+    # is in reach (the turtle's fish must leave the four push-back spots out of it).
     add({"name": "PlayerMC_enemyHantei", "frames": 1,
-         "draw": [{"fill": "#FFFFFF", "alpha": 0}, {"rect": [-150, -150, 300, 300]}]})
+         "draw": [{"fill": "#FFFFFF", "alpha": 0}, {"rect": [-50, -50, 100, 100]}]})
     add({"name": "PlayerMC", "frames": 48, "children": [
         {"name": "_hitArea", "shape": [{"fill": "#FF0000", "alpha": 0}, {"rect": [-30, -70, 60, 70]}]},
         {"name": "enemyHantei", "symbol": "PlayerMC_enemyHantei", "y": -70},
+        # the diver's extent, which the ladders' exits measure him by
+        {"name": "extent", "shape": [{"fill": "#FFFFFF", "alpha": 0}, {"rect": [-150, -220, 300, 300]}]},
         {"name": "_in", "symbol": "PlayerMC_in", "y": 0, "tween": True,
          "keys": [{"frame": 24, "y": -3, "tween": True}, {"frame": 48, "y": 0}]}]})
     # The turtle: one layer whose picture's top-left corner is the layer's origin.

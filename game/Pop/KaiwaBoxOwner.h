@@ -4,6 +4,7 @@
 // figures. The scene of play implements it; tests give a recording stand-in.
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace rt {
 class DisplayObject;
@@ -126,4 +127,15 @@ class KaiwaBoxOwner {
     virtual void kaiwaReloadPlayerKisekae() {}
     // The field's police officer comes in (the chief's house; no other field has one).
     virtual void kaiwaPoliceTojo() {}
+
+    // The first layer's rod scenes: a hook of the field with the conversation's id
+    // ("moveTurareStart", "turareEnd", "turareEnd2"), and the field's vertical position, which
+    // the box eases to lift the view to the surface and back.
+    virtual void kaiwaFieldHook(const std::string& /*hook*/, int /*kaiwaId*/) {}
+    virtual double kaiwaFieldY() const { return 0; }
+    virtual void kaiwaSetFieldY(double /*y*/) {}
+    // The first layer's story flags: all three offerings taken before they were asked for, and
+    // the quest tutorial's go-ahead.
+    virtual int kaiwaPopechiFastFlg() const { return 0; }
+    virtual void kaiwaQuestTutSinkou() {}
 };

@@ -62,6 +62,12 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_ENDING = 134;
     static constexpr int STAT_EVENT_BUY_MORI_UROKO = 144;
     static constexpr int STAT_EVENT_MORIGET_GOLD = 145;
+    // The rod scenes: the view eases up to the surface, back down, then a short wait.
+    static constexpr int STAT_EVENT_TURARE = 146;
+    static constexpr int STAT_EVENT_MODORI = 147;
+    static constexpr int STAT_EVENT_MODORI_WAIT = 148;
+    static constexpr int TURARE_FRAMES = 72;
+    static constexpr double TURARE_PIXELS = 1000;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
@@ -197,6 +203,9 @@ class KaiwaBoxPop : public BasePop {
     int delayCnt = 0;
     double delaySec = 0;
     int choicesSelectNo = 0;
+    // The rod scene's ease: frames done and the field's y it started from.
+    int turareCnt = 0;
+    double turareFromY = 0;
     // Staging of the conversation's screen fades, read by their middle step.
     int fadeCnt = 0;
     std::string fadeStartPos;

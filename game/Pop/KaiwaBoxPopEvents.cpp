@@ -2,6 +2,7 @@
 // clips, show the tutorials' samples of the heads-up buttons, branch on the game state, take
 // payments, give harpoons and open the key doors, and the waits they enter.
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "Main.h"
@@ -154,6 +155,28 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         sm.setSubRusubanEndFlg();
         if (auto who = npc[2].lock(); who && mainScene)
             mainScene->kaiwaFigureOp(who, KaiwaFigureOp::nonDispTrue);
+        nextText();
+        return true;
+    }
+    // The rod scenes of the first layer: the box steps aside while the view eases.
+    if (tag == "event_turare" || tag == "event_modori") {
+        const bool up = tag == "event_turare";
+        setVisible(false);
+        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+        turareCnt = 0;
+        turareFromY = mainScene ? mainScene->kaiwaFieldY() : 0;
+        if (mainScene) mainScene->kaiwaFieldHook(up ? "moveTurareStart" : "turareEnd", kaiwaId);
+        root.soundMaster->playSE("SE_turi");
+        storyStat = up ? STAT_EVENT_TURARE : STAT_EVENT_MODORI;
+        return true;
+    }
+    if (tag == "event_popechi_bunki") {
+        const bool fast = mainScene && mainScene->kaiwaPopechiFastFlg() == 1;
+        jumpTo(fast ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo));
+        return true;
+    }
+    if (tag == "event_sinkou") {
+        if (mainScene) mainScene->kaiwaQuestTutSinkou();
         nextText();
         return true;
     }
@@ -387,6 +410,32 @@ bool KaiwaBoxPop::stepEventWait() {
             resume();
             return true;
         }
+        case STAT_EVENT_TURARE:
+        case STAT_EVENT_MODORI: {
+            const bool up = storyStat == STAT_EVENT_TURARE;
+            const double t = static_cast<double>(++turareCnt) / TURARE_FRAMES;
+            constexpr double PI = 3.14159265358979323846;
+            // Up: in and out; back: out only.
+            const double eased = up ? -(std::cos(PI * t) - 1) / 2 : std::sin(t * PI / 2);
+            if (mainScene) mainScene->kaiwaSetFieldY(turareFromY + (up ? 1 : -1) * TURARE_PIXELS * eased);
+            if (turareCnt < TURARE_FRAMES) return true;
+            root.soundMaster->stopSE("SE_turi");
+            delayCnt = 0;
+            if (up) {
+                setVisible(true);
+                resume();
+            } else {
+                storyStat = STAT_EVENT_MODORI_WAIT;
+            }
+            return true;
+        }
+        case STAT_EVENT_MODORI_WAIT:
+            if (after(0.5)) {
+                if (mainScene) mainScene->kaiwaFieldHook("turareEnd2", kaiwaId);
+                setVisible(true);
+                resume();
+            }
+            return true;
         case STAT_EVENT_SAME_TOJO:
         case STAT_EVENT_SENSUI_TUTUKU:
         case STAT_EVENT_UMI_MIERU:

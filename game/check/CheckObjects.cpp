@@ -159,7 +159,9 @@ void map_turi_esa_01::getPopechi() {
 
 map_turizao_01_b::map_turizao_01_b() : CheckMCBase("map_turizao_01_b") {
     nameStr = "釣り竿";
+    // Rests on frame 1, at the surface on frame 72 and back at the bait on its last frame.
     addFrameScript(1, [this] { stop(); });
+    if (totalFrames() > TURARE_SURFACE_FRAME) addFrameScript(TURARE_SURFACE_FRAME, [this] { stop(); });
     addFrameScript(totalFrames(), [this] { stop(); });
     stop();
     if (auto* holder = getChildByName("player")) {

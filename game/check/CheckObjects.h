@@ -131,6 +131,7 @@ class map_turi_esa_01 : public CheckMCBase {
 // The fishing rod the field plays when the diver is caught on its line.
 class map_turizao_01_b : public CheckMCBase {
   public:
+    static constexpr int TURARE_SURFACE_FRAME = 72;
     map_turizao_01_b();
 };
 

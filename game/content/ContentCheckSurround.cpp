@@ -80,8 +80,9 @@ const std::vector<Needs>& surroundSymbols() {
          {"op2MC", "op3MC", "op3MoriMC", "op4MC", "op4MC.fish1", "turizaoAnimMC21", "turizaoAnimMC22",
           "turizaoAnimMC23", "turizaoAnimMC24", "turizaoAnimMC28"},
          {}},
-        // The rod of the fishing scenes: it rests on frame 1, pulls up from 2 and stops on 72.
-        {"map_turizao_01_b", 72, {"ito", "hari", "player", "player._in"}, {"kaizyou", "mizunaka", "modori"}},
+        // The rod of the fishing scenes: it rests on frame 1, pulls up from 2 and stops on 72,
+        // plays the way back from "modori" and rests on its last frame.
+        {"map_turizao_01_b", 120, {"ito", "hari", "player", "player._in"}, {"kaizyou", "mizunaka", "modori"}},
     };
     return list;
 }

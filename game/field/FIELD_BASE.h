@@ -275,6 +275,8 @@ class FIELD_BASE : public MainSceneField {
 
     // ---- Fish of the area ----
     int createEnemyAreaNo = 0;
+    // 1: the fish list stays empty (the first layer before its companion has joined).
+    int stopEnemyCreateFlg = 0;
     int syutugen2AriFlg = 0;
     int enemyIndex = 1;
     // The draws of the fish and their places; the runtime's random source when null.

@@ -140,6 +140,8 @@ void FIELD_BASE::createEnemy(int areaNoTemp) {
     for (auto& slot : enemyVec) releaseFish(slot);
     enemyVec.assign(SM::ENEMY_CREATE_MAX + 1, nullptr);
     enemyIndex = 1;
+    createEnemyAreaNo = areaNoTemp;
+    if (stopEnemyCreateFlg == 1) return;
     if (fieldNo >= SM::FIELD_UNIQUE_MIDBOSS_01 && fieldNo <= SM::FIELD_UNIQUE_MIDBOSS_01 + 4) {
         enemyVec[1] = placeMidBoss();
         return;

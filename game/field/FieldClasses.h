@@ -5,6 +5,7 @@
 #include "field/FieldLaboratory.h"
 #include "field/FieldLayer.h"
 #include "field/FieldPlace.h"
+#include "field/FieldTakara.h"
 
 #define VELMORA_FIELD(Name, No, Base)       \
     class Name : public Base {              \
@@ -16,7 +17,7 @@
 VELMORA_FIELD(FIELD_KAITEI, 1, FieldKaitei)
 VELMORA_FIELD(FIELD_UNIQUE_SONCHO, 2, FieldPlace)
 VELMORA_FIELD(FIELD_ROOM_01, 3, FieldPlace)
-VELMORA_FIELD(FIELD_UNIQUE_TAKARA, 4, FieldPlace)
+VELMORA_FIELD(FIELD_UNIQUE_TAKARA, 4, FieldTakara)
 VELMORA_FIELD(FIELD_HOKORA_01, 5, FieldPlace)
 VELMORA_FIELD(FIELD_UNIQUE_POLICE_01, 6, FieldPlace)
 VELMORA_FIELD(FIELD_DOUKUTSU, 7, FieldPlace)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "field/FieldKaitei.h"
 #include "field/FieldLayer.h"
 #include "lib/StatusManager.h"
 
@@ -42,6 +43,47 @@ bool call(MainSceneField* field, std::string_view hook) {
     else
         layer->eventUrokoWarpFlg = 1;
     return true;
+}
+
+bool callLayerOne(MainSceneField* field, std::string_view hook, int kaiwaId) {
+    auto* one = dynamic_cast<FieldKaitei*>(field);
+    using Hook = void (FieldKaitei::*)();
+    using RodHook = void (FieldKaitei::*)(int);
+    struct Plain {
+        std::string_view name;
+        Hook hook;
+    };
+    struct Rod {
+        std::string_view name;
+        RodHook hook;
+    };
+    static constexpr Plain plain[] = {
+        {"changeOtasukeTarget1Disp", &FieldKaitei::changeOtasukeTarget1Disp},
+        {"changeOtasukeTarget1DispEnd", &FieldKaitei::changeOtasukeTarget1DispEnd},
+        {"changeOtasukeTarget2DispEnd", &FieldKaitei::changeOtasukeTarget2DispEnd},
+        {"removeFishOtasukeTarget1", &FieldKaitei::removeFishOtasukeTarget1},
+        {"winDokanFish", &FieldKaitei::winDokanFish},
+        {"endQuestClear", &FieldKaitei::endQuestClear},
+        {"restartEnemyCreate", &FieldKaitei::restartEnemyCreate},
+    };
+    static constexpr Rod rods[] = {{"moveTurareStart", &FieldKaitei::moveTurareStart},
+                                   {"turareEnd", &FieldKaitei::turareEnd},
+                                   {"turareEnd2", &FieldKaitei::turareEnd2}};
+    for (const Plain& p : plain)
+        if (p.name == hook) {
+            if (!one) break;
+            (one->*p.hook)();
+            return true;
+        }
+    for (const Rod& r : rods)
+        if (r.name == hook) {
+            if (!one) break;
+            (one->*r.hook)(kaiwaId);
+            return true;
+        }
+    rt::Log::warning("field hook " + std::string(hook) + " is called on field " +
+                     std::to_string(field ? field->fieldNo : 0) + ", which has none; nothing happens");
+    return false;
 }
 
 int eventUrokoWarpFlg(const MainSceneField* field) {

@@ -5,6 +5,10 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneOpScene.h"
+#include "building/BuildingMCBase.h"
+#include "building/TatemonoKinds.h"
+#include "check/CheckMCBase.h"
+#include "check/CheckObjects.h"
 #include "field/FieldFigures.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -12,6 +16,8 @@
 #include "mc/FishElementMC.h"
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
+#include "npc/NpcCharacter.h"
+#include "npc/NpcMCBase.h"
 
 namespace {
 using SM = StatusManager;
@@ -26,7 +32,11 @@ FieldKaitei::FieldKaitei(int classFieldNo) : FieldLayer(classFieldNo) {
                                     static_cast<rt::DisplayObject*>(op3MC.get()), op3MoriMC.get()})
         if (clip) clip->setVisible(false);
 
+    if (tatemonoVec.size() > 12 && tatemonoVec[12])
+        if (auto goods = tatemonoVec[12]->childByName("syouhin")) syouhinMC = goods.get();
+
     FIELD_MAX_Y = -150;
+    setUpTown();
     waveFlg = true;
     playerMinY(PLAYER_TOP_Y);
 
@@ -34,7 +44,6 @@ FieldKaitei::FieldKaitei(int classFieldNo) : FieldLayer(classFieldNo) {
     // descent and the turtle is not there yet.
     if (eventIs(1, SM::EVENT_STAT_HASSEI)) {
         tutorialFlg = 1;
-        hideCharacter(1);
         if (op2MC) op2MC->setVisible(true);
     }
     const bool openingShown = op2MC && op2MC->visible();
@@ -66,6 +75,43 @@ FieldKaitei::FieldKaitei(int classFieldNo) : FieldLayer(classFieldNo) {
 
 FieldKaitei::~FieldKaitei() = default;
 
+void FieldKaitei::setUpTown() {
+    const auto& offerings = statusManager.collectPopechiFlgVec;
+    auto taken = [&offerings](std::size_t n) { return n < offerings.size() && offerings[n] == 1; };
+    for (int o : {17, 28})
+        if (auto* obj = dynamic_cast<CheckMCBase*>(checkObjectAt(o)))
+            obj->currentKaiwaPatternNo = taken(1) ? 2 : 1;
+    if (taken(3)) hideCheckObject(20);
+
+    // No fish before the companion has joined: the opening's sea is empty.
+    if (eventIs(1, SM::EVENT_STAT_HASSEI)) {
+        hideCharacter(1);
+        stopEnemyCreateFlg = 1;
+    }
+    if (!eventEnded(4)) stopEnemyCreateFlg = 1;
+    if (stopEnemyCreateFlg == 1) createEnemy(pro.getCurrentAreaNo());
+
+    auto kyoro = [this](int n) {
+        if (auto* person = dynamic_cast<NpcCharacter*>(characterAt(n))) person->changeKyoroMugen();
+    };
+    // The market's goods are missing until the stallholder's errand has begun.
+    if (eventIs(15, SM::EVENT_STAT_HASSEIMAE) || eventIs(15, SM::EVENT_STAT_HASSEI)) {
+        kyoro(44);
+        if (syouhinMC) syouhinMC->setVisible(false);
+    }
+    if (eventIs(14, SM::EVENT_STAT_HASSEI)) kyoro(6);
+
+    auto* shrine = tatemonoVec.size() > 9 ? dynamic_cast<hokora_01*>(tatemonoVec[9].get()) : nullptr;
+    if (eventEnded(83)) {
+        if (shrine) shrine->setUnLockHokora();
+        // The fourth son steps aside from the shrine's door; the field is rebuilt on every
+        // arrival, so the step never adds up.
+        if (auto* son = characterAt(8)) son->setX(son->x() + 130);
+    } else if (shrine) {
+        shrine->setLockHokora();
+    }
+}
+
 bool FieldKaitei::eventIs(int eventKey, int stat) const {
     const auto row = static_cast<std::size_t>(statusManager.getEventNoIndex(eventKey));
     const auto& st = statusManager.eventStatusVec;
@@ -84,14 +130,20 @@ void FieldKaitei::play_loop() {
     if (leaving()) return;
     FieldLayer::play_loop();
     if (leaving()) return;
+    // The fallen clerk's own figure and the two town crowds, whose figures hop in turn.
+    if (auto* shop = dynamic_cast<map_shop_taore*>(checkObjectAt(26)))
+        if (auto* clerk = shop->in()) clerk->play_loop();
+    for (int o : {34, 35})
+        if (auto* crowd = dynamic_cast<CheckMCBase*>(checkObjectAt(o))) crowd->play_loop();
     stepTutorial();
     stepStoryWatch();
-    stepSurface();
     if (op2MC && op2MC->visible()) op2MC->play_loop();
     if (op3MC && op3MC->visible()) op3MC->play_loop();
     if (op4MC && op4MC->visible())
         if (auto fish = std::dynamic_pointer_cast<FishElementMC>(op4MC->childByName("fish1")))
             fish->play_loop();
+    stepRodCues();
+    stepSurface();
 }
 
 void FieldKaitei::endOpSetup() {

@@ -1,8 +1,16 @@
 #pragma once
-// Seabed layer 1's own share of the opening: the sea-surface scene, the turtle pestered by its
-// fish, the harpoon lying on the sand and the fish that blocks the pipe, shown by the story's
-// state each time the field is built, handed the scene and stepped while they show.
+// Seabed layer 1: where a new game starts. Its share of the opening (the sea-surface scene, the
+// turtle pestered by its fish, the harpoon lying on the sand and the fish that blocks the pipe),
+// the sea surface, the town's first chapter set up from the story on every arrival (the fallen
+// clerk, the market's goods, the shrine, the statue, the offerings), the arrival scenes, the rod
+// scenes and the hooks the conversations and the story call while it is the current field.
+//
+// Index of the sources:
+//   FieldKaitei.cpp        construction, the frame step, the opening, the sea surface
+//   FieldKaiteiArrival.cpp the arrival scenes, the statue, the one-time position record
+//   FieldKaiteiHooks.cpp   the rod scenes, the clerk, the goods, the offerings, the quest tutorial
 #include <memory>
+#include <string>
 
 #include "field/FieldLayer.h"
 
@@ -32,9 +40,51 @@ class FieldKaitei : public FieldLayer {
 
     using FieldLayer::setMainScene;
     void setMainScene(MainScene& scene) override;
+    // The frame's arrival, then the arrival scene, the statue, the fixed fish's shadow and the
+    // position record.
+    void setMainScene(FieldScene* scene) override;
     void play_loop() override;
     // Called by the scene when the opening ends, in the middle of its last black fade.
     void endOpSetup() override;
+
+    // ---- Arrival (FieldKaiteiArrival.cpp) ----
+    // The first arrival scene that applies, by the waiting event and the bosses' states.
+    void arrivalScene();
+    // The roadside statue shows whether it still holds its treasure.
+    void setUpStatue();
+    // The first arrival of a game records where the layer's people stand, once.
+    void recordCharacterPositions();
+    // Places the scene of a boss's won battle from its battle-event row and starts its event.
+    void VictoryMaeSetUp(int bossNo);
+
+    // ---- Rod scenes (FieldKaiteiHooks.cpp) ----
+    // The conversation of a fishing bait hauls the diver up by its rod and back; `kaiwaId` is
+    // the bait's object number.
+    void moveTurareStart(int kaiwaId);
+    void turareEnd(int kaiwaId);
+    void turareEnd2(int kaiwaId);
+    // The rod clip of the running rod scene, or null, and the rod and bait it was started with.
+    std::shared_ptr<rt::MovieClip> turareMC;
+    int turareRodNo = 0;
+    int turareObjectNo = 0;
+
+    // ---- Story hooks (FieldKaiteiHooks.cpp) ----
+    // The fallen clerk gets up, then is back in the drugstore; the errand fish is handed over.
+    void changeOtasukeTarget1Disp();
+    void changeOtasukeTarget1DispEnd();
+    void removeFishOtasukeTarget1();
+    // The market's goods are back.
+    void changeOtasukeTarget2DispEnd();
+    // The pipe battle is won: its event's conversation opens.
+    void winDokanFish();
+    // The quest-clear dialog of the quest tutorial has closed: the tutorial goes on.
+    void endQuestClear();
+    // Fish spawning allowed again once the companion has joined.
+    void restartEnemyCreate();
+    // The ends of the three offerings' conversations.
+    void getPopechi1CallBack();
+    void getPopechi2CallBack();
+    void getPopechi3CallBack();
 
     std::shared_ptr<Op2MC> op2MC;
     std::shared_ptr<Op3MC> op3MC;
@@ -42,6 +92,8 @@ class FieldKaitei : public FieldLayer {
     std::shared_ptr<rt::DisplayObjectContainer> op4MC;
     // 1 while the opening runs: the surface then changes no music and plays no sound.
     int tutorialFlg = 0;
+    // The goods of the market stall (building 12).
+    rt::DisplayObject* syouhinMC = nullptr;
 
   private:
     // The opening tutorial's per-frame rules: the target rings on the two tutorial fish, the
@@ -52,8 +104,15 @@ class FieldKaitei : public FieldLayer {
     void pushBack();
     // The zone rules of the sea surface, then the bubbles' fade or the bob, one a frame.
     void stepSurface();
+    // The rod clip's sound cues, once on entering a labelled frame.
+    void stepRodCues();
+    // The story's state of the town, set on every build.
+    void setUpTown();
     // Whether the story event of that key is in that state.
     bool eventIs(int eventKey, int stat) const;
+    // Takes an offering's pin off the scene when event 19 waits for the offerings.
+    void dropOfferingPin(int pin);
+    int rodCueFrame_ = 0;
     std::unique_ptr<MainSceneOpScene> opScene_;
     // The scene's water filter, which fades with the bubbles.
     rt::DisplayObject* effectFilter_ = nullptr;

@@ -4,7 +4,9 @@
 #include "Main.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
+#include "check/CheckMCBase.h"
 #include "engine/core/Log.h"
+#include "field/FieldKaitei.h"
 #include "field/FieldPlace.h"
 #include "field/FieldScene.h"
 #include "lib/Pro.h"
@@ -258,7 +260,9 @@ bool FieldPlace::layerOnePersonStep() {
     }
     const auto& offerings = statusManager.collectPopechiFlgVec;
     if (p == 32 && !(offerings.size() > 2 && offerings[2] == 1)) {
-        mainScene->kaiwaStartStoryEnd(1024, liveness_.wrap([this] { statusManager.getPopechi(2); }));
+        mainScene->kaiwaStartStoryEnd(1024, liveness_.wrap([this] {
+            if (auto* one = dynamic_cast<FieldKaitei*>(this)) one->getPopechi2CallBack();
+        }));
         mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(32), {}));
         playSE("SE_BUTTON");
         kaiwaFurimukiSyori(p);
@@ -416,15 +420,25 @@ bool FieldPlace::objectStep() {
     const std::string list = tables.getFieldCheckObjectDataAnimationTaisyou(o);
     if (fieldNo == SM::FIELD_KAITEI && (o == 28 || o == 17 || o == 20)) {
         playSE("SE_BUTTON");
+        auto* one = dynamic_cast<FieldKaitei*>(this);
         if (o == 20) {
-            mainScene->kaiwaStartCheck(20, liveness_.wrap([this] { statusManager.getPopechi(3); }), 0);
+            mainScene->kaiwaStartCheck(20, liveness_.wrap([one] {
+                if (one) one->getPopechi3CallBack();
+            }),
+                                       0);
             mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
             hideCheckObject(20);
             return true;
         }
-        if (o == 28)
-            mainScene->kaiwaStartCheck(28, liveness_.wrap([this] { statusManager.getPopechi(1); }), 0);
-        else
+        if (o == 28) {
+            const auto& taken = statusManager.collectPopechiFlgVec;
+            if (auto* bait = dynamic_cast<CheckMCBase*>(obj))
+                bait->currentKaiwaPatternNo = taken.size() > 1 && taken[1] == 1 ? 2 : 1;
+            mainScene->kaiwaStartCheck(28, liveness_.wrap([one] {
+                if (one) one->getPopechi1CallBack();
+            }),
+                                       0);
+        } else
             mainScene->kaiwaStartCheck(17, {}, 0);
         mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(o), list));
         return true;

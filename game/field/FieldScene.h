@@ -46,6 +46,9 @@ class FieldScene {
     // Latches "the touch was released" in the input word: the scene ends the walk and drops the pad.
     virtual void latchTouchReleased() = 0;
     virtual void hideMokutekiPins() = 0;
+    // Takes destination pin n (1 to 3) off the field for good and redraws the minimap's event
+    // icons; false when that pin is not there.
+    virtual bool dropMokutekiPin(int /*n*/) { return false; }
     // The story controller's start of an event row.
     virtual void startStorySyori(int row) = 0;
     // A won boss battle's result closed: the victory fade, which stages the boss's scene and

@@ -43,4 +43,6 @@ class EventControllerScene {
     virtual void moveCharacter(int n, double x, double y) = 0;
     // Facing codes: 1 up, 2 right, 3 front, 4 left.
     virtual void faceCharacter(int n, int code) = 0;
+    // A story hook of the current field by name (the first layer's clerk and goods).
+    virtual void callFieldHook(const std::string& /*hook*/) {}
 };

@@ -457,9 +457,10 @@ TEST_P(FieldActingTutorialE2E, TheTutorialHuntStartsTheStorysTutorialBattle) {
             key < startedKey    ? SM::EVENT_STAT_END
             : key == startedKey ? SM::EVENT_STAT_HASSEI
                                 : 0;
-    // Key 4's fish waits by the turtle near the submarine, key 6's at the top of the way down.
+    // Key 4's fish waits by the turtle near the submarine (approached from the open water to
+    // its right, above the rocks), key 6's at the top of the way down.
     if (startedKey == 4)
-        playAt(1092, 1850, 2);
+        playAt(1450, 1250, 2);
     else
         playAt(700, 1480, 1);
     ASSERT_NE(startedKey == 4 ? field->op3MC : field->op4MC, nullptr) << "the layer places the fish";

@@ -19,49 +19,14 @@
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
 #include "mc/PlayerMC.h"
-#include "support/GameWorld.h"
+#include "support/KaiteiWorld.h"
 #include "system/SceneController.h"
 
 namespace {
 
 using SM = StatusManager;
 
-class FieldKaiteiTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        MainSettings s;
-        s.mainSceneClass = Main::gameMainScene();
-        w.start(s);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-    }
-    // The story events of keys 1 to 6 in these states (the rest as a fresh save has them).
-    void story(std::initializer_list<std::pair<int, int>> states) {
-        for (auto [key, stat] : states)
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = stat;
-    }
-    FieldKaitei& build() {
-        // Beside the turtle, out of reach of its fish and of the harpoon.
-        w.pro().moveSelectField(1, {-1084.15, -720.2, 1400, 1250, 1400, 1250});
-        w.root->sceneController->toScene(w.root->mainSceneClass);
-        scene = w.startedScene<MainScene>();
-        if (!scene) throw std::logic_error("no scene of play");
-        auto* field = dynamic_cast<FieldKaitei*>(scene->fieldMC.get());
-        if (!field) throw std::logic_error("the first layer is not its own class");
-        return *field;
-    }
-    // Puts the diver where a thing of the field stands (both in field coordinates).
-    static void diverAt(FieldKaitei& f, double x, double y) {
-        f.playerMC->setX(x);
-        f.playerMC->setY(y);
-    }
-    static rt::Point fieldPos(const rt::DisplayObject& clip, const rt::DisplayObject& child) {
-        return {clip.x() + child.x(), clip.y() + child.y()};
-    }
-
-    testsupport::GameWorld w;
-    MainScene* scene = nullptr;
-};
+class FieldKaiteiTest : public kaiteitest::KaiteiWorld {};
 
 TEST_F(FieldKaiteiTest, TheOpeningClipsShowByTheStoryWhenTheFieldIsBuilt) {
     constexpr int E = SM::EVENT_STAT_END, H = SM::EVENT_STAT_HASSEI, N = SM::EVENT_STAT_HASSEIMAE;
@@ -259,6 +224,37 @@ TEST_F(FieldKaiteiTest, TheBobWaitsForTheBubblesToFadeThenRisesAndSinksTwentyOne
     EXPECT_DOUBLE_EQ(scene->effectAwaLeftMC->alpha(), 0);
     EXPECT_DOUBLE_EQ(scene->effectFilterMC->alpha(), 0);
     EXPECT_EQ(f.kaizyouMoveStat, FIELD_BASE::KAIZYOU_STAT_TAIKI);
+}
+
+}  // namespace
+
+namespace {
+
+// A diver pushed back must land out of the fish's reach, or the push-back would repeat at once
+// and hold him there.
+TEST_F(FieldKaiteiTest, TheFourPushBackSpotsLieOutOfTheTurtleFishsReach) {
+    story({{1, SM::EVENT_STAT_END}, {2, SM::EVENT_STAT_END}, {3, SM::EVENT_STAT_HASSEI}, {4, 0}});
+    FieldKaitei& f = build();
+    w.h.step(2);
+    auto* diver = f.playerMC->asContainer();
+    ASSERT_NE(diver, nullptr);
+    auto* reach = diver->getChildByName("enemyHantei");
+    ASSERT_NE(reach, nullptr);
+    auto& fish = *f.op3MC->sakanaMCVec[0];
+    for (const Pro::Position* p :
+         {&FieldKaitei::WARP_POS_MORINASHI_RIGHT, &FieldKaitei::WARP_POS_MORINASHI_LEFT,
+          &FieldKaitei::WARP_POS_MORINASHI_UP, &FieldKaitei::WARP_POS_MORINASHI_DOWN}) {
+        f.moveFieldMoment((*p)[0], (*p)[1], (*p)[2], (*p)[3], (*p)[4], (*p)[5]);
+        for (bool facingRight : {false, true}) {
+            f.playerMC->setScaleX(facingRight ? -1 : 1);
+            const int d = FIELD_BASE::checkKyoriAttack(*reach, fish);
+            EXPECT_GT(d, reach->width())
+                << "at " << (*p)[2] << "," << (*p)[3] << (facingRight ? " facing right" : "")
+                << ": the fish stands " << d << " from the reach of " << reach->width() << "; fish at "
+                << FIELD_BASE::screenPos(fish).x << "," << FIELD_BASE::screenPos(fish).y << " diver at "
+                << FIELD_BASE::screenPos(*f.playerMC).x << "," << FIELD_BASE::screenPos(*f.playerMC).y;
+        }
+    }
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(FieldLayerStoryWatchTest, TheLayerStartsTheEventsItWatchesOnceNoDialogHol
              s.collectPopechiFlgVec[3] = 1;
          },
          [](TestScene& sc, bool on) { sc.box = on; }},
+        // An event started under an open box would open nothing and stay started: each waits for
+        // the box as well.
+        {"harpoon 2 bought, a box open", 20, [](SM& s) { s.getMoriVec[2] = 1; },
+         [](TestScene& sc, bool on) { sc.box = on; }},
+        {"a horse mackerel in the preserve, a box open", 60, [](SM& s) { s.ikesuVec[0] = SM::OTUKAI_AJI_NO; },
+         [](TestScene& sc, bool on) { sc.box = on; }},
+        {"three offerings, a battle open", 19,
+         [](SM& s) {
+             s.collectPopechiFlgVec[1] = 1;
+             s.collectPopechiFlgVec[2] = 1;
+             s.collectPopechiFlgVec[3] = 1;
+         },
+         [](TestScene& sc, bool on) { sc.battle = on; }},
     };
     for (const auto& c : cases) {
         scene = TestScene();
