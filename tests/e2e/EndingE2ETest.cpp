@@ -275,14 +275,14 @@ TEST_F(EndingE2E, TheProfessorsLastWordsPlayTheCreditsToTheirEndAndTheSaveKeepsT
     EXPECT_EQ(stat(AFTER_ENDING_KEY), SM::EVENT_STAT_HASSEI);
 
     // The scene is built anew in the chief's house, and the save on disk keeps the ending seen
-    // and the visit armed.
+    // and the visit started.
     MainScene* after = nextScene(before);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->currentFieldNo, SM::FIELD_UNIQUE_SONCHO);
     EXPECT_EQ(root->pro->afterEndingStep, 1);
     steps(2);
     EXPECT_EQ(savedStat(ENDING_KEY), SM::EVENT_STAT_END) << "the save keeps the ending seen";
-    EXPECT_EQ(savedStat(AFTER_ENDING_KEY), SM::EVENT_STAT_HASSEI);
+    EXPECT_EQ(savedStat(AFTER_ENDING_KEY), SM::EVENT_STAT_KAISHI) << "the chief's house starts the visit";
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(LayerOneE2E, ANewGamePlaysTheOpeningTutorialThroughThePipeBattle) {
     auto* pipeFish = g.op4MC->getChildByName("fish1");
     ASSERT_NE(pipeFish, nullptr);
     const int scales = treasure(SM::ITEM_TAKARAMONO_UROKO_1);
-    standAt(g.op4MC->x() + pipeFish->x() - 250, g.op4MC->y() + pipeFish->y());
+    // It stands on the way down from the submarine, a short swim from key 5's trigger point.
     huntTheTutorialFish(*g.op4MC, *pipeFish);
     if (HasFatalFailure()) return;
     for (int i = 0; i < 900 && !scene->kaiwaBoxPop; ++i) steps(1);

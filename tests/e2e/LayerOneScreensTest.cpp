@@ -75,7 +75,7 @@ TEST_F(LayerOneScreensTest, TheOpeningClipsStandOnTheScreen) {
 
     waitFor(6);
     w.sm().haveFriend = 1;
-    FieldKaitei& pipe = build(at(6406.5 - 150, 3300));
+    FieldKaitei& pipe = build(at(420 + 150, 1700));  // beside the pipe fish on the way down
     w.h.step(30);
     ASSERT_TRUE(pipe.op4MC->visible());
     EXPECT_TRUE(onScreen(*pipe.op4MC->getChildByName("fish1")));

@@ -143,7 +143,9 @@ TEST_F(SurroundingScreens, TheMapRightAfterTheOpeningNamesOnlyTheSubmarine) {
 }
 
 TEST_F(SurroundingScreens, WarpThreeShowsTheTownsFacilitiesAndMovesToANewSceneThere) {
-    storyDoneTo(16);
+    // Past key 18: key 17's talk would start on arriving on the first layer and hold the map.
+    storyDoneTo(18);
+    w.sm().review = 1;  // the review request answered at its time
     w.sm().haveFriend = 1;
     // Warp 3, the town, unlocked.
     w.sm().setWarpKaihouVec(3);
