@@ -96,6 +96,19 @@ void QuestShosaiPop::setElement(int orderQuestNoTemp) {
     const auto& slot = v[static_cast<std::size_t>(orderQuestNoTemp)];
     questStats = slot[0];
     questNo = slot[1];
+    if (questNo < 1) {
+        // An empty slot: the quest table's row 0 is its header, whose column names must not
+        // show as a quest, so the dialog stays blank with nothing to accept.
+        for (const auto& field : {titleText, suisyouText, iraininSyozaiText, osusumeAreaText, hoshuNameText,
+                                  setumeiText, honbunText})
+            if (field) field->setText("");
+        Tutility::_stopAllMovieClips(*elementDummy);
+        elementDummy->removeChildren();
+        hoshuIconMC->removeChildren();
+        zyutakuBtn->setVisible(false);
+        closeBtn->setX(CLOSE_ALONE_X);
+        return;
+    }
     if (suisyouText) suisyouText->setText("Lv." + std::to_string(slot[8]));
     titleText->setText(t.getQuestDataTitle(questNo));
     honbunText->setHtmlText(honbunOf(t.getQuestDataHonbun(questNo)));

@@ -238,38 +238,46 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedWhenSwum = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedWhenSwum, playedWhenNamed);
 
-    // The harpoon picked up from the sand: owned and held, the third event over, the fourth set.
+    // Past the harpoon, the turtle's rescue and the preserve's sale to the doctor's call on the
+    // way to the town: the harpoon owned and held, the chest opened on the sand counting down to
+    // its next opening (of its ten things the pearls and scales counted in), the turtle's bully
+    // hunted and sold for its price, 20, the only money earned; the turtle along; the fifth
+    // event over and the sixth set.
     launch("swam-and-music-off");
-    killAt("harpoon-in-hand");
+    killAt("way-to-the-town");
     expectCleanSave(swum);
-    EXPECT_EQ(savedEventState(db(), 3), EVENT_ENDED);
-    EXPECT_EQ(savedEventState(db(), 4), EVENT_OCCURRED);
+    for (int key = 1; key <= 5; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 6), EVENT_OCCURRED);
     EXPECT_EQ(savedLine(db(), "getMoriVec", 1), "1");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
-    EXPECT_EQ(savedValue(db(), "money"), "0");
-    // The chest opened on the sand: its countdown to the next opening runs, and of its ten
-    // things the pearls and scales were counted in.
     EXPECT_GT(std::stoi(savedLine(db(), "takarabakoNormalTimeVec", 1)), 0) << "no countdown on chest 1";
     EXPECT_GT(std::stoi(savedValue(db(), "pearl")) + std::stoi(savedValue(db(), "logGetAllUroko")), 0);
-    const int playedWhenArmed = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GE(playedWhenArmed, playedWhenSwum);
-
-    launch("harpoon-in-hand");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the turtle's bully
-    // hunted (its hunt counted) and sold from the preserve for its price, 20, the only money
-    // earned; the turtle along, the fourth event over and the fifth set, nothing past it begun,
-    // play time counted on.
-    expectCleanSave(swum);
-    for (int key = 1; key <= 4; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
-    EXPECT_EQ(savedEventState(db(), 5), EVENT_OCCURRED);
-    for (int key = 6; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), 0) << "key " << key;
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "1");
     EXPECT_EQ(savedValue(db(), "money"), "20");
     EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0") << "the preserve keeps the sold fish";
+    const int scalesOnTheWay = std::stoi(savedLine(db(), "getItem4Vec", 1));
+    const int playedOnTheWay = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedOnTheWay, playedWhenSwum);
+
+    launch("way-to-the-town");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the pipe fish hunted
+    // (two hunts counted) and kept in the preserve, the scale the doctor gives for it, the diver
+    // a level up, the money still the 20 of the sale; the sixth event over and the seventh set,
+    // nothing past it begun; play time counted on.
+    expectCleanSave(swum);
+    for (int key = 1; key <= 6; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 7), EVENT_OCCURRED);
+    for (int key = 8; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), 0) << "key " << key;
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "2");
+    EXPECT_EQ(savedValue(db(), "money"), "20");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "2") << "the pipe fish, fish 2, in the preserve";
+    EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 1)), scalesOnTheWay + 1) << "one scale given";
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "2");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedWhenArmed);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedOnTheWay);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),

@@ -334,6 +334,38 @@ TEST_F(QuestBoardTest, TheDetailShowsItsQuestAndOffersAcceptOnlyForAnOffer) {
     }
 }
 
+// Every text the dialog's tree shows, in drawing order.
+void collectTexts(const rt::DisplayObject& node, std::vector<std::string>& out) {
+    if (auto* tf = dynamic_cast<const rt::TextField*>(&node)) out.push_back(tf->text());
+    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&node))
+        for (const auto& child : c->children()) collectTexts(*child, out);
+}
+
+// A slot without a quest holds quest row 0, the table's header: the detail opened on it shows
+// none of the header's column names, no zero level or count, no picture, and nothing to accept.
+TEST_F(QuestBoardTest, TheDetailOfAnEmptySlotShowsNoPlaceholderText) {
+    sm().orderQuestVec[2] = std::vector<int>(sm().orderQuestVec[2].size(), 0);
+    auto d = open<QuestShosaiPop>(2);
+    std::vector<std::string> texts;
+    collectTexts(*d, texts);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string placeholder : {"タイトル", "本文文章", "を「0個」渡す", "Lv.0", "0匹"})
+        for (const auto& t : texts) EXPECT_EQ(t.find(placeholder), std::string::npos) << t;
+    for (const auto& field : {d->titleText, d->honbunText, d->setumeiText, d->osusumeAreaText,
+                              d->hoshuNameText, d->suisyouText, d->iraininSyozaiText})
+        EXPECT_EQ(field->text(), "") << field->name();
+    EXPECT_EQ(d->elementDummy->numChildren(), 0);
+    EXPECT_EQ(d->hoshuIconMC->numChildren(), 0);
+    EXPECT_FALSE(d->zyutakuBtn->visible());
+
+    // The same dialog opened afterwards on a real quest fills in again.
+    sm().orderQuestVec[3] = {SM::QUEST_STAT_IRAIMAE, 1, 3, 0, 2, 1, 9, 0, 5, SM::QUE_HOSHU_SINZYU, 7};
+    d->setElement(3);
+    EXPECT_EQ(d->titleText->text(), tables().getQuestDataTitle(1));
+    EXPECT_EQ(d->suisyouText->text(), "Lv.5");
+    EXPECT_TRUE(d->zyutakuBtn->visible());
+}
+
 TEST_F(QuestBoardTest, TheClearScreenGrantsLevelTimesFiveWithAtMostTwoLevelUps) {
     Tables& t = tables();
     struct Case {
