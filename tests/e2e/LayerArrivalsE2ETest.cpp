@@ -385,10 +385,12 @@ TEST_F(LayerArrivalsE2E, PicturesOfTheDeepLayersPlaces) {
     };
     const Case cases[] = {{"layer2-town.png", SM::FIELD_KAITEI_02, 37, 12, 2291.65, 1590},
                           {"layer4-tuna.png", SM::FIELD_KAITEI_04, 73, 32, 4083.65, 1890.7},
-                          {"layer5-altar.png", SM::FIELD_KAITEI_05, 91, 46, 1504.7, 2208.85}};
+                          {"layer5-altar.png", SM::FIELD_KAITEI_05, 91, 45, 1504.7, 2208.85}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         storyAt(c.key);
+        // A player this far has long answered the one-time rating prompt.
+        w.sm().review = 1;
         playAt(c.field, c.x, c.y, c.area, 60);
         testsupport::talkThrough(w.h, *scene);
         w.h.step(30);
