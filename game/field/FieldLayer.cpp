@@ -81,7 +81,9 @@ FieldLayer::FieldLayer(int classFieldNo, std::string_view layoutSymbol)
 
 void FieldLayer::setMainScene(FieldScene* scene) {
     FieldPlace::setMainScene(scene);
-    if (!mainScene || fieldNo != SM::FIELD_KAITEI_03) return;
+    if (!mainScene) return;
+    arrive();
+    if (fieldNo != SM::FIELD_KAITEI_03) return;
     // The rubbish can be examined only while its pick-up waits to be completed; the pieces'
     // table rows do not decide it.
     const bool pickUp = eventWaiting(54);
@@ -92,10 +94,14 @@ void FieldLayer::setMainScene(FieldScene* scene) {
 void FieldLayer::play_loop() {
     if (leaving_) return;
     FIELD_BASE::play_loop();
+    stepArrival();
+    if (leaving_) return;
     const bool early = fieldNo == SM::FIELD_KAITEI_04 || fieldNo == SM::FIELD_KAITEI_05;
     if (early) checkAreaIdou();
     if (mainScene && mainScene->urokoWarpFlg() > 0) stepUrokoWarp();
     if (leaving_) return;
+    if (fieldNo == SM::FIELD_KAITEI_02) stepManbou();
+    if (fieldNo == SM::FIELD_KAITEI_04) stepMaguro();
     if (fieldNo == SM::FIELD_KAITEI_03) stepCollectionQuests();
     if (!early) checkAreaIdou();
 }

@@ -52,8 +52,54 @@ class FieldLayer : public FieldPlace {
     // fallen shop in the conversation), the shrine master's three offerings (key 19).
     void stepStoryWatch();
 
+    // ---- Arrival scripts (FieldLayerArrival.cpp) ----
+    // Layer 2: where the first arrival, the shrine-2 return and the pirates' resumed victory
+    // place the scene.
+    static constexpr Position WARP_POS_2_FIRST{-327.95, 54.5, 697.95, 475.5, 697.95, 475.5};
+    static constexpr double FRIEND_2_FIRST_X = 592.35, FRIEND_2_FIRST_Y = 441.4;
+    static constexpr Position WARP_POS_2_KIKAN{-1921.65, -1060, 2291.65, 1590, 2291.65, 1590};
+    static constexpr double FRIEND_2_KIKAN_X = 2191.65, FRIEND_2_KIKAN_Y = 1560;
+    static constexpr Position WARP_POS_2_IRIGUCHI{-9264.75, 131.8, 9584.5, 389.5, 9584.5, 389.5};
+    static constexpr int KAIWA_KIKAN_2 = 2024;
+    static constexpr int KEY_MANBOU = 34;  // the riddle fish
+    // The scripts a layer runs on each arrival, by the story's state.
+    void arrive();
+    // The staging of a boss's victory from its BattleEventData row: the scene placed by the win
+    // columns, the diver, the companion and the listed characters turned, the companion held.
+    // Gives the row of the story event it then starts (0 without one).
+    int victoryMaeSetUp(int battleRow);
+    // Stores where every person of this layer's FieldCharacterData rows stands, once per save.
+    void recordPositions();
+    // Turns a figure by a staging code (1 up, 2 right, 3 front, 4 left; others leave it).
+    static void faceCode(FieldWalker* walker, int code);
+    static void faceCode(rt::DisplayObject* character, int code);
+    // The first frame's part of the arrival: the story event or conversation it asked for.
+    void stepArrival();
+    // Layer 4: where its introduction (key 66) and the return after the lord of shrine 4 place
+    // the scene; the return keeps its default x a little left of the diver.
+    static constexpr Position WARP_POS_4_FIRST{-8602.5, 80.7, 8972.5, 449.3, 8972.5, 449.3};
+    static constexpr double FRIEND_4_FIRST_X = 8822.5, FRIEND_4_FIRST_Y = 419.3;
+    static constexpr Position WARP_POS_4_KIKAN{-7042.5, -343.35, 7412.5, 873.35, 7402.5, 873.35};
+    static constexpr double FRIEND_4_KIKAN_X = 7292, FRIEND_4_KIKAN_Y = 835.9;
+    static constexpr int KAIWA_KIKAN_4 = 4033;
+    static constexpr int KAIWA_MAGURO = 4034;
+    static constexpr int KEY_MAGURO = 73;  // the tuna cooked into sushi
+    // Layer 4: a tuna of the preserve cooked while the sushi is asked for; the end of 4034.
+    void stepMaguro();
+    void cookMaguroFunction();
+    // Layer 2: the riddle fish's event once a sunfish was fought for and nothing is open.
+    void stepManbou();
+
   private:
     int eventStat(int key) const;
+    void arriveLayer2();
+    void arriveLayer4();
+    bool bossIs(int boss, int stat) const;
+    // The statue's look: bare once its cloth is owned while the cloths are asked back, or taken.
+    void statueLook(int checkObject, int clothItem);
+    void shadowFish(int character, int fishNo);
+    int arrivalEventRow_ = 0;  // a story row to start on the first frame
+    int arrivalKaiwa_ = 0;     // a return conversation to open on the first frame
 };
 
 // The return of shrine 3, in the cafe of layer 3: the twin of the layers' nextFieldFunction.

@@ -1,0 +1,258 @@
+// What the seabed layers do on each arrival by the story's state: the first arrival's scene,
+// the return after a shrine's lord, a boss victory that was interrupted, the statue's cloth, the
+// fish silhouettes and the one record of where the layer's people stand; and layer 2's riddle fish.
+#include <sstream>
+#include <string>
+
+#include "Tables.h"
+#include "check/CheckObjects.h"
+#include "engine/core/Log.h"
+#include "field/FieldFigures.h"
+#include "field/FieldLayer.h"
+#include "field/FieldScene.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "npc/NpcCharacter.h"
+
+namespace {
+using SM = StatusManager;
+// The FieldCharacterData rows the position record walks.
+constexpr int CHARACTER_ROWS = 363;
+constexpr int ITEM_CLOTH_RED = 21;  // ITEM_TAKARAMONO_IMOUTO_2
+constexpr int ITEM_CLOTH_4 = 23;    // ITEM_TAKARAMONO_IMOUTO_4, the fourth statue's
+constexpr int KEY_TAKARAMONO_BACK = 110;
+}  // namespace
+
+void FieldLayer::faceCode(FieldWalker* walker, int code) {
+    if (!walker) return;
+    switch (code) {
+        case FACE_UP:
+            walker->changeVectorUe();
+            break;
+        case FACE_RIGHT:
+            walker->changeVectorRight();
+            break;
+        case FACE_FRONT:
+            walker->changeVectorTaiki();
+            break;
+        case FACE_LEFT:
+            walker->changeVectorLeft();
+            break;
+        default:
+            break;
+    }
+}
+
+void FieldLayer::faceCode(rt::DisplayObject* character, int code) {
+    auto* c = dynamic_cast<FieldCharacter*>(character);
+    if (!c) return;
+    switch (code) {
+        case FACE_UP:
+            c->changeVectorUe();
+            break;
+        case FACE_RIGHT:
+            c->changeVectorRight();
+            break;
+        case FACE_FRONT:
+            c->changeVectorTaiki();
+            break;
+        case FACE_LEFT:
+            c->changeVectorLeft();
+            break;
+        default:
+            break;
+    }
+}
+
+void FieldLayer::arrive() {
+    if (fieldNo == SM::FIELD_KAITEI_02) arriveLayer2();
+    if (fieldNo == SM::FIELD_KAITEI_04) arriveLayer4();
+    const int layer = layerOf(fieldNo);
+    if (layer >= 2) recordPositions();
+}
+
+void FieldLayer::arriveLayer2() {
+    Tables& tables = pro.dataTables;
+    // 1. The first arrival: the waiting event is the layer's introduction.
+    const int row = statusManager.getCurrentEventHassei();
+    if (row != SM::BLANK_NO && tables.getEventDataNextEventKidouStatus(row) == "field" &&
+        tables.getEventDataNextEventKidouStatusFieldNo(row) == fieldNo && tables.getEventDataKey(row) == 23) {
+        friendStop(true);
+        const Position& p = WARP_POS_2_FIRST;
+        setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_2_FIRST_X, FRIEND_2_FIRST_Y);
+        faceCode(player, FACE_FRONT);
+        faceCode(companion, FACE_FRONT);
+        arrivalEventRow_ = row;
+    }
+    // 2. The return after the lord of shrine 2; it plays until its conversation has ended.
+    if (bossIs(SM::BOSS_HOKORA_2, SM::BOSS_STAT_VICTORY)) {
+        const Position& p = WARP_POS_2_KIKAN;
+        setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_2_KIKAN_X, FRIEND_2_KIKAN_Y);
+        faceCode(player, FACE_LEFT);
+        faceCode(companion, FACE_RIGHT);
+        friendStop(true);
+        arrivalKaiwa_ = KAIWA_KIKAN_2;
+        pro.currentBGMName = "BGM_town01";
+        pro.currentAreaNo = 12;
+    }
+    // 3. The pirates beaten, their victory not yet played to its end.
+    if (bossIs(SM::BOSS_KAIZOKU_2, SM::BOSS_STAT_VICTORY_MAE)) {
+        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_2)) arrivalEventRow_ = victory;
+    }
+    // 4. The statue wears its red cloth until the cloth is found or the story took it back.
+    statueLook(16, ITEM_CLOTH_RED);
+    // 5. The pirates' fish as a shadow.
+    shadowFish(57, 50);
+}
+
+bool FieldLayer::bossIs(int boss, int stat) const {
+    const auto& bosses = statusManager.bossStatVec;
+    return static_cast<std::size_t>(boss) < bosses.size() && bosses[static_cast<std::size_t>(boss)] == stat;
+}
+
+void FieldLayer::statueLook(int checkObject, int clothItem) {
+    auto* statue = dynamic_cast<CheckZizouBase*>(checkObjectAt(checkObject));
+    if (!statue) return;
+    const auto& items = statusManager.getItem4Vec;
+    const bool owned =
+        static_cast<std::size_t>(clothItem) < items.size() && items[static_cast<std::size_t>(clothItem)] > 0;
+    if (eventEnded(KEY_TAKARAMONO_BACK) || (eventWaiting(KEY_TAKARAMONO_BACK) && owned))
+        statue->dispNashi();
+    else
+        statue->dispAri();
+}
+
+void FieldLayer::shadowFish(int character, int fishNo) {
+    if (auto* shadow = dynamic_cast<NpcCharacter*>(characterAt(character))) {
+        shadow->resetFish(fishNo);
+        shadow->changeShadow();
+    }
+}
+
+void FieldLayer::arriveLayer4() {
+    Tables& tables = pro.dataTables;
+    const int row = statusManager.getCurrentEventHassei();
+    const bool fieldTrigger = row != SM::BLANK_NO &&
+                              tables.getEventDataNextEventKidouStatus(row) == "field" &&
+                              tables.getEventDataNextEventKidouStatusFieldNo(row) == fieldNo;
+    if (fieldTrigger) {
+        // Any event waiting for this field holds the return back; only key 66 is staged here.
+        if (eventWaiting(66)) {
+            friendStop(true);
+            const Position& p = WARP_POS_4_FIRST;
+            setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_4_FIRST_X, FRIEND_4_FIRST_Y);
+            faceCode(player, FACE_FRONT);
+            faceCode(companion, FACE_FRONT);
+            arrivalEventRow_ = row;
+        }
+    } else if (bossIs(SM::BOSS_HOKORA_4, SM::BOSS_STAT_VICTORY)) {
+        const Position& p = WARP_POS_4_KIKAN;
+        setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_4_KIKAN_X, FRIEND_4_KIKAN_Y);
+        faceCode(player, FACE_LEFT);
+        faceCode(companion, FACE_RIGHT);
+        friendStop(true);
+        arrivalKaiwa_ = KAIWA_KIKAN_4;
+        pro.currentBGMName = "BGM_town01";
+        pro.currentAreaNo = 34;
+    }
+    // The pirates' victory first; the tuna's only when the pirates' is not pending.
+    if (bossIs(SM::BOSS_KAIZOKU_4, SM::BOSS_STAT_VICTORY_MAE)) {
+        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_4)) arrivalEventRow_ = victory;
+    } else if (bossIs(SM::BOSS_KOTEI_FISH_MAGURO, SM::BOSS_STAT_VICTORY_MAE)) {
+        hideCharacter(32);
+        if (const int victory = victoryMaeSetUp(SM::BOSS_KOTEI_FISH_MAGURO)) arrivalEventRow_ = victory;
+        if (mainScene) mainScene->setDispStart(4, fieldNo, 32, 0, 0);
+    }
+    statueLook(21, ITEM_CLOTH_4);
+    shadowFish(3, 295);
+    shadowFish(32, SM::OTUKAI_MAGURO_NO_2);
+}
+
+void FieldLayer::stepMaguro() {
+    if (!mainScene || mainScene->battlePopOpen() || mainScene->kaiwaBoxOpen()) return;
+    if (!eventWaiting(KEY_MAGURO) || statusManager.cntIkesuFishNum(SM::OTUKAI_MAGURO_NO) < 1) return;
+    friendStop(true);
+    const auto& items = statusManager.getItem4Vec;
+    const int sushi = static_cast<std::size_t>(SM::ITEM_TAKARAMONO_SUSHI) < items.size()
+                          ? items[static_cast<std::size_t>(SM::ITEM_TAKARAMONO_SUSHI)]
+                          : 0;
+    if (sushi >= 2)
+        mainScene->startStorySyori(statusManager.getEventNoIndex(KEY_MAGURO));
+    else
+        mainScene->kaiwaStartStoryEnd(KAIWA_MAGURO, liveness_.wrap([this] { cookMaguroFunction(); }));
+}
+
+void FieldLayer::cookMaguroFunction() {
+    statusManager.addItem4(SM::ITEM_TAKARAMONO_SUSHI, 1);
+    statusManager.minusFish(SM::OTUKAI_MAGURO_NO, 1);
+    friendStop(false);
+}
+
+int FieldLayer::victoryMaeSetUp(int battleRow) {
+    Tables& t = pro.dataTables;
+    const double px = t.getBattleEventDataWinPlayerX(battleRow),
+                 py = t.getBattleEventDataWinPlayerY(battleRow);
+    setWarpPosSitei(
+        double(t.getBattleEventDataWinFieldX(battleRow) + t.getBattleEventDataWinZurashiX(battleRow)),
+        double(t.getBattleEventDataWinFieldY(battleRow) + t.getBattleEventDataWinZurashiY(battleRow)), px, py,
+        px, py, double(t.getBattleEventDataWinKameX(battleRow)),
+        double(t.getBattleEventDataWinKameY(battleRow)));
+    faceCode(player, t.getBattleEventDataWinHoukou(battleRow));
+    faceCode(companion, t.getBattleEventDataWinMoveNpc1(battleRow));
+    const int facings[4] = {
+        t.getBattleEventDataWinMoveNpc2(battleRow), t.getBattleEventDataWinMoveNpc3(battleRow),
+        t.getBattleEventDataWinMoveNpc4(battleRow), t.getBattleEventDataWinMoveNpc5(battleRow)};
+    std::stringstream list(t.getBattleEventDataWinSetAnime(battleRow));
+    std::string item;
+    // The list is read as whole numbers; the first empty facing ends it.
+    for (int code : facings) {
+        if (code == 0 || !std::getline(list, item, ',')) break;
+        faceCode(characterAt(std::atoi(item.c_str())), code);
+    }
+    friendStop(true);
+    const int key = t.getBattleEventDataHasseiEventNo(battleRow);
+    const int row = key > 0 ? statusManager.getEventNoIndex(key) : SM::BLANK_NO;
+    return row == SM::BLANK_NO ? 0 : row;
+}
+
+void FieldLayer::recordPositions() {
+    const int layer = layerOf(fieldNo);
+    auto& flags = statusManager.charaZahyouFlgVec;
+    if (static_cast<std::size_t>(layer) >= flags.size() || flags[static_cast<std::size_t>(layer)] != 0)
+        return;
+    Tables& tables = pro.dataTables;
+    for (int r = 1; r <= CHARACTER_ROWS; ++r) {
+        if (tables.getFieldCharacterDataFieldNo(r) != fieldNo) continue;
+        const int n = tables.getFieldCharacterDataCharacterNo(r);
+        const rt::DisplayObject* who = characterAt(n);
+        if (!who) {
+            // One missing person must not lose the icons of those after him.
+            rt::Log::warning("FieldLayer: field " + std::to_string(fieldNo) + " has no character " +
+                             std::to_string(n) + " for its position row " + std::to_string(r));
+            continue;
+        }
+        statusManager.setCharacterZahyou(r, who->x(), who->y());
+    }
+    statusManager.setCharacterZahyouFlg(layer);
+}
+
+void FieldLayer::stepArrival() {
+    if (!mainScene) return;
+    if (arrivalEventRow_ > 0) {
+        const int row = arrivalEventRow_;
+        arrivalEventRow_ = 0;
+        mainScene->startStorySyori(row);
+    }
+    if (arrivalKaiwa_ > 0 && !mainScene->kaiwaBoxOpen()) {
+        const int id = arrivalKaiwa_;
+        arrivalKaiwa_ = 0;
+        mainScene->kaiwaStartStoryEnd(id, liveness_.wrap([this] { nextFieldFunction(); }));
+        mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
+    }
+}
+
+void FieldLayer::stepManbou() {
+    if (!mainScene || mainScene->battlePopOpen() || mainScene->kaiwaBoxOpen()) return;
+    if (statusManager.eventManbouTuttaFlg == 0 || !eventWaiting(KEY_MANBOU)) return;
+    mainScene->startStorySyori(statusManager.getEventNoIndex(KEY_MANBOU));
+}
