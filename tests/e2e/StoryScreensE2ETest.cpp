@@ -14,6 +14,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -251,6 +252,41 @@ TEST_F(StoryScreensE2E, ALaboratoryKeyDoorSaysItIsShutAndOffersItsKey) {
     EXPECT_EQ(w.sm().getTobiraKagi(3), 0) << "nothing opens before the answer";
 }
 
+// Key 2: the doctor's first word over the radio, as the diver swims into the trigger point the
+// row names, the doctor's name over his typed row.
+TEST_F(StoryScreensE2E, TheDoctorSpeaksInChapterOneAtTheFirstTriggerPoint) {
+    endedUpTo(1);
+    for (int k = 2; k <= 16; ++k) w.sm().eventStatusVec[static_cast<std::size_t>(row(k))] = 0;
+    armed(2);
+    Tables& t = tables();
+    const int r = t.getFieldAreaDataAreaNoMatchIndex(1);
+    playAt(1,
+           {t.getFieldAreaDataFieldX(r), t.getFieldAreaDataFieldY(r), t.getFieldAreaDataPlayerX(r),
+            t.getFieldAreaDataPlayerY(r), t.getFieldAreaDataDefX(r), t.getFieldAreaDataDefY(r)},
+           1);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 60 && scene->helpPop; ++i) {
+        if (auto* close = scene->helpPop->_mc->getChildByName("closeBtn")) tapOn(w.h, *close);
+        w.h.step();
+    }
+    const int point = t.getEventDataNextEventKidouNo(row(2));
+    ASSERT_LT(static_cast<std::size_t>(point), field->eventPointVec.size());
+    const auto& at = *field->eventPointVec[static_cast<std::size_t>(point)];
+    ASSERT_TRUE(testsupport::walkAround(
+        w.h, *field, at.x(), at.y(), [&] { return scene->kaiwaBoxPop != nullptr; }, 1500))
+        << "the diver stands at " << field->playerX() << "," << field->playerY();
+    EXPECT_EQ(box().kaiwaId, t.getEventDataEventId(row(2)));
+    ASSERT_TRUE(typed());
+    const auto rows = testsupport::shippedRows("KaiwaStory1Data.txt");
+    const auto first = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& c) {
+        return c.size() > 9 && c[2] == std::to_string(box().kaiwaId);
+    });
+    ASSERT_NE(first, rows.end());
+    EXPECT_EQ(flat(shownText()), flat((*first)[8]));
+    EXPECT_EQ(shownName(), (*first)[7].empty() ? (*first)[6] : (*first)[7]);
+    shot("story-doctor-talk.png");
+}
+
 // Key 10: the chief spoken to in his house. The conversation's end blacks the screen out; at
 // full black the room is restaged behind it, and once the fade has gone the diver stands at the
 // restaged spot with the header back.
@@ -304,6 +340,9 @@ TEST_F(StoryScreensE2E, TheChiefsTalkFadesToFullBlackAndTheRoomIsRestagedBehindI
     EXPECT_TRUE(scene->headerMC->visible());
     EXPECT_EQ(stat(10), SM::EVENT_STAT_END);
     w.h.step(10);
+    auto* objective = dynamic_cast<rt::TextField*>(scene->mokutekiMC->getChildByName("inText"));
+    ASSERT_NE(objective, nullptr);
+    EXPECT_EQ(objective->text(), tables().getEventDataMapHonbun(row(11))) << "the next objective shows";
     shot("story-chief-restaged.png");
 }
 
