@@ -27,6 +27,7 @@
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
@@ -343,6 +344,44 @@ TEST_F(StoryScreensE2E, TheChiefsTalkFadesToFullBlackAndTheRoomIsRestagedBehindI
     ASSERT_NE(objective, nullptr);
     EXPECT_EQ(objective->text(), tables().getEventDataMapHonbun(row(11))) << "the next objective shows";
     shot("story-chief-restaged.png");
+}
+
+// The hunt shop's greeting preceded by a row that shows a picture: the greeting types over it.
+class StoryPictureE2E : public StoryScreensE2E {
+  protected:
+    void SetUp() override {
+        auto rows = testsupport::shippedRows("KaiwaCheckData.txt");
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (rows[r].size() < 19 || rows[r][2] != std::to_string(SM::SHOP_CHK_KAIWA_ID_HUNT)) continue;
+            auto picture = rows[r];
+            for (std::size_t c = 3; c < picture.size(); ++c) picture[c].clear();
+            picture[9] = "picture_disp";
+            picture[18] = std::to_string(PICTURE);
+            rows[r][2].clear();  // the greeting goes on the picture's conversation
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(r), picture);
+            break;
+        }
+        w.tables["KaiwaCheckData.txt"] = testsupport::joinRows(rows);
+        StoryScreensE2E::SetUp();
+    }
+    static constexpr int PICTURE = 1;
+};
+
+TEST_F(StoryPictureE2E, ARowWithAPictureShowsItBehindTheNextRowsText) {
+    endedUpTo(19);
+    armed(20);
+    w.sm().review = 1;
+    playAt(1, 3320.4, 3150.25, 3);
+    if (HasFatalFailure()) return;
+    examineBuilding(4);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(typed());
+    ASSERT_NE(box().kaiwaPictureMC, nullptr);
+    w.h.step(20);  // the picture's fade-in
+    EXPECT_TRUE(box().kaiwaPictureMC->visible());
+    EXPECT_GE(box().kaiwaPictureMC->alpha(), 1);
+    EXPECT_EQ(flat(shownText()), flat(checkRows(1, SM::SHOP_CHK_KAIWA_ID_HUNT)[0].text));
+    shot("story-picture.png");
 }
 
 }  // namespace
