@@ -429,16 +429,23 @@ TEST_F(ShrineTwoE2E, FromLayerTwoThroughStandByRefusalDefeatVictoryAndARestartBa
     EXPECT_EQ(music(), "BGM_hokora");
     shot("small-places-screens", "shrine2-victory-restart.png");
 
-    // The victory's end: the title, and out to layer 2 in front of the shrine building.
+    // The victory's end: the title, and out to layer 2, where the town's return plays: the
+    // diver stands where its conversation is staged, away from the shrine building's front.
     const int moguru = w.soundsPlayed("SE_moguru");
     talkThrough();
     arrived(SM::FIELD_KAITEI_02, 5);
     EXPECT_GT(w.soundsPlayed("SE_moguru"), moguru);
-    EXPECT_NEAR(field->playerX(), front[2], 0.01);
-    EXPECT_NEAR(field->playerY(), front[3], 0.01);
     EXPECT_EQ(stat(36), SM::EVENT_STAT_END);
     const int st = bossStat(BOSS);
     EXPECT_TRUE(st == SM::BOSS_STAT_VICTORY || st == SM::BOSS_STAT_END) << st;
+    if (st == SM::BOSS_STAT_VICTORY) {
+        EXPECT_NEAR(field->playerX(), 2291.65, 0.01);
+        EXPECT_NEAR(field->playerY(), 1590, 0.01);
+        EXPECT_NE(scene->kaiwaBoxPop, nullptr) << "the town's return conversation opens";
+    } else {
+        EXPECT_NEAR(field->playerX(), front[2], 0.01);
+        EXPECT_NEAR(field->playerY(), front[3], 0.01);
+    }
 }
 
 // ---- The laboratory's researchers ----

@@ -208,7 +208,7 @@ TEST_F(StoryScreensE2E, TheHuntShopCounterGreetsWithItsRowTypedOutUnderTheClerks
 
 // Before its key event the same shop stands locked: its door's conversation, not the greeting.
 TEST_F(StoryScreensE2E, TheClosedHuntShopAnswersWithItsLockedDoorsRow) {
-    armed(17);
+    armed(19);  // key 17 waiting would start its talk on arriving; the shop opens with key 20
     playAt(1, 3320.4, 3150.25, 3);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(building(4).kagiKakaruFlg) << "the shop is locked before its key event";
