@@ -357,7 +357,8 @@ TEST_F(FieldSmallPlacesTest, TheChiefsHouseResumesPlayAfterTheEndingAndOtherwise
         const std::string start = "startStorySyori(" + std::to_string(sm().getEventNoIndex(105)) + ")";
         EXPECT_EQ(calls(start), waiting ? 1 : 0) << waiting;
         if (!waiting) {
-            for (const auto& call : scene.calls) EXPECT_EQ(call.rfind("startStorySyori", 0), std::string::npos);
+            for (const auto& call : scene.calls)
+                EXPECT_EQ(call.rfind("startStorySyori", 0), std::string::npos);
         }
     }
 }
