@@ -149,7 +149,9 @@ class PlaceWorld : public ::testing::Test {
     // The conversation ids the box showed, in order.
     std::vector<int> talkThrough(int choice = 1, int limit = 4000) {
         std::vector<int> ids;
-        for (int i = 0; i < limit && scene && scene->kaiwaBoxPop; ++i) {
+        // A row that leaves the place rebuilds the scene; the old one is gone then.
+        auto current = [&] { return w.root->sceneController->getStartScene() == scene; };
+        for (int i = 0; i < limit && scene && current() && scene->kaiwaBoxPop; ++i) {
             KaiwaBoxPop& box = *scene->kaiwaBoxPop;
             if (ids.empty() || ids.back() != box.kaiwaId) ids.push_back(box.kaiwaId);
             if (scene->licensePop && scene->licensePop->closeBtn && scene->licensePop->closeBtn->visible() &&
