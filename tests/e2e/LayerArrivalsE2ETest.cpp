@@ -22,6 +22,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "npc/NpcFriendFishBase.h"
 #include "support/GameWorld.h"
+#include "support/PlaceWorld.h"
 #include "support/TalkThrough.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
@@ -30,19 +31,12 @@ namespace {
 
 using SM = StatusManager;
 
-class LayerArrivalsE2E : public ::testing::Test {
+class LayerArrivalsE2E : public testsupport::PlaceWorld {
   protected:
-    void SetUp() override {
-        MainSettings s;
-        s.mainSceneClass = Main::gameMainScene();
-        w.start(s);
-        w.passTheOpening();
-    }
+    void SetUp() override { startGame(); }
 
     int row(int key) { return w.sm().getEventNoIndex(key); }
-    int stat(int key) { return w.sm().eventStatusVec.at(static_cast<std::size_t>(row(key))); }
     int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
-    std::string music() { return w.root->soundMaster->sm.currentBGM(); }
 
     // The story as a player leaves it when `key` waits: every row before it ended, the bosses
     // the story has passed closed.
@@ -65,23 +59,6 @@ class LayerArrivalsE2E : public ::testing::Test {
         w.pro().changeArea(area);
         w.pro().currentBGMName = "";
         w.root->sceneController->toScene(w.root->mainSceneClass);
-    }
-    // Waits for the scene of the field asked for; `settle` frames of play follow.
-    void arrived(int fieldNo, int settle = 30) {
-        scene = nullptr;
-        field = nullptr;
-        for (int i = 0; i < 600 && !field; ++i) {
-            auto* s = dynamic_cast<MainScene*>(w.root->sceneController->getStartScene());
-            auto* f = s ? dynamic_cast<FieldPlace*>(s->fieldMC.get()) : nullptr;
-            if (f && f->fieldNo == fieldNo && !w.root->sceneController->loading().isShown()) {
-                scene = s;
-                field = f;
-            } else {
-                w.h.step();
-            }
-        }
-        ASSERT_NE(field, nullptr) << "field " << fieldNo << " was not reached";
-        w.h.step(settle);
     }
     void playAt(int fieldNo, double x, double y, int area, int settle = 30) {
         askFor(fieldNo, x, y, area);
@@ -108,10 +85,6 @@ class LayerArrivalsE2E : public ::testing::Test {
         EXPECT_TRUE(renderer.savePng(file.string()));
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     }
-
-    testsupport::GameWorld w;
-    MainScene* scene = nullptr;
-    FieldPlace* field = nullptr;
 };
 
 // Where a player stands and what starts on arriving on layer 2, by the story's state; an arrival
