@@ -23,6 +23,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
+#include "support/PlaceWorld.h"
 #include "support/TalkThrough.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
@@ -32,19 +33,12 @@ namespace {
 using SM = StatusManager;
 using testsupport::tapOn;
 
-class DeepLayersE2E : public ::testing::Test {
+class DeepLayersE2E : public testsupport::PlaceWorld {
   protected:
-    void SetUp() override {
-        MainSettings s;
-        s.mainSceneClass = Main::gameMainScene();
-        w.start(s);
-        w.passTheOpening();
-    }
+    void SetUp() override { startGame(); }
 
     int row(int key) { return w.sm().getEventNoIndex(key); }
-    int stat(int key) { return w.sm().eventStatusVec.at(static_cast<std::size_t>(row(key))); }
     int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
-    std::string music() { return w.root->soundMaster->sm.currentBGM(); }
 
     // The story as a player leaves it when `key` waits: every row before it ended, and the bosses
     // the story has passed closed (the fixed fish of layer 3 ready while their quest waits).
@@ -75,23 +69,6 @@ class DeepLayersE2E : public ::testing::Test {
     void playAt(int fieldNo, double x, double y, int area) {
         askFor(fieldNo, x, y, area);
         arrived(fieldNo);
-    }
-    // The scene of the field a move or the story asked for, once built and past its cool-down.
-    void arrived(int fieldNo) {
-        scene = nullptr;
-        field = nullptr;
-        for (int i = 0; i < 600 && !field; ++i) {
-            auto* s = dynamic_cast<MainScene*>(w.root->sceneController->getStartScene());
-            auto* f = s ? dynamic_cast<FieldPlace*>(s->fieldMC.get()) : nullptr;
-            if (f && f->fieldNo == fieldNo && !w.root->sceneController->loading().isShown()) {
-                scene = s;
-                field = f;
-            } else {
-                w.h.step();
-            }
-        }
-        ASSERT_NE(field, nullptr) << "field " << fieldNo << " was not reached";
-        w.h.step(30);
     }
     // Presses the action button; what it opens is there a few frames later.
     void pressAction() {
@@ -153,10 +130,6 @@ class DeepLayersE2E : public ::testing::Test {
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(renderer.savePng((dir / name).string()));
     }
-
-    testsupport::GameWorld w;
-    MainScene* scene = nullptr;
-    FieldPlace* field = nullptr;
 };
 
 // The pirate gangs of layers 2 to 4: once their battle's event waits they stand on the layer,
