@@ -103,14 +103,7 @@ class EndingE2E : public ::testing::Test {
         const auto i = static_cast<std::size_t>(row(key));
         return i < list.size() ? list[i] : -1;
     }
-    MainScene* nextScene(MainScene* before) {
-        for (int i = 0; i < 900; ++i) {
-            auto* s = dynamic_cast<MainScene*>(root->sceneController->getStartScene());
-            if (s && s != before && !root->sceneController->loading().isShown()) return s;
-            steps(1);
-        }
-        return nullptr;
-    }
+    MainScene* nextScene(MainScene* before) { return w->nextPlayScene(*root, before); }
     void closeHelp() {
         for (int i = 0; i < 60 && scene->helpPop; ++i) {
             if (auto* close = scene->helpPop->_mc->getChildByName("closeBtn")) tapOn(w->h, *close);

@@ -149,8 +149,13 @@ class PlaceWorld : public ::testing::Test {
     // The conversation ids the box showed, in order.
     std::vector<int> talkThrough(int choice = 1, int limit = 4000) {
         std::vector<int> ids;
-        // A row that leaves the place rebuilds the scene; the old one is gone then.
-        auto current = [&] { return w.root->sceneController->getStartScene() == scene; };
+        // A row that leaves the place rebuilds the scene; the old one is gone then, even when the
+        // new one stands at its address.
+        const std::weak_ptr<rt::DisplayObject> talking =
+            scene ? scene->weak_from_this() : std::weak_ptr<rt::DisplayObject>{};
+        auto current = [&] {
+            return !talking.expired() && w.root->sceneController->getStartScene() == scene;
+        };
         for (int i = 0; i < limit && scene && current() && scene->kaiwaBoxPop; ++i) {
             KaiwaBoxPop& box = *scene->kaiwaBoxPop;
             if (ids.empty() || ids.back() != box.kaiwaId) ids.push_back(box.kaiwaId);

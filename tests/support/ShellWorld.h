@@ -12,7 +12,9 @@
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "support/StubScene.h"
+#include "system/Loading.h"
 #include "system/MainShori.h"
+#include "system/SceneController.h"
 
 namespace testsupport {
 
@@ -48,6 +50,21 @@ class ShellWorld {
         return root;
     }
     const std::filesystem::path& dir() const { return dir_; }
+
+    // The scene of play `app` starts next, other than `before`, once its loading has gone; null
+    // when none comes within `frames`. The old scene is known by a weak reference, not by its
+    // address alone: the new one may be built where the old one stood.
+    MainScene* nextPlayScene(Main& app, MainScene* before, int frames = 900) {
+        std::weak_ptr<rt::DisplayObject> old;
+        if (before) old = before->weak_from_this();
+        for (int i = 0; i < frames; ++i) {
+            auto* s = dynamic_cast<MainScene*>(app.sceneController->getStartScene());
+            const bool isNew = s && (!before || old.expired() || s != before);
+            if (isNew && !app.sceneController->loading().isShown()) return s;
+            h.step(1);
+        }
+        return nullptr;
+    }
 
     rt::Headless h;
     std::shared_ptr<Main> root;

@@ -385,14 +385,7 @@ class StoryPlayWorld : public ::testing::Test {
         closeHelp();
     }
     // The next scene of play other than `before`, once its loading has gone.
-    MainScene* nextScene(MainScene* before) {
-        for (int i = 0; i < 900; ++i) {
-            auto* s = dynamic_cast<MainScene*>(root->sceneController->getStartScene());
-            if (s && s != before && !root->sceneController->loading().isShown()) return s;
-            steps(1);
-        }
-        return nullptr;
-    }
+    MainScene* nextScene(MainScene* before) { return w->nextPlayScene(*root, before); }
     // Walks up to person n of the field until the action button offers to talk to him.
     bool walkUpToPerson(int n) {
         const auto& who = *field().characterVec.at(static_cast<std::size_t>(n));
