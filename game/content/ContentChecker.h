@@ -3,6 +3,7 @@
 // broken one, cell readers, and the families themselves, one source file each.
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,9 @@ const rt::ChildSpec* childAt(const rt::Library& lib, const std::string& symbol, 
 // ContentCheckCollections.cpp: the preserve, bag, shop and encyclopedia symbols (children,
 // labels and stops), the fish targets and layers, and every shop entry's item with its price.
 void checkCollections(Checker& c, const std::string& contentRoot);
+// ContentCheckCast.cpp: the people and objects placed in the drawn layouts of `fields` against the
+// rows that name them, both ways (fields without a layout are reported).
+void checkFieldCast(Checker& c, const rt::Library& lib, std::span<const int> fields);
 // ContentCheckGacha.cpp: the free machine's prize names and the dress-up machine's pools.
 void checkGacha(Checker& c);
 // ContentCheckSurround.cpp: the help, ending and opening clips' symbols, children and frames.

@@ -22,8 +22,10 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
     return validateContent(report, reader, "");
 }
 
-bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
-    TextManager textManager(reader);
+namespace {
+
+// Every data file through the reader; each missing one is reported.
+bool loadDataFiles(TextManager& textManager, std::ostream& report) {
     int missing = 0;
     for (std::string_view name : TextManager::DATA_FILES) {
         try {
@@ -33,10 +35,15 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
             ++missing;
         }
     }
-    if (missing > 0) {
-        report << "content check: " << missing << " data files missing\n";
-        return false;
-    }
+    if (missing > 0) report << "content check: " << missing << " data files missing\n";
+    return missing == 0;
+}
+
+}  // namespace
+
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
+    TextManager textManager(reader);
+    if (!loadDataFiles(textManager, report)) return false;
     // Field and chapter only matter to keyed reads, which the checks make through their own searches.
     Tables tables(
         textManager, [] { return 1; }, [] { return 1; });
@@ -72,6 +79,19 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     return c.failed() == 0;
 }
 
+bool validateFieldCasts(std::ostream& report, const TextLoader::Reader& reader, const rt::Library& library,
+                        std::span<const int> fields) {
+    TextManager textManager(reader);
+    if (!loadDataFiles(textManager, report)) return false;
+    Tables tables(
+        textManager, [] { return 1; }, [] { return 1; });
+    contentCheck::Checker c(tables, report);
+    contentCheck::checkFieldCast(c, library, fields);
+    report << "field casts: " << fields.size() << " fields, " << c.facts() << " facts, " << c.failed()
+           << " broken\n";
+    return c.failed() == 0;
+}
+
 int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
                                                          : TextManager::directoryReader(contentDir);
@@ -92,5 +112,6 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const bool layouts = checkFieldLayouts(report, reader, library);
     const bool walks = checkFieldWalks(report, reader, library, fieldArrivalsFromTables(reader));
     const bool moves = checkFieldMoves(report, reader, library);
-    return tables && layouts && walks && moves ? 0 : 1;
+    const bool casts = validateFieldCasts(report, reader, library);
+    return tables && layouts && walks && moves && casts ? 0 : 1;
 }

@@ -5,9 +5,17 @@
 // "NG <file>: <what>" in the report, followed by a summary line. The facts are checked by table
 // family, one source file each (see ContentChecker.h).
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "TextLoader.h"
+
+namespace rt {
+class Library;
+}
+
+// The fields whose drawn people and objects the content check holds to their rows, both ways.
+inline constexpr int CAST_CHECKED_FIELDS[] = {1, 4};
 
 // Reads the tables from the installation directory.
 bool validateContent(std::ostream& report);
@@ -16,6 +24,12 @@ bool validateContent(std::ostream& report);
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader);
 // Also checks the symbol library and the sound catalogue under contentRoot (skipped when empty).
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot);
+
+// The tables through the given reader against the people and objects that `library` draws in
+// the layouts of `fields`: every row that names a numbered child of a field names a placed one,
+// and every placed person and object has its row.
+bool validateFieldCasts(std::ostream& report, const TextLoader::Reader& reader, const rt::Library& library,
+                        std::span<const int> fields = CAST_CHECKED_FIELDS);
 
 // The program's content check: the tables of contentDir (an author's copy of the content), or
 // of the installation directory when it is empty. Gives the program's exit code: 0 when every

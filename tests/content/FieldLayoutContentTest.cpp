@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TextManager.h"
+#include "content/ContentValidator.h"
 #include "engine/assets/Library.h"
 #include "field/FieldLayoutCheck.h"
 #include "field/FieldTags.h"
@@ -34,6 +35,17 @@ TEST(FieldLayoutContent, TheLayoutsAreWholeAndWalkable) {
     std::ostringstream walks;
     EXPECT_TRUE(checkFieldWalks(walks, reader, shipped(), fieldArrivalsFromTables(reader))) << walks.str();
     EXPECT_NE(walks.str().find("field walks: 49 checked"), std::string::npos) << walks.str();
+}
+
+// The people and objects drawn in the checked fields are the ones their rows name, each with its
+// row.
+TEST(FieldLayoutContent, TheCheckedFieldsCastsMatchTheirRows) {
+    std::ostringstream report;
+    EXPECT_TRUE(validateFieldCasts(report, TextManager::installationDirectoryReader(), shipped()))
+        << report.str();
+    EXPECT_NE(report.str().find("field casts: " + std::to_string(std::size(CAST_CHECKED_FIELDS)) + " fields"),
+              std::string::npos)
+        << report.str();
 }
 
 // The layouts place what the field code reaches by name: figures, exits and the numbered kinds
