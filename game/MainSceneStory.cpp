@@ -419,6 +419,14 @@ void MainSceneStory::moveCharacter(int n, double x, double y) {
 void MainSceneStory::faceCharacter(int n, int code) {
     face(scene_.fieldMC->characterFigure(n), code);
 }
+void MainSceneStory::areaBannerStart(int layer, int fieldNo, int areaNo) {
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get()))
+        banner->setDispStart(layer, fieldNo, areaNo);
+}
+void MainSceneStory::characterKyoroMugen(int n) {
+    if (auto* npc = dynamic_cast<NpcCharacter*>(scene_.fieldMC->characterFigure(n).get()))
+        npc->changeKyoroMugen();
+}
 
 void MainSceneStory::nextEvent(bool sound) {
     scene_.nextEvent(sound);

@@ -122,6 +122,8 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void setCheckObjectHidden(int n, bool hidden) override;
     void moveCharacter(int n, double x, double y) override;
     void faceCharacter(int n, int code) override;
+    void areaBannerStart(int layer, int fieldNo, int areaNo) override;
+    void characterKyoroMugen(int n) override;
 
     // The consequences' side.
     void nextEvent(bool sound) override;

@@ -58,10 +58,16 @@ void EventController::installStagings() {
         KaiwaBoxPop* box = ec.mainScene->openKaiwaBox();
         if (auto npc6 = box ? box->npc[6].lock() : nullptr) npc6->setVisible(false);
     });
-    // The fallen clerk gets up at the second fade of her rescue and is back in her shop at the
-    // third; the market's goods are back at the second fade of the stallholder's thanks.
+    // The errand's fish is brought to the town at the first fade of the fallen clerk's rescue; she
+    // gets up at the second and is back in her shop at the third, where the townsman by the
+    // drugstore looks about again; the market's goods are back at the second fade of the
+    // stallholder's thanks.
+    setStaging(1017, 1, [scene](EventController&) { scene()->areaBannerStart(1, 1, 3); });
     setStaging(1017, 2, [scene](EventController&) { scene()->callFieldHook("changeOtasukeTarget1Disp"); });
-    setStaging(1017, 3, [scene](EventController&) { scene()->callFieldHook("changeOtasukeTarget1DispEnd"); });
+    setStaging(1017, 3, [scene](EventController&) {
+        scene()->callFieldHook("changeOtasukeTarget1DispEnd");
+        scene()->characterKyoroMugen(6);
+    });
     setStaging(1019, 2, [scene](EventController&) { scene()->callFieldHook("changeOtasukeTarget2DispEnd"); });
     setStaging(2013, 2, hide({12, 13}, {14}, true));
     setStaging(2014, 2, hide({5}, {}, true));

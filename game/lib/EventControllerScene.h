@@ -45,4 +45,9 @@ class EventControllerScene {
     virtual void faceCharacter(int n, int code) = 0;
     // A story hook of the current field by name (the first layer's clerk and goods).
     virtual void callFieldHook(const std::string& /*hook*/) {}
+    // The area banner of a layer's area (the scene cancels it behind the open box; the area
+    // becomes the current one all the same, with its fish and its music).
+    virtual void areaBannerStart(int /*layer*/, int /*fieldNo*/, int /*areaNo*/) {}
+    // A field character looks about without end.
+    virtual void characterKyoroMugen(int /*n*/) {}
 };

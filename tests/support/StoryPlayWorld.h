@@ -122,10 +122,12 @@ class StoryPlayWorld : public ::testing::Test {
     // Taps the open conversation through as a player does: a tap once a row has typed, the first
     // answer of a choice, the close button of a dialog a row opened (the help, the preserve);
     // waits run on by frames.
-    // The conversation ids the box showed, in order.
-    std::vector<int> talkThrough(int limit = 4000) {
+    // The conversation ids the box showed, in order. With `until`, it stops as soon as that holds
+    // (the box still open).
+    std::vector<int> talkThrough(int limit = 4000, const std::function<bool()>& until = {}) {
         std::vector<int> ids;
         for (int i = 0; i < limit && scene->kaiwaBoxPop; ++i) {
+            if (until && until()) return ids;
             KaiwaBoxPop& box = *scene->kaiwaBoxPop;
             const int id = box.kaiwaId;
             if (ids.empty() || ids.back() != id) ids.push_back(id);
