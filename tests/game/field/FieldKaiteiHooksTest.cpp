@@ -87,6 +87,35 @@ TEST_F(FieldKaiteiHooksTest, ARodHaulsTheDiverToTheSurfaceAndBackWithItsCuesOnce
     }
 }
 
+// The bubbles and the water's tint fade out in ten frames as the rod pulls the diver up and stay
+// out at the surface; once the way back has begun they come back by a tenth a frame.
+TEST_F(FieldKaiteiHooksTest, TheBubblesLeaveForTheRodsPullUpAndComeBackOnTheWayBack) {
+    FieldKaitei& f = town(17);
+    w.h.step(12);
+    ASSERT_EQ(f.kaizyouFlg, 0);
+    ASSERT_DOUBLE_EQ(scene->effectAwaCenterMC->alpha(), 1);
+    auto alphas = [&](int frames) {
+        std::vector<double> out;
+        for (int i = 0; i < frames; ++i) {
+            w.h.step();
+            out.push_back(scene->effectAwaCenterMC->alpha());
+            const rt::DisplayObject* others[] = {scene->effectAwaLeftMC.get(), scene->effectAwaRight2MC.get(),
+                                                 scene->effectFilterMC.get()};
+            for (const rt::DisplayObject* other : others)
+                EXPECT_DOUBLE_EQ(other->alpha(), out.back()) << "frame " << i + 1;
+        }
+        return out;
+    };
+    auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "frame " << i + 1;
+    };
+    fieldhooks::callLayerOne(&f, "moveTurareStart", 21);
+    near(alphas(14), {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0, 0, 0, 0, 0});
+    fieldhooks::callLayerOne(&f, "turareEnd", 21);
+    near(alphas(12), {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 1, 1});
+}
+
 // The bait's own examination, tapped through: the box steps aside while the view rises 1000 to
 // the surface and comes back, and the diver stands where he stood once it has ended.
 TEST_F(FieldKaiteiHooksTest, ABaitsConversationPlaysItsRodSceneThroughTheBox) {

@@ -14,6 +14,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/FishElementMC.h"
 #include "mc/Op2MC.h"
@@ -191,12 +192,23 @@ TEST_F(FieldKaiteiTest, TheSurfaceSoundsOnlyOutsideTheOpening) {
         f.tutorialFlg = tutorial;
         w.h.step(2);
         const int splash = w.soundsPlayed("SE_mizuoto"), dive = w.soundsPlayed("SE_moguru");
+        const std::string below = w.root->soundMaster->sm.currentBGM();
+        ASSERT_NE(below, "BGM_kaijou_kamome");
         const int zones[] = {1, 2, 1, 0};
         int n = 0;
         for (double y : {1040.0, 690.0, 800.0, 1100.0}) {
             f.playerMC->setY(y);
             w.h.step();
-            EXPECT_EQ(f.kaizyouFlg, zones[n++]) << tutorial;
+            EXPECT_EQ(f.kaizyouFlg, zones[n]) << tutorial;
+            // At the surface its own music plays, but the opening's music is left alone.
+            const std::string playing = w.root->soundMaster->sm.currentBGM();
+            if (zones[n] == 2) {
+                EXPECT_EQ(playing, tutorial == 0 ? "BGM_kaijou_kamome" : below);
+            }
+            if (tutorial == 1) {
+                EXPECT_EQ(playing, below) << "y " << y;
+            }
+            ++n;
         }
         EXPECT_EQ(w.soundsPlayed("SE_mizuoto") - splash, tutorial == 0 ? 1 : 0);
         EXPECT_EQ(w.soundsPlayed("SE_moguru") - dive, tutorial == 0 ? 1 : 0);
