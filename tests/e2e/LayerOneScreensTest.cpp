@@ -88,6 +88,7 @@ TEST_F(LayerOneScreensTest, TheTownItsRodSceneAndTheMarketStall) {
     w.sm().haveFriend = 1;
     Tables& t = w.pro().dataTables;
     const int r = t.getFieldAreaDataAreaNoMatchIndex(3);
+    w.pro().changeArea(3);  // the banner and the minimap name the town
     FieldKaitei& town =
         build({t.getFieldAreaDataFieldX(r), t.getFieldAreaDataFieldY(r), t.getFieldAreaDataPlayerX(r),
                t.getFieldAreaDataPlayerY(r), t.getFieldAreaDataDefX(r), t.getFieldAreaDataDefY(r)});
@@ -98,9 +99,9 @@ TEST_F(LayerOneScreensTest, TheTownItsRodSceneAndTheMarketStall) {
     EXPECT_GE(people, 3) << "the town's crowd stands around the diver";
     EXPECT_GT(shot("town"), 12u);
 
-    // The stall before its goods are back, then after.
+    // The stall before its goods are back, then after, the diver standing aside.
     const auto& stall = *town.tatemonoVec.at(12);
-    FieldKaitei& before = build(at(stall.x(), stall.y() + 120));
+    FieldKaitei& before = build(at(stall.x() + 220, stall.y() + 140));
     w.h.step(10);
     ASSERT_NE(before.syouhinMC, nullptr);
     EXPECT_FALSE(before.syouhinMC->visible());
@@ -128,6 +129,8 @@ TEST_F(LayerOneScreensTest, TheTownItsRodSceneAndTheMarketStall) {
 TEST_F(LayerOneScreensTest, TheTreasureHuntersHouse) {
     w.passTheOpening();
     waitFor(110);
+    // A player this far has long answered the one-time review request; it would cover the house.
+    w.sm().review = 1;
     w.pro().moveSelectField(SM::FIELD_UNIQUE_TAKARA, FieldTakara::WARP_POS_IRIGUCHI);
     w.root->sceneController->toScene(w.root->mainSceneClass);
     scene = w.startedScene<MainScene>();
@@ -136,6 +139,7 @@ TEST_F(LayerOneScreensTest, TheTreasureHuntersHouse) {
     auto* house = dynamic_cast<FieldTakara*>(scene->fieldMC.get());
     ASSERT_NE(house, nullptr);
     ASSERT_NE(house->characterAt(4), nullptr);
+    EXPECT_EQ(scene->reviewPop, nullptr) << "a dialog covers the house";
     EXPECT_GT(shot("treasure-hunters-house"), 12u);
 }
 
