@@ -153,8 +153,8 @@ void checkFieldCast(Checker& c, const rt::Library& lib, std::span<const int> fie
                        "object " + str(id) + "'s examination pulls the diver up, but no turizaoAnimMC" +
                            str(id) + " is placed");
 
-        // The story's triggers on this field: the person talked to, the object examined, the
-        // point reached, and the people each event hands to its conversation.
+        // The story's triggers on this field: the person talked to or waited on, the object
+        // examined, the point reached, and the people each event hands to its conversation.
         for (int r = 1; r <= c.last(EV); ++r) {
             if (c.i(EV, r, EV_FIELD) != field) continue;
             const std::string kind = c.s(EV, r, EV_KIND);
@@ -164,6 +164,10 @@ void checkFieldCast(Checker& c, const rt::Library& lib, std::span<const int> fie
                 c.expect(cast.people.count(n) == 1, EV,
                          key + " is started by talking to character_" + str(n) + ", which " + layout +
                              " does not place");
+            // A trigger of the other kind with a number waits on that person (a hand-over).
+            if (kind == "other" && n > 0)
+                c.expect(cast.people.count(n) == 1, EV,
+                         key + " waits on character_" + str(n) + ", which " + layout + " does not place");
             if (kind == "check")
                 c.expect(cast.objects.count(n) == 1, EV,
                          key + " is started by examining checkObject_" + str(n) + ", which " + layout +

@@ -133,6 +133,11 @@ TEST(ContentCheckCast, HoldsPlacedPeopleAndObjectsToTheirRowsBothWays) {
          {"NG EventData.txt: key 110 is started by talking to character_9, which FIELD_UNIQUE_TAKARA does "
           "not "
           "place"}},
+        {"a story event waiting on someone not in the house",
+         wholeHouse(),
+         "EventData.txt",
+         editLine("98\t110\t", "\tother\t4\t\t4\t", "\tother\t4\t\t9\t"),
+         {"NG EventData.txt: key 110 waits on character_9, which FIELD_UNIQUE_TAKARA does not place"}},
         {"a story event handing an absent person to its conversation",
          wholeHouse(),
          "EventData.txt",
