@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "content/ContentChecker.h"
 #include "engine/assets/Library.h"
