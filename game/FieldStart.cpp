@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "Tables.h"
+#include "field/FieldMoves.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 
@@ -26,6 +27,22 @@ void passTheOpening(StatusManager& sm) {
     }
 }
 
+// Where a visit starts: the area row's starting spot; for a place whose row gives none (or that
+// has no row) the spot a player arrives on, its entrance or, in the laboratory, its magic circle;
+// else the middle of the first tile.
+Pro::Position arrival(Tables& t, int fieldNo, int row) {
+    if (row > 0) {
+        const Pro::Position pos{t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row),
+                                t.getFieldAreaDataPlayerX(row), t.getFieldAreaDataPlayerY(row),
+                                t.getFieldAreaDataDefX(row),    t.getFieldAreaDataDefY(row)};
+        if (pos[2] != 0 || pos[3] != 0) return pos;
+    }
+    if (const auto* entrance = fieldmoves::warpPos(fieldNo, "WARP_POS_IRIGUCHI")) return *entrance;
+    if (fieldNo == fieldmoves::LABORATORY)
+        return fieldmoves::resolve({fieldmoves::Source::Gate, fieldNo, fieldmoves::LABORATORY_GATE, {}}, t);
+    return {0, 0, 320, 600, 320, 600};
+}
+
 }  // namespace
 
 void placeOn(Main& root, int fieldNo, int areaNo, const std::optional<rt::Point>& at) {
@@ -39,10 +56,7 @@ void placeOn(Main& root, int fieldNo, int areaNo, const std::optional<rt::Point>
                                     std::to_string(areaNo));
     passTheOpening(root.pro->statusManager);
     root.pro->titleToMainSceneFlg = false;
-    Pro::Position pos{0, 0, 320, 600, 320, 600};
-    if (row > 0)
-        pos = {t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
-               t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row),   t.getFieldAreaDataDefY(row)};
+    Pro::Position pos = arrival(t, fieldNo, row);
     if (at) pos = {320 - at->x, 530 - at->y, at->x, at->y, at->x, at->y};
     root.pro->moveSelectField(fieldNo, pos);
     if (row > 0) root.pro->changeArea(t.getFieldAreaDataAreaNo(row), 1);

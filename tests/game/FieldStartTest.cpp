@@ -27,36 +27,48 @@ Pos areaRow(Tables& t, int row) {
 }
 
 TEST(FieldStart, EachFormOfTheSwitchesPlacesTheSceneOfPlay) {
+    constexpr int FROM_ROW = -1;  // the area row's starting spot
     struct Case {
         const char* what;
         int field, area;
         std::optional<rt::Point> at;
-        int wantArea;  // the current area afterwards; 0: the field's first area row
+        std::optional<Pos> want;  // none: the area row's spot
+        int wantArea;             // the current area afterwards; FROM_ROW: the row's area, 0: unchanged
     };
     const std::vector<Case> cases{
-        {"layer 4 at area 34", 26, 34, std::nullopt, 34},
-        {"layer 1 at its first area", 1, 0, std::nullopt, 0},
-        {"a house, which has no area row", 3, 0, std::nullopt, 0},
-        {"layer 1's anemone field with the diver at a point", 1, 8, rt::Point{7300, 2100}, 8},
+        {"layer 4 at area 34", 26, 34, std::nullopt, std::nullopt, 34},
+        {"layer 1 at its first area", 1, 0, std::nullopt, std::nullopt, FROM_ROW},
+        {"a ladder at its row", 14, 0, std::nullopt, std::nullopt, FROM_ROW},
+        {"a house without an area row: at its door", 3, 0, std::nullopt,
+         Pos{2.55, -417.15, 316.9, 947.15, 316.9, 947.15}, 0},
+        {"a tent without an area row: at its door", 44, 0, std::nullopt, Pos{2, -349, 318, 879, 318, 879}, 0},
+        {"the laboratory, whose row gives no spot: on its magic circle", 37, 0, std::nullopt,
+         Pos{-131, -450, 451, 980, 451, 980}, FROM_ROW},
+        {"layer 1's anemone field with the diver at a point", 1, 8, rt::Point{7300, 2100},
+         Pos{320 - 7300, 530 - 2100, 7300, 2100, 7300, 2100}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::GameWorld w;
         w.start();
         Tables& t = w.pro().dataTables;
+        const int areaBefore = w.pro().getCurrentAreaNo();
         fieldstart::placeOn(*w.root, c.field, c.area, c.at);
         EXPECT_EQ(w.pro().getSelectFieldNo(), c.field);
         const int row = c.area ? t.getFieldAreaDataFieldNoAndAreaNoMatchIndex(c.field, c.area)
                                : t.getFieldAreaDataFieldNoMatchIndex(c.field);
-        if (c.at)
-            EXPECT_EQ(w.pro().nextMovePosVec,
-                      (Pos{320 - c.at->x, 530 - c.at->y, c.at->x, c.at->y, c.at->x, c.at->y}));
-        else if (row > 0)
+        if (c.want) {
+            EXPECT_EQ(w.pro().nextMovePosVec, *c.want);
+        } else {
+            ASSERT_GT(row, 0);
             EXPECT_EQ(w.pro().nextMovePosVec, areaRow(t, row));
-        else  // a place without area rows: the middle of its first tile
-            EXPECT_EQ(w.pro().nextMovePosVec, (Pos{0, 0, 320, 600, 320, 600}));
-        if (row > 0) {
-            EXPECT_EQ(w.pro().getCurrentAreaNo(), c.wantArea ? c.wantArea : t.getFieldAreaDataAreaNo(row));
+        }
+        if (c.wantArea == 0) {
+            EXPECT_LE(row, 0);
+            EXPECT_EQ(w.pro().getCurrentAreaNo(), areaBefore);
+        } else {
+            EXPECT_EQ(w.pro().getCurrentAreaNo(),
+                      c.wantArea == FROM_ROW ? t.getFieldAreaDataAreaNo(row) : c.wantArea);
             // The area's music is chosen again by the new scene.
             EXPECT_EQ(w.pro().currentBGMName, "");
         }
