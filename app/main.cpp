@@ -10,15 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "FieldStart.h"
 #include "InputScript.h"
 #include "Route.h"
-#include "Tables.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Geom.h"
 #include "engine/platform/App.h"
-#include "lib/Pro.h"
 
 namespace {
 
@@ -28,26 +27,6 @@ rt::AppIdentity gameIdentity() {
     id.windowTitle = "Velmora";
     id.dataFolder = "velmora";
     return id;
-}
-
-// Places the next scene of play on a field, at its entry or at an area's row; `at` (when set)
-// puts the diver at that point of the field instead, with the camera on him.
-void startOn(Main& root, int fieldNo, int areaNo, const std::optional<rt::Point>& at) {
-    Tables& t = root.pro->dataTables;
-    if (t.getFieldDataTag(fieldNo).empty())
-        throw std::invalid_argument("--field: no field " + std::to_string(fieldNo));
-    const int row = areaNo ? t.getFieldAreaDataFieldNoAndAreaNoMatchIndex(fieldNo, areaNo)
-                           : t.getFieldAreaDataFieldNoMatchIndex(fieldNo);
-    if (areaNo && row <= 0)
-        throw std::invalid_argument("--area: field " + std::to_string(fieldNo) + " has no area " +
-                                    std::to_string(areaNo));
-    Pro::Position pos{0, 0, 320, 600, 320, 600};
-    if (row > 0)
-        pos = {t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
-               t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row),   t.getFieldAreaDataDefY(row)};
-    if (at) pos = {320 - at->x, 530 - at->y, at->x, at->y, at->x, at->y};
-    root.pro->moveSelectField(fieldNo, pos);
-    if (row > 0) root.pro->changeArea(t.getFieldAreaDataAreaNo(row), 1);
 }
 
 }  // namespace
@@ -125,7 +104,7 @@ int main(int argc, char** argv) {
             if (!routeFile.empty()) routePlayer.prepare(rt);
             root = Main::create(settings);
             rt::Stage::of(rt).addChild(root);
-            if (startField) startOn(*root, startField, startArea, startAt);
+            if (startField) fieldstart::placeOn(*root, startField, startArea, startAt);
             if (!inputFile.empty()) input.play(rt, rt::Stage::of(rt));
             if (!routeFile.empty()) routePlayer.play(rt, rt::Stage::of(rt));
         });

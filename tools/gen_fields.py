@@ -422,6 +422,12 @@ def kind_of(no, tag):
 # and a margin of 250 (the ladders drop the margin).
 DIVER_HALF_H = 150.35
 PLAYER_BOTTOM_MARGIN = 250
+# A gold chest or bonus spot is touched while the diver's origin is nearer than his drawn width
+# (300) across and his drawn height (300) down; these open a dialog at the touch.
+TOUCH_REACH = 301
+TOUCH_DIALOGS = ("takarabakoGold_", "teikiBonusPearl_", "teikiBonusMoney_")
+PLACED_FIGURES = ("character_", "checkObject_", "gate_", "tatemono_", "takarabako", "teikiBonus",
+                  "enemyPoint_", "eventPoint_")
 
 # The places left only by their gate: their exit clip must never fire.
 EXIT_NEVER_FIRES = ("DOUKUTSU", "DOUKUTSU_02", "HASIGO_05", "ROOM_15", "ROOM_16", "ROOM_17", "ROOM_18",
@@ -1097,6 +1103,32 @@ def build(no, cast, out_symbols):
                     break
             else:
                 raise SystemExit("%s: nothing found beside the arrival %s for %s" % (L.tag, at, c["name"]))
+
+    # A gold chest or bonus spot opens its dialog as soon as the diver comes within his own size
+    # of it, and the dialog holds the pad: one whose reach covers the way through a line's gap or
+    # an arrival would stop every diver there. Such a one moves (last, so nothing else of the
+    # field moves for it) to the nearest free spot of its own ground that covers none of them.
+    ways = [(kx + d, gy - 40) for kx, gy in line_gates.values() for d in (-300, -150, -50, 50, 150, 300)]
+    ways += arrivals(L)
+
+    def covers(x, y):
+        return any(abs(int(x - wx)) < TOUCH_REACH and abs(int(y - wy)) < TOUCH_REACH for wx, wy in ways)
+
+    for c in L.children:
+        if not c["name"].startswith(TOUCH_DIALOGS) or not covers(c["x"], c["y"]):
+            continue
+        area = area_of_point(L, c["x"], c["y"])
+        others = [o for o in L.children if o is not c and o["name"].startswith(PLACED_FIGURES)]
+        rings = [(dx, dy) for r in range(CELL, 3001, CELL) for dx in range(-r, r + 1, CELL)
+                 for dy in range(-r, r + 1, CELL) if max(abs(dx), abs(dy)) == r]
+        for dx, dy in rings:
+            x, y = c["x"] + dx, c["y"] + dy
+            if area_of_point(L, x, y) == area and not covers(x, y) and L.box_walkable(x, y, 70, 140, 60) and \
+                    all((x - o["x"]) ** 2 + (y - o["y"]) ** 2 >= 160 ** 2 for o in others):
+                c["x"], c["y"] = round(x, 1), round(y, 1)
+                break
+        else:
+            raise SystemExit("%s: no spot off the ways for %s" % (L.tag, c["name"]))
 
     # ---- the world art of each tile (under everything placed) and the walls ----
     walls_walk, L.walk = L.walk, L.art_walk

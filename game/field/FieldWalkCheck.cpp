@@ -200,6 +200,13 @@ struct Exit {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+// A gold chest or bonus spot: its dialog opens, holding the pad, as soon as the diver's origin
+// comes nearer than his drawn width across and his drawn height down.
+struct Touch {
+    std::string name;
+    double x = 0, y = 0;
+};
+
 struct Reach {  // a gate or building: in reach while the diver's origin is within 0.6 of its hit area
     std::string name;
     int number = 0;
@@ -490,6 +497,7 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         std::vector<Exit> exits;
         std::vector<Reach> reaches;
         std::vector<std::pair<double, double>> people;
+        std::vector<Touch> touches;
         std::vector<Box> walls;
         std::map<int, std::pair<double, double>> gateAt;
         std::optional<std::pair<double, double>> warningPoint;
@@ -508,6 +516,8 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                 exits.push_back({c.name, p.x, p.y, b.w(), b.h()});
             }
             if (startsWith(c.name, "character_")) people.emplace_back(p.x, p.y);
+            for (const char* head : {"takarabakoGold_", "teikiBonusPearl_", "teikiBonusMoney_"})
+                if (numberAfter(c.name, head)) touches.push_back({c.name, p.x, p.y});
             const bool gate = numberAfter(c.name, "gate_") != 0,
                        building = numberAfter(c.name, "tatemono_") != 0;
             if (gate || building) {
@@ -611,6 +621,9 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         for (const auto& w : walls) walker.wall(w);
         for (const auto& [x, y] : people) walker.person(x, y);
 
+        auto touching = [&](const Touch& t, double x, double y) {
+            return std::abs(std::trunc(x - t.x)) < diverW && std::abs(std::trunc(y - t.y)) < diverH;
+        };
         auto exitBox = [&](const Exit& e, double& hw, double& hh) {
             hw = isLadder(tag) ? diverW : e.w;
             hh = (isLadder(tag) ? diverH : e.h) / 2 + 10;
@@ -633,6 +646,9 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                 if (std::abs(std::trunc(a.x - e.x)) < hw && std::abs(std::trunc(a.y - e.y)) < hh)
                     ng(layout, at + " lies on the exit " + e.name);
             }
+            for (const auto& t : touches)
+                if (touching(t, a.x, a.y))
+                    ng(layout, at + " lies in the touch of " + t.name + ", whose dialog opens at once");
         }
 
         // ---- walking from the arrivals, through the pipes ----
@@ -684,6 +700,21 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                 } else if (!touched) {
                     ng(layout, e.name + " cannot be reached on foot from the field's arrivals");
                 }
+            }
+        }
+
+        // ---- the way through a line's gap, a diver's width either side of it, opens no dialog ----
+        for (const auto& [g, kx] : line) {
+            const auto at = gateAt.find(g);
+            if (at == gateAt.end()) continue;
+            const double y = at->second.second - 40;
+            for (const auto& t : touches) {
+                bool on = false;
+                for (double d = -diverW; d <= diverW && !on; d += STEP)
+                    on = touching(t, std::floor(kx) + d, y);
+                if (on)
+                    ng(layout, t.name + " opens its dialog on the way across gate_" + std::to_string(g) +
+                                   "'s line x " + fmt(kx));
             }
         }
 

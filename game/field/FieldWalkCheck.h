@@ -5,7 +5,9 @@
 // the movement bounds, outside every exit zone and clear of every wall and person; and walking on
 // a grid of the diver's box, with every price gate open, from a field's arrivals (and through its
 // pipes) to each of its exits, gates and doors, an exit that must never fire never touched, and
-// each locked obstacle gate closing its boundary line. Each broken fact is one line
+// each locked obstacle gate closing its boundary line; and no gold chest or bonus spot, whose
+// dialog opens at a touch and holds the pad, within the diver's reach of an arrival or of the way
+// through a line's gap (a diver's width either side of it). Each broken fact is one line
 // "NG <layout>: <what>" in the report.
 #include <ostream>
 #include <string>

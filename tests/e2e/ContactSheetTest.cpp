@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldStart.h"
 #include "Main.h"
 #include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
@@ -67,7 +68,6 @@
 #include "Pop/WorldMapPop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
-#include "Tables.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/PngCodec.h"
 #include "engine/display/Stage.h"
@@ -112,18 +112,6 @@ void shrinkInto(const rt::BitmapData& screen, rt::BitmapData& sheet, int left, i
         }
 }
 
-// The field's first area row gives where a visit starts, as the game's --field switch does.
-void placeOn(Main& root, int fieldNo) {
-    Tables& t = root.pro->dataTables;
-    const int row = t.getFieldAreaDataFieldNoMatchIndex(fieldNo);
-    Pro::Position pos{0, 0, 320, 600, 320, 600};
-    if (row > 0)
-        pos = {t.getFieldAreaDataFieldX(row),  t.getFieldAreaDataFieldY(row), t.getFieldAreaDataPlayerX(row),
-               t.getFieldAreaDataPlayerY(row), t.getFieldAreaDataDefX(row),   t.getFieldAreaDataDefY(row)};
-    root.pro->moveSelectField(fieldNo, pos);
-    if (row > 0) root.pro->changeArea(t.getFieldAreaDataAreaNo(row), 1);
-}
-
 TEST_F(ContactSheet, EveryFieldShowsADrawnPlaceOnArrival) {
 #if defined(__SANITIZE_ADDRESS__)
     // 49 scenes drawn in full take many minutes under the address checker; the plain build draws
@@ -143,7 +131,8 @@ TEST_F(ContactSheet, EveryFieldShowsADrawnPlaceOnArrival) {
         w.start(s);
         // A diver past the opening, so nothing stands in front of the place.
         w.passTheOpening();
-        placeOn(*w.root, fieldNo);
+        // Placed as the game's --field switch places it, so its screenshots and the sheet agree.
+        fieldstart::placeOn(*w.root, fieldNo);
         w.root->sceneController->toScene(w.root->mainSceneClass);
         ASSERT_NE(w.startedScene<MainScene>(), nullptr);
         w.h.step(30);
@@ -317,7 +306,7 @@ TEST_F(ContactSheet, EveryDialogOfTheSceneOfPlayStandsOnTheScreenAndDrawsItsPart
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
         w.passTheOpening();
-        placeOn(*w.root, 1);
+        fieldstart::placeOn(*w.root, 1);
         w.root->sceneController->toScene(w.root->mainSceneClass);
         MainScene* scene = w.startedScene<MainScene>();
         ASSERT_NE(scene, nullptr);

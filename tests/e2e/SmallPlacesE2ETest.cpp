@@ -75,9 +75,6 @@ TEST_F(SmallPlacesE2E, APadWalkAcrossEveryAreaLineOfEveryLayerTurnsTheAreaBanner
         const auto& rows = FieldLayer::crossings(layer);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            // Layer 1's pocket 8 is reached only through its pipes; walking east out of it over
-            // gate 12's line is not played here (its way back west is).
-            if (layer == 1 && r.current == 8) continue;
             pro().moveSelectField(layer, {});  // the gate rows are read for the selected field
             const double line = r.gate > 0 ? static_cast<double>(t.getLockDataKYOUKAI_X(r.gate)) : r.fixed;
             const double dir = r.greater ? 1 : -1;
@@ -122,7 +119,7 @@ TEST_F(SmallPlacesE2E, APadWalkAcrossEveryAreaLineOfEveryLayerTurnsTheAreaBanner
             EXPECT_EQ(pro().getCurrentAreaNo(), r.next) << at;
         }
     }
-    EXPECT_EQ(walked, 47);
+    EXPECT_EQ(walked, 48);
 }
 
 // ---- What the small places look like ----

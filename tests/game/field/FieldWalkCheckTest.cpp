@@ -2,7 +2,8 @@
 // row and a row without its thing, a missing or unreachable exit, an arrival in a wall, on an exit
 // or outside the bounds, a gate walled off (and one reached only through a pipe), an obstacle
 // gate that leaves its line open, a door's wall closing a passage, an exit that must never fire
-// within reach, and an undeclared symbol.
+// within reach, a chest's or bonus spot's dialog that opens at an arrival or on the way through a
+// line's gap, and an undeclared symbol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -244,6 +245,40 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {"LockData|1\t1\t1\t620\t790\t\t\t", "FieldTatemonoData|1\t1\t1\t1000\t700"},
          {AT_DOOR},
          {"tatemono_1 cannot be reached on foot"}},
+        // A gold chest or a bonus spot opens its dialog within the diver's drawn size (here his hit
+        // box, 60 x 70) and the dialog holds the pad.
+        {"a gold chest beside an arrival",
+         "ROOM_T",
+         {EXIT, {"takarabakoGold_1", "t_tile", 370, 960}},
+         {},
+         {AT_DOOR},
+         {"the door (320, 900) lies in the touch of takarabakoGold_1"}},
+        {"a bonus spot just out of an arrival's touch",
+         "ROOM_T",
+         {EXIT, {"teikiBonusPearl_1", "t_tile", 380, 970}},
+         {},
+         {AT_DOOR},
+         {}},
+        {"a bonus spot on the way to a line's gap",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "gate_iwa_05_lock", 700, 720},
+          {"teikiBonusMoney_1", "t_tile", 800, 740}},
+         {"LockData|1\t1\t1\t\t\t\t\t700"},
+         {AT_DOOR},
+         {"teikiBonusMoney_1 opens its dialog on the way across gate_1's line x 700"}},
+        {"a bonus spot off the way to a line's gap",
+         "ROOM_T",
+         {EXIT,
+          {"k5", "map_t_kabe", 700, 405, 0.8, 3.1},
+          {"k6", "map_t_kabe", 700, 910, 0.8, 3.8},
+          {"gate_1", "gate_iwa_05_lock", 700, 720},
+          {"teikiBonusMoney_1", "t_tile", 830, 760}},
+         {"LockData|1\t1\t1\t\t\t\t\t700"},
+         {AT_DOOR},
+         {}},
         {"an exit that must never fire, out of reach",
          "ROOM_15",
          {{"outMC", "t_out", 30, 30}},
