@@ -260,12 +260,11 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedOnTheWay = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedOnTheWay, playedWhenSwum);
 
+    // The pipe fish hunted (two hunts counted) and kept in the preserve, the scale the doctor
+    // gives for it, the diver a level up, the money still the 20 of the sale; the sixth event
+    // over and the seventh set, nothing past it begun; play time counted on.
     launch("way-to-the-town");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the pipe fish hunted
-    // (two hunts counted) and kept in the preserve, the scale the doctor gives for it, the diver
-    // a level up, the money still the 20 of the sale; the sixth event over and the seventh set,
-    // nothing past it begun; play time counted on.
+    killAt("pipe-fish-hunted");
     expectCleanSave(swum);
     for (int key = 1; key <= 6; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
     EXPECT_EQ(savedEventState(db(), 7), EVENT_OCCURRED);
@@ -277,7 +276,51 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 1)), scalesOnTheWay + 1) << "one scale given";
     EXPECT_EQ(savedValue(db(), "playerLevel"), "2");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedOnTheWay);
+    const int playedAtThePipe = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtThePipe, playedOnTheWay);
+
+    // The girl at the town's entrance greeted the diver and her event showed the preserve, where
+    // the pipe fish was sold: 40; the seventh event over and the eighth set.
+    launch("pipe-fish-hunted");
+    killAt("girl-greeted");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 7; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 8), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "40");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0") << "the pipe fish sold";
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "0");
+
+    // A fish of the submarine's sea hunted (three hunts) and sold (60 earned in all); the broken
+    // pipe, gate 1, opened for its 50; the eighth event over and the ninth set.
+    launch("girl-greeted");
+    killAt("pipe-mended");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 8; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 9), EVENT_OCCURRED);
+    EXPECT_EQ(savedEventState(db(), 10), 0);
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
+    EXPECT_EQ(savedValue(db(), "logGetAllMoney"), "60");
+    EXPECT_EQ(savedValue(db(), "logUseAllMoney"), "50");
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1") << "gate 1 opened";
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 3), "0") << "gate 3 left shut";
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0");
+    const int playedAtTheGate = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheGate, playedAtThePipe);
+
+    launch("pipe-mended");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the old woman told
+    // of the chief, the ninth event over and the tenth set, nothing past it begun; the money
+    // still the 10 left at the gate; play time counted on.
+    expectCleanSave(swum);
+    for (int key = 1; key <= 9; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 10), EVENT_OCCURRED);
+    for (int row = 11; row <= 16; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheGate);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
