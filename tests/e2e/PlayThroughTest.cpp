@@ -308,19 +308,32 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheGate = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheGate, playedAtThePipe);
 
+    // The old woman told of the chief; in his house the chief heard the diver out and the police
+    // came for help: the ninth and tenth events over and the eleventh set.
     launch("pipe-mended");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the old woman told
-    // of the chief, the ninth event over and the tenth set, nothing past it begun; the money
-    // still the 10 left at the gate; play time counted on.
+    killAt("chief-met");
     expectCleanSave(swum);
-    for (int key = 1; key <= 9; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
-    EXPECT_EQ(savedEventState(db(), 10), EVENT_OCCURRED);
-    for (int row = 11; row <= 16; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int key = 1; key <= 10; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 11), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    const int playedAtTheChief = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheChief, playedAtTheGate);
+
+    launch("chief-met");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the officer in the
+    // police box talked to and the clerk lying in the street examined, the eleventh and twelfth
+    // events over and the thirteenth set, nothing past it begun; the money still the 10 left
+    // at the gate, three hunts; play time counted on.
+    expectCleanSave(swum);
+    for (int key = 1; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 13), EVENT_OCCURRED);
+    for (int row = 14; row <= 20; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheGate);
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheChief);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
