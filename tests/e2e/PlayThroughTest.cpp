@@ -319,21 +319,42 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheChief = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheChief, playedAtTheGate);
 
+    // The officer in the police box talked to, the clerk lying in the street examined (two skip
+    // tickets given to try), the young man who tells of the horse mackerel talked to: the
+    // eleventh to thirteenth events over and the mackerel's (row 14) set; the money still the
+    // 10 left at the gate.
     launch("chief-met");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the officer in the
-    // police box talked to and the clerk lying in the street examined, the eleventh and twelfth
-    // events over and the thirteenth set, nothing past it begun; the money still the 10 left
-    // at the gate, three hunts; play time counted on.
+    killAt("sent-for-mackerel");
     expectCleanSave(swum);
-    for (int key = 1; key <= 12; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
-    EXPECT_EQ(savedEventState(db(), 13), EVENT_OCCURRED);
-    for (int row = 14; row <= 20; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int key = 1; key <= 13; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 14), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "2");
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
+    const int playedAtTheYoungMan = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheYoungMan, playedAtTheChief);
+
+    launch("sent-for-mackerel");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: three fish of the
+    // submarine's sea hunted (six hunts in all), the third a horse mackerel that went to the
+    // clerk while the other two stay in the preserve; the diver a level up again; the
+    // mackerel's event over and the next, the drugstore clerk's (row 15), set, nothing past it
+    // begun; the money still 10; play time counted on.
+    expectCleanSave(swum);
+    for (int row = 1; row <= 14; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 15), EVENT_OCCURRED);
+    for (int row = 16; row <= 22; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
+    EXPECT_NE(savedLine(db(), "ikesuVec", 0), "0");
+    EXPECT_NE(savedLine(db(), "ikesuVec", 1), "0");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 2), "0") << "the horse mackerel went to the clerk";
+    for (int i = 0; i < 2; ++i) EXPECT_NE(savedLine(db(), "ikesuVec", i), "15") << "a horse mackerel kept";
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "3");
+    EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheChief);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheYoungMan);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
