@@ -34,9 +34,9 @@ TEST(TalkPinContent, ThePersonAStoryTalkNamesStandsInReachOfItsPin) {
         const char* layout;
     };
     const Case cases[] = {{7, "FIELD_KAITEI"},     {9, "FIELD_KAITEI"},     {13, "FIELD_KAITEI"},
-                          {63, "FIELD_KAITEI"},    {28, "FIELD_KAITEI_02"}, {51, "FIELD_KAITEI_03"},
-                          {69, "FIELD_KAITEI_04"}, {72, "FIELD_KAITEI_04"}, {67, "FIELD_KAITEI_04"},
-                          {93, "FIELD_KAITEI_05"}};
+                          {14, "FIELD_KAITEI"},    {15, "FIELD_KAITEI"},    {63, "FIELD_KAITEI"},
+                          {28, "FIELD_KAITEI_02"}, {51, "FIELD_KAITEI_03"}, {69, "FIELD_KAITEI_04"},
+                          {72, "FIELD_KAITEI_04"}, {67, "FIELD_KAITEI_04"}, {93, "FIELD_KAITEI_05"}};
     constexpr double REACH = 285;  // 200 either way: well within the screen round the guide arrow
     for (const auto& c : cases) {
         const int row = tables.getEventDataMatchEventKeyIndex(c.key);
