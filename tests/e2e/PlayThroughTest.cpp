@@ -334,13 +334,12 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheYoungMan = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheYoungMan, playedAtTheChief);
 
+    // Three fish of the submarine's sea hunted (six hunts in all), the third a horse mackerel
+    // that went to the clerk while the other two stay in the preserve; the diver a level up
+    // again; the mackerel's event over and the next, the drugstore clerk's (row 15), set,
+    // nothing past it begun; the money still 10.
     launch("sent-for-mackerel");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: three fish of the
-    // submarine's sea hunted (six hunts in all), the third a horse mackerel that went to the
-    // clerk while the other two stay in the preserve; the diver a level up again; the
-    // mackerel's event over and the next, the drugstore clerk's (row 15), set, nothing past it
-    // begun; the money still 10; play time counted on.
+    killAt("mackerel-delivered");
     expectCleanSave(swum);
     for (int row = 1; row <= 14; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 15), EVENT_OCCURRED);
@@ -354,7 +353,27 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheYoungMan);
+    const int playedAtTheMackerel = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheMackerel, playedAtTheYoungMan);
+
+    launch("mackerel-delivered");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the drugstore clerk
+    // and the market's man talked to (the goods passed on, the market's sweet given), the first
+    // quest taken from the board and the quest tutorial done; every row up to the market's
+    // (16) over and the quest's delivery (row 17) set, nothing past it begun; the money still
+    // 10, six hunts; play time counted on.
+    expectCleanSave(swum);
+    for (int row = 1; row <= 16; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 17), EVENT_OCCURRED);
+    for (int row = 18; row <= 24; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "getItem2Vec", 1), "1") << "the market's sweet";
+    EXPECT_EQ(savedValue(db(), "questTutorialFlg"), "1");
+    EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "1\t") << "the first quest taken";
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "3");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheMackerel);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
