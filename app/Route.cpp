@@ -160,8 +160,17 @@ Route Route::parse(std::istream& in) {
             s.whenOutside = w[k + 2] == "outside";
             target(w[k + 1], s.whenBy, s.whenValue);
             target(w[k + 3], s.insideBy, s.insideValue);
+            std::size_t used = 4;
+            // `at F`: the share of the circle's radius, instead of the usual one
+            if (k + 5 < w.size() && w[k + 4] == "at") {
+                s.whenAt = number(w[k + 5], line, lineNo);
+                if (s.whenAt <= 0) throw bad("when ... at takes a share of the radius above 0");
+                used = 6;
+            } else if (k + 4 < w.size() && w[k + 4] == "at") {
+                throw bad("when ... at takes a share of the radius");
+            }
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
-                    w.begin() + static_cast<std::ptrdiff_t>(k + 4));
+                    w.begin() + static_cast<std::ptrdiff_t>(k + used));
             break;
         }
         // A tap's aim off the target's middle, `by DX,DY`, likewise.
@@ -452,7 +461,8 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     const rt::Rectangle box = b->getBounds(&stage);
     const double radius = std::min(box.width, box.height) / 2;
     const double d = std::hypot(p.x - c.x, p.y - c.y);
-    return step.whenOutside ? d > radius * Route::WHEN_OUTSIDE : d <= radius * Route::WHEN_INSIDE;
+    if (step.whenOutside) return d > radius * (step.whenAt > 0 ? step.whenAt : Route::WHEN_OUTSIDE);
+    return d <= radius * (step.whenAt > 0 ? step.whenAt : Route::WHEN_INSIDE);
 }
 
 bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& step) {

@@ -112,6 +112,26 @@ def check_pins():
 
 
 CHECK_PINS = check_pins()
+
+
+def talk_pins():
+    """(field, character) -> the objective pin of the event row that talking to that person
+    starts, when the pin stands on the same field: the person waits where the pin shows."""
+    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
+        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
+    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    pins = {}
+    for r in rows[1:]:
+        r = r + [""] * (18 - len(r))
+        if r[13] != "talk" or tags.get(r[4]) != inum(r[14]):
+            continue
+        x, y = num(r[5]), num(r[6])
+        if x is not None and y is not None:
+            pins.setdefault((inum(r[14]), inum(r[16])), (x, y))
+    return pins
+
+
+TALK_PINS = talk_pins()
 # The fish that blocks the way down from the submarine's sea to the town, at the top of the shaft
 # where the pipe fish's objective pin (story key 6) stands; the diver is placed above it after the
 # battle.
@@ -314,6 +334,19 @@ class Layout:
                     if d > bd:
                         best, bd = (x, y), d
         return best or (rects[0][0] + 100, rects[0][1] + 200)
+
+    def area_of_rects(self, area, x, y):
+        return any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in self.area_rects.get(area, []))
+
+    def near_spot(self, pin, area, reach=200, r=90):
+        """The walkable, free spot of the area nearest the pin within the reach, or None."""
+        rings = [(dx, dy) for d in range(0, reach + 1, 20) for dx in range(-d, d + 1, 20)
+                 for dy in range(-d, d + 1, 20) if max(abs(dx), abs(dy)) == d]
+        for dx, dy in rings:
+            x, y = pin[0] + dx, pin[1] + dy
+            if self.area_of_rects(area, x, y) and self.box_walkable(x, y, 70, 140, 60) and self.free(x, y, r):
+                return round(x, 1), round(y, 1)
+        return None
 
     # -- children --
     def add(self, name, symbol=None, x=0, y=0, **kw):
@@ -1082,6 +1115,24 @@ def build(no, cast, out_symbols):
         L.occupied.append((x, y, 70))
         cls = cast.get("obj:%d:%d" % (no, n), "CheckMCBase")
         L.add("checkObject_%d" % n, cls, x, y)
+
+    # A person that a talk event names waits where the event's pin shows, when the pin stands in
+    # the person's area: on it, or the nearest free walkable spot in reach of it. Moved after the
+    # rest is placed, so that nothing else of the field moves for them.
+    for r in sorted(rows_of(CHARA, "fieldNo", no), key=lambda r: inum(r["characterNo"])):
+        n = inum(r["characterNo"])
+        area = inum(r["areaNo"]) if r["areaNo"] else None
+        pin = TALK_PINS.get((no, n))
+        if not pin or area not in L.area_rects or not L.area_of_rects(area, pin[0], pin[1]):
+            continue
+        c = next(c for c in L.children if c["name"] == "character_%d" % n)
+        mine = (c["x"], c["y"], 70)
+        if mine in L.occupied:
+            L.occupied.remove(mine)
+        at = L.near_spot(pin, area)
+        if at:
+            c["x"], c["y"] = at
+        L.occupied.append((c["x"], c["y"], 70))
 
     # The far arrivals of GATE_STAND gates were not kept free while the rest was placed (so that
     # nothing else of the field moves for them): a person or object standing on one steps aside.

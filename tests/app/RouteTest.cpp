@@ -111,6 +111,9 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
          "when takes a target, inside or outside and a target"},
         {"wait name:a when name:b inside name:c\n", "only tap and taps take when"},
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
+        {"tap name:a when name:b inside name:c at\n", "when ... at takes a share of the radius"},
+        {"tap name:a when name:b inside name:c at 0\n", "when ... at takes a share of the radius above 0"},
+        {"tap name:a when name:b inside name:c at far\n", "not a number: far"},
         {"walk name:diver name:goal until name:here\n",
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to name:goal until\n",
@@ -170,8 +173,14 @@ TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
     const Route r = parse(
         "taps name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC within 3000\n"
         "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n"
-        "tap name:tapBtn when name:fishMC outside name:niceCircleMC\n");
-    ASSERT_EQ(r.steps.size(), 3u);
+        "tap name:tapBtn when name:fishMC outside name:niceCircleMC\n"
+        "taps name:tapBtn until gone when name:fishMC inside name:niceCircleMC at 0.8 within 900\n");
+    ASSERT_EQ(r.steps.size(), 4u);
+    EXPECT_DOUBLE_EQ(r.steps[3].whenAt, 0.8);
+    EXPECT_EQ(r.steps[3].insideValue, "niceCircleMC");
+    EXPECT_EQ(r.steps[3].within, 900);
+    EXPECT_TRUE(r.steps[3].untilBy.empty());
+    EXPECT_DOUBLE_EQ(r.steps[0].whenAt, 0);
     EXPECT_FALSE(r.steps[1].whenOutside);
     EXPECT_TRUE(r.steps[2].whenOutside);
     EXPECT_EQ(r.steps[2].insideValue, "niceCircleMC");
@@ -539,6 +548,45 @@ TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideThe
     h.step(600);
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed outside the circle";
+}
+
+// A fish that only skims a circle of radius 100, its middle 70 from the circle's at the closest:
+// never within the usual half of the radius; the distances of the presses on it.
+class RouteSkim : public RoutePlay {
+  protected:
+    std::vector<double> presses(const std::string& when) {
+        auto button = box("tapBtn", 200, 900, 200, 100);
+        auto circle = box("niceCircleMC", 220, 300, 200, 200);
+        auto fish = box("fishMC", -100, 460, 20, 20);
+        circle->setMouseEnabled(false);
+        fish->setMouseEnabled(false);
+        stage().addChild(button);
+        stage().addChild(circle);
+        stage().addChild(fish);
+        std::vector<double> judged;
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&judged, fish](rt::Event&) {
+            judged.push_back(std::hypot(fish->x() + 10 - 320, 70.0));
+            fish->setX(-100);  // the next pass
+        });
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish](rt::Event&) {
+            fish->setX(fish->x() + 7);
+            if (fish->x() > 700) fish->setX(-100);
+        });
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
+              " within 600\n");
+        h.step(600);
+        return judged;
+    }
+};
+
+TEST_F(RouteSkim, TheUsualShareOfTheRadiusNeverPressesOnIt) {
+    EXPECT_TRUE(presses("").empty()) << "pressed on a fish never well inside";
+}
+
+TEST_F(RouteSkim, AWiderShareGivenWithAtPressesOnItOnlyWithinThatShare) {
+    const std::vector<double> judged = presses(" at 0.8");
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    for (double d : judged) EXPECT_LE(d, 80.0 + 7) << "pressed beyond the share of the radius";
 }
 
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {

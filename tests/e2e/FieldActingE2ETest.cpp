@@ -272,7 +272,7 @@ TEST_F(FieldActingE2E, AFishOfTheAreaIsHuntedWonAndGoneFromTheField) {
 }
 
 TEST_F(FieldActingE2E, TheGuideArrowCirclesTheDiverTowardsTheWaitingEventsPin) {
-    // Key 7 waits; its pin stands on this layer at (2918.35, 3082.85).
+    // Key 7 waits; its pin stands on this layer, by the town's entrance.
     for (int key = 7; key <= 16; ++key)
         w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] =
             key == 7 ? SM::EVENT_STAT_HASSEI : 0;
@@ -282,7 +282,11 @@ TEST_F(FieldActingE2E, TheGuideArrowCirclesTheDiverTowardsTheWaitingEventsPin) {
     auto* arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->visible());
-    const rt::Point pin{2918.35, 3082.85};
+    Tables& tables = w.pro().dataTables;
+    const int row = w.sm().getEventNoIndex(7);
+    ASSERT_EQ(tables.getEventDataMapTag(row), "KAITEI");
+    const rt::Point pin{static_cast<double>(tables.getEventDataPinX(row)),
+                        static_cast<double>(tables.getEventDataPinY(row))};
     // At rest the arrow stands on its circle of 120 round the diver (40 above his feet) towards
     // the pin; while he walks it follows within a step (the field turns it before it moves him).
     auto offCircle = [&](double& angle) {

@@ -260,12 +260,11 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedOnTheWay = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedOnTheWay, playedWhenSwum);
 
+    // The pipe fish hunted (two hunts counted) and kept in the preserve, the scale the doctor
+    // gives for it, the diver a level up, the money still the 20 of the sale; the sixth event
+    // over and the seventh set, nothing past it begun; play time counted on.
     launch("way-to-the-town");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the pipe fish hunted
-    // (two hunts counted) and kept in the preserve, the scale the doctor gives for it, the diver
-    // a level up, the money still the 20 of the sale; the sixth event over and the seventh set,
-    // nothing past it begun; play time counted on.
+    killAt("pipe-fish-hunted");
     expectCleanSave(swum);
     for (int key = 1; key <= 6; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
     EXPECT_EQ(savedEventState(db(), 7), EVENT_OCCURRED);
@@ -277,7 +276,104 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 1)), scalesOnTheWay + 1) << "one scale given";
     EXPECT_EQ(savedValue(db(), "playerLevel"), "2");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedOnTheWay);
+    const int playedAtThePipe = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtThePipe, playedOnTheWay);
+
+    // The girl at the town's entrance greeted the diver and her event showed the preserve, where
+    // the pipe fish was sold: 40; the seventh event over and the eighth set.
+    launch("pipe-fish-hunted");
+    killAt("girl-greeted");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 7; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 8), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "40");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0") << "the pipe fish sold";
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "0");
+
+    // A fish of the submarine's sea hunted (three hunts) and sold (60 earned in all); the broken
+    // pipe, gate 1, opened for its 50; the eighth event over and the ninth set.
+    launch("girl-greeted");
+    killAt("pipe-mended");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 8; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 9), EVENT_OCCURRED);
+    EXPECT_EQ(savedEventState(db(), 10), 0);
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
+    EXPECT_EQ(savedValue(db(), "logGetAllMoney"), "60");
+    EXPECT_EQ(savedValue(db(), "logUseAllMoney"), "50");
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1") << "gate 1 opened";
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 3), "0") << "gate 3 left shut";
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "0");
+    const int playedAtTheGate = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheGate, playedAtThePipe);
+
+    // The old woman told of the chief; in his house the chief heard the diver out and the police
+    // came for help: the ninth and tenth events over and the eleventh set.
+    launch("pipe-mended");
+    killAt("chief-met");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 10; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 11), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    const int playedAtTheChief = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheChief, playedAtTheGate);
+
+    // The officer in the police box talked to, the clerk lying in the street examined (two skip
+    // tickets given to try), the young man who tells of the horse mackerel talked to: the
+    // eleventh to thirteenth events over and the mackerel's (row 14) set; the money still the
+    // 10 left at the gate.
+    launch("chief-met");
+    killAt("sent-for-mackerel");
+    expectCleanSave(swum);
+    for (int key = 1; key <= 13; ++key) EXPECT_EQ(savedEventState(db(), key), EVENT_ENDED) << "key " << key;
+    EXPECT_EQ(savedEventState(db(), 14), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "2");
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "3");
+    const int playedAtTheYoungMan = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheYoungMan, playedAtTheChief);
+
+    // Three fish of the submarine's sea hunted (six hunts in all), the third a horse mackerel
+    // that went to the clerk while the other two stay in the preserve; the diver a level up
+    // again; the mackerel's event over and the next, the drugstore clerk's (row 15), set,
+    // nothing past it begun; the money still 10.
+    launch("sent-for-mackerel");
+    killAt("mackerel-delivered");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 14; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 15), EVENT_OCCURRED);
+    for (int row = 16; row <= 22; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
+    EXPECT_NE(savedLine(db(), "ikesuVec", 0), "0");
+    EXPECT_NE(savedLine(db(), "ikesuVec", 1), "0");
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 2), "0") << "the horse mackerel went to the clerk";
+    for (int i = 0; i < 2; ++i) EXPECT_NE(savedLine(db(), "ikesuVec", i), "15") << "a horse mackerel kept";
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "3");
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
+    const int playedAtTheMackerel = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheMackerel, playedAtTheYoungMan);
+
+    launch("mackerel-delivered");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the drugstore clerk
+    // and the market's man talked to (the goods passed on, the market's sweet given), the first
+    // quest taken from the board and the quest tutorial done; every row up to the market's
+    // (16) over and the quest's delivery (row 17) set, nothing past it begun; the money still
+    // 10, six hunts; play time counted on.
+    expectCleanSave(swum);
+    for (int row = 1; row <= 16; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 17), EVENT_OCCURRED);
+    for (int row = 18; row <= 24; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "getItem2Vec", 1), "1") << "the market's sweet";
+    EXPECT_EQ(savedValue(db(), "questTutorialFlg"), "1");
+    EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "1\t") << "the first quest taken";
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "3");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheMackerel);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),

@@ -107,7 +107,8 @@ def fish_rows(fish, lists):
         life = 20 + f.level * 12 + rank * 8 + (f.level * 20 if boss else 0)
         power = min(9, f.level // 12 + (rank + 1) // 3 + (2 if boss else 0))
         power2 = 1 if f.level < 20 else (2 if f.level < 55 else 3)
-        speed = max(1, min(9, 1 + f.level // 12 + rng.randint(0, 1)))
+        # frames per unit of the battle path: the shallow fish swim slowest
+        speed = max(8, min(24, 24 - f.level // 7 - rng.randint(0, 1)))
         pattern = rng.choice(PATTERN_BY_KIND[f.kind])
         size = 3 if f.kind in ("big", "shark", "boss", "ray") else (1 if f.kind in ("school", "shrimp") else 2)
         stat_scale = {1: 0.9, 2: 0.7, 3: 0.5}[size]
