@@ -37,7 +37,10 @@ using SM = StatusManager;
 
 class SmallPlacesE2E : public testsupport::PlaceWorld {
   protected:
-    void SetUp() override { startGame(); }
+    void SetUp() override {
+        startGame();
+        sm().haveFriend = 1;  // past the opening, the companion swims along
+    }
     std::string bannerText() {
         auto* banner = dynamic_cast<CurrentLocationMC*>(scene->currentLocationMC.get());
         return banner && banner->locationText() ? banner->locationText()->text() : "";
