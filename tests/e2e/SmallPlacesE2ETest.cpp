@@ -567,7 +567,7 @@ TEST_F(SmallPlacesE2E, TalkingToTheResearchersInEveryStoryStateNeverLeavesTheDiv
             pressAction();
             ASSERT_NE(scene->kaiwaBoxPop, nullptr) << at;
             // The first researcher offers the way back; declined here, he is asked again below.
-            talkThrough(2);
+            EXPECT_EQ(talkThrough(2), std::vector<int>{n}) << at << ": his own conversation";
             EXPECT_EQ(scene->kaiwaBoxPop, nullptr) << at << ": the conversation never ended";
             w.h.step(5);
             EXPECT_EQ(scene->tapEnabledFlg, 0) << at;
