@@ -185,7 +185,17 @@ TEST_F(SmallPlacesE2E, AHouseOnEachLayerInAndOutTheChiefsGateAndTheSecretAreasBa
     ASSERT_EQ(field->gateVec.size(), 2u);
     EXPECT_TRUE(field->gateVec[1]->visible());
     EXPECT_FALSE(field->gateVec[1]->nonDispFlg);
+    // Walked up to, it offers the way down, which leads into the cave below.
+    const rt::DisplayObject& down = *field->gateVec[1];
+    ASSERT_TRUE(walkTo(down.x(), down.y() + 60,
+                       [&] { return field->standByTatemonoId == 1 && field->gateTaikiFlg == 1; }))
+        << "the diver stands at " << field->playerX() << "," << field->playerY();
+    w.h.step(2);
     shot("small-places-screens", "chief-house-gate.png");
+    pressAction();
+    arrived(SM::FIELD_DOUKUTSU);
+    EXPECT_EQ(field->playerX(), 1631);
+    EXPECT_EQ(field->playerY(), 568);
     // The secret areas: their banner at once with the layer and the name, their own music, and
     // the first arrival counted once.
     struct Secret {
