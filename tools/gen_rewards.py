@@ -385,6 +385,13 @@ def chest_symbols():
 # ---------------------------------------------------------------------------------------------
 # The bonus spots
 
+def html_text(name, s, *args, **kw):
+    """A text whose line breaks are written as markup (<br>)."""
+    c = text(name, s, *args, **kw)
+    c["text"]["html"] = c["text"].pop("text")
+    return c
+
+
 def bonus_symbols(kind):
     money = kind == "Money"
     title = "コインボーナス" if money else "真珠ボーナス"
@@ -419,7 +426,7 @@ def bonus_symbols(kind):
         text("titleText", title, 36, GOLD, 440, 50, x=100, y=282, bold=True),
         text("moneyText", "0", 44, amount_colour, 300, 56, x=170, y=508, bold=True),
         text("unitText", unit, 22, INK_SOFT, 300, 30, x=170, y=566),
-        text("honbunText", "動画を見ると<br>%sがもらえます" % unit, 24, "#DCEBF5", 460, 70, x=90, y=636),
+        html_text("honbunText", "動画を見ると<br>%sがもらえます" % unit, 24, "#DCEBF5", 460, 70, x=90, y=636),
         {"name": "skipTicketCounterMC", "symbol": p + "TicketCounterMC", "x": 320, "y": 730},
         {"name": "watchAdBtn", "symbol": p + "WatchAdBtn", "x": 320, "y": 812},
         {"name": "ticketBtn", "symbol": p + "TicketBtn", "x": 320, "y": 812},
@@ -516,7 +523,7 @@ def kakunin_symbols():
         text("titleText", "ひみつの宝箱", 36, GOLD, 440, 50, x=100, y=282, bold=True),
         {"name": "takarabakoGoldMC", "symbol": "TakarabakoGoldCloseMC", "x": 320, "y": 446, "scale": 0.66},
         text("nameText", "", 30, INK, 440, 40, x=100, y=548, bold=True),
-        text("honbunText", "動画を見ると<br>宝箱が開きます", 24, "#DCEBF5", 460, 70, x=90, y=626),
+        html_text("honbunText", "動画を見ると<br>宝箱が開きます", 24, "#DCEBF5", 460, 70, x=90, y=626),
         {"name": "skipTicketCounterMC", "symbol": p + "TicketCounterMC", "x": 320, "y": 730},
         {"name": "watchAdBtn", "symbol": p + "WatchAdBtn", "x": 320, "y": 812},
         {"name": "ticketBtn", "symbol": p + "TicketBtn", "x": 320, "y": 812},

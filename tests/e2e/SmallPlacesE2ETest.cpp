@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
+#include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
+#include "Pop/TakarabakoKakuninPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/display/TextField.h"
 #include "field/FieldClasses.h"
+#include "field/FieldFigures.h"
 #include "field/FieldMoves.h"
 #include "lib/CurveAnimHelper.h"
 #include "mc/BattleButtonMC.h"
@@ -33,7 +37,10 @@ using SM = StatusManager;
 
 class SmallPlacesE2E : public testsupport::PlaceWorld {
   protected:
-    void SetUp() override { startGame(); }
+    void SetUp() override {
+        startGame();
+        sm().haveFriend = 1;  // past the opening, the companion swims along
+    }
     std::string bannerText() {
         auto* banner = dynamic_cast<CurrentLocationMC*>(scene->currentLocationMC.get());
         return banner && banner->locationText() ? banner->locationText()->text() : "";
@@ -43,17 +50,29 @@ class SmallPlacesE2E : public testsupport::PlaceWorld {
     bool upToResearcher(int n) {
         const rt::DisplayObject& who = *field->characterVec.at(static_cast<std::size_t>(n));
         auto near = [&] { return field->standByKaiwaIdx == n; };
-        // The way between the shops and the gold chest leads to the back of the room.
-        constexpr double MIDDLE_Y = 735;
+        // The back of the room is reached by the lane above the shops and the gold chest: up by
+        // the circle, then along under the back wall.
+        constexpr double MIDDLE_Y = 735, BACK_Y = 640;
+        declineTheGoldChest();
         if (who.y() < MIDDLE_Y) {
-            walkNear(1250, MIDDLE_Y, 20);
-            walkNear(who.x(), MIDDLE_Y, 20);
+            walkNear(600, BACK_Y, 20);
+            declineTheGoldChest();
+            walkNear(who.x(), BACK_Y, 20);
         }
         for (double side : {0.0, -120.0, 120.0}) {
             if (side != 0) walkNear(who.x() + side, who.y() + 60, 20);
+            declineTheGoldChest();
             if (walkTo(who.x(), who.y() + 40, near, 400)) return true;
         }
         return near();
+    }
+    // The gold chest offers itself while the diver stands at it; passing by, he says no.
+    void declineTheGoldChest() {
+        if (!scene->takarabakoKakuninPop || !scene->takarabakoKakuninPop->noWatchBtn) return;
+        w.h.step(10);
+        tap(*scene->takarabakoKakuninPop->noWatchBtn);
+        for (int i = 0; i < 60 && scene->takarabakoKakuninPop; ++i) w.h.step();
+        EXPECT_EQ(scene->takarabakoKakuninPop, nullptr) << "the gold chest's offer does not close";
     }
 };
 
@@ -163,7 +182,17 @@ TEST_F(SmallPlacesE2E, AHouseOnEachLayerInAndOutTheChiefsGateAndTheSecretAreasBa
     ASSERT_EQ(field->gateVec.size(), 2u);
     EXPECT_TRUE(field->gateVec[1]->visible());
     EXPECT_FALSE(field->gateVec[1]->nonDispFlg);
+    // Walked up to, it offers the way down, which leads into the cave below.
+    const rt::DisplayObject& down = *field->gateVec[1];
+    ASSERT_TRUE(walkTo(down.x(), down.y() + 60,
+                       [&] { return field->standByTatemonoId == 1 && field->gateTaikiFlg == 1; }))
+        << "the diver stands at " << field->playerX() << "," << field->playerY();
+    w.h.step(2);
     shot("small-places-screens", "chief-house-gate.png");
+    pressAction();
+    arrived(SM::FIELD_DOUKUTSU);
+    EXPECT_EQ(field->playerX(), 1631);
+    EXPECT_EQ(field->playerY(), 568);
     // The secret areas: their banner at once with the layer and the name, their own music, and
     // the first arrival counted once.
     struct Secret {
@@ -188,6 +217,86 @@ TEST_F(SmallPlacesE2E, AHouseOnEachLayerInAndOutTheChiefsGateAndTheSecretAreasBa
             EXPECT_EQ(pro().currentBGMName, "BGM_town02") << c.field << ": the music name stays the layer's";
             EXPECT_EQ(sm().zissekiCntVec.at(52), before + 1) << c.field << " visit " << visit;
             if (visit == 1) shot("small-places-screens", "secret-" + std::to_string(c.field) + "-banner.png");
+        }
+    }
+}
+
+// ---- The chief's officers ----
+
+TEST_F(SmallPlacesE2E, TheChiefsOfficersComeInWithTheTalkAndFollowTheStorysCallsInAnyOrder) {
+    storyAt(10, 1);
+    playAt(SM::FIELD_UNIQUE_SONCHO, 781.8, 958.9, 3);
+    auto shown = [this](int n) {
+        rt::DisplayObject* who = field->characterVec.at(static_cast<std::size_t>(n)).get();
+        auto* h = dynamic_cast<StoryHidden*>(who);
+        return who && h && who->visible() && !h->storyHidden();
+    };
+    EXPECT_FALSE(shown(2)) << "officer 2 waits outside";
+    EXPECT_FALSE(shown(3)) << "officer 3 comes with a later key";
+
+    // The chief's talk: an officer bursts in while it plays.
+    const rt::DisplayObject& chief = *field->characterVec.at(1);
+    ASSERT_TRUE(walkTo(chief.x(), chief.y() + 60, [&] { return field->standByKaiwaIdx == 1; }))
+        << "the diver stands at " << field->playerX() << "," << field->playerY();
+    w.h.step();
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    bool burstIn = false;
+    for (int i = 0; i < 3000 && scene->kaiwaBoxPop && !burstIn; ++i) {
+        KaiwaBoxPop& box = *scene->kaiwaBoxPop;
+        if (box.storyStat == KaiwaBoxPop::STAT_EVENT_AKOYA_POLICE_TOJO)
+            burstIn = true;
+        else if (box.storyStat == KaiwaBoxPop::STAT_TAIKI && box.visible() && !scene->fadeMC)
+            tap(*box.kaiwaBoxMC);
+        else
+            w.h.step();
+    }
+    ASSERT_TRUE(burstIn) << "the chief's talk never let the officer in";
+    EXPECT_TRUE(shown(2));
+    EXPECT_EQ(w.soundsPlayed("SE_doakeyaburu"), 1);
+    talkThrough();
+    for (int i = 0; i < 600 && (scene->fadeMC || scene->kaiwaBoxPop); ++i) w.h.step();
+    EXPECT_EQ(stat(10), SM::EVENT_STAT_END);
+    // The end of the arrest swaps the officers.
+    EXPECT_FALSE(shown(2));
+    EXPECT_TRUE(shown(3));
+    // The view between the officers' two places, so that both are in the pictures.
+    field->setWarpPosSitei(320 - 710, 530 - 900, 710, 900, 710, 900, 650, 850);
+    w.h.step(2);
+    shot("small-places-screens", "chief-house-officer-3.png");
+
+    // The story's three calls on the house, in the orders a story can make them.
+    enum Call { TOJO, END8, END14 };
+    struct Case {
+        std::vector<Call> calls;
+        bool two, three;
+    };
+    const std::vector<Case> cases{
+        {{TOJO}, true, false},         {{END8}, false, true},       {{END8, TOJO}, true, true},
+        {{END8, END14}, false, false}, {{TOJO, END8}, false, true}, {{END8, TOJO, END14}, false, false},
+        {{END14}, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string seq;
+        for (int n : {2, 3})
+            dynamic_cast<StoryHidden&>(*field->characterVec.at(static_cast<std::size_t>(n))).nonDisp(true);
+        for (Call call : c.calls) {
+            if (call == TOJO) {
+                scene->story->kaiwaPoliceTojo();
+                seq += " policeTojo";
+            } else if (call == END8) {
+                scene->story->setEndEvent8();
+                seq += " setEndEvent8";
+            } else {
+                scene->story->setEndEvent14();
+                seq += " setEndEvent14";
+            }
+        }
+        EXPECT_EQ(shown(2), c.two) << seq;
+        EXPECT_EQ(shown(3), c.three) << seq;
+        if (c.two && c.three) {
+            w.h.step(2);
+            shot("small-places-screens", "chief-house-both-officers.png");
         }
     }
 }
@@ -453,8 +562,8 @@ TEST_F(SmallPlacesE2E, TalkingToTheResearchersInEveryStoryStateNeverLeavesTheDiv
         storyAt(key, key < 60 ? 2 : 5);
         pro().urokenMaeFieldNo = SM::FIELD_KAITEI_03;
         playAt(SM::FIELD_UNIQUE_UROKO, 451, 980, 0);
-        // The four researchers of the front rows (the two at the back are not yet walked to).
-        for (int n = 1; n <= 4; ++n) {
+        // All six researchers, the two at the back of the room behind the shops included.
+        for (int n = 1; n <= 6; ++n) {
             const std::string at = "key " + std::to_string(key) + " researcher " + std::to_string(n);
             const bool reached = upToResearcher(n);
             if (!reached) {
@@ -465,7 +574,7 @@ TEST_F(SmallPlacesE2E, TalkingToTheResearchersInEveryStoryStateNeverLeavesTheDiv
             pressAction();
             ASSERT_NE(scene->kaiwaBoxPop, nullptr) << at;
             // The first researcher offers the way back; declined here, he is asked again below.
-            talkThrough(2);
+            EXPECT_EQ(talkThrough(2), std::vector<int>{n}) << at << ": his own conversation";
             EXPECT_EQ(scene->kaiwaBoxPop, nullptr) << at << ": the conversation never ended";
             w.h.step(5);
             EXPECT_EQ(scene->tapEnabledFlg, 0) << at;

@@ -148,6 +148,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     void kaiwaCheckObjectHide(int n) override { objectsHidden.push_back(n); }
     void kaiwaBuildingKagiReload(int n) override { kagiReloads.push_back(n); }
     void kaiwaReloadPlayerKisekae() override { ++kisekaeReloads; }
+    void kaiwaPoliceTojo() override { ++policeTojos; }
 
     // One frame of the owner's polling: step, the bits, teardown once stat is 0.
     void poll(std::shared_ptr<KaiwaBoxPop>& box) {
@@ -206,6 +207,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     bool urokoWarpDone = false;
     std::vector<int> dispNashi, objectsHidden, kagiReloads;
     int kisekaeReloads = 0;
+    int policeTojos = 0;  // the chief's officer called in
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 // The conversation box's "event_" tags on written tables: key doors, statue donations, the
 // shrine's fortune, the harpoon gifts' timed waits, the opening's hand-offs to its clips and the
-// waits on the scene's dialogs, the scale warp and the tutorials' button samples.
+// waits on the scene's dialogs, the scale warp and the tutorials' button samples, the chief's
+// officers coming in and going, the back alley's fee and the secret places' outfit branches.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,7 @@ class KaiwaEventTag : public ::testing::Test {
         ends = 0;
         box->startPop(
             1001, &owner, [this] { ++ends; }, KaiwaBoxPop::KAIWA_STORY);
+        if (figures) figures(*box);
         frames(1);
     }
     void frames(int n) {
@@ -90,6 +92,8 @@ class KaiwaEventTag : public ::testing::Test {
     KaiwaOwnerDouble owner;
     std::shared_ptr<KaiwaBoxPop> box;
     int ends = 0;
+    // The conversation's figures, handed to the box before its first row runs (as the scene does).
+    std::function<void(KaiwaBoxPop&)> figures;
 };
 
 TEST_F(KaiwaEventTag, AKeyDoorWithoutItsKeyEndsAndWithItOpensForGood) {
@@ -362,6 +366,126 @@ TEST_F(KaiwaEventTag, ATutorialSampleShowsBehindTheDimLayerAndItsEndShowsTheReal
     EXPECT_EQ(owner.samples.back(), std::make_pair(KaiwaMihon::quest, false));
     EXPECT_FALSE(box->mihonHaikei->visible());
     EXPECT_EQ(typed(), "やってみよう");
+}
+
+// ---- The chief's officers ----
+
+TEST_F(KaiwaEventTag, AnOfficerBurstsInSwimsUpTurnsRightAndOnlyThenTheTalkGoesOn) {
+    auto chief = std::make_shared<rt::Sprite>(), officer = std::make_shared<rt::Sprite>();
+    figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
+    open({row("event_police_start"), row("", "一大事であります！")},
+         [](SM&) { Main::root().soundMaster->playBGM("BGM_town01"); });
+    MySoundManager& music = Main::root().soundMaster->sm;
+    EXPECT_EQ(world->soundsPlayed("SE_doakeyaburu"), 1);
+    EXPECT_EQ(owner.policeTojos, 1) << "the field is asked to let its officer in";
+    ASSERT_EQ(owner.moves.size(), 1u);
+    EXPECT_EQ(owner.moves[0].first, officer.get()) << "the third figure walks, not the chief";
+    // Up, facing up, swimming, 70 pixels over 6 frames.
+    EXPECT_EQ(owner.moves[0].second, (std::array<int, 5>{1, 1, 2, 70, 6}));
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_AKOYA_POLICE_TOJO);
+    EXPECT_EQ(box->kaiwaBoxMC->kaiwaBoxDispFlg, KaiwaBoxMC::DISP_STOP);
+    frames(30);
+    tapNext();
+    EXPECT_EQ(box->currentKaiwaNo, 1) << "a tap does not cut the walk short";
+    EXPECT_EQ(music.currentBGM(), "") << "the town's music faded out";
+    owner.autoMoveFlg[officer.get()] = 2;  // the walk has arrived
+    frames(1);
+    EXPECT_EQ(owner.figureOps.back(), std::make_pair(static_cast<const rt::DisplayObject*>(officer.get()),
+                                                     KaiwaFigureOp::changeVectorRight));
+    EXPECT_EQ(owner.autoMoveFlg[officer.get()], 0);
+    EXPECT_EQ(typed(), "一大事であります！");
+    EXPECT_EQ(world->soundsPlayed("SE_doakeyaburu"), 1);
+}
+
+TEST_F(KaiwaEventTag, AnOfficerLeavingSwimsTowardTheViewerVanishesWithTheDoorAndKeepsTheMusic) {
+    auto chief = std::make_shared<rt::Sprite>(), officer = std::make_shared<rt::Sprite>();
+    figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
+    open({row("event_police_taijo"), row("", "いってきます！")},
+         [](SM&) { Main::root().soundMaster->playBGM("BGM_town01"); });
+    EXPECT_EQ(owner.policeTojos, 0);
+    EXPECT_EQ(world->soundsPlayed("SE_doakeyaburu"), 0) << "the door bangs when he is out, not before";
+    ASSERT_EQ(owner.moves.size(), 1u);
+    EXPECT_EQ(owner.moves[0].first, officer.get());
+    // Toward the viewer, facing front, swimming, 120 pixels over 12 frames.
+    EXPECT_EQ(owner.moves[0].second, (std::array<int, 5>{3, 3, 2, 120, 12}));
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_POLICE_TAIJO);
+    frames(30);
+    EXPECT_EQ(Main::root().soundMaster->sm.currentBGM(), "BGM_town01");
+    EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_POLICE_TAIJO);
+    owner.autoMoveFlg[officer.get()] = 2;
+    frames(1);
+    EXPECT_EQ(owner.figureOps.back(), std::make_pair(static_cast<const rt::DisplayObject*>(officer.get()),
+                                                     KaiwaFigureOp::nonDispTrue));
+    EXPECT_EQ(world->soundsPlayed("SE_doakeyaburu"), 1);
+    EXPECT_EQ(typed(), "いってきます！");
+}
+
+TEST_F(KaiwaEventTag, WithoutAThirdFigureTheOfficersTagsGoStraightOn) {
+    struct Case {
+        const char* tag;
+        int tojos, bangs;
+    };
+    for (const Case& c : {Case{"event_police_start", 1, 1}, Case{"event_police_taijo", 0, 0}}) {
+        SCOPED_TRACE(c.tag);
+        fresh();
+        auto chief = std::make_shared<rt::Sprite>();
+        figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief); };
+        open({row(c.tag), row("", "つづき")});
+        EXPECT_TRUE(owner.moves.empty());
+        EXPECT_EQ(owner.policeTojos, c.tojos);
+        EXPECT_EQ(world->soundsPlayed("SE_doakeyaburu"), c.bangs);
+        EXPECT_EQ(typed(), "つづき");
+        box.reset();
+    }
+}
+
+// ---- The secret places ----
+
+TEST_F(KaiwaEventTag, TheBackAlleysFeeTakesFiveHundredWithATillSoundOrJumpsToItsShortRow) {
+    struct Case {
+        double money;
+        const char* shown;
+        double left;
+    };
+    for (const Case& c : {Case{500, "大漁ね", 0}, Case{12000, "大漁ね", 11500}, Case{499, "たりない", 499},
+                          Case{0, "たりない", 0}}) {
+        SCOPED_TRACE(c.money);
+        fresh();
+        open({row("event_uraroji_siharai", "", "20"), row("", "大漁ね"), row("end_kaiwa"),
+              row("", "たりない", "", 20)},
+             [&](SM& sm) { sm.money = c.money; });
+        EXPECT_EQ(typed(), c.shown);
+        const bool paid = c.money >= 500;
+        EXPECT_EQ(world->sm().money, c.left);
+        EXPECT_EQ(world->soundsPlayed("SE_baikyaku"), paid ? 1 : 0);
+        EXPECT_EQ(owner.moneyChanged, paid ? 1 : 0) << "the money shown is refreshed once paid";
+        box.reset();
+    }
+}
+
+TEST_F(KaiwaEventTag, TheSecretBaseAndTheTempuraSeaBranchOnTheirOwnOutfit) {
+    struct Case {
+        const char* tag;
+        int owned;  // the outfit body owned, 0 none
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"event_himitukiti_bunki", 0, "ふつう"},  {"event_himitukiti_bunki", 56, "なかま"},
+        {"event_himitukiti_bunki", 64, "ふつう"}, {"event_tenage_bunki", 0, "ふつう"},
+        {"event_tenage_bunki", 64, "てんぷら"},   {"event_tenage_bunki", 56, "ふつう"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " with body " + std::to_string(c.owned));
+        fresh();
+        open({row(c.tag), row("", "まちがい"), row("", "ふつう", "", 1), row("end_kaiwa"),
+              row("", "てんぷら", "", 10), row("end_kaiwa"), row("", "なかま", "", 43)},
+             [&](SM& sm) {
+                 for (auto& b : sm.getKisekaeBodyVec) b = 0;
+                 if (c.owned) sm.getKisekaeBodyVec.at(static_cast<std::size_t>(c.owned)) = 1;
+             });
+        EXPECT_EQ(typed(), c.shown);
+        box.reset();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "field/FieldClasses.h"
 #include "field/FieldHooks.h"
 #include "field/FieldMoves.h"
+#include "lib/SoundMaster.h"
 #include "support/FieldWorld.h"
 #include "support/LibraryWithoutFields.h"
 
@@ -176,6 +177,59 @@ TEST_F(FieldSmallPlacesTest, LaddersThreeAndFourWarnOnlyBetweenTheEndsOfKeys58An
             EXPECT_EQ(scene.npcs, std::vector<rt::DisplayObject*>{f->friendMC}) << at;
         }
         EXPECT_FALSE(f->leaving()) << at;
+    }
+}
+
+TEST_F(FieldSmallPlacesTest, LaddersThreeAndFourStayShutBelowUntilKey65HasEnded) {
+    struct Case {
+        int field;
+        int state65;
+        bool open;
+        int target, gate, area;  // the way down: the layer below, its ladder gate, its area
+    };
+    const int E = SM::EVENT_STAT_END, W = SM::EVENT_STAT_HASSEI, S = SM::EVENT_STAT_KAISHI,
+              B = SM::EVENT_STAT_HASSEIMAE;
+    const std::vector<Case> cases{
+        {25, B, false, 26, 11, 29},
+        {25, W, false, 26, 11, 29},
+        {25, S, false, 26, 11, 29},
+        {25, E, true, 26, 11, 29},
+        {34, B, false, 35, 6, 40},
+        {34, W, false, 35, 6, 40},
+        {34, S, false, 35, 6, 40},
+        {34, E, true, 35, 6, 40},
+        // Ladders 1 and 2 are never shut.
+        {14, B, true, 8, 14, 11},
+        {15, B, true, 16, 13, 20},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        setEvent(65, c.state65);
+        pro().changeArea(7);
+        w.root->soundMaster->playBGM("BGM_bukubuku");
+        auto f = place(c.field, {{"out2MC", "test_exit", 320, 2800}});
+        f->playerMC->setX(320);
+        f->playerMC->setY(2800);
+        const int dives = w.soundsPlayed("SE_moguru");
+        f->play_loop();
+        f->play_loop();
+        const std::string at =
+            "ladder " + std::to_string(c.field) + " with key 65 in state " + std::to_string(c.state65);
+        EXPECT_EQ(calls("toMainScene(0)"), c.open ? 1 : 0) << at;
+        EXPECT_EQ(f->leaving(), c.open) << at;
+        EXPECT_EQ(w.soundsPlayed("SE_moguru"), dives + (c.open ? 1 : 0)) << at;
+        if (c.open) {
+            EXPECT_EQ(pro().getSelectFieldNo(), c.target) << at;
+            EXPECT_EQ(pro().nextMovePosVec,
+                      fieldmoves::resolve({fieldmoves::Source::Gate, c.target, c.gate, {}}, pro().dataTables))
+                << at;
+            EXPECT_EQ(pro().getCurrentAreaNo(), c.area) << at;
+            EXPECT_EQ(w.root->soundMaster->sm.currentBGM(), "") << at << ": the music stops at once";
+        } else {
+            EXPECT_EQ(pro().getCurrentAreaNo(), 7) << at;
+            EXPECT_EQ(w.root->soundMaster->sm.currentBGM(), "BGM_bukubuku") << at;
+            EXPECT_DOUBLE_EQ(f->playerY(), 2800) << at << ": he stays at the shut way down";
+        }
     }
 }
 
@@ -344,6 +398,25 @@ TEST_F(FieldSmallPlacesTest, TheChiefsCaveGateShowsFromKey99AndLeadsOnlyToTheCav
     EXPECT_EQ(pro().getSelectFieldNo(), SM::FIELD_DOUKUTSU);
     EXPECT_EQ(pro().nextMovePosVec, (Pos{-1311, -38, 1631, 568, 1631, 568}));
     EXPECT_EQ(w.soundsPlayed("SE_moguru"), dives + 1);
+}
+
+TEST_F(FieldSmallPlacesTest, TheChiefsDoorWaitsForTheOpenConversationAndIsTakenInTheFrameAfterItCloses) {
+    auto f = place(2, {{"outMC", "test_exit", 300, 1000}});
+    f->playerMC->setX(300);
+    f->playerMC->setY(1000);
+    scene.box = true;
+    for (int i = 0; i < 10; ++i) f->play_loop();
+    EXPECT_EQ(calls("toMainScene(0)"), 0) << "standing in the door while someone talks";
+    EXPECT_FALSE(f->leaving());
+    scene.box = false;
+    const int doors = w.soundsPlayed("SE_doashimeru");
+    f->play_loop();
+    EXPECT_EQ(calls("toMainScene(0)"), 1);
+    EXPECT_EQ(pro().getSelectFieldNo(), SM::FIELD_KAITEI);
+    EXPECT_EQ(pro().nextMovePosVec, *fieldmoves::warpPos(1, "WARP_POS_BACK_CHOCHO"));
+    EXPECT_EQ(w.soundsPlayed("SE_doashimeru"), doors + 1);
+    f->play_loop();
+    EXPECT_EQ(calls("toMainScene(0)"), 1) << "the door is taken once";
 }
 
 TEST_F(FieldSmallPlacesTest, TheChiefsHouseResumesPlayAfterTheEndingAndOtherwiseStartsNothing) {
