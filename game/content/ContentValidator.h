@@ -4,6 +4,8 @@
 // the lists inside cells, and how the tables point at one another. Each broken fact is one line
 // "NG <file>: <what>" in the report, followed by a summary line. The facts are checked by table
 // family, one source file each (see ContentChecker.h).
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <span>
 #include <string>
@@ -14,8 +16,13 @@ namespace rt {
 class Library;
 }
 
-// The fields whose drawn people and objects the content check holds to their rows, both ways.
-inline constexpr int CAST_CHECKED_FIELDS[] = {1, 4};
+// The fields whose drawn people and objects the content check holds to their rows, both ways:
+// every place of the world, field numbers 1 to 49.
+inline constexpr auto CAST_CHECKED_FIELDS = [] {
+    std::array<int, 49> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = static_cast<int>(i) + 1;
+    return fields;
+}();
 
 // Reads the tables from the installation directory.
 bool validateContent(std::ostream& report);
