@@ -3,8 +3,11 @@
 // (without drawing), goal at most 0.5 ms (median); and the new game's descent, the opening clip's
 // own step a frame over its twelve fish and three schools, goal well under a millisecond; and the
 // town with its whole cast, its fish list filled to 30 and a rod scene hauling the diver up and
-// back, the scene's logic step a frame, goal at most 0.5 ms (median).
+// back, the scene's logic step a frame, goal at most 0.5 ms (median); and the layer's build from
+// its tag over the shipped layout, goal at most 40 ms with the process at most 150 MB.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +17,7 @@
 #include "MainScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
+#include "field/FIELD_BASE.h"
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -28,6 +32,14 @@ using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The calling thread's processor time so far.
+Clock::duration threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(t.tv_sec) +
+                                                       std::chrono::nanoseconds(t.tv_nsec));
 }
 
 double median(std::vector<double> v) {
@@ -170,6 +182,46 @@ void BM_Layer1RodSceneStep(benchmark::State& state) {
     state.counters["people"] = static_cast<double>(field->characterVec.size() - 1);
 }
 BENCHMARK(BM_Layer1RodSceneStep)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The first layer built as the scene builds it, from its tag over the shipped layout with its
+// whole cast, buildings, gates, walls and tiles: goal at most 40 ms a build (median), the
+// process's peak memory with it at most 150 MB.
+void BM_BuildShippedLayerOne(benchmark::State& state) {
+    testsupport::GameWorld w;
+    MainSettings s;
+    s.mainSceneClass = Main::gameMainScene();
+    w.start(s);
+    w.passTheOpening();
+    w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
+    w.pro().changeArea(3);
+    std::vector<double> builds;
+    std::size_t children = 0, people = 0;
+    double firstCpu = 0;
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        const auto ac = threadCpu();
+        auto field = FIELD_BASE::create("KAITEI");
+        builds.push_back(ms(Clock::now() - a));
+        if (builds.size() == 1) firstCpu = ms(threadCpu() - ac);
+        if (!dynamic_cast<FieldKaitei*>(field.get())) {
+            state.SkipWithError("the first layer's tag built no first layer");
+            return;
+        }
+        children = field->numChildren();
+        people = field->characterVec.size() - 1;
+        benchmark::DoNotOptimize(field.get());
+    }
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    state.counters["build_ms"] = median(builds);
+    // The first build of the process also meets cold caches and a heap still growing.
+    state.counters["first_build_ms"] = builds.front();
+    state.counters["first_build_cpu_ms"] = firstCpu;
+    state.counters["peak_MB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+    state.counters["children"] = static_cast<double>(children);
+    state.counters["people"] = static_cast<double>(people);
+}
+BENCHMARK(BM_BuildShippedLayerOne)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_OpeningDescentStep(benchmark::State& state) {
     testsupport::GameWorld w;

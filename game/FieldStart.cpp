@@ -55,7 +55,6 @@ void placeOn(Main& root, int fieldNo, int areaNo, const std::optional<rt::Point>
         throw std::invalid_argument("--area: field " + std::to_string(fieldNo) + " has no area " +
                                     std::to_string(areaNo));
     passTheOpening(root.pro->statusManager);
-    root.pro->titleToMainSceneFlg = false;
     Pro::Position pos = arrival(t, fieldNo, row);
     if (at) pos = {320 - at->x, 530 - at->y, at->x, at->y, at->x, at->y};
     root.pro->moveSelectField(fieldNo, pos);

@@ -424,7 +424,8 @@ void Library::loadJson(std::string_view text, std::string_view source) {
         } catch (const nlohmann::json::exception& e) {
             fail(source, b.name, e.what());
         }
-        bitmaps_.emplace(b.name, std::move(b));
+        std::string key = b.name;
+        bitmaps_.emplace(std::move(key), std::make_shared<const BitmapSpec>(std::move(b)));
     }
 }
 
@@ -444,7 +445,7 @@ std::shared_ptr<const Symbol> Library::symbol(std::string_view name) const {
 
 const BitmapSpec* Library::bitmap(std::string_view name) const {
     auto it = bitmaps_.find(name);
-    return it == bitmaps_.end() ? nullptr : &it->second;
+    return it == bitmaps_.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> Library::symbolNames() const {
@@ -464,33 +465,34 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
     if (it == bitmaps_.end())
         throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
     if (auto cached = bitmapCache_[it->first].lock()) return cached;
-    const BitmapSpec& b = it->second;
+    const BitmapSpec& b = *it->second;
     std::shared_ptr<BitmapData> bd;
     if (!b.draw.is_null() || !b.label.empty()) {
-        // Drawn through the runtime's rasteriser. The drawing is kept and painted when the pixels
+        // Drawn through the runtime's rasteriser. The drawing is read and painted when the pixels
         // are first used: a figure's sixteen poses are fetched together, and most are never shown.
         // Used before a renderer has installed a rasteriser, it waits for the renderer that first
-        // shows the bitmap.
+        // shows the bitmap. The painter holds the declaration, which outlives a replaced library.
         if (Runtime::currentOrNull()) {
-            auto canvas = std::make_shared<Sprite>();
-            if (!b.draw.is_null()) {
-                auto shape = std::make_shared<Shape>();
-                drawCommands(shape->graphics(), b.draw, b.name);
-                canvas->addChild(shape);
-            }
-            if (!b.label.empty()) {
-                nlohmann::json t = {{"text", b.label},
-                                    {"size", std::max(10.0, b.height * 0.45)},
-                                    {"align", "center"},
-                                    {"width", double(b.width)},
-                                    {"height", double(b.height)},
-                                    {"color", b.labelColor}};
-                auto tf = buildText(t, b.name);
-                tf->setY(b.height * 0.2);
-                canvas->addChild(tf);
-            }
-            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [canvas](BitmapData& target) {
-                auto paint = [canvas](BitmapData& into) {
+            std::shared_ptr<const BitmapSpec> spec = it->second;
+            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [spec](BitmapData& target) {
+                auto paint = [spec](BitmapData& into) {
+                    auto canvas = std::make_shared<Sprite>();
+                    if (!spec->draw.is_null()) {
+                        auto shape = std::make_shared<Shape>();
+                        drawCommands(shape->graphics(), spec->draw, spec->name);
+                        canvas->addChild(shape);
+                    }
+                    if (!spec->label.empty()) {
+                        nlohmann::json t = {{"text", spec->label},
+                                            {"size", std::max(10.0, spec->height * 0.45)},
+                                            {"align", "center"},
+                                            {"width", double(spec->width)},
+                                            {"height", double(spec->height)},
+                                            {"color", spec->labelColor}};
+                        auto tf = buildText(t, spec->name);
+                        tf->setY(spec->height * 0.2);
+                        canvas->addChild(tf);
+                    }
                     Matrix identity;
                     into.draw(*canvas, &identity);
                 };

@@ -105,7 +105,7 @@ class Library {
 
   private:
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
-    std::map<std::string, BitmapSpec, std::less<>> bitmaps_;
+    std::map<std::string, std::shared_ptr<const BitmapSpec>, std::less<>> bitmaps_;
     mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> bitmapCache_;
 };
 

@@ -79,3 +79,19 @@ TEST_F(DeferredBitmapPaintTest, AFreedBitmapsDrawingNeverReachesAnotherAtItsAddr
 }
 
 }  // namespace
+
+// The drawing is read only when the pixels are first used, and a bitmap shown after its library
+// has gone (replaced in the runtime, or torn down first) still paints what was declared.
+TEST_F(DeferredBitmapPaintTest, ABitmapOutlivingItsLibraryPaintsItsDeclaredDrawing) {
+    std::shared_ptr<rt::BitmapData> bd;
+    {
+        rt::Library gone;
+        gone.loadJson(R"({"bitmaps": [{"name": "bar", "width": 40, "height": 40, "fill": "#00000000",
+            "draw": [{"fill": "#0000FF", "alpha": 1}, {"rect": [0, 0, 20, 40]}]}]})",
+                      "bar.json");
+        bd = gone.bitmapData("bar");
+    }
+    rt::SdlRenderer renderer(h.runtime(), 640, 1120);
+    EXPECT_EQ(bd->getPixel32(10, 20), 0xFF0000FFu);
+    EXPECT_EQ(bd->getPixel32(30, 20), 0u);
+}

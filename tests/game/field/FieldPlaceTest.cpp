@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Tables.h"
 #include "field/FieldClasses.h"
@@ -421,6 +425,174 @@ TEST_F(FieldPlaceTest, GateCasesMoveWarpOrAskForTheScaleWarp) {
         ASSERT_EQ(scene.banners.size(), 1u);
         EXPECT_EQ(scene.banners[0], (std::array<int, 5>{2, 8, area, 0, 0}));
         EXPECT_EQ(toScenes(), 0);
+    }
+}
+
+// Every building of the five layers as the action button finds it: the place it leads into (at
+// the entrance of that place, with its sound and the music name it leaves), the shop it greets
+// for, the talk it opens, or nothing.
+TEST_F(FieldPlaceTest, EveryBuildingCaseOfTheFiveLayers) {
+    const Pos room{2.55, -417.15, 316.9, 947.15, 316.9, 947.15};
+    const Pos tent{2, -349, 318, 879, 318, 879};
+    const Pos shrine{52.55, -417.15, 266.9, 947.15, 266.9, 947.15};
+    const Pos ladder{0, 328, 320, 202, 320, 202};
+    const Pos cafe{-96.25, -421.5, 416.25, 951.5, 416.25, 951.5};
+    const Pos house{-461.8, -428.9, 781.8, 958.9, 781.8, 958.9};
+    enum What { ENTER, SHOP, TALK, NOTHING };
+    struct Case {
+        int field, building;
+        What what;
+        int target = 0;  // the field entered, the shop, or the talk's conversation
+        Pos at{};
+        const char* sound = "";
+        const char* bgm = "BGM_layer";  // the music name after the press
+        int greeting = 0;
+    };
+    const char* door = "SE_doashimeru";
+    const char* dive = "SE_moguru";
+    std::vector<Case> cases{
+        {1, 2, ENTER, 2, house, door},
+        {1, 6, ENTER, 3, room, door},
+        {1, 8, ENTER, 4, house, door},
+        {1, 9, ENTER, 5, shrine, dive, "BGM_hokora"},
+        {1, 19, ENTER, 14, ladder, dive},
+        {1, 21, ENTER, 6, room, door},
+        {1, 22, ENTER, 43, tent, door},
+        {1, 4, SHOP, 1, {}, "", "BGM_layer", 9991},
+        {1, 5, SHOP, 2, {}, "", "BGM_layer", 9992},
+        {8, 3, SHOP, 4, {}, "", "BGM_layer", 9992},
+        {8, 4, SHOP, 3, {}, "", "BGM_layer", 9991},
+        {8, 6, ENTER, 9, room, door},
+        {8, 7, ENTER, 12, room, door},
+        {8, 8, ENTER, 10, room, door},
+        {8, 11, ENTER, 13, shrine, dive},
+        {8, 12, ENTER, 15, ladder, dive, "BGM_MAIN"},
+        {16, 1, ENTER, 21, cafe, door},
+        {16, 2, ENTER, 17, room, door},
+        {16, 5, ENTER, 23, room, door},
+        {16, 7, ENTER, 18, room, door},
+        {16, 8, SHOP, 5, {}, "", "BGM_layer", 9991},
+        {16, 9, SHOP, 6, {}, "", "BGM_layer", 9992},
+        {16, 11, ENTER, 24, shrine, dive},
+        {16, 13, ENTER, 19, tent, door},
+        {16, 15, ENTER, 20, tent, door},
+        {16, 17, ENTER, 25, ladder, dive, "BGM_MAIN"},
+        {16, 18, ENTER, 44, tent, door},
+        {26, 2, ENTER, 27, room, door},
+        {26, 4, ENTER, 31, cafe, door},
+        {26, 5, SHOP, 7, {}, "", "BGM_layer", 9991},
+        {26, 6, SHOP, 8, {}, "", "BGM_layer", 9992},
+        {26, 8, ENTER, 29, room, door},
+        {26, 9, ENTER, 33, shrine, dive},
+        {26, 10, ENTER, 30, tent, door},
+        {26, 12, ENTER, 32, room, door},
+        {26, 13, ENTER, 34, ladder, dive, "BGM_MAIN"},
+        {26, 14, ENTER, 28, room, door},
+        {35, 1, ENTER, 36, tent, door},
+        {35, 2, SHOP, 9, {}, "", "BGM_layer", 9995},
+        {35, 3, SHOP, 10, {}, "", "BGM_layer", 9996},
+    };
+    // Layer 1's talk buildings and their conversations.
+    const int talks[][2] = {{10, 20}, {11, 22}, {13, 26}, {14, 29}, {15, 30}, {16, 31}, {17, 37}, {18, 38}};
+    for (const auto& t : talks) cases.push_back({1, t[0], TALK, t[1]});
+    // The buildings without a case: scale shops, stalls and the rest.
+    for (const auto& [field, list] :
+         std::vector<std::pair<int, std::vector<int>>>{{1, {1, 3, 7, 12, 20}},
+                                                       {8, {1, 2, 5, 9, 10, 13}},
+                                                       {16, {3, 4, 6, 10, 12, 14, 16}},
+                                                       {26, {1, 3, 7, 11}}})
+        for (int n : list) cases.push_back({field, n, NOTHING});
+    for (const auto& c : cases) {
+        const std::string at = "field " + std::to_string(c.field) + " building " + std::to_string(c.building);
+        fresh();
+        noneWaiting();
+        pro().currentBGMName = "BGM_layer";
+        auto f = place(c.field, numbered("tatemono_", "test_tatemono", 22));
+        ASSERT_NE(f, nullptr) << at;
+        f->gateTaikiFlg = 0;
+        f->standByTatemonoId = c.building;
+        const int doors = w.soundsPlayed(door), dives = w.soundsPlayed(dive);
+        f->ketteiStart();
+        EXPECT_EQ(pro().currentBGMName, c.bgm) << at;
+        switch (c.what) {
+            case ENTER:
+                EXPECT_EQ(toScenes(), 1) << at;
+                EXPECT_EQ(pro().getSelectFieldNo(), c.target) << at;
+                EXPECT_EQ(pro().nextMovePosVec, c.at) << at;
+                EXPECT_EQ(w.soundsPlayed(door) - doors, std::string_view(c.sound) == door ? 1 : 0) << at;
+                EXPECT_EQ(w.soundsPlayed(dive) - dives, std::string_view(c.sound) == dive ? 1 : 0) << at;
+                break;
+            case SHOP:
+                EXPECT_EQ(toScenes(), 0) << at;
+                EXPECT_EQ(f->shopNo, c.target) << at;
+                ASSERT_FALSE(scene.calls.empty()) << at;
+                EXPECT_EQ(scene.calls.back(), "kaiwaStartCheck(" + std::to_string(c.greeting) + ",1)+end")
+                    << at;
+                break;
+            case TALK:
+                EXPECT_EQ(toScenes(), 0) << at;
+                ASSERT_FALSE(scene.calls.empty()) << at;
+                EXPECT_EQ(scene.calls.back(), "kaiwaStart(" + std::to_string(c.target) + ",0)+end") << at;
+                EXPECT_EQ(f->shopNo, SM::BLANK_NO) << at;
+                break;
+            case NOTHING:
+                EXPECT_EQ(toScenes(), 0) << at;
+                EXPECT_TRUE(scene.calls.empty()) << at;
+                EXPECT_EQ(pro().getSelectFieldNo(), c.field) << at;
+                break;
+        }
+    }
+}
+
+// Every gate case of the five layers with its gate open: the move it makes (where, with which
+// sound), or the scale warp it asks for.
+TEST_F(FieldPlaceTest, EveryGateCaseOfTheFiveLayers) {
+    const Pos ladderFoot{0, -2185, 320, 2715, 320, 2715};
+    const Pos fourthSon{10, -20.85, 310, 550.85, 310, 550.85};
+    struct Case {
+        int field, gate;
+        int target;  // 0: the scale warp is asked for
+        Pos at{};
+        bool dives = true;  // "SE_moguru", else no sound
+    };
+    const std::vector<Case> cases{
+        {1, 16, 0},
+        {1, 17, 45, lock(45, 1)},
+        {1, 18, 46, lock(46, 1)},
+        {8, 14, 14, ladderFoot},
+        {8, 15, 0},
+        {8, 8, 11, fourthSon, false},
+        {8, 16, 47, lock(47, 1)},
+        {16, 13, 15, ladderFoot},
+        {16, 11, 22, lock(22, 1)},
+        {16, 15, 48, lock(48, 1)},
+        {16, 14, 0},
+        {26, 11, 25, ladderFoot},
+        {26, 13, 49, lock(49, 1)},
+        {26, 12, 0},
+        {35, 6, 34, ladderFoot},
+    };
+    for (const auto& c : cases) {
+        const std::string at = "field " + std::to_string(c.field) + " gate " + std::to_string(c.gate);
+        fresh();
+        waitFor(111);  // layer 1's circle is shown
+        for (auto& paid : sm().areaKaihouVec) paid = SM::AREA_KAIHOU_ATO;
+        auto f = place(c.field, numbered("gate_", "test_gate", 18));
+        ASSERT_NE(f, nullptr) << at;
+        f->gateTaikiFlg = 1;
+        f->standByTatemonoId = c.gate;
+        const int dives = w.soundsPlayed("SE_moguru"), buttons = w.soundsPlayed("SE_BUTTON");
+        f->ketteiStart();
+        if (c.target == 0) {
+            EXPECT_EQ(scene.warpFlg, 1) << at;
+            EXPECT_EQ(toScenes(), 0) << at;
+            EXPECT_EQ(w.soundsPlayed("SE_BUTTON") - buttons, 1) << at;
+        } else {
+            EXPECT_EQ(toScenes(), 1) << at;
+            EXPECT_EQ(pro().getSelectFieldNo(), c.target) << at;
+            EXPECT_EQ(pro().nextMovePosVec, c.at) << at;
+            EXPECT_EQ(w.soundsPlayed("SE_moguru") - dives, c.dives ? 1 : 0) << at;
+        }
     }
 }
 
