@@ -120,6 +120,7 @@ Route Route::parse(std::istream& in) {
     std::string line;
     int lineNo = 0;
     bool inResume = false;
+    int loopDepth = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         auto w = words(line, lineNo);
@@ -138,6 +139,7 @@ Route Route::parse(std::istream& in) {
         const std::string action = w[0];
         if (action == "resume") {
             if (inResume || w.size() != 1) throw bad("resume takes nothing and does not nest");
+            if (loopDepth > 0) throw bad("no resume inside repeat");
             inResume = true;
             continue;
         }
@@ -263,12 +265,30 @@ Route Route::parse(std::istream& in) {
             if (inResume) throw bad("no meanwhile inside resume");
             s.kind = Kind::Meanwhile;
             target(w[2], s.by, s.value);
+        } else if (action == "repeat") {
+            if (args != 1) throw bad("repeat takes a count of rounds");
+            if (loopDepth > 0) throw bad("repeat does not nest");
+            s.kind = Kind::Repeat;
+            s.frames = static_cast<int>(number(w[1], line, lineNo));
+            if (s.frames < 1) throw bad("a count of rounds above 0");
+            ++loopDepth;
+        } else if (action == "again") {
+            if (args != 0) throw bad("again takes nothing");
+            if (loopDepth == 0) throw bad("again without repeat");
+            s.kind = Kind::Again;
+            --loopDepth;
+        } else if (action == "leave") {
+            if (args != 2 || w[1] != "if") throw bad("leave takes if and a target");
+            if (loopDepth == 0) throw bad("leave outside repeat");
+            s.kind = Kind::Leave;
+            target(w[2], s.by, s.value);
         } else if (action == "back") {
             if (args != 0) throw bad("back takes nothing");
             s.kind = Kind::Back;
         } else if (action == "checkpoint") {
             if (args != 1) throw bad("checkpoint takes a name");
             if (inResume) throw bad("no checkpoint inside resume");
+            if (loopDepth > 0) throw bad("no checkpoint inside repeat");
             s.kind = Kind::Checkpoint;
             s.value = w[1];
             for (const auto& earlier : route.steps)
@@ -280,6 +300,7 @@ Route Route::parse(std::istream& in) {
         route.steps.push_back(std::move(s));
     }
     if (inResume) throw std::invalid_argument("route: resume without end");
+    if (loopDepth > 0) throw std::invalid_argument("route: repeat without again");
     return route;
 }
 
@@ -371,6 +392,28 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             return true;
         case Kind::Meanwhile:
             return true;  // taken out of the steps by the constructor
+        case Kind::Repeat:
+            s.rounds[s.next] = 1;
+            return true;
+        case Kind::Leave:
+            // Out of the loop, past its `again`, when the target shows; else on through it.
+            if (findShown(stage, step.by, step.value)) {
+                std::size_t a = s.next;
+                while (a < steps_.size() && steps_[a].kind != Kind::Again) ++a;
+                s.next = a;
+            }
+            return true;
+        case Kind::Again: {
+            std::size_t r = s.next;
+            while (r > 0 && steps_[r].kind != Kind::Repeat) --r;
+            if (s.rounds[r] >= steps_[r].frames) {
+                fail(rt, step, "not left after " + std::to_string(steps_[r].frames) + " rounds");
+                return false;
+            }
+            ++s.rounds[r];
+            s.next = r;  // the round after the `repeat` line
+            return true;
+        }
         case Kind::Back:
             rt.queueInput(rt::KeyInput{true, rt::Keyboard::BACK, 0});
             rt.queueInput(rt::KeyInput{false, rt::Keyboard::BACK, 0});

@@ -40,6 +40,11 @@
 //                                           what comes at its own times, like an idle advert
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
+//     repeat  6                             the steps up to `again` run again and again, at
+//     ...                                   most 6 rounds (then the run stops as a step that
+//     leave   if text:スズキ                  gives up), until a `leave if` finds its target
+//     ...                                   shown: then on after `again`; no checkpoint inside
+//     again
 //     resume                                the steps up to `end` run only when the route is
 //     ...                                   started after a checkpoint (a restarted game
 //     end                                   comes back through its title)
@@ -49,6 +54,7 @@
 // screen of that frame.
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +70,22 @@ class SdlRenderer;
 }  // namespace rt
 
 struct RouteStep {
-    enum class Kind { Wait, Tap, Gone, Taps, Frames, Drag, Hold, Walk, Back, Checkpoint, Meanwhile };
+    enum class Kind {
+        Wait,
+        Tap,
+        Gone,
+        Taps,
+        Frames,
+        Drag,
+        Hold,
+        Walk,
+        Back,
+        Checkpoint,
+        Meanwhile,
+        Repeat,
+        Leave,
+        Again
+    };
     Kind kind = Kind::Frames;
     int line = 0;
     std::string text;  // the line as written, for messages
@@ -162,6 +183,7 @@ class RoutePlayer {
         bool seen = false, near = false;
         int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
         bool failed = false;
+        std::map<std::size_t, int> rounds;  // a `repeat` step's rounds begun
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);

@@ -111,6 +111,14 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
          "when takes a target, inside or outside and a target"},
         {"wait name:a when name:b inside name:c\n", "only tap and taps take when"},
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
+        {"repeat\nagain\n", "repeat takes a count of rounds"},
+        {"repeat 0\nagain\n", "a count of rounds above 0"},
+        {"repeat 2\nrepeat 2\nagain\nagain\n", "line 2: repeat does not nest"},
+        {"again\n", "again without repeat"},
+        {"repeat 2\nframes 1\n", "repeat without again"},
+        {"leave if name:a\n", "leave outside repeat"},
+        {"repeat 2\nleave name:a\nagain\n", "leave takes if and a target"},
+        {"repeat 2\ncheckpoint a\nagain\n", "no checkpoint inside repeat"},
         {"tap name:a when name:b inside name:c at\n", "when ... at takes a share of the radius"},
         {"tap name:a when name:b inside name:c at 0\n", "when ... at takes a share of the radius above 0"},
         {"tap name:a when name:b inside name:c at far\n", "not a number: far"},
@@ -289,6 +297,52 @@ TEST_F(RoutePlay, WaitsForAButtonTapsItOnceAndRecordsTheCheckpoint) {
     EXPECT_TRUE(h.runtime().exitRequested());
     EXPECT_EQ(h.runtime().exitCode(), 0);
     EXPECT_EQ(clicks, 1);
+}
+
+// A button that shows "done" after its third click: the loop taps it round after round and
+// leaves once "done" shows, going on after `again`; a loop never left stops the run.
+TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanItsRounds) {
+    struct Case {
+        int rounds;
+        bool leaves;
+    };
+    for (const Case c : {Case{5, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.rounds);
+        rt::Headless headless;
+        rt::Stage& st = rt::Stage::of(headless.runtime());
+        auto button = box("okBtn", 100, 200, 120, 60);
+        auto done = box("done", 300, 200, 40, 40);
+        done->setVisible(false);
+        st.addChild(button);
+        st.addChild(done);
+        int clicks = 0;
+        button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+            if (++clicks == 3) done->setVisible(true);
+        });
+        RoutePlayer::Settings settings;
+        settings.progressFile = (dir / "progress.txt").string();
+        RoutePlayer loop(parse("repeat " + std::to_string(c.rounds) +
+                               "\ntap name:okBtn\nframes 2\nleave if name:done\nframes 1\nagain\n"
+                               "checkpoint out\n")
+                             .stepsFrom(""),
+                         settings);
+        loop.play(headless.runtime(), st);
+        headless.step(200);
+        EXPECT_TRUE(headless.runtime().exitRequested());
+        if (c.leaves) {
+            EXPECT_EQ(clicks, 3) << "a round after the target showed";
+            EXPECT_FALSE(loop.failed());
+            EXPECT_EQ(headless.runtime().exitCode(), 0);
+            EXPECT_EQ(progress(), "out\n");
+        } else {
+            EXPECT_EQ(clicks, 2);
+            EXPECT_TRUE(loop.failed());
+            EXPECT_EQ(headless.runtime().exitCode(), 3);
+            EXPECT_EQ(progress(), "");
+        }
+        loop.release();
+        std::filesystem::remove(dir / "progress.txt");
+    }
 }
 
 TEST_F(RoutePlay, AHiddenOrCoveredTargetIsNotTappedUntilItCanBeReached) {

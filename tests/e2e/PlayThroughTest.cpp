@@ -356,13 +356,11 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheMackerel = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheMackerel, playedAtTheYoungMan);
 
+    // The drugstore clerk and the market's man talked to (the goods passed on, the market's
+    // sweet given), the first quest taken from the board; every row up to the market's (16)
+    // over and the quest's delivery (row 17) set; the money still 10, six hunts.
     launch("mackerel-delivered");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the drugstore clerk
-    // and the market's man talked to (the goods passed on, the market's sweet given), the first
-    // quest taken from the board and the quest tutorial done; every row up to the market's
-    // (16) over and the quest's delivery (row 17) set, nothing past it begun; the money still
-    // 10, six hunts; play time counted on.
+    killAt("quest-taken");
     expectCleanSave(swum);
     for (int row = 1; row <= 16; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 17), EVENT_OCCURRED);
@@ -373,7 +371,34 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
     EXPECT_EQ(savedValue(db(), "playerLevel"), "3");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheMackerel);
+    const int playedAtTheBoard = std::stoi(savedValue(db(), "playTime"));
+    const int pearlsAtTheBoard = std::stoi(savedValue(db(), "pearl"));
+    EXPECT_GE(playedAtTheBoard, playedAtTheMackerel);
+
+    launch("quest-taken");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end the save holds what the route did and nothing it did not: the coral lane's
+    // fish hunted until a sea bass came (battles lost on the way were revived with both skip
+    // tickets), the sea bass handed over for the first quest, whose reward waits on the board
+    // with one stamp towards the roulette, the quest tutorial over; the chief told of it (his
+    // pearls: 10 more), Takara met outside the chief's house and in his own; every row up to
+    // Takara's house (21) over and the shrine's offerings (row 22) set, nothing past it begun;
+    // the money still 10; play time counted on.
+    expectCleanSave(swum);
+    for (int row = 1; row <= 21; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 22), EVENT_OCCURRED);
+    for (int row = 23; row <= 30; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_GT(std::stoi(savedValue(db(), "logHuntNum")), 7) << "a sea bass among the lane's fish";
+    for (int i = 0; i < 20; ++i) EXPECT_NE(savedLine(db(), "ikesuVec", i), "16") << "a sea bass kept";
+    EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "3\t") << "the first quest's reward waits";
+    EXPECT_EQ(savedValue(db(), "rouletteStumpStock"), "1");
+    EXPECT_EQ(savedValue(db(), "questTutorialFlg"), "2");
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "0") << "both tickets spent on revivals";
+    EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsAtTheBoard + 10) << "the chief's pearls";
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheBoard);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
