@@ -16,6 +16,16 @@ void BM_CheckEveryTable(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckEveryTable)->Unit(benchmark::kMillisecond);
 
+// The whole of `velmora --check-content`: the tables with the symbol library and the sound
+// catalogue, then the drawn field layouts, their walks and their moves.
+void BM_CheckContentAsTheProgramDoes(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream report;
+        benchmark::DoNotOptimize(runContentCheck("", report));
+    }
+}
+BENCHMARK(BM_CheckContentAsTheProgramDoes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 
 namespace {
 
@@ -173,6 +174,30 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
     if (tag == "event_popechi_bunki") {
         const bool fast = mainScene && mainScene->kaiwaPopechiFastFlg() == 1;
         jumpTo(fast ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo));
+        return true;
+    }
+    // Substitutions of the next typed text: this row's own when it has one.
+    if (tag == "event_popechi" || tag == "event_nokori" || tag == "event_tag_zukan" ||
+        tag == "event_okikae_highLow") {
+        if (tag == "event_popechi")
+            otherReplaceFunc = [this](const std::string& s) { return okikaePopechiFunc(s); };
+        else if (tag == "event_nokori")
+            otherReplaceFunc = [this](const std::string& s) { return okikaeNokori1Func(s); };
+        else if (tag == "event_tag_zukan")
+            otherReplaceFunc = [this](const std::string& s) { return hakkensuFunc(s); };
+        else
+            otherReplaceFunc = [this](const std::string& s) { return okikaeHighLowFunc(s); };
+        if (tag == "event_okikae_highLow" && kaiwaPictureMC) {
+            const auto& heads = sm.getKisekaeHeadVec;
+            if (!(static_cast<std::size_t>(HIGH_LOW_HEAD) < heads.size() && heads[HIGH_LOW_HEAD] > 0))
+                kaiwaPictureMC->setPicture(HIGH_LOW_PICTURE);
+        }
+        basicAction();
+        return true;
+    }
+    if (tag == "event_set_first_que") {
+        orderNo = 1;
+        basicAction();
         return true;
     }
     if (tag == "event_sinkou") {

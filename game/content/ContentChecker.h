@@ -115,6 +115,9 @@ void checkKaiwaLint(Checker& c);
 void checkStoryConversations(Checker& c);
 // Every conversation a character, an object or a quest can select.
 void checkSelectableConversations(Checker& c);
+// ContentCheckKaiwaPictures.cpp: the still pictures the conversations show are in the library
+// of `contentRoot`.
+void checkKaiwaPictures(Checker& c, const std::string& contentRoot);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);

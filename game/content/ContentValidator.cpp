@@ -60,6 +60,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkKaiwaLint(c);
     contentCheck::checkStoryConversations(c);
     contentCheck::checkSelectableConversations(c);
+    contentCheck::checkKaiwaPictures(c, contentRoot);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkHud(c);

@@ -13,10 +13,12 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "common/TextWrite.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 #include "support/GameWorld.h"
 #include "support/KaiwaWorld.h"
 
@@ -362,6 +364,73 @@ TEST_F(KaiwaEventTag, ATutorialSampleShowsBehindTheDimLayerAndItsEndShowsTheReal
     EXPECT_EQ(owner.samples.back(), std::make_pair(KaiwaMihon::quest, false));
     EXPECT_FALSE(box->mihonHaikei->visible());
     EXPECT_EQ(typed(), "やってみよう");
+}
+
+// The preparing tags fill a word of the next typed text once: their own row's text when it has
+// one, else the next row's; a second placeholder in the same text stays as written.
+TEST_F(KaiwaEventTag, PreparingTagsFillTheirWordOfTheNextTypedTextOnce) {
+    struct Case {
+        const char* tag;
+        const char* text;
+        std::function<void(SM&)> prepare;
+        std::string shown;
+    };
+    auto snacks = [](int n) {
+        return [n](SM& sm) {
+            for (int i = 0; i < n; ++i) sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_POPECHI_2 + i) = 1;
+        };
+    };
+    auto seen = [](std::vector<int> fish) {
+        return [fish](SM& sm) {
+            for (int f : fish) sm.watchFishVec.at(static_cast<std::size_t>(f)) = 1;
+        };
+    };
+    const Case cases[] = {
+        {"event_popechi", "tag_popechiだ", snacks(0), "まだ1つもだ"},
+        {"event_popechi", "tag_popechiだ", snacks(1), "まだ1つしかだ"},
+        {"event_popechi", "tag_popechiだ", snacks(2), "まだ2つしかだ"},
+        {"event_popechi", "tag_popechiだ", snacks(3), "もう3つともだ"},
+        {"event_nokori", "あとtag_nokori", snacks(0), "あと3つ"},
+        {"event_nokori", "あとtag_nokori", snacks(2), "あと1つ"},
+        {"event_tag_zukan", "tag_zukan種 tag_zukan", seen({1, 2, 201, 331}), "3種 tag_zukan"},
+        {"event_tag_zukan", "tag_zukan種", seen({}), "0種"},
+        {"event_okikae_highLow", "勝ったらtag", {}, "勝ったらイカしたスーツをやるよ"},
+        {"event_okikae_highLow", "勝ったらtag",
+         [](SM& sm) { sm.getKisekaeHeadVec.at(KaiwaBoxPop::HIGH_LOW_HEAD) = 1; },
+         "勝ったらレアなウロコをやるよ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " -> " + c.shown);
+        fresh();
+        open({row(c.tag, c.text)}, c.prepare);
+        EXPECT_EQ(typed(), c.shown);
+        fresh();
+        open({row(c.tag), row("", c.text)}, c.prepare);
+        tapNext();
+        EXPECT_EQ(typed(), c.shown) << "on the next row that types";
+    }
+}
+
+// The back alley's stake: its picture fades in with the offer while the suit is not owned, and
+// not once it is.
+TEST_F(KaiwaEventTag, TheStakesPictureFadesInOnlyWhileTheSuitIsNotOwned) {
+    open({row("event_okikae_highLow", "勝ったらtag"), row("", "次は？")});
+    typed();
+    frames(12);
+    EXPECT_TRUE(box->kaiwaPictureMC->visible());
+    EXPECT_GE(box->kaiwaPictureMC->alpha(), 1);
+    EXPECT_EQ(box->kaiwaPictureMC->pictureBmd,
+              world->root->bitmapDataMaster->getStillPicture(KaiwaBoxPop::HIGH_LOW_PICTURE));
+    tapNext();
+    EXPECT_EQ(typed(), "次は？");
+    EXPECT_TRUE(box->kaiwaPictureMC->visible()) << "the picture stays until a row hides it";
+
+    fresh();
+    open({row("event_okikae_highLow", "勝ったらtag")},
+         [](SM& sm) { sm.getKisekaeHeadVec.at(KaiwaBoxPop::HIGH_LOW_HEAD) = 1; });
+    typed();
+    frames(12);
+    EXPECT_FALSE(box->kaiwaPictureMC->visible());
 }
 
 }  // namespace
