@@ -398,6 +398,45 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         jumpTo(has ? (base ? 43 : 10) : 1);
         return true;
     }
+    // The back alley: its branch on the stake's suit, its drawn game, its prizes.
+    if (tag == "event_uraroji_bunki") {
+        const auto body = static_cast<std::size_t>(eventArg());
+        const auto& owned = sm.getKisekaeBodyVec;
+        checkSE();
+        checkBGM();
+        jumpTo(body > 0 && body < owned.size() && owned[body] > 0 ? 67 : 56);
+        return true;
+    }
+    if (tag == "event_choices_uraroji") {
+        storyStat = STAT_EVENT_CHOICES_URAROJI_MAE;
+        basicAction();
+        return true;
+    }
+    if (tag == "event_uraroji_uroko" || tag == "event_uraroji_urokoR" || tag == "event_uroken_asisuto") {
+        if (tag == "event_uroken_asisuto") {
+            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_1, 10);
+            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_2, 1);
+        } else {
+            sm.addItem4(
+                tag == "event_uraroji_uroko" ? SM::ITEM_TAKARAMONO_UROKO_1 : SM::ITEM_TAKARAMONO_UROKO_2,
+                eventArg());
+        }
+        goOn();
+        return true;
+    }
+    if (tag == "event_get_kisekae") {
+        const int n = eventArg();
+        sm.setGetSoubiHead(n);
+        sm.setGetSoubiBody(n);
+        goOn();
+        return true;
+    }
+    if (tag == "event_get_picture_zizou") {
+        if (treasureCount(sm, SM::ITEM_TAKARAMONO_ZIZOU_PIC_1) == 0)
+            for (int k = 0; k < 4; ++k) sm.addItem4(SM::ITEM_TAKARAMONO_ZIZOU_PIC_1 + k, 1);
+        basicAction();
+        return true;
+    }
     if (tag == "event_omikuzi") {
         jumpTo(Tutility::getRandom(rt::Runtime::current().random(), 11, 35));
         return true;
