@@ -26,13 +26,9 @@ std::string stillPicture(int n) {
 void checkKaiwaPictures(Checker& c, const std::string& contentRoot) {
     const std::filesystem::path root(contentRoot);
     if (contentRoot.empty() || !std::filesystem::is_directory(root / "library")) return;
-    rt::Library lib;
-    try {
-        lib.loadDirectory((root / "library").string());
-    } catch (const std::exception& e) {
-        c.expectIn(false, "library", std::string("unreadable: ") + e.what());
-        return;
-    }
+    const rt::Library* shared = c.library(root);
+    if (!shared) return;
+    const rt::Library& lib = *shared;
     for (Table tb : {Table::KAIWA_MOBU, Table::KAIWA_STORY1, Table::KAIWA_STORY2, Table::KAIWA_STORY3,
                      Table::KAIWA_STORY4, Table::KAIWA_STORY5, Table::KAIWA_STORY6, Table::KAIWA_CHECK,
                      Table::KAIWA_QUEST}) {

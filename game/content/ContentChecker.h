@@ -1,6 +1,8 @@
 #pragma once
 // What the content check's table families share: the checker that counts facts and reports each
 // broken one, cell readers, and the families themselves, one source file each.
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,9 +11,9 @@
 
 #include "Tables.h"
 #include "TextManager.h"
+#include "engine/assets/Library.h"
 
 namespace rt {
-class Library;
 struct ChildSpec;
 }  // namespace rt
 
@@ -42,6 +44,22 @@ class Checker {
             out_ << "NG " << file << ": " << what << "\n";
         }
     }
+    // The symbol library under a content root, read once for all the families that check it;
+    // null (reported once) when it cannot be read.
+    const rt::Library* library(const std::filesystem::path& contentRoot) {
+        if (!libraryRead_) {
+            libraryRead_ = true;
+            auto lib = std::make_unique<rt::Library>();
+            try {
+                lib->loadDirectory((contentRoot / "library").string());
+                library_ = std::move(lib);
+            } catch (const std::exception& e) {
+                expectIn(false, "library", std::string("unreadable: ") + e.what());
+            }
+        }
+        return library_.get();
+    }
+
     int facts() const { return facts_; }
     int failed() const { return failed_; }
 
@@ -71,6 +89,8 @@ class Checker {
     Tables& t_;
 
   private:
+    std::unique_ptr<rt::Library> library_;
+    bool libraryRead_ = false;
     std::ostream& out_;
     int facts_ = 0;
     int failed_ = 0;
