@@ -47,6 +47,7 @@ class Checker {
     // The symbol library under a content root, read once for all the families that check it;
     // null (reported once) when it cannot be read.
     const rt::Library* library(const std::filesystem::path& contentRoot) {
+        if (preset_) return preset_;
         if (!libraryRead_) {
             libraryRead_ = true;
             auto lib = std::make_unique<rt::Library>();
@@ -59,6 +60,9 @@ class Checker {
         }
         return library_.get();
     }
+
+    // A library the caller has read already from the content root.
+    void useLibrary(const rt::Library& lib) { preset_ = &lib; }
 
     int facts() const { return facts_; }
     int failed() const { return failed_; }
@@ -90,6 +94,7 @@ class Checker {
 
   private:
     std::unique_ptr<rt::Library> library_;
+    const rt::Library* preset_ = nullptr;
     bool libraryRead_ = false;
     std::ostream& out_;
     int facts_ = 0;

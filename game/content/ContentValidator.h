@@ -9,6 +9,10 @@
 
 #include "TextLoader.h"
 
+namespace rt {
+class Library;
+}
+
 // Reads the tables from the installation directory.
 bool validateContent(std::ostream& report);
 
@@ -16,6 +20,9 @@ bool validateContent(std::ostream& report);
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader);
 // Also checks the symbol library and the sound catalogue under contentRoot (skipped when empty).
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot);
+// The same over a library already read from contentRoot.
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot,
+                     const rt::Library* library);
 
 // The program's content check: the tables of contentDir (an author's copy of the content), or
 // of the installation directory when it is empty. Gives the program's exit code: 0 when every
