@@ -172,6 +172,24 @@ def diver_body2(n, k):
             {"rect": [46, 40, 4, 10]}, {"poly": [50, 42, 66, 34, 68, 38, 52, 46]}]
 
 
+def suit_picture(picture, outfit):
+    """A still picture of a mask and suit laid out as a prize: the suit on a stand under a lamp,
+    in the outfit's own colours."""
+    suit, trim = outfit_colour(outfit, 0.65, 0.85), outfit_trim(outfit)
+    draw = [{"fill": "#2A2238"}, {"rect": [0, 0, 160, 96]},
+            {"fill": "#FFF2C0", "alpha": 0.18}, {"poly": [60, 0, 100, 0, 128, 96, 32, 96]},
+            {"fill": "#5A4A3A", "alpha": 1}, {"rect": [30, 86, 100, 6]},
+            {"fill": suit}, {"roundRect": [62, 30, 36, 44, 10, 10]},
+            {"poly": [62, 34, 48, 58, 54, 62, 66, 46]}, {"poly": [98, 34, 112, 58, 106, 62, 94, 46]},
+            {"rect": [66, 72, 11, 14]}, {"rect": [83, 72, 11, 14]},
+            {"fill": trim}, {"rect": [62, 56, 36, 5]},
+            {"fill": suit}, {"circle": [80, 18, 12]},
+            {"fill": "#9FE3FF", "alpha": 0.8}, {"roundRect": [72, 13, 16, 8, 3, 3]},
+            {"fill": "#FFFFFF", "alpha": 0.7}, {"circle": [24, 20, 3]}, {"circle": [136, 28, 2]},
+            {"circle": [128, 14, 3]}]
+    return bmp("episode_picture_%03d" % picture, 160, 96, draw, fill="#FF000000")
+
+
 def shade(hex_colour, f):
     """The colour darkened by the factor f (the far arm and the hose sit in shadow)."""
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -276,6 +294,7 @@ def main():
         add(bmp("episode_picture_%03d" % n, 160, 96, [{"fill": colour(n, 0.3, 0.6)}, {"rect": [0, 0, 160, 96]},
                                                       {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [120, 24, 14]}],
                 label="#%d" % n, label_colour="#FFFFFFFF"))
+    add(suit_picture(72, 105))
     for n in range(1, 57):
         add(bmp("zisseki_%03d_a" % n, 64, 64, [{"fill": colour(n)}, {"circle": [32, 32, 28]}],
                 label=str(n), label_colour="#FFFFFFFF"))

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/QueuedRandom.h"
+
 namespace rt {
 
 namespace {
@@ -11,9 +13,10 @@ thread_local Runtime* currentRuntime = nullptr;
 }
 
 Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Random> random, Calendar calendar)
-    : clock_(std::move(clock)), random_(std::move(random)), calendar_(std::move(calendar)) {
+    : clock_(std::move(clock)),
+      random_(std::make_unique<QueuedRandom>(std::move(random))),
+      calendar_(std::move(calendar)) {
     if (!clock_) clock_ = std::make_unique<SystemClock>();
-    if (!random_) random_ = std::make_unique<SeededRandom>();
     now_ = clock_->monotonicMs();
     timers_.setNow(now_);
     previous_ = currentRuntime;

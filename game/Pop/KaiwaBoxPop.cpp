@@ -837,6 +837,46 @@ std::string KaiwaBoxPop::questGoodsName() const {
     }
 }
 
+namespace {
+
+// How many of the three snacks (treasures 6 to 8) the player holds at least one of.
+int snacksHeld(const StatusManager& sm) {
+    int held = 0;
+    for (std::size_t i = StatusManager::ITEM_TAKARAMONO_POPECHI_2;
+         i <= StatusManager::ITEM_TAKARAMONO_POPECHI_4; ++i)
+        if (i < sm.getItem4Vec.size() && sm.getItem4Vec[i] > 0) ++held;
+    return held;
+}
+
+}  // namespace
+
+std::string KaiwaBoxPop::okikaePopechiFunc(const std::string& text) const {
+    // All three held has no line of its own in the story; it says so plainly.
+    static constexpr const char* WORDS[] = {"まだ1つも", "まだ1つしか", "まだ2つしか", "もう3つとも"};
+    return replaceFirst(text, "tag_popechi", WORDS[snacksHeld(Main::root().pro->statusManager)]);
+}
+
+std::string KaiwaBoxPop::okikaeNokori1Func(const std::string& text) const {
+    static constexpr const char* WORDS[] = {"3つ", "2つ", "1つ", "0こ"};
+    return replaceFirst(text, "tag_nokori", WORDS[snacksHeld(Main::root().pro->statusManager)]);
+}
+
+std::string KaiwaBoxPop::hakkensuFunc(const std::string& text) const {
+    const StatusManager& sm = Main::root().pro->statusManager;
+    constexpr std::size_t NOT_COUNTED = 201;
+    int found = 0;
+    for (std::size_t i = 1;
+         i <= static_cast<std::size_t>(StatusManager::FISH_DATA_ROW) && i < sm.watchFishVec.size(); ++i)
+        if (i != NOT_COUNTED && sm.watchFishVec[i] > 0) ++found;
+    return replaceFirst(text, "tag_zukan", std::string(colorTag) + std::to_string(found) + colorTag);
+}
+
+std::string KaiwaBoxPop::okikaeHighLowFunc(const std::string& text) const {
+    const auto& heads = Main::root().pro->statusManager.getKisekaeHeadVec;
+    const bool owned = static_cast<std::size_t>(HIGH_LOW_HEAD) < heads.size() && heads[HIGH_LOW_HEAD] > 0;
+    return replaceFirst(text, "tag", owned ? "レアな$ウロコ$をやるよ" : "$イカしたスーツ$をやるよ");
+}
+
 std::string KaiwaBoxPop::questOkikaeFunc(const std::string& text) {
     StatusManager& sm = Main::root().pro->statusManager;
     Tables& t = tables();

@@ -179,6 +179,17 @@ class KaiwaBoxPop : public BasePop {
 
     // Text markup.
     std::string questOkikaeFunc(const std::string& text);
+    // The one-shot substitutions that "event_popechi", "event_nokori", "event_tag_zukan" and
+    // "event_okikae_highLow" leave for the next typed text: the count of snacks held ("tag_popechi"),
+    // the snacks still missing ("tag_nokori"), the fish discovered ("tag_zukan") and the back
+    // alley's stake ("tag"), each filled once.
+    std::string okikaePopechiFunc(const std::string& text) const;
+    std::string okikaeNokori1Func(const std::string& text) const;
+    std::string hakkensuFunc(const std::string& text) const;
+    std::string okikaeHighLowFunc(const std::string& text) const;
+    // The back alley's stake: this head piece, or rare scales once it is owned; its picture.
+    static constexpr int HIGH_LOW_HEAD = 105;
+    static constexpr int HIGH_LOW_PICTURE = 72;
     // The player's name as it may stand in markup: the characters the markup or the colour
     // scan would read are put in their full-width forms, so a name can neither recolour nor cut
     // the text around it.

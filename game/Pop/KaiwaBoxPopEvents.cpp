@@ -16,6 +16,7 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 
 namespace {
 
@@ -173,6 +174,30 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
     if (tag == "event_popechi_bunki") {
         const bool fast = mainScene && mainScene->kaiwaPopechiFastFlg() == 1;
         jumpTo(fast ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo));
+        return true;
+    }
+    // Substitutions of the next typed text: this row's own when it has one.
+    if (tag == "event_popechi" || tag == "event_nokori" || tag == "event_tag_zukan" ||
+        tag == "event_okikae_highLow") {
+        if (tag == "event_popechi")
+            otherReplaceFunc = [this](const std::string& s) { return okikaePopechiFunc(s); };
+        else if (tag == "event_nokori")
+            otherReplaceFunc = [this](const std::string& s) { return okikaeNokori1Func(s); };
+        else if (tag == "event_tag_zukan")
+            otherReplaceFunc = [this](const std::string& s) { return hakkensuFunc(s); };
+        else
+            otherReplaceFunc = [this](const std::string& s) { return okikaeHighLowFunc(s); };
+        if (tag == "event_okikae_highLow" && kaiwaPictureMC) {
+            const auto& heads = sm.getKisekaeHeadVec;
+            if (!(static_cast<std::size_t>(HIGH_LOW_HEAD) < heads.size() && heads[HIGH_LOW_HEAD] > 0))
+                kaiwaPictureMC->setPicture(HIGH_LOW_PICTURE);
+        }
+        basicAction();
+        return true;
+    }
+    if (tag == "event_set_first_que") {
+        orderNo = 1;
+        basicAction();
         return true;
     }
     if (tag == "event_sinkou") {
@@ -371,6 +396,45 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         const auto& owned = sm.getKisekaeBodyVec;
         const bool has = body < owned.size() && owned[body] == 1;
         jumpTo(has ? (base ? 43 : 10) : 1);
+        return true;
+    }
+    // The back alley: its branch on the stake's suit, its drawn game, its prizes.
+    if (tag == "event_uraroji_bunki") {
+        const auto body = static_cast<std::size_t>(eventArg());
+        const auto& owned = sm.getKisekaeBodyVec;
+        checkSE();
+        checkBGM();
+        jumpTo(body > 0 && body < owned.size() && owned[body] > 0 ? 67 : 56);
+        return true;
+    }
+    if (tag == "event_choices_uraroji") {
+        storyStat = STAT_EVENT_CHOICES_URAROJI_MAE;
+        basicAction();
+        return true;
+    }
+    if (tag == "event_uraroji_uroko" || tag == "event_uraroji_urokoR" || tag == "event_uroken_asisuto") {
+        if (tag == "event_uroken_asisuto") {
+            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_1, 10);
+            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_2, 1);
+        } else {
+            sm.addItem4(
+                tag == "event_uraroji_uroko" ? SM::ITEM_TAKARAMONO_UROKO_1 : SM::ITEM_TAKARAMONO_UROKO_2,
+                eventArg());
+        }
+        goOn();
+        return true;
+    }
+    if (tag == "event_get_kisekae") {
+        const int n = eventArg();
+        sm.setGetSoubiHead(n);
+        sm.setGetSoubiBody(n);
+        goOn();
+        return true;
+    }
+    if (tag == "event_get_picture_zizou") {
+        if (treasureCount(sm, SM::ITEM_TAKARAMONO_ZIZOU_PIC_1) == 0)
+            for (int k = 0; k < 4; ++k) sm.addItem4(SM::ITEM_TAKARAMONO_ZIZOU_PIC_1 + k, 1);
+        basicAction();
         return true;
     }
     if (tag == "event_omikuzi") {

@@ -39,13 +39,9 @@ std::shared_ptr<const rt::Symbol> placed(const rt::Library& lib, const std::stri
 
 void checkSymbols(Checker& c, const std::filesystem::path& root) {
     const std::string libFile = "library";
-    rt::Library lib;
-    try {
-        lib.loadDirectory((root / "library").string());
-    } catch (const std::exception& e) {
-        c.expectIn(false, libFile, std::string("unreadable: ") + e.what());
-        return;
-    }
+    const rt::Library* shared = c.library(root);
+    if (!shared) return;
+    const rt::Library& lib = *shared;
     for (const AdvertNeeds& need : advertSymbols()) {
         const std::string name = need.symbol;
         if (!lib.hasSymbol(name)) {

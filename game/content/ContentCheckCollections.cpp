@@ -180,13 +180,9 @@ bool goesToTwo(const rt::Symbol& sym) {
 
 void checkSymbols(Checker& c, const std::filesystem::path& root) {
     const std::string libFile = "library";
-    rt::Library lib;
-    try {
-        lib.loadDirectory((root / "library").string());
-    } catch (const std::exception& e) {
-        c.expectIn(false, libFile, std::string("unreadable: ") + e.what());
-        return;
-    }
+    const rt::Library* shared = c.library(root);
+    if (!shared) return;
+    const rt::Library& lib = *shared;
     for (const DialogNeeds& need : collectionSymbols()) {
         if (!lib.hasSymbol(need.symbol)) {
             c.expectIn(false, libFile, std::string("no symbol ") + need.symbol);

@@ -185,13 +185,9 @@ namespace {
 
 void checkLibrary(Checker& c, const std::filesystem::path& root) {
     const std::string libFile = "library";
-    rt::Library lib;
-    try {
-        lib.loadDirectory((root / "library").string());
-    } catch (const std::exception& e) {
-        c.expectIn(false, libFile, std::string("unreadable: ") + e.what());
-        return;
-    }
+    const rt::Library* shared = c.library(root);
+    if (!shared) return;
+    const rt::Library& lib = *shared;
     for (const SymbolNeeds& need : sceneSymbols()) {
         if (!lib.hasSymbol(need.symbol)) {
             c.expectIn(false, libFile, std::string("no symbol ") + need.symbol);

@@ -93,13 +93,9 @@ void checkSurround(Checker& c, const std::string& contentRoot) {
     const std::filesystem::path root(contentRoot);
     if (contentRoot.empty() || !std::filesystem::is_directory(root / "library")) return;
     const std::string libFile = "library";
-    rt::Library lib;
-    try {
-        lib.loadDirectory((root / "library").string());
-    } catch (const std::exception& e) {
-        c.expectIn(false, libFile, std::string("unreadable: ") + e.what());
-        return;
-    }
+    const rt::Library* shared = c.library(root);
+    if (!shared) return;
+    const rt::Library& lib = *shared;
     for (const Needs& need : surroundSymbols()) {
         const std::string name = need.symbol;
         if (!lib.hasSymbol(name)) {

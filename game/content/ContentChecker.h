@@ -1,6 +1,8 @@
 #pragma once
 // What the content check's table families share: the checker that counts facts and reports each
 // broken one, cell readers, and the families themselves, one source file each.
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -10,9 +12,9 @@
 
 #include "Tables.h"
 #include "TextManager.h"
+#include "engine/assets/Library.h"
 
 namespace rt {
-class Library;
 struct ChildSpec;
 }  // namespace rt
 
@@ -43,6 +45,26 @@ class Checker {
             out_ << "NG " << file << ": " << what << "\n";
         }
     }
+    // The symbol library under a content root, read once for all the families that check it;
+    // null (reported once) when it cannot be read.
+    const rt::Library* library(const std::filesystem::path& contentRoot) {
+        if (preset_) return preset_;
+        if (!libraryRead_) {
+            libraryRead_ = true;
+            auto lib = std::make_unique<rt::Library>();
+            try {
+                lib->loadDirectory((contentRoot / "library").string());
+                library_ = std::move(lib);
+            } catch (const std::exception& e) {
+                expectIn(false, "library", std::string("unreadable: ") + e.what());
+            }
+        }
+        return library_.get();
+    }
+
+    // A library the caller has read already from the content root.
+    void useLibrary(const rt::Library& lib) { preset_ = &lib; }
+
     int facts() const { return facts_; }
     int failed() const { return failed_; }
 
@@ -72,6 +94,9 @@ class Checker {
     Tables& t_;
 
   private:
+    std::unique_ptr<rt::Library> library_;
+    const rt::Library* preset_ = nullptr;
+    bool libraryRead_ = false;
     std::ostream& out_;
     int facts_ = 0;
     int failed_ = 0;
@@ -116,6 +141,9 @@ void checkKaiwaLint(Checker& c);
 void checkStoryConversations(Checker& c);
 // Every conversation a character, an object or a quest can select.
 void checkSelectableConversations(Checker& c);
+// ContentCheckKaiwaPictures.cpp: the still pictures the conversations show are in the library
+// of `contentRoot`.
+void checkKaiwaPictures(Checker& c, const std::string& contentRoot);
 // ContentCheckScene.cpp: the scene of play's symbols in the library of `contentRoot`, and the
 // facts across files it relies on (unique field tags, area music in the sound catalogue).
 void checkScene(Checker& c, const std::string& contentRoot);

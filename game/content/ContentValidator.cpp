@@ -42,12 +42,18 @@ bool loadDataFiles(TextManager& textManager, std::ostream& report) {
 }  // namespace
 
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
+    return validateContent(report, reader, contentRoot, nullptr);
+}
+
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot,
+                     const rt::Library* library) {
     TextManager textManager(reader);
     if (!loadDataFiles(textManager, report)) return false;
     // Field and chapter only matter to keyed reads, which the checks make through their own searches.
     Tables tables(
         textManager, [] { return 1; }, [] { return 1; });
     contentCheck::Checker c(tables, report);
+    if (library) c.useLibrary(*library);
     contentCheck::checkShapes(c, textManager);
     contentCheck::checkFields(c);
     contentCheck::checkAreas(c);
@@ -67,6 +73,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkKaiwaLint(c);
     contentCheck::checkStoryConversations(c);
     contentCheck::checkSelectableConversations(c);
+    contentCheck::checkKaiwaPictures(c, contentRoot);
     contentCheck::checkPoints(c);
     if (!contentRoot.empty()) contentCheck::checkScene(c, contentRoot);
     contentCheck::checkHud(c);
@@ -97,18 +104,20 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
                                                          : TextManager::directoryReader(contentDir);
     const std::string root =
         contentDir.empty() ? rt::Storage::defaultApplicationDirectory().string() : contentDir;
-    const bool tables = validateContent(report, reader, root);
     // The drawn field layouts against the same tables: the copy's library when it holds one (a
-    // copy of the tables alone is checked against the installed drawings).
+    // copy of the tables alone is checked against the installed drawings). The library is read
+    // once, for the tables' facts about it and for the layouts.
     const std::filesystem::path ownLibrary = std::filesystem::path(root) / "library";
+    const bool own = std::filesystem::is_directory(ownLibrary);
     rt::Library library;
     try {
-        library.loadDirectory(std::filesystem::is_directory(ownLibrary) ? ownLibrary.string()
-                                                                        : rt::Library::defaultDirectory());
+        library.loadDirectory(own ? ownLibrary.string() : rt::Library::defaultDirectory());
     } catch (const std::exception& e) {
         report << "NG library: " << e.what() << '\n';
+        validateContent(report, reader, root);
         return 1;
     }
+    const bool tables = validateContent(report, reader, root, own ? &library : nullptr);
     const bool layouts = checkFieldLayouts(report, reader, library);
     const bool walks = checkFieldWalks(report, reader, library, fieldArrivalsFromTables(reader));
     const bool moves = checkFieldMoves(report, reader, library);

@@ -31,6 +31,9 @@ bool validateContent(std::ostream& report);
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader);
 // Also checks the symbol library and the sound catalogue under contentRoot (skipped when empty).
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot);
+// The same over a library already read from contentRoot.
+bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot,
+                     const rt::Library* library);
 
 // The tables through the given reader against the people and objects that `library` draws in
 // the layouts of `fields`: every row that names a numbered child of a field names a placed one,

@@ -23,6 +23,7 @@
 #include "field/FIELD_BASE.h"
 #include "field/FieldClasses.h"
 #include "field/FieldMoves.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
@@ -344,6 +345,86 @@ TEST_F(StoryScreensE2E, TheChiefsTalkFadesToFullBlackAndTheRoomIsRestagedBehindI
     ASSERT_NE(objective, nullptr);
     EXPECT_EQ(objective->text(), tables().getEventDataMapHonbun(row(11))) << "the next objective shows";
     shot("story-chief-restaged.png");
+}
+
+// The first shrine's master on stand-by: the diver swims across the hall to him, the action
+// button offers him, and his challenge ends on its question with both answers on their buttons.
+// Nothing is fought before the answer.
+TEST_F(StoryScreensE2E, TheFirstShrinesMasterAsksForTheChallengeWithBothAnswersOnScreen) {
+    constexpr int BOSS = SM::BOSS_HOKORA_1;
+    endedUpTo(21);
+    armed(22);  // the challenge of the shrine's master
+    w.sm().setBossStat(BOSS, SM::BOSS_STAT_STANDBY);
+    w.sm().haveFriend = 1;
+    w.sm().playerLife = w.sm().playerLifeMax;
+    w.sm().review = 1;  // the review request answered at its time
+    playAt(SM::FIELD_HOKORA_01, 266.9, 947.15, 3);
+    if (HasFatalFailure()) return;
+    Tables& t = tables();
+    const int master = t.getBattleEventDataCharaNo1(BOSS);
+    ASSERT_GT(master, 0);
+    const auto& who = *field->characterVec.at(static_cast<std::size_t>(master));
+    EXPECT_GT(who.x(), field->playerX() + 640) << "he waits across the hall, out of the first view";
+    // A fish-shaped master is met at his own place: the diver's box must overlap half of his.
+    ASSERT_TRUE(testsupport::walkAround(
+        w.h, *field, who.x(), who.y(), [&] { return field->standByKaiwaIdx == master; }, 600))
+        << "the master never came in reach; the diver stands at " << field->playerX() << ","
+        << field->playerY();
+    EXPECT_TRUE(who.visible()) << "the master is drawn once in view";
+    w.h.step();
+    tap(*scene->ketteiBtn->getChildByName("tapArea"));
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the master said nothing";
+    EXPECT_EQ(box().kaiwaId, t.getBattleEventDataSaisyo(BOSS));
+    ASSERT_TRUE(onToTheChoice()) << "the challenge asked nothing";
+
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& c : testsupport::shippedRows("KaiwaStory1Data.txt"))
+        if (c.size() > 14 && c[9] == "choices") rows.push_back(c);
+    const auto ask = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& c) {
+        return flat(c[8]) == flat(shownText());
+    });
+    ASSERT_NE(ask, rows.end()) << "the question shown is no choice row: " << shownText();
+    EXPECT_EQ(choiceText(*box().choices1Btn), (*ask)[13]);
+    EXPECT_EQ(choiceText(*box().choices2Btn), (*ask)[14]);
+    EXPECT_TRUE(box().choices1Btn->visible());
+    EXPECT_TRUE(box().choices2Btn->visible());
+    EXPECT_TRUE(box().kaiwaBoxMC->visible());
+    EXPECT_EQ(shownName(), (*ask)[7].empty() ? (*ask)[6] : (*ask)[7]);
+    shot("story-boss-challenge.png");
+    EXPECT_EQ(w.sm().bossStatVec.at(BOSS), SM::BOSS_STAT_STANDBY) << "nothing starts before the answer";
+    EXPECT_EQ(scene->battlePop, nullptr);
+}
+
+// The card player of the back alley stakes a suit the diver has not got: his offer names it and
+// its picture fades in over the alley; it stays up through his question.
+TEST_F(StoryScreensE2E, TheBackAlleysCardPlayerShowsTheSuitHeStakesAsAPicture) {
+    constexpr std::size_t SUIT = 105;
+    constexpr int PICTURE = 72;
+    ASSERT_EQ(w.sm().getKisekaeHeadVec.at(SUIT), 0);
+    ASSERT_EQ(w.sm().getKisekaeBodyVec.at(SUIT), 0);
+    playAt(47, 966.3, 520.85, 0);
+    if (HasFatalFailure()) return;
+    talkTo(1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(typed());
+    ASSERT_NE(box().kaiwaPictureMC, nullptr);
+    EXPECT_FALSE(box().kaiwaPictureMC->visible()) << "no picture before the stake is named";
+    tap(*box().kaiwaBoxMC);
+    ASSERT_TRUE(typed());
+    const std::string offer = flat(shownText());
+    EXPECT_NE(offer.find("イカしたスーツ"), std::string::npos) << offer;
+    EXPECT_EQ(offer.find("tag"), std::string::npos) << "the stake's word is put in: " << offer;
+    w.h.step(12);  // the picture's fade-in, a tenth a frame
+    const KaiwaPictureMC& picture = *box().kaiwaPictureMC;
+    EXPECT_TRUE(picture.visible());
+    EXPECT_GE(picture.alpha(), 1);
+    ASSERT_NE(picture.pictureBmd, nullptr);
+    EXPECT_EQ(picture.pictureBmd, w.root->bitmapDataMaster->getStillPicture(PICTURE));
+    shot("story-picture-suit.png");
+
+    ASSERT_TRUE(onToTheChoice()) << "the stake asked nothing";
+    EXPECT_TRUE(box().kaiwaPictureMC->visible()) << "the picture stays through the question";
+    EXPECT_EQ(w.sm().getKisekaeBodyVec.at(SUIT), 0) << "nothing is won before the game";
 }
 
 // The hunt shop's greeting preceded by a row that shows a picture: the greeting types over it.

@@ -7,6 +7,7 @@ A script is plain UTF-8 text:
     #10 博士|よし、行くぞ！          a line carrying a storyNo (the target of choices and jumps)
     !player_jump_1 se=SE_jump       an action row: the tag and its options
     ?博士|挑むかね？|挑む|やめる|10|20   a two-way choice (tag "choices"): labels and the storyNos they jump to
+                                    (tag= names another choosing tag, e.g. a drawn branch)
     =9999                           a marker row (id 9999 or 8888, storyNo 999) that ends a branch
     ~4,1                            a crowd redirect row (pattern 99): speak conversation 4, pattern 1
     % a comment
@@ -102,7 +103,8 @@ def parse(path, crowd=False):
                 if len(parts) < 6:
                     raise ScriptError(f"{where}: a choice needs speaker|text|label1|label2|jump1|jump2")
                 opts = _options(parts[6:], where)
-                r = _row(field, cid, pattern, label, opts, parts[0], parts[1], "choices", story)
+                tag = opts.pop("tag", "choices")  # or a tag that shows two choices of its own
+                r = _row(field, cid, pattern, label, opts, parts[0], parts[1], tag, story)
                 r[13], r[14], r[15], r[16] = parts[2], parts[3], int(parts[4]), int(parts[5]) if parts[5] else ""
                 rows.append(r)
                 continue

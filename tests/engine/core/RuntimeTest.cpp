@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/QueuedRandom.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/Headless.h"
 
@@ -134,3 +137,19 @@ TEST(Runtime, MissingServiceNamesItsType) {
 }
 
 }  // namespace
+
+TEST(Runtime, QueuedDrawsComeFirstEvenToCodeHoldingTheSourceThenItsOwnDrawsGoOn) {
+    rt::Runtime alone(std::make_unique<rt::VirtualClock>(),
+                      std::make_unique<rt::ScriptedRandom>(std::vector<double>{0.1, 0.2}));
+    rt::Random& held = alone.random();
+    rt::QueuedRandom& queue = rt::queuedRandom(alone);
+    EXPECT_DOUBLE_EQ(held.next(), 0.1);
+    queue.queue({0.75, 0.5});
+    EXPECT_EQ(queue.queued(), 2u);
+    EXPECT_DOUBLE_EQ(held.next(), 0.75);
+    EXPECT_DOUBLE_EQ(alone.random().next(), 0.5);
+    EXPECT_EQ(queue.queued(), 0u);
+    EXPECT_DOUBLE_EQ(held.next(), 0.2) << "the own source goes on where it stood";
+    EXPECT_THROW(queue.queue({1.0}), std::invalid_argument);
+    EXPECT_EQ(queue.queued(), 0u);
+}

@@ -13,11 +13,15 @@
 #include "Main.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "common/TextWrite.h"
+#include "engine/core/QueuedRandom.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 #include "support/GameWorld.h"
 #include "support/KaiwaWorld.h"
 
@@ -485,6 +489,147 @@ TEST_F(KaiwaEventTag, TheSecretBaseAndTheTempuraSeaBranchOnTheirOwnOutfit) {
              });
         EXPECT_EQ(typed(), c.shown);
         box.reset();
+// The preparing tags fill a word of the next typed text once: their own row's text when it has
+// one, else the next row's; a second placeholder in the same text stays as written.
+TEST_F(KaiwaEventTag, PreparingTagsFillTheirWordOfTheNextTypedTextOnce) {
+    struct Case {
+        const char* tag;
+        const char* text;
+        std::function<void(SM&)> prepare;
+        std::string shown;
+    };
+    auto snacks = [](int n) {
+        return [n](SM& sm) {
+            for (int i = 0; i < n; ++i) sm.getItem4Vec.at(SM::ITEM_TAKARAMONO_POPECHI_2 + i) = 1;
+        };
+    };
+    auto seen = [](std::vector<int> fish) {
+        return [fish](SM& sm) {
+            for (int f : fish) sm.watchFishVec.at(static_cast<std::size_t>(f)) = 1;
+        };
+    };
+    const Case cases[] = {
+        {"event_popechi", "tag_popechiだ", snacks(0), "まだ1つもだ"},
+        {"event_popechi", "tag_popechiだ", snacks(1), "まだ1つしかだ"},
+        {"event_popechi", "tag_popechiだ", snacks(2), "まだ2つしかだ"},
+        {"event_popechi", "tag_popechiだ", snacks(3), "もう3つともだ"},
+        {"event_nokori", "あとtag_nokori", snacks(0), "あと3つ"},
+        {"event_nokori", "あとtag_nokori", snacks(2), "あと1つ"},
+        {"event_tag_zukan", "tag_zukan種 tag_zukan", seen({1, 2, 201, 331}), "3種 tag_zukan"},
+        {"event_tag_zukan", "tag_zukan種", seen({}), "0種"},
+        {"event_okikae_highLow", "勝ったらtag", {}, "勝ったらイカしたスーツをやるよ"},
+        {"event_okikae_highLow", "勝ったらtag",
+         [](SM& sm) { sm.getKisekaeHeadVec.at(KaiwaBoxPop::HIGH_LOW_HEAD) = 1; },
+         "勝ったらレアなウロコをやるよ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " -> " + c.shown);
+        fresh();
+        open({row(c.tag, c.text)}, c.prepare);
+        EXPECT_EQ(typed(), c.shown);
+        fresh();
+        open({row(c.tag), row("", c.text)}, c.prepare);
+        tapNext();
+        EXPECT_EQ(typed(), c.shown) << "on the next row that types";
+    }
+}
+
+// The back alley's stake: its picture fades in with the offer while the suit is not owned, and
+// not once it is.
+TEST_F(KaiwaEventTag, TheStakesPictureFadesInOnlyWhileTheSuitIsNotOwned) {
+    open({row("event_okikae_highLow", "勝ったらtag"), row("", "次は？")});
+    typed();
+    frames(12);
+    EXPECT_TRUE(box->kaiwaPictureMC->visible());
+    EXPECT_GE(box->kaiwaPictureMC->alpha(), 1);
+    EXPECT_EQ(box->kaiwaPictureMC->pictureBmd,
+              world->root->bitmapDataMaster->getStillPicture(KaiwaBoxPop::HIGH_LOW_PICTURE));
+    tapNext();
+    EXPECT_EQ(typed(), "次は？");
+    EXPECT_TRUE(box->kaiwaPictureMC->visible()) << "the picture stays until a row hides it";
+
+    fresh();
+    open({row("event_okikae_highLow", "勝ったらtag")},
+         [](SM& sm) { sm.getKisekaeHeadVec.at(KaiwaBoxPop::HIGH_LOW_HEAD) = 1; });
+    typed();
+    frames(12);
+    EXPECT_FALSE(box->kaiwaPictureMC->visible());
+}
+
+// The back alley's grants and the statue photographs: what each adds, then the next row.
+TEST_F(KaiwaEventTag, TheBackAlleysGrantsAddTheirPiecesAndTheStatuePhotographsComeOnce) {
+    constexpr std::size_t SUIT = 105;
+    struct Case {
+        const char* tag;
+        const char* arg;
+        int treasure;  // 0: the suit's head (false) or body (true) is read instead
+        bool body;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"event_uraroji_uroko", "3", SM::ITEM_TAKARAMONO_UROKO_1, false, 2, 5},
+        {"event_uraroji_urokoR", "1", SM::ITEM_TAKARAMONO_UROKO_2, false, 0, 1},
+        {"event_uroken_asisuto", "", SM::ITEM_TAKARAMONO_UROKO_1, false, 1, 11},
+        {"event_uroken_asisuto", "", SM::ITEM_TAKARAMONO_UROKO_2, false, 4, 5},
+        {"event_get_kisekae", "105", 0, false, 0, 1},
+        {"event_get_kisekae", "105", 0, true, 0, 1},
+        {"event_get_picture_zizou", "", SM::ITEM_TAKARAMONO_ZIZOU_PIC_1, false, 0, 1},
+        {"event_get_picture_zizou", "", SM::ITEM_TAKARAMONO_ZIZOU_PIC_4, false, 0, 1},
+        {"event_get_picture_zizou", "", SM::ITEM_TAKARAMONO_ZIZOU_PIC_1, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.arg + " from " + std::to_string(c.before));
+        fresh();
+        auto count = [&c](SM& sm) -> int& {
+            if (c.treasure > 0) return sm.getItem4Vec.at(static_cast<std::size_t>(c.treasure));
+            return (c.body ? sm.getKisekaeBodyVec : sm.getKisekaeHeadVec).at(SUIT);
+        };
+        open({row(c.tag, "", c.arg), row("", "次の行")}, [&](SM& sm) { count(sm) = c.before; });
+        EXPECT_EQ(typed(), "次の行") << "the grant goes on to the next row";
+        EXPECT_EQ(count(world->sm()), c.after);
+    }
+}
+
+// The back alley's game: the stake's branch on the suit, then two answers whose outcome is drawn,
+// whichever is pressed.
+TEST_F(KaiwaEventTag, TheBackAlleyBranchesOnTheSuitAndDrawsItsGameWhicheverAnswerIsPressed) {
+    auto game = [] {
+        KaiwaRow ask = row("event_choices_uraroji", "ハイかローか？", "", 56, 60, 80);
+        ask.cells[K_SELECT1] = "ハイ";
+        ask.cells[K_SELECT2] = "ロー";
+        return std::vector<KaiwaRow>{row("event_uraroji_bunki", "", "105"),
+                                     ask,
+                                     row("", "勝ち", "", 60),
+                                     row("end_kaiwa"),
+                                     row("", "負け", "", 80),
+                                     row("end_kaiwa"),
+                                     row("", "またやるか", "", 67)};
+    };
+    open(game(), [](SM& sm) { sm.setGetSoubiBody(105); });
+    EXPECT_EQ(typed(), "またやるか") << "the suit owned: on to 67";
+
+    struct Case {
+        int pressed;
+        double draw;
+        const char* shown;
+    };
+    for (const Case c :
+         {Case{1, 0.25, "勝ち"}, Case{1, 0.75, "負け"}, Case{2, 0.25, "勝ち"}, Case{2, 0.75, "負け"}}) {
+        SCOPED_TRACE("pressed " + std::to_string(c.pressed) + ", drawn " + std::to_string(c.draw));
+        fresh();
+        open(game());
+        EXPECT_EQ(typed(), "ハイかローか？") << "the suit not owned: on to 56";
+        for (int i = 0; i < 20 && !(box->storyStat == KaiwaBoxPop::STAT_EVENT_CHOICES_URAROJI &&
+                                    box->choices1Btn->alpha() >= 1);
+             ++i)
+            frames(1);
+        ASSERT_TRUE(box->choices1Btn->visible());
+        ASSERT_TRUE(box->choices2Btn->visible());
+        rt::queuedRandom(rt::Runtime::current()).queue({c.draw});
+        box->pushChoices(c.pressed);
+        for (int i = 0; i < 20 && box->storyStat != KaiwaBoxPop::STAT_TAIKI; ++i) frames(1);
+        EXPECT_EQ(rt::queuedRandom(rt::Runtime::current()).queued(), 0u) << "the outcome was drawn";
+        EXPECT_EQ(typed(), c.shown);
     }
 }
 

@@ -530,4 +530,50 @@ TEST_F(EventConsequencesTest, Key4LetsTheTurtleJoinBehindAFadeAndOpensTheFirstWa
               (Strings{"tapEnabled 0", "tutorialFlg 0", "releaseFadeLayer", "showPins", "nextEvent 1"}));
 }
 
+// A skip ends the row after the ended one and arms the next only when it has not occurred yet:
+// a story already past it (the skipped rows played before) keeps that row's state.
+TEST_F(EventConsequencesTest, ASkipArmsTheRowBeyondTheSkippedOneOnlyWhenItIsNotYet) {
+    struct Case {
+        int key;
+        int beyondBefore, beyondAfter;
+    };
+    const Case cases[] = {
+        {20, SM::EVENT_STAT_HASSEIMAE, SM::EVENT_STAT_HASSEI}, {20, SM::EVENT_STAT_END, SM::EVENT_STAT_END},
+        {41, SM::EVENT_STAT_HASSEIMAE, SM::EVENT_STAT_HASSEI}, {41, SM::EVENT_STAT_END, SM::EVENT_STAT_END},
+        {76, SM::EVENT_STAT_HASSEIMAE, SM::EVENT_STAT_HASSEI}, {76, SM::EVENT_STAT_END, SM::EVENT_STAT_END},
+        {95, SM::EVENT_STAT_HASSEIMAE, SM::EVENT_STAT_HASSEI}, {95, SM::EVENT_STAT_END, SM::EVENT_STAT_END},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + ", the row beyond in state " +
+                     std::to_string(c.beyondBefore));
+        const auto row = static_cast<std::size_t>(rowOf(c.key));
+        sm().eventStatusVec[row + 1] = SM::EVENT_STAT_HASSEIMAE;
+        sm().eventStatusVec[row + 2] = c.beyondBefore;
+        scene.calls.clear();
+        endKey(c.key);
+        EXPECT_EQ(sm().eventStatusVec[row], SM::EVENT_STAT_END);
+        EXPECT_EQ(sm().eventStatusVec[row + 1], SM::EVENT_STAT_END) << "the skipped row";
+        EXPECT_EQ(sm().eventStatusVec[row + 2], c.beyondAfter);
+        EXPECT_EQ(steps(), Strings{"nextEvent 1"});
+    }
+}
+
+// "All treasure" takes every piece held and leaves none, from none as from many.
+TEST_F(EventConsequencesTest, AllOfATreasureIsTakenAndNoneHeldStaysNone) {
+    struct Case {
+        int key, treasure, held;
+    };
+    const Case cases[] = {{44, SM::ITEM_TAKARAMONO_EMERARUWAKAME, 6},
+                          {44, SM::ITEM_TAKARAMONO_EMERARUWAKAME, 0},
+                          {46, SM::ITEM_TAKARAMONO_EMERARUWAKAME, 3},
+                          {55, SM::ITEM_TAKARAMONO_GOMI, 11},
+                          {55, SM::ITEM_TAKARAMONO_GOMI, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + " holding " + std::to_string(c.held));
+        sm().getItem4Vec.at(static_cast<std::size_t>(c.treasure)) = c.held;
+        endKey(c.key);
+        EXPECT_EQ(sm().getItem4Vec.at(static_cast<std::size_t>(c.treasure)), 0);
+    }
+}
+
 }  // namespace
