@@ -489,6 +489,9 @@ TEST_F(KaiwaEventTag, TheSecretBaseAndTheTempuraSeaBranchOnTheirOwnOutfit) {
              });
         EXPECT_EQ(typed(), c.shown);
         box.reset();
+    }
+}
+
 // The preparing tags fill a word of the next typed text once: their own row's text when it has
 // one, else the next row's; a second placeholder in the same text stays as written.
 TEST_F(KaiwaEventTag, PreparingTagsFillTheirWordOfTheNextTypedTextOnce) {
