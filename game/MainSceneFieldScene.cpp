@@ -126,6 +126,9 @@ void MainSceneFieldScene::hideMokutekiPins() {
     for (auto* pin : {scene_.mokutekiPinMC.get(), scene_.mokutekiPin2MC.get(), scene_.mokutekiPin3MC.get()})
         if (pin) pin->setVisible(false);
 }
+void MainSceneFieldScene::checkMokutekiPinFish(int eventKey) {
+    scene_.checkMokutekiPinFish(eventKey);
+}
 bool MainSceneFieldScene::dropMokutekiPin(int n) {
     std::shared_ptr<rt::MovieClip>* pin = n == 1   ? &scene_.mokutekiPinMC
                                           : n == 2 ? &scene_.mokutekiPin2MC

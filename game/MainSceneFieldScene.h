@@ -44,6 +44,7 @@ class MainSceneFieldScene : public FieldScene {
     void latchTouchReleased() override;
     void hideMokutekiPins() override;
     bool dropMokutekiPin(int n) override;
+    void checkMokutekiPinFish(int eventKey) override;
     void startStorySyori(int row) override;
     bool itemShopPopOpen() const override;
     void bossWinFadeStart(int bossNo) override;

@@ -77,6 +77,11 @@ FieldLayer::FieldLayer(int classFieldNo, std::string_view layoutSymbol)
         dispFishFirst();
         dispGomiFirst();
     }
+    // The deepest layer's two shops are kept by their second clerks.
+    if (fieldNo == SM::FIELD_KAITEI_05)
+        for (std::size_t n : {2u, 3u})
+            if (n < tatemonoVec.size())
+                if (auto* shop = dynamic_cast<ShopBase*>(tatemonoVec[n].get())) shop->changeGhost();
 }
 
 void FieldLayer::setMainScene(FieldScene* scene) {

@@ -90,10 +90,31 @@ class FieldLayer : public FieldPlace {
     // Layer 2: the riddle fish's event once a sunfish was fought for and nothing is open.
     void stepManbou();
 
+    // Layer 3: its introduction (key 37, played without music) and the scene the pirates'
+    // resumed victory is rebuilt at.
+    static constexpr Position WARP_POS_3_FIRST{-315.9, -390.3, 635.9, 590.3, 635.9, 590.3};
+    static constexpr double FRIEND_3_FIRST_X = 637.9, FRIEND_3_FIRST_Y = 430.75;
+    static constexpr Position WARP_POS_3_IRIGUCHI{-9264.75, 131.8, 9584.5, 389.5, 9584.5, 389.5};
+    static constexpr int KEY_GOMI_KAIGAN = 51;  // the villager fallen on the rubbish beach
+    // Layer 5: its introduction (key 84) and the aftermath of the lost battle against the fish
+    // god (key 90), staged again on any arrival while its event waits.
+    static constexpr Position WARP_POS_5_FIRST{-1602.5, -23.35, 1972.5, 553.35, 1972.5, 553.35};
+    static constexpr double FRIEND_5_FIRST_X = 1870, FRIEND_5_FIRST_Y = 517.45;
+    static constexpr Position WARP_POS_5_LOSE{-1184.7, -1828.85, 1624.7, 2208.85, 1504.7, 2208.85};
+    static constexpr double FRIEND_5_LOSE_X = 1576.6, FRIEND_5_LOSE_Y = 2180.5;
+    static constexpr double UOGAMI_LOSE_X = 892.5, UOGAMI_LOSE_Y = 2048;
+    static constexpr int KEY_UOGAMI_LOSE = 90;
+
   private:
     int eventStat(int key) const;
     void arriveLayer2();
+    void arriveLayer3();
     void arriveLayer4();
+    void arriveLayer5();
+    // The waiting row when it is a "field" trigger on this field, else 0.
+    int fieldTriggerRow() const;
+    // The first arrival's placing: companion held, the scene placed, both figures facing front.
+    void placeFirst(const Position& p, double friendX, double friendY);
     bool bossIs(int boss, int stat) const;
     // The statue's look: bare once its cloth is owned while the cloths are asked back, or taken.
     void statueLook(int checkObject, int clothItem);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "Main.h"
 #include "Tables.h"
 #include "check/CheckObjects.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "field/FieldLayer.h"
 #include "field/FieldScene.h"
 #include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "npc/NpcCharacter.h"
 
@@ -18,8 +20,9 @@ namespace {
 using SM = StatusManager;
 // The FieldCharacterData rows the position record walks.
 constexpr int CHARACTER_ROWS = 363;
-constexpr int ITEM_CLOTH_RED = 21;  // ITEM_TAKARAMONO_IMOUTO_2
-constexpr int ITEM_CLOTH_4 = 23;    // ITEM_TAKARAMONO_IMOUTO_4, the fourth statue's
+constexpr int ITEM_CLOTH_RED = 21;    // ITEM_TAKARAMONO_IMOUTO_2
+constexpr int ITEM_CLOTH_GREEN = 22;  // ITEM_TAKARAMONO_IMOUTO_3
+constexpr int ITEM_CLOTH_4 = 23;      // ITEM_TAKARAMONO_IMOUTO_4, the fourth statue's
 constexpr int KEY_TAKARAMONO_BACK = 110;
 }  // namespace
 
@@ -65,10 +68,52 @@ void FieldLayer::faceCode(rt::DisplayObject* character, int code) {
 }
 
 void FieldLayer::arrive() {
-    if (fieldNo == SM::FIELD_KAITEI_02) arriveLayer2();
-    if (fieldNo == SM::FIELD_KAITEI_04) arriveLayer4();
+    switch (fieldNo) {
+        case SM::FIELD_KAITEI_02:
+            arriveLayer2();
+            break;
+        case SM::FIELD_KAITEI_03:
+            arriveLayer3();
+            break;
+        case SM::FIELD_KAITEI_04:
+            arriveLayer4();
+            break;
+        case SM::FIELD_KAITEI_05:
+            arriveLayer5();
+            break;
+        default:
+            break;
+    }
     const int layer = layerOf(fieldNo);
     if (layer >= 2) recordPositions();
+    // After the record: the fallen villager lies where he fell, the record keeps where he stood.
+    if (fieldNo == SM::FIELD_KAITEI_03 && eventEnded(KEY_GOMI_KAIGAN)) {
+        if (auto* villager = dynamic_cast<NpcCharacter*>(characterAt(24))) {
+            villager->taoreStartRight();
+            villager->nonHurimuki(true);
+        }
+    }
+    // After the lost battle against the fish god the hunter keeps no harpoon.
+    if (fieldNo == SM::FIELD_KAITEI_05 && eventEnded(KEY_UOGAMI_LOSE)) {
+        if (auto* hunter = dynamic_cast<rt::DisplayObjectContainer*>(characterAt(9)))
+            if (auto mori = hunter->getChildByName("mori")) mori->setAlpha(0);
+    }
+}
+
+int FieldLayer::fieldTriggerRow() const {
+    Tables& tables = pro.dataTables;
+    const int row = statusManager.getCurrentEventHassei();
+    if (row == SM::BLANK_NO || tables.getEventDataNextEventKidouStatus(row) != "field" ||
+        tables.getEventDataNextEventKidouStatusFieldNo(row) != fieldNo)
+        return 0;
+    return row;
+}
+
+void FieldLayer::placeFirst(const Position& p, double friendX, double friendY) {
+    friendStop(true);
+    setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], friendX, friendY);
+    faceCode(player, FACE_FRONT);
+    faceCode(companion, FACE_FRONT);
 }
 
 void FieldLayer::arriveLayer2() {
@@ -129,6 +174,70 @@ void FieldLayer::shadowFish(int character, int fishNo) {
     }
 }
 
+void FieldLayer::arriveLayer3() {
+    // The introduction; the ladder from layer 2 has stopped the music, and none starts here.
+    if (const int row = fieldTriggerRow(); row > 0 && eventWaiting(37)) {
+        placeFirst(WARP_POS_3_FIRST, FRIEND_3_FIRST_X, FRIEND_3_FIRST_Y);
+        arrivalEventRow_ = row;
+        firstBGMNashiFlg = 1;
+    }
+    // The pirates beaten, their victory not yet played to its end: area 20 with its own music
+    // and banner.
+    if (bossIs(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_VICTORY_MAE)) {
+        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_3)) arrivalEventRow_ = victory;
+        pro.changeArea(20, 1);
+    }
+    statueLook(38, ITEM_CLOTH_GREEN);
+    shadowFish(35, 86);
+    for (int n = 29; n <= 34; ++n) shadowFish(n, 98);
+}
+
+void FieldLayer::arriveLayer5() {
+    const int waiting = statusManager.getCurrentEventHassei();
+    if (const int row = fieldTriggerRow(); row > 0) {
+        // Only the introduction is staged; any event waiting for the field holds back the rest.
+        if (eventStat(84) == SM::EVENT_STAT_HASSEI) {
+            placeFirst(WARP_POS_5_FIRST, FRIEND_5_FIRST_X, FRIEND_5_FIRST_Y);
+            arrivalEventRow_ = row;
+        }
+    } else {
+        // The first pending victory only, each with its area's banner.
+        struct Victory {
+            int boss, hidden, area;
+        };
+        for (const Victory& v : {Victory{SM::BOSS_KOTEI_FISH_5, 1, 41}, Victory{SM::BOSS_KOTEI_FISH_6, 2, 43},
+                                 Victory{SM::BOSS_UOGAMI, 0, 45}, Victory{SM::BOSS_UOGAMI_2, 0, 45}}) {
+            if (!bossIs(v.boss, SM::BOSS_STAT_VICTORY_MAE)) continue;
+            if (v.hidden > 0) hideCharacter(v.hidden);
+            if (const int victory = victoryMaeSetUp(v.boss)) arrivalEventRow_ = victory;
+            if (mainScene) mainScene->setDispStart(5, fieldNo, v.area, 0, 0);
+            break;
+        }
+    }
+    // The lost battle against the fish god, left before its event: its aftermath staged again
+    // whatever the entrance, as the battle's fade leaves it.
+    if (eventStat(KEY_UOGAMI_LOSE) == SM::EVENT_STAT_HASSEI) {
+        const Position& p = WARP_POS_5_LOSE;
+        setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_5_LOSE_X, FRIEND_5_LOSE_Y);
+        friendStop(true);
+        faceCode(player, FACE_LEFT);
+        faceCode(companion, FACE_LEFT);
+        for (int n : {5, 6, 7, 26}) hideCharacter(n);
+        for (int n : {8, 9}) {
+            if (auto* c = dynamic_cast<StoryHidden*>(characterAt(n))) c->nonDisp(false);
+            faceCode(characterAt(n), FACE_LEFT);
+        }
+        if (auto* god = characterAt(4)) {
+            god->setX(UOGAMI_LOSE_X);
+            god->setY(UOGAMI_LOSE_Y);
+        }
+        main.soundMaster->stopFadeBGM(1000);
+        if (waiting != SM::BLANK_NO) arrivalEventRow_ = waiting;
+    }
+    shadowFish(1, 167);
+    shadowFish(2, 185);
+}
+
 void FieldLayer::arriveLayer4() {
     Tables& tables = pro.dataTables;
     const int row = statusManager.getCurrentEventHassei();
@@ -186,6 +295,8 @@ void FieldLayer::cookMaguroFunction() {
     statusManager.addItem4(SM::ITEM_TAKARAMONO_SUSHI, 1);
     statusManager.minusFish(SM::OTUKAI_MAGURO_NO, 1);
     friendStop(false);
+    // The pin of the sushi still asked for counts the one just made.
+    if (mainScene && eventWaiting(KEY_MAGURO)) mainScene->checkMokutekiPinFish(KEY_MAGURO);
 }
 
 int FieldLayer::victoryMaeSetUp(int battleRow) {

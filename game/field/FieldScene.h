@@ -49,6 +49,8 @@ class FieldScene {
     // Takes destination pin n (1 to 3) off the field for good and redraws the minimap's event
     // icons; false when that pin is not there.
     virtual bool dropMokutekiPin(int /*n*/) { return false; }
+    // Redraws the destination pins' counters of a gathering event (`checkMokutekiPinFish`).
+    virtual void checkMokutekiPinFish(int /*eventKey*/) {}
     // The story controller's start of an event row.
     virtual void startStorySyori(int row) = 0;
     // A won boss battle's result closed: the victory fade, which stages the boss's scene and

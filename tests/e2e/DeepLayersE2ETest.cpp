@@ -253,6 +253,7 @@ TEST_F(DeepLayersE2E, TheRubbishPickUpOpensByItsTalkAndEndsWithTheEleventhPiece)
     w.sm().addItem4(SM::ITEM_TAKARAMONO_GOMI, 10);
     for (std::size_t i = 0; i < 10; ++i) w.sm().eventGetGomiVec.at(i) = 1;
     ASSERT_TRUE(standBesideObject(34, 27));
+    shot("layer3-rubbish.png");
     for (int n = 24; n <= 34; ++n) EXPECT_EQ(object(n).storyHidden(), n != 34) << "rubbish " << n;
     pressAction();
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);

@@ -13,7 +13,9 @@
 #include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
+#include "building/BuildingMCBase.h"
 #include "check/CheckMCBase.h"
+#include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
 #include "lib/Pro.h"
@@ -21,6 +23,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
 #include "npc/NpcFriendFishBase.h"
+#include "npc/NpcMCBase.h"
 #include "support/GameWorld.h"
 #include "support/PlaceWorld.h"
 #include "support/TalkThrough.h"
@@ -169,29 +172,38 @@ TEST_F(LayerArrivalsE2E, ThePiratesVictoryIsResumedWhenTheSceneIsRebuiltBeforeIt
     EXPECT_NE(stat(25), SM::EVENT_STAT_HASSEI) << "the victory's event starts";
 }
 
-// Layer 2's statue wears its red cloth until the red cloth is owned while the cloths are asked
+// Each deep layer's statue wears its cloth until that cloth is owned while the cloths are asked
 // back, or the story has taken them; a cloth of another colour does not count.
-TEST_F(LayerArrivalsE2E, TheLayerTwoStatueReactsToItsOwnClothOnly) {
+TEST_F(LayerArrivalsE2E, EachLayersStatueReactsToItsOwnClothOnly) {
+    struct Layer {
+        int field, area, statue, cloth, otherCloth;
+    };
+    const Layer layers[] = {{SM::FIELD_KAITEI_02, 11, 16, 21, 22},
+                            {SM::FIELD_KAITEI_03, 21, 38, 22, 23},
+                            {SM::FIELD_KAITEI_04, 30, 21, 23, 21}};
     struct Case {
         const char* what;
         int key;
-        int redCloths, greenCloths;
+        int own, other;  // cloths of the statue's colour and of another
         bool bare;
     };
     const Case cases[] = {
         {"asked, none owned", 110, 0, 0, false},
-        {"asked, only a green cloth", 110, 0, 1, false},
-        {"asked, the red cloth owned", 110, 1, 0, true},
+        {"asked, only another colour", 110, 0, 1, false},
+        {"asked, its own cloth owned", 110, 1, 0, true},
         {"taken back", 89, 0, 0, true},  // key 89 waits after key 110 ended
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        storyAt(c.key);
-        w.sm().getItem4Vec.at(21) = c.redCloths;
-        w.sm().getItem4Vec.at(22) = c.greenCloths;
-        playAt(SM::FIELD_KAITEI_02, 4500, 800, 11);
-        EXPECT_EQ(shows(16, "nashi"), c.bare);
-        EXPECT_EQ(shows(16, "ari"), !c.bare);
+    for (const Layer& l : layers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("field " + std::to_string(l.field) + ": " + c.what);
+            storyAt(c.key);
+            w.sm().getItem4Vec.at(21) = w.sm().getItem4Vec.at(22) = w.sm().getItem4Vec.at(23) = 0;
+            w.sm().getItem4Vec.at(static_cast<std::size_t>(l.cloth)) = c.own;
+            w.sm().getItem4Vec.at(static_cast<std::size_t>(l.otherCloth)) = c.other;
+            playAt(l.field, 4500, 800, l.area, 2);
+            EXPECT_EQ(shows(l.statue, "nashi"), c.bare);
+            EXPECT_EQ(shows(l.statue, "ari"), !c.bare);
+        }
     }
 }
 
@@ -270,6 +282,15 @@ TEST_F(LayerArrivalsE2E, ThreeTunaBecomeThreeSushiOnLayerFour) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.sm().addIkesu(SM::OTUKAI_MAGURO_NO));
     w.sm().getItem4Vec.at(SM::ITEM_TAKARAMONO_SUSHI) = 0;
     playAt(SM::FIELD_KAITEI_04, 4183, 1930, 32, 2);
+    auto pinCounter = [&]() -> std::string {
+        auto* typeB =
+            scene->mokutekiPinMC
+                ? dynamic_cast<rt::DisplayObjectContainer*>(scene->mokutekiPinMC->getChildByName("typeB"))
+                : nullptr;
+        auto* text = typeB ? dynamic_cast<rt::TextField*>(typeB->getChildByName("fishNumText")) : nullptr;
+        return text ? text->text() : "";
+    };
+    ASSERT_EQ(pinCounter(), "0 / 3");
     std::vector<int> seen;
     for (int round = 0; round < 3; ++round) {
         waitForBox();
@@ -283,6 +304,10 @@ TEST_F(LayerArrivalsE2E, ThreeTunaBecomeThreeSushiOnLayerFour) {
         }
         testsupport::talkThrough(w.h, *scene);
         w.h.step(2);
+        // The pin of the sushi asked for counts the one just made.
+        if (round < 2) {
+            EXPECT_EQ(pinCounter(), std::to_string(round + 1) + " / 3");
+        }
     }
     const int eventTalk = w.pro().dataTables.getEventDataEventId(row(73));
     EXPECT_EQ(seen, (std::vector<int>{4034, 4034, eventTalk}));
@@ -345,6 +370,198 @@ TEST_F(LayerArrivalsE2E, LayerFourPlaysItsArrivalByTheStorysState) {
         w.sm().setBossStat(SM::BOSS_HOKORA_4, SM::BOSS_STAT_END);
         w.sm().setBossStat(SM::BOSS_KAIZOKU_4, SM::BOSS_STAT_END);
         w.sm().setBossStat(SM::BOSS_KOTEI_FISH_MAGURO, SM::BOSS_STAT_END);
+    }
+}
+
+// Layer 3's arrival by the story's state: its introduction (key 37) without music, a later arrival
+// from the ladder keeping its spot with area 20's music, the pirates' resumed victory staged from
+// battle-event row 4 with an area's music.
+TEST_F(LayerArrivalsE2E, LayerThreePlaysItsArrivalByTheStorysState) {
+    Tables& t = w.pro().dataTables;
+    const std::string ladderMusic = t.getFieldAreaDataBGM(t.getFieldAreaDataAreaNoMatchIndex(20));
+    ASSERT_FALSE(ladderMusic.empty());
+    struct Case {
+        const char* what;
+        int key;
+        bool piratesBeaten;
+        double px, py;
+        int startedKey;     // 0: nothing starts
+        const char* music;  // after the arrival; null: some area's music
+    };
+    const Case cases[] = {
+        {"the introduction", 37, false, 635.9, 590.3, 37, ""},
+        {"a later ladder arrival", 39, false, 636.45, 449.3, 0, ladderMusic.c_str()},
+        {"the pirates beaten", 38, true, double(t.getBattleEventDataWinPlayerX(4)),
+         double(t.getBattleEventDataWinPlayerY(4)), 38, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storyAt(c.key);
+        w.sm().setGgachaKaihouStat(3);
+        if (c.piratesBeaten) w.sm().setBossStat(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_VICTORY_MAE);
+        // The ladder from layer 2 stops the music before the move.
+        w.root->soundMaster->stopBGM();
+        playAt(SM::FIELD_KAITEI_03, 636.45, 449.3, 20, 2);
+        EXPECT_DOUBLE_EQ(field->playerX(), c.px);
+        EXPECT_DOUBLE_EQ(field->playerY(), c.py);
+        if (c.music) {
+            EXPECT_EQ(music(), c.music);
+        } else {
+            EXPECT_FALSE(music().empty());
+        }
+        if (c.startedKey) {
+            EXPECT_NE(stat(c.startedKey), SM::EVENT_STAT_HASSEI) << "the arrival starts its event";
+            waitForBox();
+            ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+            EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row(c.startedKey)));
+        } else {
+            EXPECT_EQ(stat(c.key), SM::EVENT_STAT_HASSEI);
+            EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
+        }
+        w.sm().setBossStat(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_END);
+    }
+}
+
+// Layer 3's figures on every arrival: the pirates' fish and the six fish of the fish quest as
+// shadows, and the villager of the rubbish beach lying fallen, not turning, once key 51 has ended.
+TEST_F(LayerArrivalsE2E, LayerThreesShadowsAndItsFallenVillager) {
+    for (int key : {51, 52}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        storyAt(key);
+        w.sm().setGgachaKaihouStat(3);
+        playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+        for (int n = 29; n <= 35; ++n) {
+            auto* shadow =
+                dynamic_cast<NpcFriendFishBase*>(field->characterVec.at(static_cast<std::size_t>(n)).get());
+            ASSERT_NE(shadow, nullptr) << n;
+            EXPECT_EQ(shadow->fishNo, n == 35 ? 86 : 98) << n;
+        }
+        auto& villager = dynamic_cast<NpcMCBase&>(*field->characterVec.at(24));
+        const bool fallen = key == 52;
+        EXPECT_EQ(villager.taoreFlg, fallen ? 1 : 0);
+        EXPECT_EQ(villager.keepsFacing(), fallen);
+    }
+}
+
+// Layer 5's arrival by the story's state: its introduction (key 84) holding back any victory;
+// otherwise the first pending victory of rows 12 to 15, with its character hidden and its area's
+// banner.
+TEST_F(LayerArrivalsE2E, LayerFivePlaysItsArrivalByTheStorysState) {
+    Tables& t = w.pro().dataTables;
+    struct Case {
+        const char* what;
+        int key;
+        std::vector<int> beaten;  // bosses in their victory's wait
+        int stagedRow;            // the battle-event row staged, 0 for the introduction
+        int startedKey;
+        int hidden;  // the character the staging hides, 0 for none
+        int area;    // the banner's area, 0 for none
+    };
+    const Case cases[] = {
+        {"the introduction", 84, {}, 0, 84, 0, 0},
+        {"the introduction holds back a victory", 84, {SM::BOSS_KOTEI_FISH_5}, 0, 84, 0, 0},
+        {"the first fixed fish", 86, {SM::BOSS_KOTEI_FISH_5}, 12, 86, 1, 41},
+        {"the first fixed fish before the fish god",
+         86,
+         {SM::BOSS_KOTEI_FISH_5, SM::BOSS_UOGAMI},
+         12,
+         86,
+         1,
+         41},
+        {"the second fixed fish", 88, {SM::BOSS_KOTEI_FISH_6}, 13, 88, 2, 43},
+        {"the fish god", 91, {SM::BOSS_UOGAMI}, 14, 91, 0, 45},
+        {"the fish god again", 92, {SM::BOSS_UOGAMI_2}, 15, 92, 0, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storyAt(c.key);
+        w.sm().setGgachaKaihouStat(5);
+        for (int b : c.beaten) w.sm().setBossStat(b, SM::BOSS_STAT_VICTORY_MAE);
+        playAt(SM::FIELD_KAITEI_05, 4500, 800, 40, 2);
+        const double px = c.stagedRow ? double(t.getBattleEventDataWinPlayerX(c.stagedRow)) : 1972.5;
+        const double py = c.stagedRow ? double(t.getBattleEventDataWinPlayerY(c.stagedRow)) : 553.35;
+        EXPECT_DOUBLE_EQ(field->playerX(), px);
+        EXPECT_DOUBLE_EQ(field->playerY(), py);
+        if (!c.stagedRow) {
+            EXPECT_DOUBLE_EQ(field->friendMC->x(), 1870);
+            EXPECT_DOUBLE_EQ(field->friendMC->y(), 517.45);
+            EXPECT_EQ(field->player->currentStep(), FieldWalker::STEP_TAIKI) << "facing front";
+        }
+        for (int n : {1, 2})
+            EXPECT_EQ(dynamic_cast<FieldCharacter&>(*field->characterVec.at(static_cast<std::size_t>(n)))
+                          .storyHidden(),
+                      n == c.hidden)
+                << "character " << n;
+        EXPECT_NE(stat(c.startedKey), SM::EVENT_STAT_HASSEI) << "the arrival starts its event";
+        waitForBox();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row(c.startedKey)));
+        if (c.area) {
+            EXPECT_EQ(w.pro().getCurrentAreaNo(), c.area);
+        }
+        for (int b = SM::BOSS_KOTEI_FISH_5; b <= SM::BOSS_UOGAMI_2; ++b)
+            w.sm().setBossStat(b, SM::BOSS_STAT_END);
+    }
+}
+
+// The lost battle against the fish god left before its event (key 90): whatever the entrance, the
+// aftermath is staged again and the event starts; once it has ended the hunter (character 9) never
+// shows his harpoon again.
+TEST_F(LayerArrivalsE2E, TheFishGodsAftermathIsStagedFromAnyEntrance) {
+    struct Entrance {
+        const char* what;
+        double x, y;
+        int area;
+    };
+    const Entrance entrances[] = {{"the ladder", 4500, 800, 40}, {"a room", 7000, 2000, 44}};
+    auto character = [&](int n) -> rt::DisplayObject& {
+        return *field->characterVec.at(static_cast<std::size_t>(n));
+    };
+    auto hidden = [&](int n) { return dynamic_cast<FieldCharacter&>(character(n)).storyHidden(); };
+    for (const Entrance& e : entrances) {
+        SCOPED_TRACE(e.what);
+        storyAt(90);
+        w.sm().setGgachaKaihouStat(5);
+        playAt(SM::FIELD_KAITEI_05, e.x, e.y, e.area, 2);
+        EXPECT_DOUBLE_EQ(field->playerX(), 1624.7);
+        EXPECT_DOUBLE_EQ(field->playerY(), 2208.85);
+        for (int n : {5, 6, 7, 26}) EXPECT_TRUE(hidden(n)) << "character " << n;
+        for (int n : {8, 9}) EXPECT_FALSE(hidden(n)) << "character " << n;
+        EXPECT_DOUBLE_EQ(character(4).x(), 892.5);
+        EXPECT_DOUBLE_EQ(character(4).y(), 2048);
+        EXPECT_EQ(scene->battlePop, nullptr) << "no battle dialog is involved";
+        EXPECT_NE(stat(90), SM::EVENT_STAT_HASSEI);
+        waitForBox();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, w.pro().dataTables.getEventDataEventId(row(90)));
+    }
+    auto harpoonAlpha = [&] {
+        auto* hunter = dynamic_cast<rt::DisplayObjectContainer*>(&character(9));
+        auto mori = hunter ? hunter->getChildByName("mori") : nullptr;
+        return mori ? mori->alpha() : -1.0;
+    };
+    for (const Entrance& e : entrances) {
+        SCOPED_TRACE(e.what);
+        storyAt(91);
+        w.sm().setGgachaKaihouStat(5);
+        playAt(SM::FIELD_KAITEI_05, e.x, e.y, e.area, 2);
+        EXPECT_DOUBLE_EQ(field->playerX(), e.x) << "the entrance's spot is kept";
+        EXPECT_DOUBLE_EQ(harpoonAlpha(), 0);
+    }
+    storyAt(88);
+    playAt(SM::FIELD_KAITEI_05, 4500, 800, 40, 2);
+    EXPECT_DOUBLE_EQ(harpoonAlpha(), 1) << "before the lost battle the hunter holds his harpoon";
+}
+
+// The deepest layer's two shops are always kept by their second clerks.
+TEST_F(LayerArrivalsE2E, LayerFivesShopsShowTheirSecondClerks) {
+    storyAt(86);
+    playAt(SM::FIELD_KAITEI_05, 4500, 800, 40);
+    for (std::size_t n : {2u, 3u}) {
+        auto& shop = dynamic_cast<rt::DisplayObjectContainer&>(*field->tatemonoVec.at(n));
+        ASSERT_NE(shop.getChildByName("character2"), nullptr) << n;
+        EXPECT_TRUE(shop.getChildByName("character2")->visible()) << n;
+        EXPECT_FALSE(shop.getChildByName("character")->visible()) << n;
     }
 }
 

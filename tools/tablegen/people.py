@@ -190,6 +190,9 @@ def character_rows():
                 mori = 12
             if cls == "NpcPolice_003" or cls in ("mobu_010", "mobu_011"):
                 mori = -1
+            # The mayor at the fish god's altar holds a harpoon until the lost battle breaks it.
+            if (field, n) == (35, 9):
+                mori = 12
             if (field, n) in FISH_FIGURES:
                 kind, facing, motion, radius, speed = 2, "left", "none", "", ""
             patterns = PATTERNS.get((field, n), [])

@@ -236,7 +236,8 @@ TEST_F(FieldPlaceTest, TheFirstGateOfTheDeeperLayersWaitsForItsEvent) {
         int field, key;
         bool ended;
     };
-    for (const Case& c : {Case{8, 25, false}, Case{8, 25, true}, Case{26, 38, false}, Case{35, 38, true}}) {
+    for (const Case& c : {Case{8, 25, false}, Case{8, 25, true}, Case{16, 25, false}, Case{16, 25, true},
+                          Case{26, 38, false}, Case{26, 38, true}, Case{35, 38, false}, Case{35, 38, true}}) {
         fresh();
         sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(c.key))] =
             c.ended ? SM::EVENT_STAT_END : SM::EVENT_STAT_HASSEI;
@@ -876,6 +877,36 @@ TEST_F(FieldPlaceTest, ShrineReturnsCloseTheChapter) {
         EXPECT_EQ(sm().zissekiCntVec[static_cast<std::size_t>(c.achievement)], before + 1);
         EXPECT_EQ(scene.tapFlg, 0);
         EXPECT_EQ(f->friendStopFlg, 0);
+    }
+}
+
+// What layer 3's arrival leaves to the scene's music: nothing on its introduction, area 20's
+// music and banner (the music name cleared) on the pirates' resumed victory, the music asked for
+// on any other arrival.
+TEST_F(FieldPlaceTest, LayerThreesArrivalDecidesTheMusicOfTheScene) {
+    struct Case {
+        const char* what;
+        int key;
+        bool piratesBeaten;
+        int nashi;         // firstBGMNashiFlg after the arrival
+        int area;          // the current area after the arrival
+        const char* name;  // the music name after the arrival
+    };
+    const Case cases[] = {{"the introduction", 37, false, 1, 20, "BGM_MAIN"},
+                          {"the pirates beaten", 38, true, 0, 20, ""},
+                          {"a later arrival", 39, false, 0, 24, "BGM_MAIN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        waitFor(c.key);
+        sm().bossStatVec[SM::BOSS_KAIZOKU_3] =
+            c.piratesBeaten ? SM::BOSS_STAT_VICTORY_MAE : SM::BOSS_STAT_END;
+        pro().changeArea(c.key == 37 ? 20 : 24);
+        pro().currentBGMName = "BGM_MAIN";
+        auto f = place<FieldLayer>(16, {});
+        EXPECT_EQ(f->firstBGMNashiFlg, c.nashi);
+        EXPECT_EQ(pro().getCurrentAreaNo(), c.area);
+        EXPECT_EQ(pro().currentBGMName, c.name);
     }
 }
 
