@@ -5,7 +5,8 @@
 // - drawing the frame with warm caches: goal at most 6 ms (median);
 // - the worst whole frame (logic and drawing), including the first drawing of new tiles and
 //   figures: goal under 41.7 ms (one frame at 24 fps);
-// - the process's peak memory: goal at most 150 MB.
+// - the process's peak memory: goal at most 150 MB;
+// - the heap allocations of a logic frame (median, `logic_allocs`).
 // Each time is also given as the thread's processor time (`cpu_` counters), which other work on
 // a busy machine does not inflate.
 #include <benchmark/benchmark.h>
@@ -13,8 +14,11 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,32 @@
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
+
+// Every heap allocation of the program, counted so that a logic frame's share can be read off.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return ::operator new(n);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -96,7 +126,7 @@ void BM_WalkTheLargestField(benchmark::State& state) {
         state.SkipWithError("no scene of play");
         return;
     }
-    std::vector<double> logic, draw, logicCpu, drawCpu;
+    std::vector<double> logic, draw, logicCpu, drawCpu, logicAllocs;
     double worst = 0, worstCpu = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -104,6 +134,7 @@ void BM_WalkTheLargestField(benchmark::State& state) {
         draw.clear();
         logicCpu.clear();
         drawCpu.clear();
+        logicAllocs.clear();
         // East for 300 frames, west for 300: the pad held off-centre in each direction.
         for (int leg = 0; leg < 2; ++leg) {
             const double x = leg == 0 ? 600 : 40;
@@ -113,9 +144,12 @@ void BM_WalkTheLargestField(benchmark::State& state) {
             for (int f = 0; f < 300; ++f) {
                 const auto a = Clock::now();
                 const auto ac = threadCpu();
+                const long long before = allocations.load(std::memory_order_relaxed);
                 w.h.step();
+                const long long made = allocations.load(std::memory_order_relaxed) - before;
                 const auto b = Clock::now();
                 const auto bc = threadCpu();
+                logicAllocs.push_back(static_cast<double>(made));
                 renderer.renderFrame();
                 const auto c = Clock::now();
                 const auto cc = threadCpu();
@@ -140,6 +174,7 @@ void BM_WalkTheLargestField(benchmark::State& state) {
     state.counters["cpu_logic_ms"] = median(logicCpu);
     state.counters["cpu_draw_ms"] = median(drawCpu);
     state.counters["cpu_worst_frame_ms"] = worstCpu;
+    state.counters["logic_allocs"] = median(logicAllocs);
     state.counters["peak_MB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
     state.counters["frames"] = frames;
 }

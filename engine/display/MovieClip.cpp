@@ -370,8 +370,10 @@ void MovieClip::runScripts(int frame) {
 void MovieClip::runContentScripts(int frame) {
     {
         if (!symbol_ || frame > static_cast<int>(symbol_->scripts.size())) return;
-        // Copy: a script may change what the clip holds.
-        const std::vector<FrameAction> actions = symbol_->scripts[frame - 1];
+        // A symbol never changes once built; holding it keeps the actions alive through scripts.
+        const std::shared_ptr<const Symbol> symbol = symbol_;
+        const std::vector<FrameAction>& actions = symbol->scripts[frame - 1];
+        if (actions.empty()) return;
         for (const FrameAction& a : actions) {
             switch (a.kind) {
                 case FrameAction::Kind::Stop:
@@ -406,7 +408,7 @@ void MovieClip::runContentScripts(int frame) {
                     auto* clip = dynamic_cast<MovieClip*>(timelineChild(a.child));
                     if (!clip) {
                         Log::warning("[MovieClip] frame script @ no child clip \"" + a.child + "\" in " +
-                                     symbol_->name);
+                                     symbol->name);
                         break;
                     }
                     if (a.kind == FrameAction::Kind::PlayChild) {

@@ -44,9 +44,10 @@ std::shared_ptr<FIELD_BASE> FIELD_BASE::create(std::string_view tag) {
     return field;
 }
 
-std::string FIELD_BASE::className(const rt::DisplayObject& node) {
+const std::string& FIELD_BASE::className(const rt::DisplayObject& node) {
+    static const std::string none;
     const auto* clip = dynamic_cast<const rt::MovieClip*>(&node);
-    return clip && clip->symbol() ? clip->symbol()->name : std::string();
+    return clip && clip->symbol() ? clip->symbol()->name : none;
 }
 
 FIELD_BASE::FIELD_BASE(std::string_view layoutSymbol, FieldParts parts)

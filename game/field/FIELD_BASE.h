@@ -25,6 +25,7 @@
 #include "engine/display/MovieClip.h"
 #include "field/FieldFigures.h"
 #include "field/FieldScene.h"
+#include "field/NodeMemo.h"
 #include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 
@@ -57,7 +58,7 @@ class FIELD_BASE : public MainSceneField {
     explicit FIELD_BASE(std::string_view layoutSymbol, FieldParts parts = {});
 
     // The runtime class a node was built as: a clip's symbol name, else empty.
-    static std::string className(const rt::DisplayObject& node);
+    static const std::string& className(const rt::DisplayObject& node);
 
     // ---- Set-up ----
     void setComponent(Node player, Node friendFigure, Node bubbleTrail);
@@ -314,7 +315,15 @@ class FIELD_BASE : public MainSceneField {
     int midBossNo() const;  // the mid-boss of this room while it stands, else 0
     bool kaiwaOpen() const;
     bool companionTravels() const;
-    void stepCharacter(rt::DisplayObject& node);
+    // What a character of `characterVec` is, cast once per node.
+    struct CharacterKind {
+        FieldCharacter* character = nullptr;
+        const StoryHidden* hidden = nullptr;
+        bool fishShaped = false;
+    };
+    NodeMemo<CharacterKind> characterKinds_;
+    const CharacterKind& characterKind(std::size_t i);
+    void stepCharacter(std::size_t i);
     void chestFollowUp(FieldChest& chest, bool gold);
     void stepWarp();
     void stepWave();

@@ -65,7 +65,7 @@ void FIELD_BASE::play_loop() {
                 playerMC->y());
         }
         for (std::size_t i = 1; i < characterVec.size(); ++i)
-            if (characterVec[i]) stepCharacter(*characterVec[i]);
+            if (characterVec[i]) stepCharacter(i);
         for (std::size_t i = 1; i < tatemonoVec.size(); ++i) tatemonoVec[i]->play_loop();
         if (!(mainScene && mainScene->hpKaihukuPopOpen()))
             for (const auto& e : enemyVec)
@@ -93,12 +93,23 @@ void FIELD_BASE::play_loop() {
     checkStoryTrigger();
 }
 
-void FIELD_BASE::stepCharacter(rt::DisplayObject& node) {
-    auto* c = dynamic_cast<FieldCharacter*>(&node);
+const FIELD_BASE::CharacterKind& FIELD_BASE::characterKind(std::size_t i) {
+    static const CharacterKind none;
+    if (i >= characterVec.size() || !characterVec[i]) return none;
+    return characterKinds_.get(i, characterVec[i], [](rt::DisplayObject& n) {
+        return CharacterKind{dynamic_cast<FieldCharacter*>(&n), dynamic_cast<const StoryHidden*>(&n),
+                             className(n).find("Fish") != std::string::npos};
+    });
+}
+
+void FIELD_BASE::stepCharacter(std::size_t i) {
+    const CharacterKind kind = characterKind(i);
+    FieldCharacter* c = kind.character;
     if (!c) return;
+    rt::DisplayObject& node = *characterVec[i];
     c->play_loop();
     if (!playerMC) return;
-    const bool fishShaped = className(node).find("Fish") != std::string::npos;
+    const bool fishShaped = kind.fishShaped;
     const bool near = fishShaped ? checkCollision(*playerMC, node, node.width(), node.height())
                                  : checkCollisionCharacterWide(*playerMC, node);
     const int talk = kaiwaOpen() ? 1 : 0;

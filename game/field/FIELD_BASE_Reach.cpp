@@ -15,13 +15,6 @@ constexpr int KEY_GATES_OPEN = 6;       // gates are in reach once the tutorial 
 constexpr int KEY_KAITEI_HOUSE_5 = 60;  // building 5 of the first layer waits for it
 constexpr int KEY_ZUKAN_COMPLETE = 100;
 
-bool isFishShaped(const rt::DisplayObject& n) {
-    return FIELD_BASE::className(n).find("Fish") != std::string::npos;
-}
-bool storyHidden(const rt::DisplayObject& n) {
-    const auto* h = dynamic_cast<const StoryHidden*>(&n);
-    return h && h->storyHidden();
-}
 }  // namespace
 
 bool FIELD_BASE::eventEnded(int eventKey) const {
@@ -148,10 +141,10 @@ void FIELD_BASE::reachCheckObject() {
 
 void FIELD_BASE::reachCharacter() {
     Tables& tables = pro.dataTables;
-    auto fixedFish = [](const rt::DisplayObject& n) {
-        const auto* c = dynamic_cast<const FieldCharacter*>(&n);
-        return c && c->characterSyubetu() == 2;
+    auto fixedFish = [](const CharacterKind& k) {
+        return k.character && k.character->characterSyubetu() == 2;
     };
+    auto hidden = [](const CharacterKind& k) { return k.hidden && k.hidden->storyHidden(); };
     auto halfBox = [this](const rt::DisplayObject& c) {
         return checkCollision(*playerMC, c, c.width() / 2, c.height() / 2);
     };
@@ -159,16 +152,17 @@ void FIELD_BASE::reachCharacter() {
         for (std::size_t i = 1; i < characterVec.size(); ++i) {
             const auto& c = characterVec[i];
             if (!c) continue;
+            const CharacterKind kind = characterKind(i);
             const int n = static_cast<int>(i);
             const int offY = tables.getFieldCharacterDataCheckDispY(n);
-            if (!isFishShaped(*c)) {
-                if (!c->visible() || storyHidden(*c) || !checkCollisionCharacterWide(*playerMC, *c)) continue;
+            if (!kind.fishShaped) {
+                if (!c->visible() || hidden(kind) || !checkCollisionCharacterWide(*playerMC, *c)) continue;
                 standByKaiwaIdx = n;
                 if (!kaiwaOpen()) showCheckMark(1, c->x(), offY != 0 ? c->y() + offY : c->y() - CHARA_HEIGHT);
                 return;
             }
-            if (storyHidden(*c) || !halfBox(*c)) continue;
-            if (fixedFish(*c)) return;  // a fixed fish over the diver ends the search with nothing
+            if (hidden(kind) || !halfBox(*c)) continue;
+            if (fixedFish(kind)) return;  // a fixed fish over the diver ends the search with nothing
             standByKaiwaIdx = n;
             if (!kaiwaOpen()) showCheckMark(1, c->x(), offY != 0 ? c->y() + offY : c->y() - c->height() / 2);
             return;
@@ -178,8 +172,12 @@ void FIELD_BASE::reachCharacter() {
     // The scene may set the index itself; one that names no character is let go.
     const auto idx = static_cast<std::size_t>(standByKaiwaIdx);
     const auto* c = idx < characterVec.size() ? characterVec[idx].get() : nullptr;
-    const bool gone = !c || (isFishShaped(*c) ? (!fixedFish(*c) && !halfBox(*c))
-                                              : !checkCollisionCharacterWide(*playerMC, *c));
+    bool gone = !c;
+    if (c) {
+        const CharacterKind kind = characterKind(idx);
+        gone = kind.fishShaped ? (!fixedFish(kind) && !halfBox(*c))
+                               : !checkCollisionCharacterWide(*playerMC, *c);
+    }
     if (!gone) return;
     standByKaiwaIdx = 0;
     hideCheckMark();
@@ -193,7 +191,8 @@ void FIELD_BASE::reachKoteiFish() {
         if (kaiwaOpen()) return;
         for (std::size_t i = 1; i < characterVec.size(); ++i) {
             const auto& node = characterVec[i];
-            auto* c = dynamic_cast<FieldCharacter*>(node.get());
+            if (!node) continue;
+            auto* c = characterKind(i).character;
             if (!c || !node->visible() || c->characterSyubetu() != 2 || c->storyHidden() ||
                 c->hideTargetFlg())
                 continue;
@@ -207,7 +206,7 @@ void FIELD_BASE::reachKoteiFish() {
     }
     const auto idx = static_cast<std::size_t>(standByKoteiFishIdx);
     auto* node = idx < characterVec.size() ? characterVec[idx].get() : nullptr;
-    auto* c = dynamic_cast<FieldCharacter*>(node);
+    auto* c = node ? characterKind(idx).character : nullptr;
     if (c && checkKyoriAttack(*reach, *node) <= reach->width() && !c->hideTargetFlg()) return;
     if (c) c->endTarget();
     standByKoteiFishIdx = 0;
