@@ -646,7 +646,12 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
         return true;
     }
     if (s.next >= steps_.size()) return false;
+    const RouteStep& current = steps_[s.next];
     for (const RouteStep& rule : meanwhile_) {
+        // A step that taps or waits for the same thing plays it itself.
+        if ((current.by == rule.by && current.value == rule.value) ||
+            (current.untilBy == rule.by && current.untilValue == rule.value))
+            continue;
         rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
         std::string why;
         if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;

@@ -37,7 +37,9 @@
 //     meanwhile tap name:closeButton        whenever, wherever it stands in the route, such a
 //                                           node shows and a tap reaches it, it is tapped
 //                                           between steps (a walk lets the pad go for it): for
-//                                           what comes at its own times, like an idle advert
+//                                           what comes at its own times, like an idle advert;
+//                                           a step that taps, waits for or ends on the same
+//                                           target plays it itself while it runs
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
 //     repeat  6                             the steps up to `again` run again and again, at

@@ -536,6 +536,33 @@ TEST_F(RoutePlay, AnAdvertThatComesAtItsOwnTimeIsClosedAndTheRouteGoesOn) {
     EXPECT_FALSE(player->failed());
 }
 
+TEST_F(RoutePlay, AStandingTapGivesWayToTheStepThatWaitsForTheSameThing) {
+    // An offer comes up on frame 4 and stays until tapped; a standing rule would tap it, but
+    // the route waits for it itself (a `taps` step ending on it, then a tap): the offer is
+    // tapped once, by the route's own step, after the first step has seen it.
+    auto button = box("tapBtn", 100, 200, 120, 60);
+    stage().addChild(button);
+    auto offer = box("reviveBtn", 100, 600, 200, 80);
+    int offers = 0, frame = 0;
+    std::string seenBeforeTap;
+    offer->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++offers;
+        seenBeforeTap = progress();
+        stage().removeChild(offer.get());
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 4) stage().addChild(offer);
+    });
+    start(
+        "meanwhile tap name:reviveBtn\nframes 1\ntaps name:tapBtn until name:reviveBtn within 60\n"
+        "checkpoint offered\ntap name:reviveBtn\ngone name:reviveBtn\ncheckpoint revived\n");
+    h.step(40);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(seenBeforeTap, "offered\n") << "the standing rule tapped the offer before the route saw it";
+    EXPECT_EQ(progress(), "offered\nrevived\n");
+    EXPECT_FALSE(player->failed());
+}
+
 TEST_F(RoutePlay, WhileTheGameIsPausedTheRouteGoesOnTappingWhatIsShownOverIt) {
     // A video advert pauses the frames; its button must still be reached, and the route goes on
     // once the frames come back.

@@ -367,6 +367,7 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     for (int row = 18; row <= 24; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
     EXPECT_EQ(savedLine(db(), "getItem2Vec", 1), "1") << "the market's sweet";
     EXPECT_EQ(savedValue(db(), "questTutorialFlg"), "1");
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "2") << "both trial tickets kept for the lane";
     EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "1\t") << "the first quest taken";
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "logHuntNum"), "6");
@@ -378,25 +379,30 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     launch("quest-taken");
     EXPECT_EQ(finish(), 0) << lastLog();
     // At the end the save holds what the route did and nothing it did not: the coral lane's
-    // fish hunted until a sea bass came (battles lost on the way revived with the skip
-    // tickets), the sea bass handed over for the first quest, whose reward waits on the board
-    // with one stamp towards the roulette, the quest tutorial over; the chief told of it (his
-    // pearls: 10 more), Takara met outside the chief's house and in his own; every row up to
-    // Takara's house (21) over and the shrine's offerings (row 22) set, nothing past it begun;
-    // the money still 10; play time counted on.
+    // fish hunted until a sea bass came (its first battle lost and revived on purpose), the sea bass handed
+    // over for the first quest, whose reward waits on the board with one stamp towards the roulette, the
+    // quest tutorial over; the chief told of it (his pearls: 10 more), Takara met outside the chief's house
+    // and in his own; every row up to Takara's house (21) over and the shrine's offerings (row 22) set,
+    // nothing past it begun; the money still 10; play time counted on.
     expectCleanSave(swum);
     for (int row = 1; row <= 21; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 22), EVENT_OCCURRED);
     for (int row = 23; row <= 30; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
     EXPECT_GT(std::stoi(savedValue(db(), "logHuntNum")), 6) << "the lane hunted until a sea bass came";
-    for (int i = 0; i < 20; ++i) EXPECT_NE(savedLine(db(), "ikesuVec", i), "16") << "a sea bass kept";
+    // The loop stops at its first sea bass; the lost battle before it may have caught one too,
+    // which stays: one handed over leaves at most that one in the preserve.
+    int seaBassKept = 0;
+    for (int i = 0; i < 20; ++i) seaBassKept += savedLine(db(), "ikesuVec", i) == "16";
+    EXPECT_LE(seaBassKept, 1) << "the sea bass not handed over";
     EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "3\t") << "the first quest's reward waits";
     EXPECT_EQ(savedValue(db(), "rouletteStumpStock"), "1");
     EXPECT_EQ(savedValue(db(), "questTutorialFlg"), "2");
-    // The lane's battles are lost or won as its fish swim; a loss is revived with a ticket while
-    // one is left.
+    // The lane's first battle was lost on purpose and revived with one of the two trial tickets;
+    // its other battles are lost or won as its fish swim, a loss revived with a ticket while one
+    // is left, else by a video watched to its end.
     const int tickets = std::stoi(savedValue(db(), "adSkipTicketOtameshi"));
-    EXPECT_TRUE(tickets >= 0 && tickets <= 2) << tickets;
+    EXPECT_TRUE(tickets >= 0 && tickets <= 1) << tickets << ": no ticket spent on the lost battle";
+    EXPECT_EQ(savedValue(db(), "adSkipTicketStock"), "0");
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsAtTheBoard + 10) << "the chief's pearls";
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
