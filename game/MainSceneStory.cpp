@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "Main.h"
@@ -12,6 +13,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LicensePop.h"
 #include "Pop/MainScenePop.h"
+#include "Pop/QuestPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "building/TatemonoKinds.h"
@@ -30,9 +32,11 @@
 #include "lib/Tutility.h"
 #include "mc/CurrentLocationMC.h"
 #include "mc/FadeMC.h"
+#include "mc/FishElementMC.h"
 #include "mc/FriendMC.h"
 #include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
@@ -103,6 +107,12 @@ bool figureOp(F& f, KaiwaFigureOp op) {
                 return true;
             default:
                 break;
+        }
+    }
+    if constexpr (requires { f.changeKaiten(); }) {
+        if (op == O::changeKaiten) {
+            f.changeKaiten();
+            return true;
         }
     }
     if constexpr (requires { f.changeKaitenChange(); }) {
@@ -833,4 +843,79 @@ void MainSceneStory::kaiwaPoliceTojo() {
 }
 void MainSceneStory::kaiwaReloadPlayerKisekae() {
     if (auto* diver = dynamic_cast<PlayerMC*>(scene_.fieldMC->playerFigure().get())) diver->reloadKisekae();
+}
+
+namespace {
+// Every clip of type T in a display tree, the tree's root included.
+template <class T>
+void forEachOfType(rt::DisplayObject* node, const std::function<void(T&)>& act) {
+    if (!node) return;
+    if (auto* hit = dynamic_cast<T*>(node)) act(*hit);
+    if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(node))
+        for (int k = 0; k < box->numChildren(); ++k) forEachOfType<T>(box->getChildAt(k), act);
+}
+}  // namespace
+
+bool MainSceneStory::kaiwaTutorial(KaiwaTutorial step, int arg) {
+    MainScene& s = scene_;
+    auto* layer1 = dynamic_cast<FieldKaitei*>(field());
+    Op3MC* op3 = layer1 ? layer1->op3MC.get() : nullptr;
+    FishElementMC* firstFish = op3 ? op3->sakanaMCVec[0].get() : nullptr;
+    switch (step) {
+        case KaiwaTutorial::kameHeadOut:
+        case KaiwaTutorial::kameHeadIn:
+        case KaiwaTutorial::guideStart:
+        case KaiwaTutorial::guideEnd:
+            if (!op3) return false;
+            if (step == KaiwaTutorial::kameHeadOut) op3->kameHeadOut();
+            if (step == KaiwaTutorial::kameHeadIn) op3->kameHeadIn();
+            if (step == KaiwaTutorial::guideStart) op3->yajirushiStart();
+            if (step == KaiwaTutorial::guideEnd) op3->yajirushiEnd();
+            return true;
+        case KaiwaTutorial::targetDisp:
+        case KaiwaTutorial::targetHide:
+            if (!firstFish) return false;
+            if (step == KaiwaTutorial::targetDisp)
+                firstFish->dispTarget();
+            else
+                firstFish->hiddenTarget();
+            return true;
+        case KaiwaTutorial::huntMihonDisp: {
+            if (!s.huntMihonBtn) return false;
+            const StatusManager& sm = Main::root().pro->statusManager;
+            forEachOfType<HpGageMC>(s.huntMihonBtn.get(),
+                                    [&](HpGageMC& gage) { gage.setHp(sm.playerLifeMax, sm.playerLife); });
+            forEachOfType<LevelGageMC>(s.huntMihonBtn.get(), [](LevelGageMC& gage) { gage.setLevelData(); });
+            s.huntMihonBtn->setVisible(true);
+            if (auto* arrow = dynamic_cast<rt::MovieClip*>(s.huntMihonBtn->getChildByName("yajirushi")))
+                arrow->gotoAndPlay(1);
+            return true;
+        }
+        case KaiwaTutorial::huntMihonHide:
+            if (!s.huntMihonBtn) return false;
+            s.huntMihonBtn->setVisible(false);
+            Tutility::_stopAllMovieClips(*s.huntMihonBtn);
+            return true;
+        case KaiwaTutorial::help:
+            s.helpStart(arg, true, 1);
+            return true;
+        case KaiwaTutorial::kisekaeGacha:
+            s.openGachaKisekaeStart();
+            return true;
+        case KaiwaTutorial::kaihukuPop:
+            s.hpKaihukuPopStart();
+            return true;
+        case KaiwaTutorial::questPopClose:
+            if (!s.questPop) return false;
+            s.questPop->buttonFlg |= QuestPop::BTN_CLOSE;
+            return true;
+        case KaiwaTutorial::shutterFlash: {
+            EventController* ec = s.eventController.get();
+            s.fadeStartShutter([ec] {
+                if (ec) ec->endShutterCallBack();
+            });
+            return true;
+        }
+    }
+    return false;
 }

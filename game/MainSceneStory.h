@@ -88,6 +88,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaSetFieldY(double y) override;
     int kaiwaPopechiFastFlg() const override { return popechiFastFlg; }
     void kaiwaQuestTutSinkou() override { questTutSinkouFlg_ = 1; }
+    bool kaiwaTutorial(KaiwaTutorial step, int arg) override;
     void kaiwaFriendFollow() override;
     void kaiwaJump(const std::shared_ptr<rt::DisplayObject>& figure, int hops) override;
     void kaiwaEndJump(const std::shared_ptr<rt::DisplayObject>& figure) override;

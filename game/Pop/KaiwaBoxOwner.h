@@ -32,6 +32,7 @@ enum class KaiwaFigureOp {
     nonDispTrue,
     nonDispFalse,
     changeKaitenChange,  // the spin of a change of outfit; the new outfit shows on its way round
+    changeKaiten,        // a plain spin
 };
 
 // The opening's scripted steps that a clip of the scene or the field plays.
@@ -42,6 +43,23 @@ enum class KaiwaDialog { ikesuTutorial, stamp, ending, urokoShop };
 
 // The scene's display-only samples of its heads-up buttons, shown by the tutorials.
 enum class KaiwaMihon { zukan, passport, quest, gacha, map };
+
+// The opening's and the tutorials' steps that the scene or its field plays for a conversation.
+enum class KaiwaTutorial {
+    kameHeadOut,    // the opening turtle puts out its head
+    kameHeadIn,     // and pulls it in
+    guideStart,     // the opening's guide arrow shows and plays
+    guideEnd,       // and hides, rewound
+    targetDisp,     // the target ring on the opening's first fish
+    targetHide,     // and off again
+    huntMihonDisp,  // the hunt-button sample, filled with the diver's life and level, with its arrow
+    huntMihonHide,  // and hidden, its clips stopped
+    help,           // the help on category arg, every page to be read, its close reported to the box
+    kisekaeGacha,   // the gacha dialog on its dress-up page
+    kaihukuPop,     // the hit-point recovery offer
+    questPopClose,  // the open quest dialog closes
+    shutterFlash,   // the white flash of a photograph
+};
 
 class KaiwaBoxOwner {
   public:
@@ -138,4 +156,7 @@ class KaiwaBoxOwner {
     // the quest tutorial's go-ahead.
     virtual int kaiwaPopechiFastFlg() const { return 0; }
     virtual void kaiwaQuestTutSinkou() {}
+    // A tutorial step (arg: the help category); false when the scene had nothing to play it on
+    // (no opening turtle, no quest dialog open...).
+    virtual bool kaiwaTutorial(KaiwaTutorial /*step*/, int /*arg*/) { return false; }
 };

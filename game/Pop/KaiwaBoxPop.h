@@ -76,6 +76,17 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
     static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
     static constexpr int SOUBI_KAITEN_CNT = 60;
+    // The opening's and the tutorials' waits: the encyclopedia gift's spin, the hunt-button
+    // sample's two box fades, the help pages opened for a tutorial.
+    static constexpr int STAT_EVENT_GET_ZUKAN = 171;
+    static constexpr int GET_ZUKAN_KAITEN_CNT = 42;
+    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE = 172;
+    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2 = 173;
+    static constexpr double TUT_HUNTBTN_BOX_RISE = 320;
+    static constexpr int STAT_EVENT_TUT_UROKO = 174;
+    static constexpr int STAT_EVENT_TUT_AREA = 175;
+    static constexpr int STAT_EVENT_TUT_ITEM = 176;
+    static constexpr int STAT_EVENT_TUT_QUE2 = 177;
     static constexpr int STAT_END = 999;
 
     // Markup of the text cells.
@@ -271,6 +282,12 @@ class KaiwaBoxPop : public BasePop {
     bool eventTagSyori(const std::string& tag);
     // Steps the waits those tags enter; true when storyStat is one of them.
     bool stepEventWait();
+    // The opening's turtle and guide, the tutorials' samples and help pages, and the hand-offs to
+    // the dress-up gacha, the hit-point offer, the quest dialog's close and the shutter flash
+    // (KaiwaBoxPopTutorialTags.cpp); true when the tag is one of them.
+    bool tutorialTags(const std::string& tag);
+    // Steps the waits those tags enter; true when storyStat is one of them.
+    bool stepTutorialTagsWait();
     // Ends a hand-off: STAT_TAIKI, then the next row.
     void resume();
     // The row of this conversation labelled storyNo (with the conversation's pattern).

@@ -79,12 +79,20 @@ class WalkOwner : public KaiwaOwnerDouble {
     }
     bool kaiwaLocationTakeNext() override { return true; }
     bool kaiwaUrokoWarpDone() const override { return true; }
+    bool kaiwaTutorial(KaiwaTutorial step, int) override {
+        if (step == KaiwaTutorial::help) helpAsked = true;
+        return true;
+    }
 
     // What the scene's clips, fades and dialogs would have done by the next frame.
     void answer() {
         if (!box) return;
         for (auto& [dialog, frames] : dialogFrames)
             if (frames > 0) --frames;
+        if (helpAsked) {  // the help opened for a tutorial is read and closed
+            helpAsked = false;
+            box->otherStep = 1;
+        }
         if (soubiAsked) {
             soubiAsked = false;
             box->soubiPopEnd();
@@ -122,6 +130,7 @@ class WalkOwner : public KaiwaOwnerDouble {
     std::vector<KaiwaOpeningStep> clips;
     std::map<KaiwaDialog, int> dialogFrames;
     bool soubiAsked = false;
+    bool helpAsked = false;
 };
 
 // One conversation as its opener opens it.
