@@ -91,6 +91,7 @@ void KaiwaBoxPop::umiModoruEnd() {
 }
 
 bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
+    if (stagingTags(tag)) return true;
     Main& root = Main::root();
     StatusManager& sm = root.pro->statusManager;
 
@@ -450,6 +451,7 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
 }
 
 bool KaiwaBoxPop::stepEventWait() {
+    if (stepStagingTagsWait()) return true;
     Main& root = Main::root();
     auto after = [&](double sec) {
         if (++delayCnt <= root.fps * sec) return false;
