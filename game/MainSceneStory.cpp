@@ -44,6 +44,8 @@
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
 #include "npc/NpcCharacter.h"
+#include "npc/NpcPlayerIn_002.h"
+#include "npc/NpcSensuikan_001.h"
 
 namespace {
 
@@ -587,6 +589,63 @@ double MainSceneStory::kaiwaFieldY() const {
 }
 void MainSceneStory::kaiwaSetFieldY(double y) {
     if (scene_.fieldMC) scene_.fieldMC->setY(y);
+}
+void MainSceneStory::kaiwaStaging(KaiwaStaging step, const std::shared_ptr<rt::DisplayObject>& figure) {
+    FIELD_BASE* f = field();
+    switch (step) {
+        case KaiwaStaging::openHokora:
+            fieldhooks::call(scene_.fieldMC.get(), "openHokora");
+            break;
+        case KaiwaStaging::friendStop:
+            if (f) f->friendStop(true);
+            break;
+        case KaiwaStaging::playerDefPos:
+            if (auto p = scene_.fieldMC->playerFigure(); f && p) {
+                f->PLAYER_DEF_X = p->x();
+                f->PLAYER_DEF_Y = p->y();
+            }
+            break;
+        case KaiwaStaging::playerTaoreEnd:
+            if (auto* diver = dynamic_cast<PlayerMC*>(scene_.fieldMC->playerFigure().get()))
+                diver->taoreEnd();
+            break;
+        case KaiwaStaging::sensuikanEnding:
+        case KaiwaStaging::sensuikanDiverRight:
+            if (auto* sub = dynamic_cast<NpcSensuikan_001*>(scene_.fieldMC->characterFigure(1).get())) {
+                if (step == KaiwaStaging::sensuikanEnding)
+                    sub->setEnding();
+                else if (sub->sh)
+                    sub->sh->changeVectorRight();
+            }
+            break;
+        case KaiwaStaging::gateSyutugen:
+            if (f && f->gateVec.size() > 1 && f->gateVec[1]) f->gateVec[1]->nonDisp(false);
+            break;
+        case KaiwaStaging::nonStop:
+            if (auto* c = dynamic_cast<NpcCharacter*>(figure.get())) c->nonStop(true);
+            break;
+    }
+}
+void MainSceneStory::kaiwaBuildingKagiAlpha(int n, double alpha) {
+    FIELD_BASE* f = field();
+    if (!f || n < 1 || static_cast<std::size_t>(n) >= f->tatemonoVec.size()) return;
+    if (auto& b = f->tatemonoVec[static_cast<std::size_t>(n)]; b && b->_kagi) b->_kagi->setAlpha(alpha);
+}
+double MainSceneStory::kaiwaFieldX() const {
+    return scene_.fieldMC ? scene_.fieldMC->x() : 0;
+}
+void MainSceneStory::kaiwaSetFieldX(double x) {
+    if (scene_.fieldMC) scene_.fieldMC->setX(x);
+}
+void MainSceneStory::kaiwaReloadFriendKisekae(const std::shared_ptr<rt::DisplayObject>& figure) {
+    if (auto* companion = dynamic_cast<FriendMC*>(figure.get()))
+        companion->reloadKisekae(Main::root().pro->statusManager.playerSoubiFriend);
+}
+void MainSceneStory::kaiwaKaitenChange(const std::shared_ptr<rt::DisplayObject>& figure, int head, int body) {
+    if (auto* diver = dynamic_cast<PlayerMC*>(figure.get()))
+        diver->changeKaitenChange(head, body);
+    else
+        kaiwaFigureOp(figure, KaiwaFigureOp::changeKaitenChange);
 }
 void MainSceneStory::callFieldHook(const std::string& hook) {
     fieldhooks::callLayerOne(scene_.fieldMC.get(), hook);

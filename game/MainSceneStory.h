@@ -86,6 +86,12 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaFieldHook(const std::string& hook, int kaiwaId) override;
     double kaiwaFieldY() const override;
     void kaiwaSetFieldY(double y) override;
+    void kaiwaStaging(KaiwaStaging step, const std::shared_ptr<rt::DisplayObject>& figure) override;
+    void kaiwaBuildingKagiAlpha(int n, double alpha) override;
+    double kaiwaFieldX() const override;
+    void kaiwaSetFieldX(double x) override;
+    void kaiwaReloadFriendKisekae(const std::shared_ptr<rt::DisplayObject>& figure) override;
+    void kaiwaKaitenChange(const std::shared_ptr<rt::DisplayObject>& figure, int head, int body) override;
     int kaiwaPopechiFastFlg() const override { return popechiFastFlg; }
     void kaiwaQuestTutSinkou() override { questTutSinkouFlg_ = 1; }
     bool kaiwaTutorial(KaiwaTutorial step, int arg) override;

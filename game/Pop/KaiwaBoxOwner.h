@@ -41,6 +41,21 @@ enum class KaiwaOpeningStep { sameTojo, sensuiTutuku, umiMieru, umiModoru, opEnd
 // The scene's dialogs that conversations hand over to and wait on.
 enum class KaiwaDialog { ikesuTutorial, stamp, ending, urokoShop };
 
+// What the staged story scenes ask of the field: open its shrine, stop the companion following,
+// make the player's position the field's default one, stand the fallen player up, show the diver
+// inside the submarine (field character 1) and turn that diver right, show gate 1, let a figure
+// move on while the conversation holds the others (nonStop).
+enum class KaiwaStaging {
+    openHokora,
+    friendStop,
+    playerDefPos,
+    playerTaoreEnd,
+    sensuikanEnding,
+    sensuikanDiverRight,
+    gateSyutugen,
+    nonStop,
+};
+
 // The scene's display-only samples of its heads-up buttons, shown by the tutorials.
 enum class KaiwaMihon { zukan, passport, quest, gacha, map };
 
@@ -159,4 +174,19 @@ class KaiwaBoxOwner {
     // A tutorial step (arg: the help category); false when the scene had nothing to play it on
     // (no opening turtle, no quest dialog open...).
     virtual bool kaiwaTutorial(KaiwaTutorial /*step*/, int /*arg*/) { return false; }
+
+    // The staged story scenes: a step of the field, the lock mark of building n made transparent
+    // (0) or opaque (1), the field's horizontal position, the companion's pictures following the
+    // equipped companion outfit, and the player's spin into a head and body piece (equipped and
+    // shown on its way round).
+    virtual void kaiwaStaging(KaiwaStaging /*step*/,
+                              const std::shared_ptr<rt::DisplayObject>& /*figure*/ = nullptr) {}
+    virtual void kaiwaBuildingKagiAlpha(int /*n*/, double /*alpha*/) {}
+    virtual double kaiwaFieldX() const { return 0; }
+    virtual void kaiwaSetFieldX(double /*x*/) {}
+    virtual void kaiwaReloadFriendKisekae(const std::shared_ptr<rt::DisplayObject>& /*figure*/) {}
+    virtual void kaiwaKaitenChange(const std::shared_ptr<rt::DisplayObject>& figure, int /*head*/,
+                                   int /*body*/) {
+        kaiwaFigureOp(figure, KaiwaFigureOp::changeKaitenChange);
+    }
 };

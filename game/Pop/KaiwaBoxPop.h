@@ -71,8 +71,8 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
-    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 118;
-    static constexpr int STAT_EVENT_POLICE_TAIJO = 119;
+    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 117;
+    static constexpr int STAT_EVENT_POLICE_TAIJO = 120;
     static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
     static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
     static constexpr int SOUBI_KAITEN_CNT = 60;
@@ -88,6 +88,46 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_TUT_ITEM = 176;
     static constexpr int STAT_EVENT_TUT_QUE2 = 177;
     static constexpr int STAT_END = 999;
+
+    // ---- Staged story scenes: the arrest and release, the treasure house, the shrines and the
+    // gate, the cook's costume, fixed placements, the companion's return and the submarine's
+    // farewell (KaiwaBoxPopStagingTags.cpp). ----
+    static constexpr int STAT_MOVE_CAMERA = 6;
+    static constexpr int STAT_EVENT_AKOYA_ATOZUSARI = 114;
+    static constexpr int STAT_EVENT_AKOYA_ZYUWAKI = 115;
+    static constexpr int STAT_EVENT_AKOYA_ZYUWAKI_END = 116;
+    static constexpr int STAT_EVENT_AKOYA_TAIHO = 118;
+    static constexpr int STAT_EVENT_SYAKUHOU = 119;
+    static constexpr int STAT_EVENT_TAKARA_YUKU = 121;
+    static constexpr int STAT_EVENT_TAKARA_YUKU_2 = 122;
+    static constexpr int STAT_EVENT_HOKORA_OPEN = 123;
+    static constexpr int STAT_EVENT_TAKARA_TOJO = 124;
+    static constexpr int STAT_EVENT_TAKARA_TOJO_END = 125;
+    static constexpr int STAT_EVENT_PAPA_TOJO = 126;
+    static constexpr int STAT_EVENT_TAKARA_TAIJO = 127;
+    static constexpr int STAT_EVENT_PAPA_TAIJO = 128;
+    static constexpr int STAT_EVENT_CHANGE_RYOURININ = 130;
+    static constexpr int STAT_EVENT_END_RYOURININ = 131;
+    static constexpr int STAT_EVENT_BAIBAI_2 = 132;
+    // The field's glide to the boss's lair and the submarine's departure.
+    static constexpr double NUSI_CAMERA_X = -5490.1;
+    static constexpr double NUSI_CAMERA_Y = -2408.65 + 50;
+    static constexpr int NUSI_CAMERA_FRAMES = 24;
+    static constexpr double BAIBAI_PIXELS = 600;
+    static constexpr int BAIBAI_FRAMES = 120;
+    // Tags of these scenes; true when the tag is one of them.
+    bool stagingTags(const std::string& tag);
+    // Steps the waits they enter; true when storyStat is one of them.
+    bool stepStagingTagsWait();
+    // The end of the submarine's move: the farewell's wait ends.
+    void eventBaibai2MoveEndFunction();
+    // The staged tweens: frames done, of how many, and the start and end of the moved thing.
+    int stagingTweenCnt = 0;
+    int stagingTweenFrames = 0;
+    double stagingFromX = 0, stagingFromY = 0, stagingToX = 0, stagingToY = 0;
+    // 0 while a tween runs, 1 once it has reached its end.
+    int stagingMoveStat = 0;
+    std::weak_ptr<rt::DisplayObject> stagingTweenMC;  // the submarine on its way out
 
     // Markup of the text cells.
     static constexpr const char* kaigyoTag = "@";

@@ -92,6 +92,7 @@ void KaiwaBoxPop::umiModoruEnd() {
 
 bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
     if (tutorialTags(tag)) return true;
+    if (stagingTags(tag)) return true;
     Main& root = Main::root();
     StatusManager& sm = root.pro->statusManager;
 
@@ -452,6 +453,7 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
 
 bool KaiwaBoxPop::stepEventWait() {
     if (stepTutorialTagsWait()) return true;
+    if (stepStagingTagsWait()) return true;
     Main& root = Main::root();
     auto after = [&](double sec) {
         if (++delayCnt <= root.fps * sec) return false;
