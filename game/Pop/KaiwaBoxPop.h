@@ -71,12 +71,20 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
     static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
     static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
-    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 118;
-    static constexpr int STAT_EVENT_POLICE_TAIJO = 119;
+    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 117;
+    static constexpr int STAT_EVENT_POLICE_TAIJO = 120;
     static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
     static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
     static constexpr int SOUBI_KAITEN_CNT = 60;
     static constexpr int STAT_END = 999;
+
+    // Branches on what the diver holds, owns, has seen or has been asked, recovery gifts and the
+    // cursed and legendary harpoons (KaiwaBoxPopBranchTags.cpp).
+    static constexpr int STAT_EVENT_SYAKUHOU = 119;  // the curse's spin while its text types
+    bool branchTags(const std::string& tag);
+    bool stepBranchTagsWait();
+    // The first row of this conversation labelled storyNo, whatever its pattern.
+    void jumpToAnyPattern(int storyNo);
 
     // Markup of the text cells.
     static constexpr const char* kaigyoTag = "@";

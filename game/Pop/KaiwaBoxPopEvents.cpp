@@ -91,6 +91,7 @@ void KaiwaBoxPop::umiModoruEnd() {
 }
 
 bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
+    if (branchTags(tag)) return true;
     Main& root = Main::root();
     StatusManager& sm = root.pro->statusManager;
 
@@ -395,6 +396,8 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         const std::size_t body = base ? 56 : 64;
         const auto& owned = sm.getKisekaeBodyVec;
         const bool has = body < owned.size() && owned[body] == 1;
+        checkSE();
+        checkBGM();
         jumpTo(has ? (base ? 43 : 10) : 1);
         return true;
     }
@@ -450,6 +453,7 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
 }
 
 bool KaiwaBoxPop::stepEventWait() {
+    if (stepBranchTagsWait()) return true;
     Main& root = Main::root();
     auto after = [&](double sec) {
         if (++delayCnt <= root.fps * sec) return false;
