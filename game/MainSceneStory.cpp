@@ -897,6 +897,14 @@ void MainSceneStory::kaiwaBuildingKagiReload(int n) {
     if (!f || n < 1 || static_cast<std::size_t>(n) >= f->tatemonoVec.size()) return;
     if (auto& b = f->tatemonoVec[static_cast<std::size_t>(n)]) b->checkTokusyuKagibeya();
 }
+bool MainSceneStory::kaiwaTakarabakoVisible(bool gold, int n) const {
+    FIELD_BASE* f = field();
+    if (!f) return false;
+    const auto& chests = gold ? f->takarabakoGoldVec : f->takarabakoVec;
+    if (n < 1 || static_cast<std::size_t>(n) >= chests.size()) return false;
+    const auto& chest = chests[static_cast<std::size_t>(n)];
+    return chest && chest->visible();
+}
 void MainSceneStory::kaiwaPoliceTojo() {
     fieldhooks::call(scene_.fieldMC.get(), "policeTojo");
 }

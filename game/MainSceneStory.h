@@ -81,6 +81,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void kaiwaCheckObjectHide(int n) override;
     void kaiwaQuestPieceTaken(int eventKey) override;
     void kaiwaBuildingKagiReload(int n) override;
+    bool kaiwaTakarabakoVisible(bool gold, int n) const override;
     void kaiwaReloadPlayerKisekae() override;
     void kaiwaPoliceTojo() override;
     void kaiwaFieldHook(const std::string& hook, int kaiwaId) override;

@@ -154,6 +154,8 @@ class KaiwaBoxOwner {
     // A piece of a collection quest was taken: nothing stands ready for the action button any
     // more and the objective of event `eventKey` counts it.
     virtual void kaiwaQuestPieceTaken(int /*eventKey*/) {}
+    // Whether the field's normal (or gold) treasure chest n is visible.
+    virtual bool kaiwaTakarabakoVisible(bool /*gold*/, int /*n*/) const { return false; }
     // Building n of the field redraws its key-door marks.
     virtual void kaiwaBuildingKagiReload(int /*n*/) {}
     // The diver's pictures follow the equipped outfit.

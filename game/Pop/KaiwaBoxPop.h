@@ -128,6 +128,13 @@ class KaiwaBoxPop : public BasePop {
     // 0 while a tween runs, 1 once it has reached its end.
     int stagingMoveStat = 0;
     std::weak_ptr<rt::DisplayObject> stagingTweenMC;  // the submarine on its way out
+    // Branches on what the diver holds, owns, has seen or has been asked, recovery gifts and the
+    // cursed and legendary harpoons (KaiwaBoxPopBranchTags.cpp).
+    // The curse's spin while its text types waits in STAT_EVENT_SYAKUHOU, as the release does.
+    bool branchTags(const std::string& tag);
+    bool stepBranchTagsWait();
+    // The first row of this conversation labelled storyNo, whatever its pattern.
+    void jumpToAnyPattern(int storyNo);
 
     // Markup of the text cells.
     static constexpr const char* kaigyoTag = "@";

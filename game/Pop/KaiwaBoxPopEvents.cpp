@@ -93,6 +93,7 @@ void KaiwaBoxPop::umiModoruEnd() {
 bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
     if (tutorialTags(tag)) return true;
     if (stagingTags(tag)) return true;
+    if (branchTags(tag)) return true;
     Main& root = Main::root();
     StatusManager& sm = root.pro->statusManager;
 
@@ -397,6 +398,8 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
         const std::size_t body = base ? 56 : 64;
         const auto& owned = sm.getKisekaeBodyVec;
         const bool has = body < owned.size() && owned[body] == 1;
+        checkSE();
+        checkBGM();
         jumpTo(has ? (base ? 43 : 10) : 1);
         return true;
     }
@@ -454,6 +457,7 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
 bool KaiwaBoxPop::stepEventWait() {
     if (stepTutorialTagsWait()) return true;
     if (stepStagingTagsWait()) return true;
+    if (stepBranchTagsWait()) return true;
     Main& root = Main::root();
     auto after = [&](double sec) {
         if (++delayCnt <= root.fps * sec) return false;
