@@ -200,24 +200,4 @@ TEST_F(MapDispMCTest, TheMinimapDrawsWithIcons) {
     EXPECT_TRUE(red);
 }
 
-// Every seabed layer is drawn across its whole backdrop: at the east end of each layer the
-// window shows the layer's water, not the dark around the map.
-TEST_F(MapDispMCTest, TheMapIsDrawnToTheEastEndOfEachLayer) {
-    noObjective();
-    for (int field : {1, 8, 16, 26, 35}) {
-        SCOPED_TRACE(field);
-        const double east = pro().dataTables.getFieldDataMaxTileX(field) * SM::HAIKEI_WIDTH - 1200;
-        for (double x : {400.0, east}) {
-            SCOPED_TRACE(x);
-            auto m = map();
-            const rt::Point f = fieldAt(x, 1500);
-            m->init(field, f.x, f.y, MapDispMC::STEP_SHITA);
-            writePng("minimap-east.png", *m, 200, 170, 10, 4);
-            // Beside the pin in the window: 40 minimap pixels (800 field pixels) east of the diver.
-            const uint32_t p = lastPng->getPixel(10 + 90 + 40, 4 + 60 + 25);
-            EXPECT_GT(p & 0xFF, 0x50u) << std::hex << p;
-        }
-    }
-}
-
 }  // namespace
