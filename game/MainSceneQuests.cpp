@@ -204,6 +204,7 @@ void MainScene::openQuestPopFirst() {
     if (auto* pop = pops_.open(questPop, [] { return std::make_shared<QuestPop>(); })) {
         pop->startPop(rewards.get(), 1);
         questBtn->setVisible(true);
+        questBtn->setAlpha(1);
     }
 }
 

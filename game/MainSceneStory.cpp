@@ -450,11 +450,16 @@ void MainSceneStory::setHeaderFooterVisible(bool visible) {
     scene_.headerMC->setVisible(visible);
     scene_.footerMC->setVisible(visible);
 }
+// The header built these two hidden and transparent: shown, they are drawn opaque at once.
 void MainSceneStory::showQuestButton() {
-    if (scene_.questBtn) scene_.questBtn->setVisible(true);
+    if (!scene_.questBtn) return;
+    scene_.questBtn->setVisible(true);
+    scene_.questBtn->setAlpha(1);
 }
 void MainSceneStory::showGachaButton() {
-    if (scene_.gachaBtn) scene_.gachaBtn->setVisible(true);
+    if (!scene_.gachaBtn) return;
+    scene_.gachaBtn->setVisible(true);
+    scene_.gachaBtn->setAlpha(1);
 }
 void MainSceneStory::hideGuideButton() {
     if (scene_.guideDispBtn) scene_.guideDispBtn->setVisible(false);

@@ -30,6 +30,7 @@ class FieldKaitei : public FieldLayer {
     static constexpr double MORI_CHECK_X = 1389.25, MORI_CHECK_Y = 1434.5;
     static constexpr double MORI_REACH = 150;
     static constexpr int KAIWA_MORINASHI = 1005;
+    static constexpr int AREA_TOWN = 3;  // アクアタウン
     // The sea surface: the music fades out above the first line, the diver surfaces above the
     // second; the zone rules hold only in the top row of tiles.
     static constexpr double KAIZYOU_BGM_Y = 1045, KAIZYOU_Y = 695.3, PLAYER_TOP_Y = 670;

@@ -100,6 +100,9 @@ void FieldKaitei::arrivalScene() {
         }
         mainScene->startStorySyori(row);
         pro.currentBGMName = "BGM_town01";
+        // Both spots lie in the town: the scene's banner and the minimap's label name it, whatever
+        // area the save started in.
+        pro.currentAreaNo = AREA_TOWN;
         if (key == KEY_MASTER_RETURNS) {
             show(47);
             show(48);
@@ -116,7 +119,7 @@ void FieldKaitei::arrivalScene() {
         mainScene->kaiwaStartStoryEnd(1034, liveness_.wrap([this] { nextFieldFunction(); }));
         mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
         pro.currentBGMName = "BGM_town01";
-        pro.currentAreaNo = 3;
+        pro.currentAreaNo = AREA_TOWN;
         return;
     }
     if (bossIs(BOSS_FIXED_FISH, SM::BOSS_STAT_VICTORY_MAE)) {
