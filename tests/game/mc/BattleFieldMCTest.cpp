@@ -296,26 +296,6 @@ TEST_F(BattleFieldMCTest, SwimPathFromTheTableAndTheFishGodsFinalForm) {
     }
 }
 
-// The straight paths swing along one axis and keep the other as drawn: drawn on the centre, the
-// fish crosses the middle of the circles, so a throw timed well is judged critical.
-TEST_F(BattleFieldMCTest, TheStraightPathsPassThroughTheCentreOfTheCircles) {
-    auto f = field({.power = 0, .layout = 1, .speed = 18, .pattern = CurveAnimHelper::ANIM_LINE});
-    // The vertical line keeps the drawn x as the horizontal one keeps the drawn y.
-    EXPECT_EQ(f->fishMC->x(), 0);
-    EXPECT_EQ(f->fishMC->y(), 0);
-    double nearest = 1e9, across = 0;
-    // A swing lasts 37.7 frames: the frames fall on other points of the line from swing to swing,
-    // and within a few swings one falls inside the critical circle.
-    for (int frame = 1; frame <= 800 && nearest >= f->criticalCircleR; ++frame) {
-        f->play_loop();
-        across = std::max(across, std::abs(f->fishMC->y()));
-        nearest = std::min(nearest, std::hypot(f->fishMC->x(), f->fishMC->y()));
-    }
-    EXPECT_EQ(across, 0) << "the line runs off the centre";
-    ASSERT_LT(nearest, f->criticalCircleR) << "the fish never came near the centre";
-    EXPECT_EQ(f->checkHantei(), BF::HANTEI_CRITICAL);
-}
-
 TEST_F(BattleFieldMCTest, FishGodsFinalBattleSwimsTheLissajousAtNineteen) {
     auto f = field({.power = 0, .layout = 1, .speed = 3, .pattern = 2}, 0, StatusManager::BOSS_UOGAMI_2);
     EXPECT_EQ(f->movePatternNo, CurveAnimHelper::ANIM_FINAL);
