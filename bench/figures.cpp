@@ -1,6 +1,6 @@
 // A field's figures for one frame: the diver, the turtle, 30 fish and a school of seven, stepped
 // as the field steps them; and the allocations of the diver's and the turtle's pose steps.
-// The replaced operator new below counts allocations; GCC cannot see that its delete matches.
+// The replaced operator new (AllocationCount.h) counts allocations; GCC cannot see that its delete matches.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Main.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Random.h"
@@ -28,22 +29,6 @@
 #include "mc/PlayerMC.h"
 #include "system/IFScene.h"
 #include "system/MainShori.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -124,7 +109,7 @@ void BM_PoseStepAllocations(benchmark::State& state) {
     for (auto _ : state) {
         p.changeVectorTaiki();
         t.changeVectorLeft();
-        const long before = allocations.load();
+        const long long before = allocationCount();
         for (int f = 0; f < 24; ++f) {
             p.animSyori();
             t.animSyori();
@@ -137,7 +122,7 @@ void BM_PoseStepAllocations(benchmark::State& state) {
         }
         p.changeVectorAttackRight();
         for (int f = 0; f < 7; ++f) p.animSyori();
-        allocated += allocations.load() - before;
+        allocated += allocationCount() - before;
         steps += 24 * 2 + 29 * 2 + 7;
     }
     state.counters["allocations_per_step"] = static_cast<double>(allocated) / static_cast<double>(steps);

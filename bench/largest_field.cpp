@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Main.h"
 #include "MainScene.h"
 #include "Tables.h"
@@ -33,32 +34,6 @@
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
-
-// Every heap allocation of the program, counted so that a logic frame's share can be read off.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return ::operator new(n);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -144,9 +119,9 @@ void BM_WalkTheLargestField(benchmark::State& state) {
             for (int f = 0; f < 300; ++f) {
                 const auto a = Clock::now();
                 const auto ac = threadCpu();
-                const long long before = allocations.load(std::memory_order_relaxed);
+                const long long before = allocationCount();
                 w.h.step();
-                const long long made = allocations.load(std::memory_order_relaxed) - before;
+                const long long made = allocationCount() - before;
                 const auto b = Clock::now();
                 const auto bc = threadCpu();
                 logicAllocs.push_back(static_cast<double>(made));

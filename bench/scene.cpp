@@ -17,6 +17,7 @@
 #include <new>
 #include <random>
 
+#include "AllocationCount.h"
 #include "Main.h"
 #include "MainScene.h"
 #include "MainSceneField.h"
@@ -32,32 +33,6 @@
 #include "support/LibraryWithoutFields.h"
 #include "support/ShellWorld.h"
 #include "system/MainShori.h"
-
-// Every heap allocation of the program, counted so that a frame's share can be read off.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return ::operator new(n);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -117,14 +92,14 @@ class WalkingScene {
 };
 
 void countAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
                                                   static_cast<double>(state.iterations()));
 }
 
 void BM_SceneFrame(benchmark::State& state) {
     SceneWorld w;
     WalkingScene walk(w);
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     for (auto _ : state) walk.step();
     countAllocations(state, before);
 }
@@ -133,7 +108,7 @@ BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
 void BM_SceneFrameOnLayer1(benchmark::State& state) {
     SceneWorld w(SceneWorld::Seabed::Drawn);
     WalkingScene walk(w);
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     for (auto _ : state) walk.step();
     countAllocations(state, before);
 }
@@ -144,7 +119,7 @@ void BM_Layer1FieldStep(benchmark::State& state) {
     SceneWorld w(SceneWorld::Seabed::Drawn);
     WalkingScene walk(w);
     MainSceneField& field = *walk.scene->fieldMC;
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     for (auto _ : state) {
         field.moveField(60, 0);
         field.play_loop();
