@@ -35,7 +35,7 @@ std::vector<std::string> castSymbols() {
         "named_tako_026",   "named_takoten_027"};
     for (int n = 1; n <= 48; ++n)
         if (n <= 39 || n == 41 || n == 44 || n == 45 || n == 47 || n == 48) {
-            char b[16];
+            char b[24];
             std::snprintf(b, sizeof b, "mobu_%03d", n);
             out.push_back(b);
         }
