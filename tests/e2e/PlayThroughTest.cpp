@@ -377,8 +377,8 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_GE(playedAtTheBoard, playedAtTheMackerel);
 
     launch("quest-taken");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the coral lane's
+    killAt("takara-met");
+    // At Takara's house the save holds what the route did and nothing it did not: the coral lane's
     // fish hunted until a sea bass came (its first battle lost and revived on purpose), the sea bass handed
     // over for the first quest, whose reward waits on the board with one stamp towards the roulette, the
     // quest tutorial over; the chief told of it (his pearls: 10 more), Takara met outside the chief's house
@@ -407,7 +407,46 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheBoard);
+    const int playedAtTakaras = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTakaras, playedAtTheBoard);
+    const int huntsAtTakaras = std::stoi(savedValue(db(), "logHuntNum"));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(savedLine(db(), "collectPopechiFlgVec", n), "0") << "offering " << n;
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 2), "0") << "the iron harpoon not yet bought";
+
+    // The three offerings gathered (the boy's in the town, the snack on the sand of the
+    // submarine's sea, the bait's in the open sea) and handed to the shrine keeper's boy for the
+    // master's 500; the iron harpoon bought for 300 in the hunting shop and worn, a level up with
+    // it: every row up to the purchase (24) over, the test row after it (25) skipped over, the
+    // way to the shrine (26) set; nothing hunted on the way.
+    launch("takara-met");
+    killAt("harpoon-bought");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 26), EVENT_OCCURRED);
+    for (int row = 27; row <= 30; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(savedLine(db(), "collectPopechiFlgVec", n), "1") << "offering " << n;
+    for (int item = 6; item <= 8; ++item)
+        EXPECT_EQ(savedLine(db(), "getItem4Vec", item), "0") << "offering " << item - 5 << " not handed over";
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(savedValue(db(), "logGetAllMoney"), "560");
+    EXPECT_EQ(savedValue(db(), "logUseAllMoney"), "350");
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 2), "1") << "the iron harpoon owned";
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2") << "the iron harpoon worn";
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "7");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras);
+    const int playedAtTheShop = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheShop, playedAtTakaras);
+
+    launch("harpoon-bought");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end: the save as the purchase left it, play time counted on.
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 26), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShop);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
