@@ -439,14 +439,36 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheShop = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheShop, playedAtTakaras);
 
+    // Into the Aqua shrine, the swordfish master challenged and beaten (a diver worn out on the
+    // way revived by a video watched to its end, no trial ticket being left), the victory's
+    // words and the way back out: the master's state final, the first title given, a level up;
+    // every row up to the victory (27) over and the capsule machines' (28) set; the money as
+    // the purchase left it.
     launch("harpoon-bought");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end: the save as the purchase left it, play time counted on.
+    killAt("boss-won");
     expectCleanSave(swum);
-    EXPECT_EQ(savedEventState(db(), 26), EVENT_OCCURRED);
+    for (int row = 1; row <= 27; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 28), EVENT_OCCURRED);
+    for (int row = 29; row <= 31; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6") << "the master of the Aqua shrine beaten for good";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0") << "the next shrine's master untouched";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "カケダシダイバー");
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "8");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1) << "the master's hunt counted";
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "0");
     EXPECT_EQ(savedValue(db(), "money"), "210");
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShop);
+    const int playedAtTheShrine = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheShrine, playedAtTheShop);
+
+    launch("boss-won");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    // At the end: the save as the victory left it, play time counted on.
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 28), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShrine);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
