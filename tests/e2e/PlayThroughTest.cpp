@@ -461,13 +461,36 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheShrine = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheShrine, playedAtTheShop);
 
+    int harpoonsAtTheShrine = 0;
+    for (int n = 1; n < 40; ++n) harpoonsAtTheShrine += savedLine(db(), "getMoriVec", n) == "1";
+    EXPECT_EQ(harpoonsAtTheShrine, 2) << "the harpoon from the sand and the iron one";
+    EXPECT_EQ(savedValue(db(), "gachaTicket"), "0");
+
     launch("boss-won");
     EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end: the save as the victory left it, play time counted on.
+    // At the end, arrived in the second layer: the chief's 15 gacha tickets, 5 of them spent on
+    // the guided turn of the dress-up machine, whose first draw is the harpoon that raises the
+    // level by 3 and whose other draws add one more harpoon; the ladder taken down and the
+    // companion's words at its foot: every row up to the ladder (29) over and the way to the
+    // coral town (30) set, nothing past it begun; the money, the hunts and the shrine as the
+    // victory left them.
     expectCleanSave(swum);
-    EXPECT_EQ(savedEventState(db(), 28), EVENT_OCCURRED);
+    for (int row = 1; row <= 29; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 30), EVENT_OCCURRED);
+    for (int row = 31; row <= 40; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
+    EXPECT_EQ(savedValue(db(), "logGachaKisekae"), "1");
+    EXPECT_EQ(savedValue(db(), "logGachaNormal"), "0");
+    EXPECT_EQ(savedValue(db(), "supportMoriGachaFlg"), "2") << "the level-raising harpoon given";
+    EXPECT_EQ(savedValue(db(), "playerLevel"), "11") << "three levels up from the 8 of the victory";
+    int harpoons = 0;
+    for (int n = 1; n < 40; ++n) harpoons += savedLine(db(), "getMoriVec", n) == "1";
+    EXPECT_EQ(harpoons, harpoonsAtTheShrine + 2);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8") << "the game goes on in the second layer";
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
     EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1);
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShrine);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
