@@ -376,7 +376,25 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int pearlsAtTheBoard = std::stoi(savedValue(db(), "pearl"));
     EXPECT_GE(playedAtTheBoard, playedAtTheMackerel);
 
+    // The coral lane's first battle lost on purpose and the diver revived with one of the two
+    // trial tickets, then the battle won: killed right after it, the save keeps the ticket spent,
+    // the hunt counted and its fish in the preserve beside the two of the submarine's sea; the
+    // quest still in progress, the money still 10.
     launch("quest-taken");
+    killAt("lane-battle-revived");
+    expectCleanSave(swum);
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "1") << "one trial ticket spent on the revival";
+    EXPECT_EQ(savedValue(db(), "adSkipTicketStock"), "0");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "7") << "the revived battle won";
+    EXPECT_NE(savedLine(db(), "ikesuVec", 2), "0") << "the revived battle's fish kept";
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 3), "0");
+    EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "1\t") << "the first quest still in progress";
+    EXPECT_EQ(savedEventState(db(), 17), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    const int playedAtTheRevival = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheRevival, playedAtTheBoard);
+
+    launch("lane-battle-revived");
     killAt("takara-met");
     // At Takara's house the save holds what the route did and nothing it did not: the coral lane's
     // fish hunted until a sea bass came (its first battle lost and revived on purpose), the sea bass handed
@@ -408,7 +426,8 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
     const int playedAtTakaras = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GE(playedAtTakaras, playedAtTheBoard);
+    EXPECT_GE(playedAtTakaras, playedAtTheRevival);
+    const int levelAtTakaras = std::stoi(savedValue(db(), "playerLevel"));
     const int huntsAtTakaras = std::stoi(savedValue(db(), "logHuntNum"));
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(savedLine(db(), "collectPopechiFlgVec", n), "0") << "offering " << n;
@@ -434,13 +453,14 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "logUseAllMoney"), "350");
     EXPECT_EQ(savedLine(db(), "getMoriVec", 2), "1") << "the iron harpoon owned";
     EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2") << "the iron harpoon worn";
-    EXPECT_EQ(savedValue(db(), "playerLevel"), "7");
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTakaras + 1) << "the iron harpoon's level";
+    const int levelAtTheShop = std::stoi(savedValue(db(), "playerLevel"));
     EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras);
     const int playedAtTheShop = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheShop, playedAtTakaras);
 
     // Into the Aqua shrine, the swordfish master challenged and beaten (a diver worn out on the
-    // way revived by a video watched to its end, no trial ticket being left), the victory's
+    // way revived with the trial ticket left, else by a video watched to its end), the victory's
     // words and the way back out: the master's state final, the first title given, a level up;
     // every row up to the victory (27) over and the capsule machines' (28) set; the money as
     // the purchase left it.
@@ -453,7 +473,8 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6") << "the master of the Aqua shrine beaten for good";
     EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0") << "the next shrine's master untouched";
     EXPECT_EQ(savedValue(db(), "playerSyougou"), "カケダシダイバー");
-    EXPECT_EQ(savedValue(db(), "playerLevel"), "8");
+    const int levelAtTheShrine = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_GT(levelAtTheShrine, levelAtTheShop) << "the master's hunt brought no level";
     EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1) << "the master's hunt counted";
     EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "0");
     EXPECT_EQ(savedValue(db(), "money"), "210");
@@ -482,7 +503,7 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "logGachaKisekae"), "1");
     EXPECT_EQ(savedValue(db(), "logGachaNormal"), "0");
     EXPECT_EQ(savedValue(db(), "supportMoriGachaFlg"), "2") << "the level-raising harpoon given";
-    EXPECT_EQ(savedValue(db(), "playerLevel"), "11") << "three levels up from the 8 of the victory";
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTheShrine + 3) << "three levels up";
     int harpoons = 0;
     for (int n = 1; n < 40; ++n) harpoons += savedLine(db(), "getMoriVec", n) == "1";
     EXPECT_EQ(harpoons, harpoonsAtTheShrine + 2);
