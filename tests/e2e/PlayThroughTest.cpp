@@ -488,8 +488,8 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "0");
 
     launch("boss-won");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end, arrived in the second layer: the chief's 15 gacha tickets, 5 of them spent on
+    killAt("layer2-arrived");
+    // Arrived in the second layer: the chief's 15 gacha tickets, 5 of them spent on
     // the guided turn of the dress-up machine, whose first draw is the harpoon that raises the
     // level by 3 and whose other draws add one more harpoon; the ladder taken down and the
     // companion's words at its foot: every row up to the ladder (29) over and the way to the
@@ -512,7 +512,19 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "money"), "210");
     EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1);
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShrine);
+    const int playedInTheSecondLayer = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedInTheSecondLayer, playedAtTheShrine);
+
+    // Started again there, the game comes back in the second layer with its objective; at the
+    // end the save is as the arrival left it, play time counted on.
+    launch("layer2-arrived");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 29), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 30), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedInTheSecondLayer);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
