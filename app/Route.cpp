@@ -88,7 +88,7 @@ bool matches(const rt::DisplayObject& node, const std::string& by, const std::st
         std::string flat;
         for (char c : t->text())
             if (c != '\r' && c != '\n') flat += c;
-        return flat.find(value) != std::string::npos;
+        return by == "exact" ? flat == value : flat.find(value) != std::string::npos;
     }
     return false;
 }
@@ -133,7 +133,7 @@ Route Route::parse(std::istream& in) {
             if (colon == std::string::npos) throw bad("a target is name:NAME or text:TEXT");
             by = word.substr(0, colon);
             value = word.substr(colon + 1);
-            if ((by != "name" && by != "text") || value.empty())
+            if ((by != "name" && by != "text" && by != "exact") || value.empty())
                 throw bad("a target is name:NAME or text:TEXT");
         };
         const std::string action = w[0];
@@ -234,6 +234,13 @@ Route Route::parse(std::istream& in) {
                 s.y2 = number(d.substr(comma + 1), line, lineNo);
                 w.erase(w.begin() + 4, w.begin() + 6);
                 args -= 2;
+            }
+            // `around` after a direction: a walker held where he stands tries the sides.
+            if (args >= 6 && w[4] == "around") {
+                if (w[3].rfind("dir:", 0) != 0) throw bad("around follows a direction");
+                s.around = true;
+                w.erase(w.begin() + 4);
+                args -= 1;
             }
             if (args == 7 && w[6] == "within") {
                 s.within = static_cast<int>(number(w[7], line, lineNo));
@@ -543,12 +550,34 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         s.still = s.side = s.sideFrames = s.tries = 0;
         return false;
     }
+    // Progress is the walker moving where it stands (its parent's space): the view may follow
+    // it, and a target may go along with it. A walker held in place tries the sides.
+    auto watchProgress = [&](const rt::DisplayObject& walker) {
+        const rt::Point at{walker.x(), walker.y()};
+        if (s.seen && s.sideFrames == 0) {
+            if (std::hypot(at.x - s.lastDx, at.y - s.lastDy) >= 0.5) {
+                s.still = 0;
+            } else if (++s.still > Route::WALK_STUCK) {
+                // The two sides in turn, each time a little longer, until one gets round.
+                s.still = 0;
+                s.side = s.lastSide > 0 ? -1 : 1;
+                s.lastSide = s.side;
+                s.sideFrames = Route::WALK_SIDE * (1 + s.tries / 2);
+                ++s.tries;
+            }
+        }
+        s.lastDx = at.x;
+        s.lastDy = at.y;
+        s.seen = true;
+    };
     double dx = 0, dy = 0;
     bool toward = false;
     if (step.toBy == "dir") {
         dx = step.x1;
         dy = step.y1;
         toward = true;
+        if (step.around)
+            if (rt::DisplayObject* walker = findShown(stage, step.by, step.value)) watchProgress(*walker);
     } else {
         rt::DisplayObject* walker = findShown(stage, step.by, step.value);
         rt::DisplayObject* target = findShown(stage, step.toBy, step.toValue);
@@ -558,24 +587,7 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             dy = b.y + step.y2 - a.y;
             s.near = std::hypot(dx, dy) <= Route::WALK_NEAR;
             toward = true;
-            // Progress is the walker moving where it stands (its parent's space): the view
-            // may follow it, and a target may go along with it.
-            const rt::Point at{walker->x(), walker->y()};
-            if (s.seen && s.sideFrames == 0) {
-                if (std::hypot(at.x - s.lastDx, at.y - s.lastDy) >= 0.5) {
-                    s.still = 0;
-                } else if (++s.still > Route::WALK_STUCK) {
-                    // The two sides in turn, each time a little longer, until one gets round.
-                    s.still = 0;
-                    s.side = s.lastSide > 0 ? -1 : 1;
-                    s.lastSide = s.side;
-                    s.sideFrames = Route::WALK_SIDE * (1 + s.tries / 2);
-                    ++s.tries;
-                }
-            }
-            s.lastDx = at.x;
-            s.lastDy = at.y;
-            s.seen = true;
+            watchProgress(*walker);
         }
     }
     if (toward) {

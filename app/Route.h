@@ -7,6 +7,8 @@
 //     wait    name:op3MC/fish1              a name held (at any depth) by a node of the other
 //     tap     text:"はい"                    waits until a text containing it shows and is the
 //                                           thing a tap there would reach, then taps its middle
+//     wait    exact:ハントショップ              a text that is that and nothing more (a label,
+//                                           not the sentence around the same words)
 //     gone    name:riyouKiyakuKakuninPop    until no such node shows
 //     taps    name:kaiwaBoxMC until name:firstSoubiPop
 //                                           taps it whenever a tap reaches it (at most every
@@ -34,6 +36,9 @@
 //                                           stands tries the two sides in turn, each time longer,
 //                                           and a target that leaves the screen keeps the last lean;
 //                                           `until near`: until the walker is at the aimed point
+//     walk    name:_playerMC to dir:-1,0 around until name:gate_16
+//                                           a direction held by something in the way tries the
+//                                           two sides in turn as a walk toward a target does
 //     meanwhile tap name:closeButton        whenever, wherever it stands in the route, such a
 //                                           node shows and a tap reaches it, it is tapped
 //                                           between steps (a walk lets the pad go for it): for
@@ -114,6 +119,7 @@ struct RouteStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int frames = 0;
     bool resumeOnly = false;
+    bool around = false;  // Walk toward a direction: the sides tried when held in place
 };
 
 class Route {

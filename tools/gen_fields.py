@@ -132,6 +132,30 @@ def talk_pins():
 
 
 TALK_PINS = talk_pins()
+
+
+def offering_pins():
+    """field -> {figure name: pin} for the offerings of the shrine's master (story key 19) that
+    lie about: the bait with the snack (collectible 1) under pin 1, the snack on the sand
+    (collectible 3) under pin 2. The townsperson who gives hers (collectible 2) keeps her place
+    in the town, among the people of her area."""
+    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
+        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
+    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    pins = {}
+    for r in rows[1:]:
+        r = r + [""] * (18 - len(r))
+        if inum(r[1]) != 19:
+            continue
+        for figure, (tag, x, y) in zip(("checkObject_28", "checkObject_20"), ((r[4], r[5], r[6]), (r[7], r[8], r[9]))):
+            if tags.get(tag) is not None and num(x) is not None and num(y) is not None:
+                pins.setdefault(tags[tag], {})[figure] = (num(x), num(y))
+    return pins
+
+
+OFFERING_PINS = offering_pins()
+# The open sea (no area), the submarine's sea, the ladder plaza and the town.
+OFFERING_AREAS = (None, 1, 2, 3)
 # The fish that blocks the way down from the submarine's sea to the town, at the top of the shaft
 # where the pipe fish's objective pin (story key 6) stands; the diver is placed above it after the
 # battle.
@@ -1132,6 +1156,30 @@ def build(no, cast, out_symbols):
         at = L.near_spot(pin, area)
         if at:
             c["x"], c["y"] = at
+        L.occupied.append((c["x"], c["y"], 70))
+
+    # The offerings that lie about wait where their pins show (on the pin, or the nearest free
+    # walkable spot in reach of it, whatever area it is in), so that a diver can gather them
+    # before he can pay for any pipe. Moved after the rest is placed, so that nothing else of the field moves.
+    for name, pin in sorted(OFFERING_PINS.get(no, {}).items()):
+        c = next((c for c in L.children if c["name"] == name), None)
+        if not c:
+            continue
+        mine = (c["x"], c["y"], 70)
+        if mine in L.occupied:
+            L.occupied.remove(mine)
+        rings = [(dx, dy) for d in range(0, 501, 20) for dx in range(-d, d + 1, 20)
+                 for dy in range(-d, d + 1, 20) if max(abs(dx), abs(dy)) == d]
+        for dx, dy in rings:
+            x, y = pin[0] + dx, pin[1] + dy
+            # with water below (a diver comes up to a thing to examine it), on the open sea or
+            # ground reached before any pipe is paid for
+            if area_of_point(L, x, y) in OFFERING_AREAS and L.box_walkable(x, y, 70, 140, 60) and \
+                    L.box_walkable(x, y + 200, 70, 140, 60) and L.free(x, y, 90):
+                c["x"], c["y"] = round(x, 1), round(y, 1)
+                break
+        else:
+            raise SystemExit("%s: no spot in reach of the pin %s for %s" % (L.tag, pin, name))
         L.occupied.append((c["x"], c["y"], 70))
 
     # The far arrivals of GATE_STAND gates were not kept free while the rest was placed (so that

@@ -129,6 +129,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"walk name:diver to dir:1 until name:here\n", "a direction is dir:DX,DY"},
         {"walk name:diver to name:goal by 10 until name:here\n", "an offset is by DX,DY"},
         {"walk name:diver to dir:1,0 until near\n", "near needs a target"},
+        {"walk name:diver to name:goal around until name:here\n", "around follows a direction"},
         {"meanwhile name:closeButton\n", "meanwhile takes tap and a target"},
         {"meanwhile wait name:closeButton\n", "meanwhile takes tap and a target"},
         {"resume\nmeanwhile tap name:closeButton\nend\n", "no meanwhile inside resume"},
@@ -151,8 +152,9 @@ TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
     const Route r = parse(
         "walk name:_playerMC to name:op3MoriMC until text:モリ within 1500\n"
         "walk name:_playerMC to dir:-1,0.5 until name:townGate\n"
-        "walk name:_playerMC to name:op3MoriMC by 100,-20.5 until text:拾う within 900\n");
-    ASSERT_EQ(r.steps.size(), 3u);
+        "walk name:_playerMC to name:op3MoriMC by 100,-20.5 until text:拾う within 900\n"
+        "walk name:_playerMC to dir:0,-1 around until name:shaftTop within 700\n");
+    ASSERT_EQ(r.steps.size(), 4u);
     const RouteStep& toward = r.steps[0];
     EXPECT_EQ(toward.kind, Kind::Walk);
     EXPECT_EQ(toward.by, "name");
@@ -175,6 +177,14 @@ TEST(RouteParse, AWalkReadsItsWalkerItsTargetOrDirectionAndItsEnd) {
     EXPECT_EQ(aside.untilValue, "拾う");
     EXPECT_EQ(aside.within, 900);
     EXPECT_DOUBLE_EQ(r.steps[0].x2, 0);
+    EXPECT_FALSE(leaning.around);
+    const RouteStep& round = r.steps[3];
+    EXPECT_TRUE(round.around);
+    EXPECT_EQ(round.toBy, "dir");
+    EXPECT_DOUBLE_EQ(round.x1, 0);
+    EXPECT_DOUBLE_EQ(round.y1, -1);
+    EXPECT_EQ(round.untilValue, "shaftTop");
+    EXPECT_EQ(round.within, 700);
 }
 
 TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
@@ -421,6 +431,34 @@ TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {
     int clicks = 0;
     button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
     start("tap text:はい\n");
+    h.step(4);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A sentence that holds the words of a label: text: finds either, exact: only the label.
+TEST_F(RoutePlay, AnExactTextFindsTheLabelAndNotTheSentenceAroundTheSameWords) {
+    auto sentence = std::make_shared<rt::TextField>();
+    sentence->setText("ハントショップでモリを買おう");
+    sentence->setWidth(400);
+    sentence->setHeight(40);
+    sentence->setY(100);
+    stage().addChild(sentence);
+    EXPECT_EQ(findShown(stage(), "text", "ハントショップ"), sentence.get());
+    EXPECT_EQ(findShown(stage(), "exact", "ハントショップ"), nullptr);
+    auto button = box("shopBtn", 300, 500, 160, 80);
+    button->setMouseChildren(false);
+    auto label = std::make_shared<rt::TextField>();
+    label->setText("ハントショップ");
+    label->setWidth(140);
+    label->setHeight(40);
+    button->addChild(label);
+    stage().addChild(button);
+    EXPECT_EQ(findShown(stage(), "exact", "ハントショップ"), label.get());
+    stage().addChild(sentence);  // drawn last: what text: finds first
+    EXPECT_EQ(findShown(stage(), "text", "ハントショップ"), sentence.get());
+    int clicks = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    start("tap exact:ハントショップ\n");
     h.step(4);
     EXPECT_EQ(clicks, 1);
 }
@@ -864,6 +902,33 @@ TEST_F(RouteWalk, ADirectionLeansThePadThatWayAndAWalkThatGivesUpLetsItGo) {
     EXPECT_TRUE(player->failed()) << "no end within its frames";
     EXPECT_FALSE(down) << "a walk that gave up let the pad go";
     EXPECT_EQ(h.runtime().exitCode(), 3);
+}
+
+// Straight down from the diver a wall stands across the way, 100 points each side; "here"
+// shows once he is past it. A plain direction stays held at the wall; `around` gets round it.
+class RouteWalkAtAWall : public RouteWalk {
+  protected:
+    void walkDown(const std::string& how) {
+        walls.push_back({220, 450, 200, 30});
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) {
+            if (diver->y() > 520) here->setVisible(true);
+        });
+        start("walk name:diver to dir:0,1" + how + " until name:here within 600\ncheckpoint arrived\n");
+        for (int i = 0; i < 620 && progress().empty() && !player->failed(); ++i) h.step();
+    }
+};
+
+TEST_F(RouteWalkAtAWall, ADirectionToldToGoAroundGetsRoundWhatHoldsIt) {
+    walkDown(" around");
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    EXPECT_FALSE(player->failed());
+}
+
+TEST_F(RouteWalkAtAWall, APlainDirectionStaysHeldWhereItIsStopped) {
+    walkDown("");
+    EXPECT_TRUE(player->failed()) << "the plain direction went round";
+    EXPECT_LT(diver->y(), 450) << "passed the wall";
+    EXPECT_NEAR(diver->x(), 300, 0.01) << "turned aside";
 }
 
 TEST_F(RouteWalk, AWalkerTowardATargetThatLeavesTheScreenKeepsItsLastLean) {

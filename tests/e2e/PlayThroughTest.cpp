@@ -376,9 +376,27 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int pearlsAtTheBoard = std::stoi(savedValue(db(), "pearl"));
     EXPECT_GE(playedAtTheBoard, playedAtTheMackerel);
 
+    // The coral lane's first battle lost on purpose and the diver revived with one of the two
+    // trial tickets, then the battle won: killed right after it, the save keeps the ticket spent,
+    // the hunt counted and its fish in the preserve beside the two of the submarine's sea; the
+    // quest still in progress, the money still 10.
     launch("quest-taken");
-    EXPECT_EQ(finish(), 0) << lastLog();
-    // At the end the save holds what the route did and nothing it did not: the coral lane's
+    killAt("lane-battle-revived");
+    expectCleanSave(swum);
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "1") << "one trial ticket spent on the revival";
+    EXPECT_EQ(savedValue(db(), "adSkipTicketStock"), "0");
+    EXPECT_EQ(savedValue(db(), "logHuntNum"), "7") << "the revived battle won";
+    EXPECT_NE(savedLine(db(), "ikesuVec", 2), "0") << "the revived battle's fish kept";
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 3), "0");
+    EXPECT_EQ(savedLine(db(), "orderQuestVec", 1).substr(0, 2), "1\t") << "the first quest still in progress";
+    EXPECT_EQ(savedEventState(db(), 17), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "money"), "10");
+    const int playedAtTheRevival = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheRevival, playedAtTheBoard);
+
+    launch("lane-battle-revived");
+    killAt("takara-met");
+    // At Takara's house the save holds what the route did and nothing it did not: the coral lane's
     // fish hunted until a sea bass came (its first battle lost and revived on purpose), the sea bass handed
     // over for the first quest, whose reward waits on the board with one stamp towards the roulette, the
     // quest tutorial over; the chief told of it (his pearls: 10 more), Takara met outside the chief's house
@@ -407,7 +425,106 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "money"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedLine(db(), "areaKaihouVec", 1), "1");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheBoard);
+    const int playedAtTakaras = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTakaras, playedAtTheRevival);
+    const int levelAtTakaras = std::stoi(savedValue(db(), "playerLevel"));
+    const int huntsAtTakaras = std::stoi(savedValue(db(), "logHuntNum"));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(savedLine(db(), "collectPopechiFlgVec", n), "0") << "offering " << n;
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 2), "0") << "the iron harpoon not yet bought";
+
+    // The three offerings gathered (the boy's in the town, the snack on the sand of the
+    // submarine's sea, the bait's in the open sea) and handed to the shrine keeper's boy for the
+    // master's 500; the iron harpoon bought for 300 in the hunting shop and worn, a level up with
+    // it: every row up to the purchase (24) over, the test row after it (25) skipped over, the
+    // way to the shrine (26) set; nothing hunted on the way.
+    launch("takara-met");
+    killAt("harpoon-bought");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 26), EVENT_OCCURRED);
+    for (int row = 27; row <= 30; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(savedLine(db(), "collectPopechiFlgVec", n), "1") << "offering " << n;
+    for (int item = 6; item <= 8; ++item)
+        EXPECT_EQ(savedLine(db(), "getItem4Vec", item), "0") << "offering " << item - 5 << " not handed over";
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(savedValue(db(), "logGetAllMoney"), "560");
+    EXPECT_EQ(savedValue(db(), "logUseAllMoney"), "350");
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 2), "1") << "the iron harpoon owned";
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2") << "the iron harpoon worn";
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTakaras + 1) << "the iron harpoon's level";
+    const int levelAtTheShop = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras);
+    const int playedAtTheShop = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheShop, playedAtTakaras);
+
+    // Into the Aqua shrine, the swordfish master challenged and beaten (a diver worn out on the
+    // way revived with the trial ticket left, else by a video watched to its end), the victory's
+    // words and the way back out: the master's state final, the first title given, a level up;
+    // every row up to the victory (27) over and the capsule machines' (28) set; the money as
+    // the purchase left it.
+    launch("harpoon-bought");
+    killAt("boss-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 27; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 28), EVENT_OCCURRED);
+    for (int row = 29; row <= 31; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6") << "the master of the Aqua shrine beaten for good";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0") << "the next shrine's master untouched";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "カケダシダイバー");
+    const int levelAtTheShrine = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_GT(levelAtTheShrine, levelAtTheShop) << "the master's hunt brought no level";
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1) << "the master's hunt counted";
+    EXPECT_EQ(savedValue(db(), "adSkipTicketOtameshi"), "0");
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "2");
+    const int playedAtTheShrine = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheShrine, playedAtTheShop);
+
+    int harpoonsAtTheShrine = 0;
+    for (int n = 1; n < 40; ++n) harpoonsAtTheShrine += savedLine(db(), "getMoriVec", n) == "1";
+    EXPECT_EQ(harpoonsAtTheShrine, 2) << "the harpoon from the sand and the iron one";
+    EXPECT_EQ(savedValue(db(), "gachaTicket"), "0");
+
+    launch("boss-won");
+    killAt("layer2-arrived");
+    // Arrived in the second layer: the chief's 15 gacha tickets, 5 of them spent on
+    // the guided turn of the dress-up machine, whose first draw is the harpoon that raises the
+    // level by 3 and whose other draws add one more harpoon; the ladder taken down and the
+    // companion's words at its foot: every row up to the ladder (29) over and the way to the
+    // coral town (30) set, nothing past it begun; the money, the hunts and the shrine as the
+    // victory left them.
+    expectCleanSave(swum);
+    for (int row = 1; row <= 29; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 30), EVENT_OCCURRED);
+    for (int row = 31; row <= 40; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
+    EXPECT_EQ(savedValue(db(), "logGachaKisekae"), "1");
+    EXPECT_EQ(savedValue(db(), "logGachaNormal"), "0");
+    EXPECT_EQ(savedValue(db(), "supportMoriGachaFlg"), "2") << "the level-raising harpoon given";
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTheShrine + 3) << "three levels up";
+    int harpoons = 0;
+    for (int n = 1; n < 40; ++n) harpoons += savedLine(db(), "getMoriVec", n) == "1";
+    EXPECT_EQ(harpoons, harpoonsAtTheShrine + 2);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8") << "the game goes on in the second layer";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTakaras + 1);
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    const int playedInTheSecondLayer = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedInTheSecondLayer, playedAtTheShrine);
+
+    // Started again there, the game comes back in the second layer with its objective; at the
+    // end the save is as the arrival left it, play time counted on.
+    launch("layer2-arrived");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(savedEventState(db(), 29), EVENT_ENDED);
+    EXPECT_EQ(savedEventState(db(), 30), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedInTheSecondLayer);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
