@@ -118,21 +118,32 @@ symbols.append({"name": "EncountAntenMC", "frames": 1, "children": []})
 # The drawn map: the five seabed layers at 1/20, one below the other. Field point (x, y) of layer L
 # is at (x / 20, y / 20 + 24 + offset(L)); layer 1 is three cells tall, the others two.
 LAYER_OFFSET = [0, 3 * CELL_H, 5 * CELL_H, 7 * CELL_H, 9 * CELL_H]
-LAYER_ROWS = [3, 2, 2, 2, 2]
-LAYER_COLS = 4
-map_draw = [{"fill": "#06182C", "alpha": 1}, {"rect": [-40, -20, LAYER_COLS * CELL_W + 80, 11 * CELL_H + 80]}]
+# Each layer is drawn as wide and as tall as its field's backdrop (FieldData maxTileX, maxTileY);
+# the window's mask shows only the part around the pin.
+SEABED_FIELDS = [1, 8, 16, 26, 35]
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+with open(os.path.join(ROOT, "content", "textfile", "FieldData.txt"), encoding="utf-8") as f:
+    field_rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+field_head = field_rows[0]
+field_size = {int(r[0]): (int(r[field_head.index("maxTileX")]), int(r[field_head.index("maxTileY")]))
+              for r in field_rows[1:] if r[0].isdigit()}
+LAYER_COLS = [field_size[n][0] for n in SEABED_FIELDS]
+LAYER_ROWS = [field_size[n][1] for n in SEABED_FIELDS]
+MAP_COLS = max(LAYER_COLS)
+map_draw = [{"fill": "#06182C", "alpha": 1}, {"rect": [-40, -20, MAP_COLS * CELL_W + 80, 11 * CELL_H + 80]}]
 layer_colour = ["#1F5F8F", "#1C5484", "#1A4878", "#173C6C", "#14305E"]
 for i, off in enumerate(LAYER_OFFSET):
     top = off + 24
+    cols = LAYER_COLS[i]
     map_draw += [{"fill": layer_colour[i], "alpha": 1},
-                 {"rect": [0, top, LAYER_COLS * CELL_W, LAYER_ROWS[i] * CELL_H]},
+                 {"rect": [0, top, cols * CELL_W, LAYER_ROWS[i] * CELL_H]},
                  {"line": [1, "#6FB0E0", 0.6]}]
-    for c in range(1, LAYER_COLS):
+    for c in range(1, cols):
         map_draw.append({"rect": [c * CELL_W, top, 0.01, LAYER_ROWS[i] * CELL_H]})
     for r in range(1, LAYER_ROWS[i]):
-        map_draw.append({"rect": [0, top + r * CELL_H, LAYER_COLS * CELL_W, 0.01]})
+        map_draw.append({"rect": [0, top + r * CELL_H, cols * CELL_W, 0.01]})
     map_draw.append({"noLine": True})
-map_draw += [{"fill": "#D8C890", "alpha": 0.8}, {"rect": [0, 24, LAYER_COLS * CELL_W, 2]}]
+map_draw += [{"fill": "#D8C890", "alpha": 0.8}, {"rect": [0, 24, LAYER_COLS[0] * CELL_W, 2]}]
 symbols.append({"name": "MapDispMC_miniMap", "frames": 1, "draw": map_draw, "children": []})
 # The pin points right; its centre is the diver's place.
 symbols.append({"name": "MapDispMC_pin", "frames": 1, "children": [

@@ -21,6 +21,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
+#include "support/DeepSeabedWorld.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/PlaceWorld.h"
@@ -33,42 +34,16 @@ namespace {
 using SM = StatusManager;
 using testsupport::tapOn;
 
-class DeepLayersE2E : public testsupport::PlaceWorld {
+class DeepLayersE2E : public testsupport::DeepSeabedWorld {
   protected:
-    void SetUp() override { startGame(); }
-
-    int row(int key) { return w.sm().getEventNoIndex(key); }
-    int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
-
-    // The story as a player leaves it when `key` waits: every row before it ended, and the bosses
-    // the story has passed closed (the fixed fish of layer 3 ready while their quest waits).
+    // As the shared story point, with the lord of shrine 3 closed once the story has passed it
+    // and the fixed fish of layer 3 ready while their quest waits.
     void storyAt(int key) {
-        auto& st = w.sm().eventStatusVec;
-        for (int r = 1; r < row(key); ++r) st[static_cast<std::size_t>(r)] = SM::EVENT_STAT_END;
-        st[static_cast<std::size_t>(row(key))] = SM::EVENT_STAT_HASSEI;
-        for (std::size_t r = static_cast<std::size_t>(row(key)) + 1; r < st.size(); ++r)
-            st[r] = SM::EVENT_STAT_HASSEIMAE;
-        struct Passed {
-            int boss, afterKey;
-        };
-        for (auto [b, after] : {Passed{1, 22}, Passed{2, 25}, Passed{3, 36}, Passed{4, 38}, Passed{8, 57}})
-            if (row(key) > row(after)) w.sm().setBossStat(b, SM::BOSS_STAT_END);
+        DeepSeabedWorld::storyAt(key);
+        if (row(key) > row(57)) w.sm().setBossStat(SM::BOSS_HOKORA_3, SM::BOSS_STAT_END);
         if (row(key) > row(44))
             for (int b = SM::BOSS_KOTEI_FISH_1; b <= SM::BOSS_KOTEI_FISH_1 + 2; ++b)
                 w.sm().setBossStat(b, row(key) > row(45) ? SM::BOSS_STAT_END : SM::BOSS_STAT_STANDBY);
-        for (int l = 1; l <= 60; ++l)
-            w.sm().areaKaihouVec.at(static_cast<std::size_t>(l)) = SM::AREA_KAIHOU_ATO;
-    }
-    // The scene of play asked for a field with the diver at (x, y) of it.
-    void askFor(int fieldNo, double x, double y, int area) {
-        w.pro().moveSelectField(fieldNo, {320 - x, 530 - y, x, y, x, y});
-        w.pro().changeArea(area);
-        w.pro().currentBGMName = "";
-        w.root->sceneController->toScene(w.root->mainSceneClass);
-    }
-    void playAt(int fieldNo, double x, double y, int area) {
-        askFor(fieldNo, x, y, area);
-        arrived(fieldNo);
     }
     // Presses the action button; what it opens is there a few frames later.
     void pressAction() {
@@ -120,15 +95,6 @@ class DeepLayersE2E : public testsupport::PlaceWorld {
     // Frames until the story event of `key` leaves the waiting state, at most `limit`.
     void stepUntilStarted(int key, int limit = 20) {
         for (int i = 0; i < limit && stat(key) == SM::EVENT_STAT_HASSEI; ++i) w.h.step();
-    }
-
-    // The frame as the window shows it, for a look at the place.
-    void shot(const std::string& name) {
-        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
-        renderer.renderFrame();
-        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "deep-layers-screens";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(renderer.savePng((dir / name).string()));
     }
 };
 

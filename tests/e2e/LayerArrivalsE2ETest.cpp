@@ -24,6 +24,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "npc/NpcFriendFishBase.h"
 #include "npc/NpcMCBase.h"
+#include "support/DeepSeabedWorld.h"
 #include "support/GameWorld.h"
 #include "support/PlaceWorld.h"
 #include "support/TalkThrough.h"
@@ -34,39 +35,8 @@ namespace {
 
 using SM = StatusManager;
 
-class LayerArrivalsE2E : public testsupport::PlaceWorld {
+class LayerArrivalsE2E : public testsupport::DeepSeabedWorld {
   protected:
-    void SetUp() override { startGame(); }
-
-    int row(int key) { return w.sm().getEventNoIndex(key); }
-    int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
-
-    // The story as a player leaves it when `key` waits: every row before it ended, the bosses
-    // the story has passed closed.
-    void storyAt(int key) {
-        auto& st = w.sm().eventStatusVec;
-        for (int r = 1; r < row(key); ++r) st[static_cast<std::size_t>(r)] = SM::EVENT_STAT_END;
-        st[static_cast<std::size_t>(row(key))] = SM::EVENT_STAT_HASSEI;
-        for (std::size_t r = static_cast<std::size_t>(row(key)) + 1; r < st.size(); ++r)
-            st[r] = SM::EVENT_STAT_HASSEIMAE;
-        struct Passed {
-            int boss, afterKey;
-        };
-        for (auto [b, after] : {Passed{1, 22}, Passed{2, 25}, Passed{3, 36}, Passed{4, 38}})
-            if (row(key) > row(after)) w.sm().setBossStat(b, SM::BOSS_STAT_END);
-        for (int l = 1; l <= 60; ++l)
-            w.sm().areaKaihouVec.at(static_cast<std::size_t>(l)) = SM::AREA_KAIHOU_ATO;
-    }
-    void askFor(int fieldNo, double x, double y, int area) {
-        w.pro().moveSelectField(fieldNo, {320 - x, 530 - y, x, y, x, y});
-        w.pro().changeArea(area);
-        w.pro().currentBGMName = "";
-        w.root->sceneController->toScene(w.root->mainSceneClass);
-    }
-    void playAt(int fieldNo, double x, double y, int area, int settle = 30) {
-        askFor(fieldNo, x, y, area);
-        arrived(fieldNo, settle);
-    }
     // Frames until a conversation box is open, at most `limit`.
     void waitForBox(int limit = 120) {
         for (int i = 0; i < limit && !scene->kaiwaBoxPop; ++i) w.h.step();
@@ -76,17 +46,6 @@ class LayerArrivalsE2E : public testsupport::PlaceWorld {
             field->checkObjectVec.at(static_cast<std::size_t>(checkObject)).get());
         auto* p = o ? o->getChildByName(part) : nullptr;
         return p && p->visible();
-    }
-
-    // The frame as the window shows it, for a look at the place.
-    void shot(const std::string& name) {
-        rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
-        renderer.renderFrame();
-        const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "deep-layers-screens";
-        std::filesystem::create_directories(dir);
-        const auto file = dir / name;
-        EXPECT_TRUE(renderer.savePng(file.string()));
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
     }
 };
 

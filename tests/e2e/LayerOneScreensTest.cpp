@@ -5,13 +5,17 @@
 // the moment is about standing on the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "MainScene.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
+#include "engine/display/Stage.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldKaitei.h"
@@ -19,6 +23,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FishElementMC.h"
+#include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
 #include "support/KaiteiWorld.h"
@@ -124,6 +129,46 @@ TEST_F(LayerOneScreensTest, TheTownItsRodSceneAndTheMarketStall) {
     ASSERT_NE(diver, nullptr);
     EXPECT_TRUE(onScreen(*diver)) << "the hauled diver shows at the surface";
     EXPECT_GT(shot("rod-at-the-surface"), 12u);
+}
+
+// Far east on the layer the minimap's window shows the layer's water around the pin, and the map,
+// much larger than the window, changes not one pixel of the screen outside it.
+TEST_F(LayerOneScreensTest, TheMinimapShowsTheLayersEastInItsWindowOnly) {
+    w.passTheOpening();
+    waitFor(15);
+    build(at(8000, 2000));
+    w.h.step(10);
+    MapDispMC& minimap = *scene->mapDispMC;
+    ASSERT_TRUE(minimap.visible());
+    const auto window = minimap.childByName("window");
+    ASSERT_NE(window, nullptr);
+    // The window's box in the screen's pixels.
+    const rt::Rectangle inStage = window->getBounds(&rt::Stage::of(w.h.runtime()));
+    const rt::Point topLeft = renderer->view().toWindow(inStage.x, inStage.y);
+    const rt::Point bottomRight = renderer->view().toWindow(inStage.right(), inStage.bottom());
+    const rt::Rectangle box{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    shot("minimap-east");
+    std::vector<uint32_t> withMap(static_cast<std::size_t>(SCREEN_W) * SCREEN_H);
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            withMap[static_cast<std::size_t>(y * SCREEN_W + x)] = renderer->pixel(x, y);
+    // The layer's water beside the pin, 600 field pixels to the diver's east.
+    const rt::Point pin = renderer->view().toWindow(minimap.pinMC().localToGlobal({0, 0}).x,
+                                                    minimap.pinMC().localToGlobal({0, 0}).y);
+    EXPECT_GT(renderer->pixel(static_cast<int>(pin.x) + 30, static_cast<int>(pin.y) + 25) & 0xFF, 0x50u);
+
+    minimap.miniMap().setVisible(false);
+    renderer->renderFrame();
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x) {
+            if (renderer->pixel(x, y) == withMap[static_cast<std::size_t>(y * SCREEN_W + x)]) continue;
+            const bool inside = x >= std::floor(box.x) && x < std::ceil(box.right()) &&
+                                y >= std::floor(box.y) && y < std::ceil(box.bottom());
+            ++(inside ? changedInside : changedOutside);
+        }
+    EXPECT_GT(changedInside, static_cast<int>(box.width * box.height / 2)) << "the window shows the map";
+    EXPECT_EQ(changedOutside, 0) << "the map shows outside its window";
 }
 
 TEST_F(LayerOneScreensTest, TheTreasureHuntersHouse) {

@@ -396,8 +396,7 @@ TEST_F(NewGame, TheMenuLeadsToTheWorldMapWhoseWarpMovesTheDiverToAnotherField) {
 
     // The minimap in the header's corner opens the world map over the scene.
     ASSERT_TRUE(s->mapDispMC->visible());
-    const rt::Rectangle mini = testsupport::stageBounds(*s->mapDispMC);
-    r.w.h.tap(mini.x + mini.width / 2, mini.y + 40);
+    testsupport::tapNamed(r.w.h, *s->mapDispMC, "window");
     r.w.h.step();
     ASSERT_NE(s->worldMapPop, nullptr);
     EXPECT_EQ(s->notEncountTimeFlg, 1);

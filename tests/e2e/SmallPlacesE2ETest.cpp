@@ -221,6 +221,26 @@ TEST_F(SmallPlacesE2E, AHouseOnEachLayerInAndOutTheChiefsGateAndTheSecretAreasBa
     }
 }
 
+// While the basement is the objective, its pin in the chief's house stands on the way down, not
+// on a person of the house.
+TEST_F(SmallPlacesE2E, TheBasementsObjectivePinStandsOnTheChiefsGateDown) {
+    storyAt(99, 5);
+    playAt(SM::FIELD_UNIQUE_SONCHO, 781.8, 958.9, 3);
+    ASSERT_NE(scene->mokutekiPinMC, nullptr) << "the objective has a pin in the house";
+    const rt::DisplayObject& pin = *scene->mokutekiPinMC;
+    EXPECT_EQ(pin.parent(), field) << "the pin rides on the house";
+    const rt::DisplayObject& down = *field->gateVec.at(1);
+    auto apart = [&pin](const rt::DisplayObject& o) { return std::hypot(o.x() - pin.x(), o.y() - pin.y()); };
+    // The pin's place is the table's, cut to whole numbers: within a unit of the gate's foot.
+    EXPECT_LT(apart(down), 1.5) << "pin at " << pin.x() << "," << pin.y() << ", gate at " << down.x() << ","
+                                << down.y();
+    for (std::size_t n = 1; n < field->characterVec.size(); ++n) {
+        const auto& who = field->characterVec[n];
+        if (!who || !who->visible()) continue;
+        EXPECT_GT(apart(*who), 150) << "person " << n << " stands at the pin";
+    }
+}
+
 // ---- The chief's officers ----
 
 TEST_F(SmallPlacesE2E, TheChiefsOfficersComeInWithTheTalkAndFollowTheStorysCallsInAnyOrder) {

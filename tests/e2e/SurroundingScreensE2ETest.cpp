@@ -101,9 +101,9 @@ class SurroundingScreens : public ::testing::Test {
         const rt::Point c = testsupport::centreOf(node);
         return c.x >= 0 && c.y >= 0 && c.x < 640 && c.y < 1120;
     }
+    // A tap in the middle of the minimap's window.
     void openMapByTheMinimap(MainScene& s) {
-        const rt::Rectangle mini = stageBounds(*s.mapDispMC);
-        w.h.tap(mini.x + mini.width / 2, mini.y + 40);
+        testsupport::tapNamed(w.h, *s.mapDispMC, "window");
         w.h.step(9);
     }
 

@@ -106,6 +106,11 @@ struct SdlRenderer::Entry {
 
 struct SdlRenderer::ClipState {
     std::vector<SDL_Rect> stack;
+    // From the root of the tree to the target's pixels: the view on the stage, or, for a node
+    // drawn into a bitmap, back into the node's own space and on by the matrix it is drawn with.
+    // A mask stands in the tree apart from its node, so its place on the target comes from its
+    // place in the tree through this.
+    Matrix rootToTarget;
 };
 
 // One image to lay on the offscreen frame, in drawing order.
@@ -188,6 +193,7 @@ void SdlRenderer::renderFrame() {
     }
     clip_->stack.assign(1, area);
     Matrix device(view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY);
+    clip_->rootToTarget = device;
     for (const auto& child : stage.children()) drawNode(*child, device, ColorTransform());
     if (surface_) composeFrame(area, bg);
     if (window_) SDL_RenderPresent(renderer_);
@@ -245,10 +251,9 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
 
     bool clipped = false;
     if (const auto& mask = node.mask()) {
-        // Masks clip to their bounds on the screen; a mask stands in the tree, so its
-        // screen place is its concatenated matrix through the view.
-        Matrix device(view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY);
-        Rectangle mb = mask->concatenatedMatrix().concat(device).transformRect(mask->getBounds(mask.get()));
+        // Masks clip to their bounds on the target.
+        Rectangle mb =
+            mask->concatenatedMatrix().concat(clip_->rootToTarget).transformRect(mask->getBounds(mask.get()));
         SDL_Rect r{static_cast<int>(std::floor(mb.x)), static_cast<int>(std::floor(mb.y)),
                    static_cast<int>(std::ceil(mb.right()) - std::floor(mb.x)),
                    static_cast<int>(std::ceil(mb.bottom()) - std::floor(mb.y))};
@@ -548,6 +553,7 @@ void SdlRenderer::drawInto(BitmapData& target, const DisplayObject& source, cons
         SDL_IntersectRect(&c, &area, &area);
     }
     sub.clip_->stack.assign(1, area);
+    sub.clip_->rootToTarget = source.concatenatedMatrix().inverted().concat(matrix);
     SDL_RenderSetClipRect(sub.renderer_, &area);
     (void)smoothing;  // drawings are always rasterised smoothly
     // The source is drawn without its own transform, as a bitmap snapshot takes it.

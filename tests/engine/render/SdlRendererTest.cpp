@@ -200,6 +200,45 @@ TEST_F(SdlRendererTest, BitmapDataDrawCapturesASubtree) {
     EXPECT_EQ(bd.getPixel32(40, 40) >> 24, 0u);
 }
 
+// A snapshot places the mask as it places the masked node: moved, scaled, and wherever the
+// subtree stands on the stage.
+TEST_F(SdlRendererTest, BitmapDataDrawClipsToTheMaskWhereTheMatrixTakesIt) {
+    struct Case {
+        double holderX, holderY;  // where the subtree stands on the stage
+        rt::Matrix matrix;        // how the snapshot takes it
+    };
+    const Case cases[] = {{0, 0, rt::Matrix(1, 0, 0, 1, 10, 4)},
+                          {300, 500, rt::Matrix(1, 0, 0, 1, 10, 4)},
+                          {300, 500, rt::Matrix(2, 0, 0, 2, 10, 4)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holderX);
+        SCOPED_TRACE(c.matrix.a);
+        auto holder = std::make_shared<rt::Sprite>();
+        holder->setX(c.holderX);
+        holder->setY(c.holderY);
+        stage->addChild(holder);
+        // A wide strip shown only through a 20 x 10 window at (5, 5).
+        auto strip = rect(0, 0, 200, 30, 0x00ff00);
+        auto window = rect(5, 5, 20, 10, 0xffffff);
+        holder->addChild(strip);
+        holder->addChild(window);
+        strip->setMask(window);
+        rt::BitmapData bd(120, 80, true, 0);
+        bd.draw(*holder, &c.matrix);
+        const double s = c.matrix.a;
+        auto at = [&](double x, double y) {
+            return bd.getPixel32(static_cast<int>(c.matrix.tx + s * x),
+                                 static_cast<int>(c.matrix.ty + s * y));
+        };
+        EXPECT_EQ(at(15, 10), 0xff00ff00u) << "inside the window";
+        EXPECT_EQ(at(2, 10) >> 24, 0u) << "left of the window";
+        EXPECT_EQ(at(35, 10) >> 24, 0u) << "right of the window";
+        EXPECT_EQ(at(15, 2) >> 24, 0u) << "above the window";
+        EXPECT_EQ(at(15, 20) >> 24, 0u) << "below the window";
+        stage->removeChild(holder.get());
+    }
+}
+
 TEST_F(SdlRendererTest, TranslucentShapesKeepTheirColourOnScreenAndInBitmapSnapshots) {
     // Drawings come premultiplied; the snapshot's blitter takes straight colours, the
     // frame's compositor premultiplied ones: over white, both must show half orange.

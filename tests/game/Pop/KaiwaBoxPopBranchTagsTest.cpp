@@ -19,6 +19,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
 #include "support/GameWorld.h"
+#include "support/KaiwaBoxWorld.h"
 #include "support/KaiwaWorld.h"
 
 namespace {
@@ -45,13 +46,12 @@ constexpr const char* NEXT_TEXT = "つぎ";
 // The storyNo labels any branch here may land on; label s shows "sN".
 constexpr int LABELS[] = {1, 2, 3, 4, 5, 7, 10, 11, 12, 14, 15, 27, 31, 43, 46, 52, 56, 61, 888};
 
-class BranchTags : public ::testing::Test {
+class BranchTags : public KaiwaBoxWorld<ChestOwner> {
   protected:
     // Conversation 1001: the tag row (with a sound effect), the following row, then one row
-    // per label; the box opens over a fresh world and runs its first row.
+    // per label; the box opens and runs its first row.
     void open(const std::string& tag, const std::string& arg = "", int jump1 = 0, int jump2 = 0,
               const std::function<void(SM&)>& prepare = {}) {
-        world = std::make_unique<GameWorld>();
         KaiwaRow first{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, TAG_TEXT}, {K_EVENT, arg}}};
         first.cells[K_SE] = SE_ROW;
         if (jump1) first.cells[K_JUMP1] = std::to_string(jump1);
@@ -62,42 +62,8 @@ class BranchTags : public ::testing::Test {
                              {K_ID, "1001"},
                              {K_TEXT, "s" + std::to_string(s)},
                              {K_STORYNO, std::to_string(s)}}});
-        rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
-        world->tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
-        world->start();
-        if (prepare) prepare(world->sm());
-        box = std::make_shared<KaiwaBoxPop>();
-        world->root->addChild(box);
-        box->startPop(
-            1001, &owner, [] {}, KaiwaBoxPop::KAIWA_STORY);
-        if (figures) figures(*box);
-        frames(1);
+        KaiwaBoxWorld::open(rows, prepare);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->h.step();
-            owner.poll(box);
-        }
-    }
-    std::string typed() {
-        for (int i = 0; i < 200 && box && box->textWrite->isStart(); ++i) frames(1);
-        return box ? box->kaiwaBoxMC->honbunText->text() : "";
-    }
-    void tapNext() {
-        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
-        frames(1);
-    }
-    void tearDownBox() {
-        box.reset();
-        world.reset();
-        owner = ChestOwner();
-        figures = {};
-    }
-
-    std::unique_ptr<GameWorld> world;
-    ChestOwner owner;
-    std::shared_ptr<KaiwaBoxPop> box;
-    std::function<void(KaiwaBoxPop&)> figures;
 };
 
 void seeFish(SM& sm, int from, int to) {
@@ -193,7 +159,7 @@ TEST_F(BranchTags, EachBranchLandsOnItsLabelForTheGameState) {
             tapNext();
             EXPECT_EQ(typed(), NEXT_TEXT) << "a row that matched nothing waits for a tap";
         }
-        tearDownBox();
+        fresh();
     }
 }
 
@@ -215,7 +181,7 @@ TEST_F(BranchTags, TheChestBranchesLookAtTheFieldsFirstChestOfTheirKind) {
         open(c.tag, "", 12, 14);
         EXPECT_EQ(typed(), c.shown);
         EXPECT_EQ(owner.asked, (std::vector<std::pair<bool, int>>{{c.gold, 1}}));
-        tearDownBox();
+        fresh();
     }
 }
 
@@ -234,7 +200,7 @@ TEST_F(BranchTags, RecoveryGiftsOneToFourAreGivenOnceAndOthersGoOnEmptyHanded) {
                     << "gift flag " << k;
             }
         }
-        tearDownBox();
+        fresh();
     }
 }
 
@@ -256,14 +222,14 @@ TEST_F(BranchTags, LegendaryAndCursedHarpoonsAreOwnedEquippedAndShownAtOnce) {
         EXPECT_EQ(sm.playerSoubiBody, 6);
         EXPECT_EQ(sm.playerSoubiFriend, 2);
         EXPECT_EQ(owner.kisekaeReloads, 1);
-        tearDownBox();
+        fresh();
     }
 }
 
 TEST_F(BranchTags, TheCurseSpinsTheListedFiguresWhileItsTextTypesThenWaitsForATap) {
     auto second = std::make_shared<rt::Sprite>();
     auto third = std::make_shared<rt::Sprite>();
-    figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, second, third); };
+    beforeFirstRow = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, second, third); };
     open("event_get_noroi_2", "0,2");
     EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_EVENT_SYAKUHOU);
     EXPECT_EQ(world->soundsPlayed("SE_clear"), 1);

@@ -21,6 +21,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
 #include "support/GameWorld.h"
+#include "support/KaiwaBoxWorld.h"
 #include "support/KaiwaWorld.h"
 
 namespace {
@@ -69,46 +70,15 @@ class StagingOwner : public KaiwaOwnerDouble {
     std::vector<std::pair<Fig, int>> kaitenChanges;  // figure, head * 100 + body
 };
 
-class KaiwaStagingTags : public ::testing::Test {
+class KaiwaStagingTags : public KaiwaBoxWorld<StagingOwner> {
   protected:
-    void open(std::vector<KaiwaRow> rows, const std::function<void(SM&)>& prepare = {}) {
-        rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
-        world->tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
-        world->start();
-        if (prepare) prepare(world->sm());
-        box = std::make_shared<KaiwaBoxPop>();
-        world->root->addChild(box);
-        box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
-        if (bindNpcs) box->setNpc(owner.friendMC, npc2, npc3, npc4);
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->h.step();
-            owner.poll(box);
-        }
-    }
-    std::string typed() {
-        for (int i = 0; i < 200 && box && box->textWrite->isStart(); ++i) frames(1);
-        return box ? box->kaiwaBoxMC->honbunText->text() : "";
-    }
-    void tapNext() {
-        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
-        frames(1);
-    }
-    void fresh() {
-        box.reset();
-        world.reset();
-        world = std::make_unique<GameWorld>();
-        owner = StagingOwner();
+    void handFigures(KaiwaBoxPop& opened) override {
+        if (bindNpcs) opened.setNpc(owner.friendMC, npc2, npc3, npc4);
     }
     std::string music() { return Main::root().soundMaster->sm.currentBGM(); }
     Fig player() const { return owner.playerMC.get(); }
     Fig companion() const { return owner.friendMC.get(); }
 
-    std::unique_ptr<GameWorld> world = std::make_unique<GameWorld>();
-    StagingOwner owner;
-    std::shared_ptr<KaiwaBoxPop> box;
     bool bindNpcs = true;
     std::shared_ptr<rt::Sprite> npc2 = std::make_shared<rt::Sprite>(), npc3 = std::make_shared<rt::Sprite>(),
                                 npc4 = std::make_shared<rt::Sprite>();

@@ -14,6 +14,7 @@
 #include "engine/display/TextField.h"
 #include "mc/KaiwaBoxMC.h"
 #include "support/GameWorld.h"
+#include "support/KaiwaBoxWorld.h"
 #include "support/KaiwaWorld.h"
 
 namespace {
@@ -41,55 +42,17 @@ class TutorialOwner : public KaiwaOwnerDouble {
     bool questPopOpen = true;  // a quest dialog is open
 };
 
-class KaiwaTutorialTags : public ::testing::Test {
+class KaiwaTutorialTags : public KaiwaBoxWorld<TutorialOwner> {
   protected:
-    // The rows of 1001 (an end row of 1002 follows); the box opens and runs its first row.
-    void open(std::vector<KaiwaRow> rows) {
-        rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
-        world->tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
-        world->start();
-        box = std::make_shared<KaiwaBoxPop>();
-        world->root->addChild(box);
-        box->startPop(
-            1001, &owner, [this] { ++ends; }, KaiwaBoxPop::KAIWA_STORY);
-        if (beforeFirstRow) beforeFirstRow(*box);
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->h.step();
-            owner.poll(box);
-        }
-    }
     // One frame, then the text the box shows once typed, or "" once the box has gone.
     std::string typed() {
         frames(1);
-        for (int i = 0; i < 200 && box && box->textWrite->isStart(); ++i) frames(1);
-        return box ? box->kaiwaBoxMC->honbunText->text() : "";
-    }
-    void tapNext() {
-        if (!box) return;
-        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
-        frames(1);
-    }
-    // A new game for the next case: the box goes first, then the world; the owner forgets.
-    void fresh() {
-        box.reset();
-        world.reset();  // one root at a time
-        world = std::make_unique<GameWorld>();
-        owner = TutorialOwner();
-        beforeFirstRow = {};
+        return KaiwaBoxWorld::typed();
     }
     // Frames until the text box has faded in fully.
     void settle() {
         for (int i = 0; i < 20 && box->kaiwaBoxMC->alpha() < 1; ++i) frames(1);
     }
-
-    std::unique_ptr<GameWorld> world = std::make_unique<GameWorld>();
-    TutorialOwner owner;
-    std::shared_ptr<KaiwaBoxPop> box;
-    int ends = 0;
-    std::function<void(KaiwaBoxPop&)> beforeFirstRow;
 };
 
 TEST_F(KaiwaTutorialTags, SilentStepsAskTheSceneAndGoOnWithoutTheRowsSoundOrText) {

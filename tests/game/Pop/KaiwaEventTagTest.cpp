@@ -23,6 +23,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KaiwaPictureMC.h"
 #include "support/GameWorld.h"
+#include "support/KaiwaBoxWorld.h"
 #include "support/KaiwaWorld.h"
 
 namespace {
@@ -40,64 +41,13 @@ KaiwaRow row(const std::string& tag, const std::string& text = "", const std::st
     return r;
 }
 
-class KaiwaEventTag : public ::testing::Test {
+class KaiwaEventTag : public KaiwaBoxWorld<> {
   protected:
-    // The rows of 1001 (an end row of 1002 follows), a started world and the box opened, its
-    // first row run. `prepare` sets the game state before the box opens.
-    void open(std::vector<KaiwaRow> rows, const std::function<void(SM&)>& prepare = {}) {
-        if (!started) {
-            rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
-            world->tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
-            world->start();
-            started = true;
-        }
-        if (prepare) prepare(world->sm());
-        box = std::make_shared<KaiwaBoxPop>();
-        world->root->addChild(box);
-        ends = 0;
-        box->startPop(
-            1001, &owner, [this] { ++ends; }, KaiwaBoxPop::KAIWA_STORY);
-        if (figures) figures(*box);
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->h.step();
-            owner.poll(box);
-        }
-    }
-    // The text the box shows once typed, or "" once the box has gone.
-    std::string typed() {
-        for (int i = 0; i < 200 && box && box->textWrite->isStart(); ++i) frames(1);
-        return box ? box->kaiwaBoxMC->honbunText->text() : "";
-    }
-    void tapNext() {
-        if (!box) return;
-        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
-        frames(1);
-    }
     int labelled(int storyNo) { return box->getKaiwaDataNoFromStoryNo(1001, storyNo); }
     void setEvent(int key, int stat) {
         SM& sm = world->sm();
         sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(key))] = stat;
     }
-
-    // A new game for the next case: the box goes first, then the world; the owner forgets.
-    void fresh() {
-        box.reset();
-        world.reset();  // one root, and one log capture, at a time
-        world = std::make_unique<GameWorld>();
-        started = false;
-        owner = KaiwaOwnerDouble();
-    }
-
-    std::unique_ptr<GameWorld> world = std::make_unique<GameWorld>();
-    bool started = false;
-    KaiwaOwnerDouble owner;
-    std::shared_ptr<KaiwaBoxPop> box;
-    int ends = 0;
-    // The conversation's figures, handed to the box before its first row runs (as the scene does).
-    std::function<void(KaiwaBoxPop&)> figures;
 };
 
 TEST_F(KaiwaEventTag, AKeyDoorWithoutItsKeyEndsAndWithItOpensForGood) {
@@ -376,7 +326,7 @@ TEST_F(KaiwaEventTag, ATutorialSampleShowsBehindTheDimLayerAndItsEndShowsTheReal
 
 TEST_F(KaiwaEventTag, AnOfficerBurstsInSwimsUpTurnsRightAndOnlyThenTheTalkGoesOn) {
     auto chief = std::make_shared<rt::Sprite>(), officer = std::make_shared<rt::Sprite>();
-    figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
+    beforeFirstRow = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
     open({row("event_police_start"), row("", "一大事であります！")},
          [](SM&) { Main::root().soundMaster->playBGM("BGM_town01"); });
     MySoundManager& music = Main::root().soundMaster->sm;
@@ -403,7 +353,7 @@ TEST_F(KaiwaEventTag, AnOfficerBurstsInSwimsUpTurnsRightAndOnlyThenTheTalkGoesOn
 
 TEST_F(KaiwaEventTag, AnOfficerLeavingSwimsTowardTheViewerVanishesWithTheDoorAndKeepsTheMusic) {
     auto chief = std::make_shared<rt::Sprite>(), officer = std::make_shared<rt::Sprite>();
-    figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
+    beforeFirstRow = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief, officer); };
     open({row("event_police_taijo"), row("", "いってきます！")},
          [](SM&) { Main::root().soundMaster->playBGM("BGM_town01"); });
     EXPECT_EQ(owner.policeTojos, 0);
@@ -433,7 +383,7 @@ TEST_F(KaiwaEventTag, WithoutAThirdFigureTheOfficersTagsGoStraightOn) {
         SCOPED_TRACE(c.tag);
         fresh();
         auto chief = std::make_shared<rt::Sprite>();
-        figures = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief); };
+        beforeFirstRow = [&](KaiwaBoxPop& b) { b.setNpc(owner.friendMC, chief); };
         open({row(c.tag), row("", "つづき")});
         EXPECT_TRUE(owner.moves.empty());
         EXPECT_EQ(owner.policeTojos, c.tojos);

@@ -14,6 +14,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KaiwaPictureMC.h"
 #include "support/GameWorld.h"
+#include "support/KaiwaBoxWorld.h"
 #include "support/KaiwaWorld.h"
 
 namespace {
@@ -25,33 +26,14 @@ KaiwaRow row(const std::string& tag, const std::string& text = "", const std::st
     return KaiwaRow{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
 }
 
-class KaiwaShowTag : public ::testing::Test {
+class KaiwaShowTag : public KaiwaBoxWorld<> {
   protected:
+    // The box opens over a diver who holds 1,234,567 in money and 89 pearls.
     void open(std::vector<KaiwaRow> rows) {
-        rows.push_back({{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}});
-        world.tables["KaiwaStory1Data.txt"] = kaiwaTable(rows);
-        world.start();
-        world.sm().money = 1234567;
-        world.sm().pearl = 89;
-        box = std::make_shared<KaiwaBoxPop>();
-        world.root->addChild(box);
-        box->startPop(
-            1001, &owner, [this] { ++ends; }, KaiwaBoxPop::KAIWA_STORY);
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world.h.step();
-            owner.poll(box);
-        }
-    }
-    std::string typed() {
-        for (int i = 0; i < 200 && box->textWrite->isStart(); ++i) frames(1);
-        return box->kaiwaBoxMC->honbunText->text();
-    }
-    void tapNext() {
-        box->buttonFlg |= KaiwaBoxPop::BTN_NEXT;
-        frames(1);
+        KaiwaBoxWorld::open(std::move(rows), [](SM& sm) {
+            sm.money = 1234567;
+            sm.pearl = 89;
+        });
     }
     std::string headerText(const char* name) {
         auto* t = dynamic_cast<rt::TextField*>(
@@ -59,11 +41,6 @@ class KaiwaShowTag : public ::testing::Test {
                 ->getChildByName(name));
         return t ? t->text() : "";
     }
-
-    GameWorld world;
-    KaiwaOwnerDouble owner;
-    std::shared_ptr<KaiwaBoxPop> box;
-    int ends = 0;
 };
 
 TEST_F(KaiwaShowTag, TheHeaderCopyShowsTheMoneyInThreesAndThePearlsThenHidesWithItsText) {
@@ -109,7 +86,7 @@ TEST_F(KaiwaShowTag, TheTextBoxFadesOutOnItsHideRowAndBackInOnItsShowRowWithoutA
     open({row("", "いくぞ"), row("textbox_hide", "見えない"), row("delay_6f"),
           row("textbox_disp", "見えない"), row("delay_6f"), row("", "もどった")});
     EXPECT_EQ(typed(), "いくぞ");
-    const int clicks = world.soundsPlayed("SE_BUTTON");
+    const int clicks = world->soundsPlayed("SE_BUTTON");
     tapNext();
     EXPECT_EQ(box->kaiwaBoxMC->kaiwaBoxDispFlg, KaiwaBoxMC::DISP_STOP);
     EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_DELAY) << "the hide row went on to the pause";
@@ -122,7 +99,7 @@ TEST_F(KaiwaShowTag, TheTextBoxFadesOutOnItsHideRowAndBackInOnItsShowRowWithoutA
     EXPECT_DOUBLE_EQ(box->kaiwaBoxMC->alpha(), 1.0);
     for (int i = 0; i < 10 && box->storyStat == KaiwaBoxPop::STAT_DELAY; ++i) frames(1);
     EXPECT_EQ(typed(), "もどった");
-    EXPECT_EQ(world.soundsPlayed("SE_BUTTON"), clicks + 1) << "only the tap sounds; the tags are silent";
+    EXPECT_EQ(world->soundsPlayed("SE_BUTTON"), clicks + 1) << "only the tap sounds; the tags are silent";
     tapNext();
     EXPECT_EQ(ends, 1);
 }

@@ -200,4 +200,60 @@ TEST_F(MapDispMCTest, TheMinimapDrawsWithIcons) {
     EXPECT_TRUE(red);
 }
 
+// Each seabed layer is drawn as wide as its field's backdrop cells: near a layer's east end the
+// window shows the layer's water up to the end and the dark around the map beyond it.
+TEST_F(MapDispMCTest, EachLayerIsDrawnAsWideAsItsFieldsCells) {
+    noObjective();
+    constexpr int PNG_X = 10, PNG_Y = 4;
+    auto blue = [this](int x, int y) { return lastPng->getPixel(PNG_X + x, PNG_Y + y) & 0xFF; };
+    for (int field : {1, 8, 16, 26, 35}) {
+        SCOPED_TRACE(field);
+        const int cells = pro().dataTables.getFieldDataMaxTileX(field);
+        ASSERT_GE(cells, 4);
+        // 200 field pixels (10 of the map's) short of the layer's east end.
+        const double east = cells * SM::HAIKEI_WIDTH;
+        auto m = map();
+        const rt::Point f = fieldAt(east - 200, 1000);
+        m->init(field, f.x, f.y, MapDispMC::STEP_SHITA);
+        const rt::Point end{m->pinFirstX + 10, m->pinFirstY + 25};  // 500 field pixels below
+        writePng("minimap-east.png", *m, 200, 170, PNG_X, PNG_Y);
+        for (int dx : {-40, -20, -5})
+            EXPECT_GT(blue(static_cast<int>(end.x) + dx, static_cast<int>(end.y)), 0x50u) << dx;
+        for (int dx : {5, 20})
+            EXPECT_LT(blue(static_cast<int>(end.x) + dx, static_cast<int>(end.y)), 0x40u) << dx;
+    }
+}
+
+// The map is larger than the window; only the window's box shows it, wherever the minimap is
+// drawn.
+TEST_F(MapDispMCTest, TheWindowMasksTheMap) {
+    noObjective();
+    auto m = map();
+    const auto window = m->childByName("window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(m->miniMap().mask(), window);
+    const rt::Rectangle box = window->getBounds(m.get());
+    const rt::Point f = fieldAt(5000, 2000);
+    m->init(1, f.x, f.y, MapDispMC::STEP_SHITA);
+    ASSERT_GT(m->miniMap().getBounds(m.get()).width, box.width + 200)
+        << "the map reaches well past the window";
+    constexpr int PNG_X = 300, PNG_Y = 300;
+    writePng("minimap-masked.png", *m, 900, 800, PNG_X, PNG_Y);
+    const uint32_t ground = lastPng->getPixel(2, 2);
+    auto at = [this](double x, double y) {
+        return lastPng->getPixel(static_cast<int>(PNG_X + x), static_cast<int>(PNG_Y + y));
+    };
+    // Inside the window the layer's water shows.
+    EXPECT_GT(at(box.x + box.width * 0.8, box.y + box.height * 0.8) & 0xFF, 0x50u);
+    // Around it, past the window's frame and its label, the ground the minimap stands on.
+    struct Spot {
+        const char* where;
+        double x, y;
+    };
+    for (const Spot& s :
+         {Spot{"left", box.x - 20, box.y + 60}, Spot{"right", box.right() + 20, box.y + 60},
+          Spot{"above", box.x + 90, box.y - 20}, Spot{"below the label", box.x + 90, box.bottom() + 80}})
+        EXPECT_EQ(at(s.x, s.y), ground) << s.where;
+}
+
 }  // namespace
