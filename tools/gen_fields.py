@@ -74,56 +74,24 @@ CHARA = table("FieldCharacterData")
 CHECKOBJ = table("FieldCheckObjectData")
 
 
-def distance_pins():
-    """(field, point) -> the objective pin of the event row that a swim into that trigger point
-    starts, when the pin stands on the same field: the point is drawn where the pin shows."""
+def event_rows():
+    """The story's event rows, each padded to the table's 18 columns."""
     with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
         rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
-    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    return [r + [""] * (18 - len(r)) for r in rows[1:]]
+
+
+EVENT_ROWS = event_rows()
+FIELD_TAGS = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+
+
+def trigger_pins(trigger):
+    """(field, point, object or person) -> the objective pin of the first event row that the
+    trigger of that kind ("distance", "check", "talk") starts, when the pin stands on the same
+    field: the trigger is drawn where the pin shows."""
     pins = {}
-    for r in rows[1:]:
-        r = r + [""] * (18 - len(r))
-        if r[13] != "distance" or tags.get(r[4]) != inum(r[14]):
-            continue
-        x, y = num(r[5]), num(r[6])
-        if x is not None and y is not None:
-            pins[(inum(r[14]), inum(r[16]))] = (x, y)
-    return pins
-
-
-DISTANCE_PINS = distance_pins()
-
-
-def check_pins():
-    """(field, object) -> the objective pin of the event row that examining that object starts,
-    when the pin stands on the same field: the object lies where the pin shows."""
-    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
-        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
-    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
-    pins = {}
-    for r in rows[1:]:
-        r = r + [""] * (18 - len(r))
-        if r[13] != "check" or tags.get(r[4]) != inum(r[14]):
-            continue
-        x, y = num(r[5]), num(r[6])
-        if x is not None and y is not None:
-            pins[(inum(r[14]), inum(r[16]))] = (x, y)
-    return pins
-
-
-CHECK_PINS = check_pins()
-
-
-def talk_pins():
-    """(field, character) -> the objective pin of the event row that talking to that person
-    starts, when the pin stands on the same field: the person waits where the pin shows."""
-    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
-        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
-    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
-    pins = {}
-    for r in rows[1:]:
-        r = r + [""] * (18 - len(r))
-        if r[13] != "talk" or tags.get(r[4]) != inum(r[14]):
+    for r in EVENT_ROWS:
+        if r[13] != trigger or FIELD_TAGS.get(r[4]) != inum(r[14]):
             continue
         x, y = num(r[5]), num(r[6])
         if x is not None and y is not None:
@@ -131,7 +99,9 @@ def talk_pins():
     return pins
 
 
-TALK_PINS = talk_pins()
+DISTANCE_PINS = trigger_pins("distance")
+CHECK_PINS = trigger_pins("check")
+TALK_PINS = trigger_pins("talk")
 
 
 def offering_pins():
@@ -139,12 +109,9 @@ def offering_pins():
     lie about: the bait with the snack (collectible 1) under pin 1, the snack on the sand
     (collectible 3) under pin 2. The townsperson who gives hers (collectible 2) keeps her place
     in the town, among the people of her area."""
-    with open(os.path.join(TEXT, "EventData.txt"), encoding="utf-8") as f:
-        rows = [r for r in csv.reader(f, delimiter="\t") if r and any(c.strip() for c in r)]
-    tags = {r["Tag"]: inum(r["No"]) for r in FIELD.values()}
+    tags = FIELD_TAGS
     pins = {}
-    for r in rows[1:]:
-        r = r + [""] * (18 - len(r))
+    for r in EVENT_ROWS:
         if inum(r[1]) != 19:
             continue
         for figure, (tag, x, y) in zip(("checkObject_28", "checkObject_20"), ((r[4], r[5], r[6]), (r[7], r[8], r[9]))):
