@@ -485,6 +485,34 @@ void checkStoryConversations(Checker& c) {
         if (key == 22 || key == 36 || key == 57 || key == 80 || key == 99) ++stage;
     }
 
+    // An event hands its conversation the companion (npc1) and the characters its row lists
+    // (npc2 on); a pose of a figure past them finds nobody, and its row waits for a tap with the
+    // box still empty.
+    stage = 1;
+    for (int r = 1; r <= c.last(E); ++r) {
+        const int key = c.i(E, r, 1), id = c.i(E, r, 2);
+        if (has(stage, id)) {
+            const std::string list = c.s(E, r, 17);
+            int listed = 0;
+            for (std::size_t at = 0; at <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', at), list.size());
+                if (comma > at) ++listed;
+                at = comma + 1;
+            }
+            const Conversation& cv = index[stage - 1][id];
+            for (int k = cv.first; k <= cv.last; ++k) {
+                const std::string tag = c.s(files[stage - 1], k, C_TAG);
+                const std::size_t u = tag.find('_');
+                if (tag.rfind("npc", 0) != 0 || u == std::string::npos || u == 3 || !figureTag(tag)) continue;
+                const int n = std::stoi(tag.substr(3, u - 3));
+                c.expect(n <= 1 + listed, files[stage - 1],
+                         "key " + str(key) + ": conversation " + str(id) + " poses npc" + str(n) +
+                             " but its row hands over " + str(listed) + " characters");
+            }
+        }
+        if (key == 22 || key == 36 || key == 57 || key == 80 || key == 99) ++stage;
+    }
+
     // Boss conversations play in the stage of the event that the victory starts.
     const Table B = Table::BATTLE_EVENT;
     for (int b = 1; b <= c.last(B); ++b) {

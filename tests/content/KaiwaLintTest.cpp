@@ -181,6 +181,9 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
         {"KaiwaStory1Data.txt", replaceAll("\tおばあさん\t", "\tおばさん\t"),
          "key 9: conversation 1010 is not spoken by おばあさん"},
         {"KaiwaStory5Data.txt", replaceAll("\t35\t5036\t", "\t35\t5936\t"), "conversation 5036 is missing"},
+        // The first shrine master's victory poses the master, whom the event's row must hand over.
+        {"EventData.txt", replaceOnce("\tbattle\t5\t\t1\t1", "\tbattle\t5\t\t1\t"),
+         "key 22: conversation 1033 poses npc2 but its row hands over 0 characters"},
         // The preserve's tutorial in a conversation that key 7's event does not play.
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "event_tut_ikesu"}}}),
          "event_tut_ikesu in conversation 7001, which key 7's event does not play"},
