@@ -408,6 +408,29 @@ std::vector<FieldArrival> fieldArrivalsFromTables(const TextLoader::Reader& read
                 {field, x, y, "the start of area row " + t.at(r, "No"), !layer || (field == 1 && area == 1)});
         }
     }
+    // The diver's spot of a victory scene staged on a layer: the win columns of a battle row whose
+    // event is started by that battle on the layer. It must be reached on foot: the battle is
+    // fought there.
+    {
+        const Table battles = readTable(reader, "BattleEventData");
+        const Table events = readTable(reader, "EventData");
+        for (const auto& b : battles.rows) {
+            double x = 0, y = 0;
+            if (!number(battles.at(b, "win_PLAYER_X"), x) || !number(battles.at(b, "win_PLAYER_Y"), y) ||
+                (x == 0 && y == 0))
+                continue;
+            const std::string key = battles.at(b, "発生イベントNo");
+            for (const auto& e : events.rows) {
+                const int field = whole(events.at(e, "起動フィールドNo"));
+                if (events.at(e, "イベントkey") != key ||
+                    events.at(e, "次のイベントの起動ステータス") != "battle" || layers.count(field) == 0)
+                    continue;
+                out.push_back({field, x, y,
+                               "the victory stage of battle row " + battles.at(b, "バトルイベントNo"),
+                               false});
+            }
+        }
+    }
     // The entrances of the small places (the WARP_POS_IRIGUCHI positions of their classes).
     struct Entrance {
         std::vector<int> fields;

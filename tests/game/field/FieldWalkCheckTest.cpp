@@ -338,4 +338,31 @@ TEST(FieldWalkCheck, TheLadderWarningsFadeSpotLiesOutsideTheBandAndBothExits) {
            {"conversation 4032 has no staged fade"}});
 }
 
+// The spots the check walks to on the layers include the diver's spot of each victory scene
+// staged there: the win columns of a battle row whose event a battle on that layer starts.
+TEST(FieldWalkCheck, AVictoryStagedOnALayerIsAnArrivalToReachOnFoot) {
+    Tables t = roomTables("KAITEI_03");
+    t.files["textfile/BattleEventData.txt"] =
+        "バトルイベントNo\t発生イベントNo\twin_PLAYER_X\twin_PLAYER_Y\n"
+        "4\t38\t1500.5\t389.5\n"   // the layer's pirates
+        "5\t45\t0\t0\n"            // a fixed fish: no victory scene
+        "8\t57\t1447.6\t806.85\n"  // a shrine's lord: staged in the shrine
+        "9\t39\t700\t700\n";       // its event is a talk
+    t.files["textfile/EventData.txt"] =
+        "イベントNo\tイベントkey\t次のイベントの起動ステータス\t起動フィールドNo\n"
+        "47\t38\tbattle\t16\n"
+        "54\t45\tother\t16\n"
+        "66\t57\tbattle\t24\n"
+        "48\t39\ttalk\t16\n";
+    std::vector<FieldArrival> stages;
+    for (const auto& a : fieldArrivalsFromTables(t.reader()))
+        if (a.from.find("victory stage") != std::string::npos) stages.push_back(a);
+    ASSERT_EQ(stages.size(), 1u);
+    EXPECT_EQ(stages[0].field, 16);
+    EXPECT_DOUBLE_EQ(stages[0].x, 1500.5);
+    EXPECT_DOUBLE_EQ(stages[0].y, 389.5);
+    EXPECT_FALSE(stages[0].seed) << "reached on foot, not landed on";
+    EXPECT_EQ(stages[0].from, "the victory stage of battle row 4");
+}
+
 }  // namespace
