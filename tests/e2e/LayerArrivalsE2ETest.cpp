@@ -432,6 +432,7 @@ TEST_F(LayerArrivalsE2E, LayerThreesPiratesVictoryIsResumedInAreaTwentyWithoutAn
     const int area20 = t.getFieldAreaDataAreaNoMatchIndex(20);
     storyAt(38);
     w.sm().setGgachaKaihouStat(3);
+    w.sm().review = 1;  // the one-time rating prompt, long answered this far
     w.sm().setBossStat(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_VICTORY_MAE);
     askFor(SM::FIELD_KAITEI, 4500, 800, 3);
     arrived(SM::FIELD_KAITEI_03, 0);
@@ -459,6 +460,7 @@ TEST_F(LayerArrivalsE2E, LayerThreesPiratesVictoryIsResumedInAreaTwentyWithoutAn
     waitForBox();
     ASSERT_NE(scene->kaiwaBoxPop, nullptr);
     EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row(38)));
+    shot("layer3-pirates-victory.png");
     testsupport::talkThrough(w.h, *scene, [&](KaiwaBoxPop&) { look(); });
     for (int i = 0; i < 5 * w.root->fps; ++i) {
         look();
