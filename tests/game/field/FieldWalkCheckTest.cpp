@@ -3,7 +3,7 @@
 // or outside the bounds, a gate walled off (and one reached only through a pipe), an obstacle
 // gate that leaves its line open, a door's wall closing a passage, an exit that must never fire
 // within reach, a chest's or bonus spot's dialog that opens at an arrival or on the way through a
-// line's gap, and an undeclared symbol.
+// line's gap, a person or object of a layer that cannot be walked up to, and an undeclared symbol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -190,6 +190,25 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {"FieldTatemonoData|1\t1\t1\t800\t700"},
          {AT_DOOR},
          {}},
+        // On a layer every person and object must be walked up to.
+        {"an object beside the way on a layer",
+         "KAITEI_03",
+         {{"checkObject_1", "t_person", 600, 700}},
+         {"FieldCheckObjectData|1\t1\t1"},
+         {AT_DOOR},
+         {}},
+        {"an object walled off on a layer",
+         "KAITEI_03",
+         {{"k5", "map_t_kabe", 700, 700, 0.8, 9}, {"checkObject_1", "t_person", 1000, 700}},
+         {"FieldCheckObjectData|1\t1\t1"},
+         {AT_DOOR},
+         {"checkObject_1 cannot be walked up to"}},
+        {"a person walled off on a layer",
+         "KAITEI_03",
+         {{"k5", "map_t_kabe", 700, 700, 0.8, 9}, {"character_1", "t_person", 1000, 700}},
+         {"FieldCharacterData|1\t1\t1"},
+         {AT_DOOR},
+         {"character_1 cannot be walked up to"}},
         {"a building walled off",
          "ROOM_T",
          {EXIT, {"tatemono_1", "t_house", 1000, 560}, {"k5", "map_t_kabe", 850, 700, 0.6, 9}},
