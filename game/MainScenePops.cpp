@@ -219,6 +219,13 @@ void MainScene::addPopSlots() {
                                    updateAreaCompNum(1, enemyNo);
                                });
                                r->startPop(p.enemyNo, p, haikei, currentFieldNo);
+                               // A fish of the third layer's quest, won, leaves the field at once
+                               // with the seaweed it guarded.
+                               const int slot = p.bossFlg - StatusManager::BOSS_KOTEI_FISH_1;
+                               if (slot >= 0 && slot < 3 && fieldMC->checkWinBossBattle(p.bossFlg)) {
+                                   story->setCharacterHidden(32 + slot, true);
+                                   story->setCheckObjectHidden(40 + slot, true);
+                               }
                            }
                        }
                        if (!battleLosePop && p.loseFlg == 1) {

@@ -123,6 +123,39 @@ def offering_pins():
 OFFERING_PINS = offering_pins()
 # The open sea (no area), the submarine's sea, the ladder plaza and the town.
 OFFERING_AREAS = (None, 1, 2, 3)
+
+BATTLE = {inum(r["バトルイベントNo"]): r for r in table("BattleEventData")}
+
+
+def event_pins(key):
+    """The objective pins (x, y) of a story key's event row, in their order, with their map tags."""
+    for r in EVENT_ROWS:
+        if inum(r[1]) != key:
+            continue
+        pins = []
+        for tag, x, y in (r[4:7], r[7:10], r[10:13]):
+            if tag and num(x) is not None and num(y) is not None:
+                pins.append((tag, num(x), num(y)))
+        return pins
+    return []
+
+
+# A pirate gang waits on the stage of its victory: the diver's spot of its battle row's win columns,
+# which the victory scene turns the gang to face. field -> (battle row, {character: offset from the
+# diver's spot}); the gang stands to his right, its fish behind it.
+GANG_STAGES = {16: (4, {1: (200, 40), 2: (240, 210), 35: (420, 120)})}
+
+
+def stage_spot(no):
+    r = BATTLE[GANG_STAGES[no][0]]
+    return num(r["win_PLAYER_X"]), num(r["win_PLAYER_Y"])
+
+
+# Fixed fish that stand where their quest's objective pins show (the pins go as each is won):
+# field -> (story key, characters in the order of the pins). The seaweed each of them guards,
+# which vanishes with it, lies beside it: (field, object) -> character.
+FIXED_FISH_PINS = {16: (45, [32, 33, 34])}
+GUARDED_BY_FISH = {(16, 40): 32, (16, 41): 33, (16, 42): 34}
 # The fish that blocks the way down from the submarine's sea to the town, at the top of the shaft
 # where the pipe fish's objective pin (story key 6) stands; the diver is placed above it after the
 # battle.
@@ -1149,12 +1182,36 @@ def build(no, cast, out_symbols):
             raise SystemExit("%s: no spot in reach of the pin %s for %s" % (L.tag, pin, name))
         L.occupied.append((c["x"], c["y"], 70))
 
-    # The far arrivals of GATE_STAND gates were not kept free while the rest was placed (so that
-    # nothing else of the field moves for them): a person or object standing on one steps aside.
-    for r in lock_rows:
-        at = spot(r)
-        if not at or (no, inum(r["gateNo"])) not in GATE_STAND:
-            continue
+    def move_child(name, at):
+        c = next(c for c in L.children if c["name"] == name)
+        mine = (c["x"], c["y"], 70)
+        if mine in L.occupied:
+            L.occupied.remove(mine)
+        if at:
+            c["x"], c["y"] = at
+        L.occupied.append((c["x"], c["y"], 70))
+        return c
+
+    def chara_area(n):
+        r = next((r for r in rows_of(CHARA, "fieldNo", no) if inum(r["characterNo"]) == n), None)
+        area = inum(r["areaNo"]) if r and r["areaNo"] else None
+        return area if area in L.area_rects else None
+
+    # A pirate gang waits on its victory's stage, moved last like the people above.
+    stages = []
+    if no in GANG_STAGES:
+        sx, sy = stage_spot(no)
+        stages.append((sx, sy))
+        for n, (dx, dy) in GANG_STAGES[no][1].items():
+            area = chara_area(n)
+            if area is not None and L.area_of_rects(area, sx + dx, sy + dy):
+                move_child("character_%d" % n, L.near_spot((sx + dx, sy + dy), area))
+
+    # The far arrivals of GATE_STAND gates and the victory stages were not kept free while the rest
+    # was placed (so that nothing else of the field moves for them): a person or object standing on
+    # one steps aside.
+    far = [spot(r) for r in lock_rows if spot(r) and (no, inum(r["gateNo"])) in GATE_STAND] + stages
+    for at in far:
         figures = [c for c in L.children if c["name"].startswith(("character_", "checkObject_"))]
         for c in figures:
             if (c["x"] - at[0]) ** 2 + (c["y"] - at[1]) ** 2 >= 130 ** 2:
@@ -1170,12 +1227,50 @@ def build(no, cast, out_symbols):
             else:
                 raise SystemExit("%s: nothing found beside the arrival %s for %s" % (L.tag, at, c["name"]))
 
+    # Fixed fish stand on their quest's pins, each with the seaweed it guards beside it, clear of the
+    # far arrivals.
+    L.occupied += [(x, y, 130) for x, y in far]
+    fixed_fish = {}
+    if no in FIXED_FISH_PINS:
+        key, fish = FIXED_FISH_PINS[no]
+        pins = [(x, y) for tag, x, y in event_pins(key) if tag == L.tag]
+        for n, pin in zip(fish, pins):
+            area = chara_area(n)
+            c = move_child("character_%d" % n, L.near_spot(pin, area) if area is not None else None)
+            fixed_fish[n] = (c["x"], c["y"], area)
+    for (f, obj), n in GUARDED_BY_FISH.items():
+        if f != no or n not in fixed_fish:
+            continue
+        fx, fy, area = fixed_fish[n]
+        c = next(c for c in L.children if c["name"] == "checkObject_%d" % obj)
+        mine = (c["x"], c["y"], 70)
+        if mine in L.occupied:
+            L.occupied.remove(mine)
+        beside = [(dx, dy) for d in range(100, 241, 20) for dx in range(-d, d + 1, 20) for dy in range(-d, d + 1, 20)
+                  if max(abs(dx), abs(dy)) == d]
+        for dx, dy in beside:
+            x, y = fx + dx, fy + dy
+            if (area is None or L.area_of_rects(area, x, y)) and L.box_walkable(x, y, 70, 140, 60) and \
+                    L.free(x, y, 30):
+                c["x"], c["y"] = round(x, 1), round(y, 1)
+                break
+        else:
+            raise SystemExit("%s: no spot beside character_%d for %s" % (L.tag, n, c["name"]))
+        L.occupied.append((c["x"], c["y"], 70))
+
     # A gold chest or bonus spot opens its dialog as soon as the diver comes within his own size
     # of it, and the dialog holds the pad: one whose reach covers the way through a line's gap or
     # an arrival would stop every diver there. Such a one moves (last, so nothing else of the
     # field moves for it) to the nearest free spot of its own ground that covers none of them.
     ways = [(kx + d, gy - 40) for kx, gy in line_gates.values() for d in (-300, -150, -50, 50, 150, 300)]
-    ways += arrivals(L)
+    ways += arrivals(L) + stages
+    # on the layer of a fish quest, the spots its fish shapes are hunted from: on one and a diver's
+    # width round it
+    if no in FIXED_FISH_PINS:
+        shapes = {inum(r["characterNo"]) for r in rows_of(CHARA, "fieldNo", no) if inum(r["キャラ種別"]) == 2}
+        for c in L.children:
+            if c["name"].startswith("character_") and inum(c["name"][10:]) in shapes:
+                ways += [(c["x"] + dx, c["y"] + dy) for dx in (-150, 0, 150) for dy in (-100, 0, 100)]
 
     def covers(x, y):
         return any(abs(int(x - wx)) < TOUCH_REACH and abs(int(y - wy)) < TOUCH_REACH for wx, wy in ways)
@@ -1187,11 +1282,17 @@ def build(no, cast, out_symbols):
         others = [o for o in L.children if o is not c and o["name"].startswith(PLACED_FIGURES)]
         rings = [(dx, dy) for r in range(CELL, 3001, CELL) for dx in range(-r, r + 1, CELL)
                  for dy in range(-r, r + 1, CELL) if max(abs(dx), abs(dy)) == r]
-        for dx, dy in rings:
-            x, y = c["x"] + dx, c["y"] + dy
-            if area_of_point(L, x, y) == area and not covers(x, y) and L.box_walkable(x, y, 70, 140, 60) and \
-                    all((x - o["x"]) ** 2 + (y - o["y"]) ** 2 >= 160 ** 2 for o in others):
-                c["x"], c["y"] = round(x, 1), round(y, 1)
+        # on its own ground if it can; else on the nearest other ground
+        for same in (True, False):
+            spot_at = next(((c["x"] + dx, c["y"] + dy) for dx, dy in rings
+                            if (area_of_point(L, c["x"] + dx, c["y"] + dy) == area) == same and
+                            area_of_point(L, c["x"] + dx, c["y"] + dy) is not None and
+                            not covers(c["x"] + dx, c["y"] + dy) and
+                            L.box_walkable(c["x"] + dx, c["y"] + dy, 70, 140, 60) and
+                            all((c["x"] + dx - o["x"]) ** 2 + (c["y"] + dy - o["y"]) ** 2 >= 160 ** 2
+                                for o in others)), None)
+            if spot_at:
+                c["x"], c["y"] = round(spot_at[0], 1), round(spot_at[1], 1)
                 break
         else:
             raise SystemExit("%s: no spot off the ways for %s" % (L.tag, c["name"]))

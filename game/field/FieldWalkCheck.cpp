@@ -17,7 +17,8 @@ namespace {
 
 constexpr double TILE_W = 640;
 constexpr double TILE_H = 1420;
-constexpr double STEP = 10;  // the walking grid
+constexpr double STEP = 10;           // the walking grid
+constexpr double FIGURE_REACH = 120;  // a person or object walked up to: its origin this near
 
 // ---- tables ----
 
@@ -408,6 +409,29 @@ std::vector<FieldArrival> fieldArrivalsFromTables(const TextLoader::Reader& read
                 {field, x, y, "the start of area row " + t.at(r, "No"), !layer || (field == 1 && area == 1)});
         }
     }
+    // The diver's spot of a victory scene staged on a layer: the win columns of a battle row whose
+    // event is started by that battle on the layer. It must be reached on foot: the battle is
+    // fought there.
+    {
+        const Table battles = readTable(reader, "BattleEventData");
+        const Table events = readTable(reader, "EventData");
+        for (const auto& b : battles.rows) {
+            double x = 0, y = 0;
+            if (!number(battles.at(b, "win_PLAYER_X"), x) || !number(battles.at(b, "win_PLAYER_Y"), y) ||
+                (x == 0 && y == 0))
+                continue;
+            const std::string key = battles.at(b, "発生イベントNo");
+            for (const auto& e : events.rows) {
+                const int field = whole(events.at(e, "起動フィールドNo"));
+                if (events.at(e, "イベントkey") != key ||
+                    events.at(e, "次のイベントの起動ステータス") != "battle" || layers.count(field) == 0)
+                    continue;
+                out.push_back({field, x, y,
+                               "the victory stage of battle row " + battles.at(b, "バトルイベントNo"),
+                               false});
+            }
+        }
+    }
     // The entrances of the small places (the WARP_POS_IRIGUCHI positions of their classes).
     struct Entrance {
         std::vector<int> fields;
@@ -497,6 +521,7 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         std::vector<Exit> exits;
         std::vector<Reach> reaches;
         std::vector<std::pair<double, double>> people;
+        std::vector<Touch> figures;  // the people and examinable objects, by name and origin
         std::vector<Touch> touches;
         std::vector<Box> walls;
         std::map<int, std::pair<double, double>> gateAt;
@@ -516,6 +541,8 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                 exits.push_back({c.name, p.x, p.y, b.w(), b.h()});
             }
             if (startsWith(c.name, "character_")) people.emplace_back(p.x, p.y);
+            if (numberAfter(c.name, "character_") || numberAfter(c.name, "checkObject_"))
+                figures.push_back({c.name, p.x, p.y});
             for (const char* head : {"takarabakoGold_", "teikiBonusPearl_", "teikiBonusMoney_"})
                 if (numberAfter(c.name, head)) touches.push_back({c.name, p.x, p.y});
             const bool gate = numberAfter(c.name, "gate_") != 0,
@@ -687,6 +714,12 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
                 if (!walker.reached(r.ox, r.oy, 0.6 * r.w, 0.6 * r.h))
                     ng(layout, r.name + " cannot be reached on foot from the field's arrivals");
             }
+            // On a layer every person and object can be walked up to: the diver comes within
+            // FIGURE_REACH of its origin across and down.
+            if (isLayer(tag))
+                for (const auto& f : figures)
+                    if (!walker.reached(f.x, f.y, FIGURE_REACH, FIGURE_REACH))
+                        ng(layout, f.name + " cannot be walked up to from the field's arrivals");
             for (const auto& a : mine)
                 if (!a.seed && walker.clear(a.x, a.y) && !walker.reached(a.x, a.y, STEP, STEP))
                     ng(layout, a.from + " (" + fmt(a.x) + ", " + fmt(a.y) +

@@ -12,6 +12,7 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "Pop/BattlePop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
@@ -21,6 +22,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
+#include "support/AimedThrows.h"
 #include "support/DeepSeabedWorld.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
@@ -96,6 +98,31 @@ class DeepLayersE2E : public testsupport::DeepSeabedWorld {
     void stepUntilStarted(int key, int limit = 20) {
         for (int i = 0; i < limit && stat(key) == SM::EVENT_STAT_HASSEI; ++i) w.h.step();
     }
+
+    // The diver as a player has him while the fish quest waits, the pirates' shark (level 40) beaten
+    // on the way: the level of the fish of the southern dunes, the harpoons of the hunt shops on the
+    // way down with the village's worn, full life.
+    void diverOfTheFishQuest(int level) {
+        SM& s = w.sm();
+        s.levelUp(level - s.playerLevel);
+        s.setLevelUpMaxStoper();
+        for (int harpoon : {2, 40, 38, 58}) s.setGetSoubiMori(harpoon);
+        s.setSoubi(SM::BLANK_NO, SM::BLANK_NO, 58);
+        s.playerLife = s.playerLifeMax;
+    }
+    // Starts play a few steps from fixed fish n, trying the sides in turn, and swims up to it until
+    // the action button offers its hunt.
+    bool swimUpToFixedFish(int n, int area) {
+        const double fx = field->characterVec.at(static_cast<std::size_t>(n))->x();
+        const double fy = field->characterVec.at(static_cast<std::size_t>(n))->y();
+        for (auto [dx, dy] : {std::pair{0.0, 200.0}, {-200.0, 0.0}, {200.0, 0.0}, {0.0, -200.0}}) {
+            playAt(field->fieldNo, fx + dx, fy + dy, area);
+            if (walkTowards(
+                    fx, fy, [&] { return field->standByKoteiFishIdx == n; }, 300))
+                return true;
+        }
+        return false;
+    }
 };
 
 // The pirate gangs of layers 2 to 4: once their battle's event waits they stand on the layer,
@@ -107,7 +134,7 @@ TEST_F(DeepLayersE2E, EachPirateBattleIsOpenedByTalkingToAPirateOnceItsEventWait
         std::vector<int> gang;
     };
     const Case cases[] = {{SM::FIELD_KAITEI_02, 19, 25, 2, {52, 53, 54}},
-                          {SM::FIELD_KAITEI_03, 24, 38, 4, {1, 2}},
+                          {SM::FIELD_KAITEI_03, 20, 38, 4, {1, 2}},
                           {SM::FIELD_KAITEI_04, 30, 68, 10, {1, 2}}};
     Tables& t = w.pro().dataTables;
     for (const Case& c : cases) {
@@ -188,6 +215,66 @@ TEST_F(DeepLayersE2E, TheSixthSeaweedStartsItsEventOnlyAfterItsConversationClose
     EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_EMERARUWAKAME), 0);
     for (int b = SM::BOSS_KOTEI_FISH_1; b <= SM::BOSS_KOTEI_FISH_1 + 2; ++b)
         EXPECT_EQ(boss(b), SM::BOSS_STAT_STANDBY) << "fixed fish " << b;
+}
+
+// Layer 3's fish quest played by a diver of the story's level who aims his throws: each of the
+// three fixed fish is walked up to, hunted and won; the first win plays conversation 3013, the
+// second 3014, and the third starts the quest's event (key 45) in the first frame with neither
+// the battle nor a conversation open. Each win closes its boss, flags its fish, hides the fish
+// with the seaweed it guards and gives two emerald seaweeds.
+TEST_F(DeepLayersE2E, TheThreeFixedFishWonGiveTheirTalksAndThenTheQuestsEvent) {
+    storyAt(45);
+    w.sm().setGgachaKaihouStat(3);  // the third layer's chapter, whose conversations play
+    diverOfTheFishQuest(38);
+    playAt(SM::FIELD_KAITEI_03, 4500, 800, 21);
+    const int talks[] = {3013, 3014, 0};
+    for (int i = 0; i < 3; ++i) {
+        const int n = 32 + i, bossNo = SM::BOSS_KOTEI_FISH_1 + i;
+        SCOPED_TRACE("fixed fish " + std::to_string(n));
+        ASSERT_TRUE(swimUpToFixedFish(n, 27));
+        const int seaweeds = treasure(SM::ITEM_TAKARAMONO_EMERARUWAKAME);
+        pressAction();
+        for (int f = 0; f < 30 && !scene->battlePop; ++f) w.h.step();
+        ASSERT_NE(scene->battlePop, nullptr);
+        EXPECT_EQ(scene->battlePop->bossFlg, bossNo);
+        if (i == 0) {
+            for (int f = 0; f < 40; ++f) w.h.step();
+            shot("layer3-fixed-fish-battle.png");
+        }
+        const testsupport::AimedBattle fight = testsupport::fightAiming(w.h, *scene);
+        ASSERT_TRUE(fight.won) << fight.throws << " throws, " << fight.criticals
+                               << " critical; the diver has " << w.sm().playerLife << " of "
+                               << w.sm().playerLifeMax << " life";
+        EXPECT_EQ(boss(bossNo), SM::BOSS_STAT_END);
+        EXPECT_EQ(w.sm().eventWinFishVec.at(static_cast<std::size_t>(i)), 1);
+        ASSERT_TRUE(testsupport::closeTheResult(w.h, *scene));
+        if (talks[i] != 0) {
+            for (int f = 0; f < 10 && !scene->kaiwaBoxPop; ++f) w.h.step();
+            ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+            EXPECT_EQ(testsupport::talkThrough(w.h, *scene), (std::vector<int>{talks[i]}));
+            w.h.step(10);
+            EXPECT_EQ(stat(45), SM::EVENT_STAT_HASSEI) << "the quest waits for the other fish";
+        } else {
+            // The quest's event starts in the first frame with the battle gone and no
+            // conversation open, not before.
+            int goneAt = -1, startedAt = -1;
+            for (int f = 0; f < 60 && startedAt < 0; ++f) {
+                w.h.step();
+                if (goneAt < 0 && !scene->battlePop) goneAt = f;
+                if (stat(45) != SM::EVENT_STAT_HASSEI) startedAt = f;
+            }
+            ASSERT_GE(startedAt, 0) << "the quest's event never started";
+            EXPECT_GE(goneAt, 0);
+            EXPECT_GE(startedAt, goneAt) << "not while the battle is open";
+            EXPECT_LE(startedAt, goneAt + 1) << "in the first frame without it";
+            ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+            EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, w.pro().dataTables.getEventDataEventId(row(45)));
+        }
+        EXPECT_TRUE(dynamic_cast<FieldCharacter&>(*field->characterVec.at(static_cast<std::size_t>(n)))
+                        .storyHidden());
+        EXPECT_TRUE(object(40 + i).storyHidden()) << "the seaweed the fish guarded";
+        EXPECT_EQ(treasure(SM::ITEM_TAKARAMONO_EMERARUWAKAME), seaweeds + 2);
+    }
 }
 
 // The rubbish of layer 3 can be examined only while its pick-up (key 54) waits.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "npc/NpcFriendFishBase.h"
 #include "npc/NpcMCBase.h"
@@ -381,6 +383,55 @@ TEST_F(LayerArrivalsE2E, LayerThreePlaysItsArrivalByTheStorysState) {
     }
 }
 
+// Layer 3's pirates are met below the ladder from layer 2. Their victory, resumed when a scene is
+// asked for anywhere before it has ended, is staged in area 20: its banner and music, and no other
+// banner while the victory's conversation plays or after it, where the diver stands.
+TEST_F(LayerArrivalsE2E, LayerThreesPiratesVictoryIsResumedInAreaTwentyWithoutAnotherBanner) {
+    Tables& t = w.pro().dataTables;
+    const int area20 = t.getFieldAreaDataAreaNoMatchIndex(20);
+    storyAt(38);
+    w.sm().setGgachaKaihouStat(3);
+    w.sm().review = 1;  // the one-time rating prompt, long answered this far
+    w.sm().setBossStat(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_VICTORY_MAE);
+    askFor(SM::FIELD_KAITEI, 4500, 800, 3);
+    arrived(SM::FIELD_KAITEI_03, 0);
+    auto* banner = dynamic_cast<CurrentLocationMC*>(scene->currentLocationMC.get());
+    ASSERT_NE(banner, nullptr);
+    // The build announced the area: the banner runs its course once (it stays hidden while a
+    // conversation is open); another announcement would start it again.
+    EXPECT_TRUE(banner->stat == 0 || banner->stat == 1) << banner->stat;
+    std::set<int> areas;
+    std::set<std::string> names;
+    int announced = 1, last = banner->stat;
+    auto look = [&] {
+        areas.insert(w.pro().getCurrentAreaNo());
+        names.insert(banner->locationText()->text());
+        if ((banner->stat == 0 || banner->stat == 1) && last != 0 && last != 1) ++announced;
+        last = banner->stat;
+    };
+    for (int i = 0; i < 30; ++i) {
+        look();
+        w.h.step();
+    }
+    EXPECT_DOUBLE_EQ(field->playerX(), t.getBattleEventDataWinPlayerX(4));
+    EXPECT_DOUBLE_EQ(field->playerY(), t.getBattleEventDataWinPlayerY(4));
+    EXPECT_EQ(music(), t.getFieldAreaDataBGM(area20));
+    waitForBox();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row(38)));
+    shot("layer3-pirates-victory.png");
+    testsupport::talkThrough(w.h, *scene, [&](KaiwaBoxPop&) { look(); });
+    for (int i = 0; i < 5 * w.root->fps; ++i) {
+        look();
+        w.h.step();
+    }
+    EXPECT_EQ(stat(38), SM::EVENT_STAT_END);
+    EXPECT_EQ(boss(SM::BOSS_KAIZOKU_3), SM::BOSS_STAT_END);
+    EXPECT_EQ(areas, std::set<int>{20});
+    EXPECT_EQ(names, std::set<std::string>{t.getFieldAreaDataName(area20)});
+    EXPECT_EQ(announced, 1);
+}
+
 // Layer 3's figures on every arrival: the pirates' fish and the six fish of the fish quest as
 // shadows, and the villager of the rubbish beach lying fallen, not turning, once key 51 has ended.
 TEST_F(LayerArrivalsE2E, LayerThreesShadowsAndItsFallenVillager) {
@@ -533,6 +584,7 @@ TEST_F(LayerArrivalsE2E, PicturesOfTheDeepLayersPlaces) {
         double x, y;
     };
     const Case cases[] = {{"layer2-town.png", SM::FIELD_KAITEI_02, 37, 12, 2291.65, 1590},
+                          {"layer3-dunes.png", SM::FIELD_KAITEI_03, 44, 27, 3460, 2080},
                           {"layer4-tuna.png", SM::FIELD_KAITEI_04, 73, 32, 4083.65, 1890.7},
                           {"layer5-altar.png", SM::FIELD_KAITEI_05, 91, 45, 1504.7, 2208.85}};
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 // or outside the bounds, a gate walled off (and one reached only through a pipe), an obstacle
 // gate that leaves its line open, a door's wall closing a passage, an exit that must never fire
 // within reach, a chest's or bonus spot's dialog that opens at an arrival or on the way through a
-// line's gap, and an undeclared symbol.
+// line's gap, a person or object of a layer that cannot be walked up to, and an undeclared symbol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -190,6 +190,25 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {"FieldTatemonoData|1\t1\t1\t800\t700"},
          {AT_DOOR},
          {}},
+        // On a layer every person and object must be walked up to.
+        {"an object beside the way on a layer",
+         "KAITEI_03",
+         {{"checkObject_1", "t_person", 600, 700}},
+         {"FieldCheckObjectData|1\t1\t1"},
+         {AT_DOOR},
+         {}},
+        {"an object walled off on a layer",
+         "KAITEI_03",
+         {{"k5", "map_t_kabe", 700, 700, 0.8, 9}, {"checkObject_1", "t_person", 1000, 700}},
+         {"FieldCheckObjectData|1\t1\t1"},
+         {AT_DOOR},
+         {"checkObject_1 cannot be walked up to"}},
+        {"a person walled off on a layer",
+         "KAITEI_03",
+         {{"k5", "map_t_kabe", 700, 700, 0.8, 9}, {"character_1", "t_person", 1000, 700}},
+         {"FieldCharacterData|1\t1\t1"},
+         {AT_DOOR},
+         {"character_1 cannot be walked up to"}},
         {"a building walled off",
          "ROOM_T",
          {EXIT, {"tatemono_1", "t_house", 1000, 560}, {"k5", "map_t_kabe", 850, 700, 0.6, 9}},
@@ -336,6 +355,33 @@ TEST(FieldWalkCheck, TheLadderWarningsFadeSpotLiesOutsideTheBandAndBothExits) {
            {"EventPointData|1\t1\t1"},
            {AT_DOOR},
            {"conversation 4032 has no staged fade"}});
+}
+
+// The spots the check walks to on the layers include the diver's spot of each victory scene
+// staged there: the win columns of a battle row whose event a battle on that layer starts.
+TEST(FieldWalkCheck, AVictoryStagedOnALayerIsAnArrivalToReachOnFoot) {
+    Tables t = roomTables("KAITEI_03");
+    t.files["textfile/BattleEventData.txt"] =
+        "バトルイベントNo\t発生イベントNo\twin_PLAYER_X\twin_PLAYER_Y\n"
+        "4\t38\t1500.5\t389.5\n"   // the layer's pirates
+        "5\t45\t0\t0\n"            // a fixed fish: no victory scene
+        "8\t57\t1447.6\t806.85\n"  // a shrine's lord: staged in the shrine
+        "9\t39\t700\t700\n";       // its event is a talk
+    t.files["textfile/EventData.txt"] =
+        "イベントNo\tイベントkey\t次のイベントの起動ステータス\t起動フィールドNo\n"
+        "47\t38\tbattle\t16\n"
+        "54\t45\tother\t16\n"
+        "66\t57\tbattle\t24\n"
+        "48\t39\ttalk\t16\n";
+    std::vector<FieldArrival> stages;
+    for (const auto& a : fieldArrivalsFromTables(t.reader()))
+        if (a.from.find("victory stage") != std::string::npos) stages.push_back(a);
+    ASSERT_EQ(stages.size(), 1u);
+    EXPECT_EQ(stages[0].field, 16);
+    EXPECT_DOUBLE_EQ(stages[0].x, 1500.5);
+    EXPECT_DOUBLE_EQ(stages[0].y, 389.5);
+    EXPECT_FALSE(stages[0].seed) << "reached on foot, not landed on";
+    EXPECT_EQ(stages[0].from, "the victory stage of battle row 4");
 }
 
 }  // namespace
