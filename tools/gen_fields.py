@@ -156,6 +156,8 @@ def stage_spot(no):
 # which vanishes with it, lies beside it: (field, object) -> character.
 FIXED_FISH_PINS = {16: (45, [32, 33, 34])}
 GUARDED_BY_FISH = {(16, 40): 32, (16, 41): 33, (16, 42): 34}
+# The fixed fish of layers 4 and 5, each a battle of its own: no reward spot opens beside them either.
+LONE_FIXED_FISH = {26: [32], 35: [1, 2]}
 # The fish that blocks the way down from the submarine's sea to the town, at the top of the shaft
 # where the pipe fish's objective pin (story key 6) stands; the diver is placed above it after the
 # battle.
@@ -1266,8 +1268,10 @@ def build(no, cast, out_symbols):
     ways += arrivals(L) + stages
     # on the layer of a fish quest, the spots its fish shapes are hunted from: on one and a diver's
     # width round it
+    shapes = set(LONE_FIXED_FISH.get(no, ()))
     if no in FIXED_FISH_PINS:
         shapes = {inum(r["characterNo"]) for r in rows_of(CHARA, "fieldNo", no) if inum(r["キャラ種別"]) == 2}
+    if shapes:
         for c in L.children:
             if c["name"].startswith("character_") and inum(c["name"][10:]) in shapes:
                 ways += [(c["x"] + dx, c["y"] + dy) for dx in (-150, 0, 150) for dy in (-100, 0, 100)]

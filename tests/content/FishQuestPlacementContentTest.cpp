@@ -29,13 +29,25 @@ class FishQuestPlacementContent : public ::testing::Test {
              {"EventData.txt", "FieldData.txt", "FieldCharacterData.txt", "BattleEventData.txt"})
             tm.addFile(f);
     }
-    Spot at(const std::string& name) {
-        for (const auto& c : lib.symbol(LAYOUT)->children)
+    Spot at(const std::string& name, const std::string& layout = LAYOUT) {
+        for (const auto& c : lib.symbol(layout)->children)
             if (c.name == name && !c.keys.empty())
                 return {c.keys.front().x.value_or(0), c.keys.front().y.value_or(0)};
-        ADD_FAILURE() << LAYOUT << " lacks " << name;
+        ADD_FAILURE() << layout << " lacks " << name;
         return {};
     }
+    // Whether a reward spot's dialog opens while the diver hunts from the fish's spot or a step
+    // round it.
+    bool opensBeside(Spot fish, Spot reward) {
+        constexpr int TOUCH = 301;
+        for (double dx = -150; dx <= 150; dx += 10)
+            for (double dy = -100; dy <= 100; dy += 10)
+                if (std::abs(int(fish.x + dx - reward.x)) < TOUCH &&
+                    std::abs(int(fish.y + dy - reward.y)) < TOUCH)
+                    return true;
+        return false;
+    }
+    static constexpr const char* REWARDS[] = {"takarabakoGold_1", "teikiBonusPearl_1", "teikiBonusMoney_1"};
     static double apart(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
     rt::Library lib;
@@ -67,19 +79,27 @@ TEST_F(FishQuestPlacementContent, EachFixedFishStandsAtItsQuestPinWithItsSeaweed
 // his drawn size (300) across and down; the diver hunts a fish of the quest from its spot or a
 // step round it.
 TEST_F(FishQuestPlacementContent, NoRewardSpotOpensWhileAFishOfTheQuestIsHunted) {
-    constexpr int TOUCH = 301;
     for (int n = 1; n <= 43; ++n) {
         if (tables.getFieldCharacterDataCharacterSyubetu(n) != 2) continue;  // the layer's fish shapes
         const Spot fish = at("character_" + std::to_string(n));
-        for (const char* reward : {"takarabakoGold_1", "teikiBonusPearl_1", "teikiBonusMoney_1"}) {
+        for (const char* reward : REWARDS) {
             const Spot r = at(reward);
-            bool touched = false;
-            for (double dx = -150; dx <= 150 && !touched; dx += 10)
-                for (double dy = -100; dy <= 100 && !touched; dy += 10)
-                    touched =
-                        std::abs(int(fish.x + dx - r.x)) < TOUCH && std::abs(int(fish.y + dy - r.y)) < TOUCH;
-            EXPECT_FALSE(touched) << reward << " at " << r.x << "," << r.y << " opens beside character_" << n
-                                  << " at " << fish.x << "," << fish.y;
+            EXPECT_FALSE(opensBeside(fish, r))
+                << reward << " at " << r.x << "," << r.y << " opens beside character_" << n << " at "
+                << fish.x << "," << fish.y;
+        }
+    }
+}
+
+// The fixed fish of layers 4 and 5 are battles of their own, hunted the same way.
+TEST_F(FishQuestPlacementContent, NoRewardSpotOpensWhileAFixedFishOfTheDeepestLayersIsHunted) {
+    const std::pair<const char*, int> fixedFish[] = {
+        {"FIELD_KAITEI_04", 32}, {"FIELD_KAITEI_05", 1}, {"FIELD_KAITEI_05", 2}};
+    for (const auto& [layout, n] : fixedFish) {
+        const Spot fish = at("character_" + std::to_string(n), layout);
+        for (const char* reward : REWARDS) {
+            const Spot r = at(reward, layout);
+            EXPECT_FALSE(opensBeside(fish, r)) << layout << ": " << reward << " opens beside character_" << n;
         }
     }
 }
