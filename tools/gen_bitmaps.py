@@ -288,8 +288,8 @@ def main():
         name = ("%03d" % n) if n <= 999 else str(n)
         for k in range(1, 2 + n % 3 + 1):
             add(bmp("fish_%s_%d" % (name, k), 96, 64, fish(n, k)))
-        add(bmp("icon_batoru_%s" % name, 64, 64, [{"fill": "#10304A"}, {"roundRect": [0, 0, 64, 64, 10, 10]}]
-                + [dict(c) for c in scaled_fish(n)]))
+        # on clear ground: a fish not caught yet shows as its own shadow, not as a dark square
+        add(bmp("icon_batoru_%s" % name, 64, 64, [dict(c) for c in scaled_fish(n)]))
     for n in range(1, 4):
         add(bmp("episode_picture_%03d" % n, 160, 96, [{"fill": colour(n, 0.3, 0.6)}, {"rect": [0, 0, 160, 96]},
                                                       {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [120, 24, 14]}],

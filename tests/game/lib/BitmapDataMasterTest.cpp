@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/BitmapData.h"
 #include "engine/platform/headless/Headless.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "lib/BitmapDataMaster.h"
 
 namespace {
@@ -177,6 +178,26 @@ TEST(BitmapDataMasterContent, ShippedLibraryHoldsEveryDefaultImage) {
     while (store.getFishBitMap(9995, frames + 1)) ++frames;
     EXPECT_GE(frames, 2);
     for (int d = 0; d <= 9; ++d) EXPECT_TRUE(store.getBattleNoCritical(d)) << d;
+}
+
+// A fish not caught yet meets the diver as its shadow in the battle's status box: its icon lies
+// on clear ground, so the shadow has the fish's shape (corners clear, the body drawn), not a square.
+TEST(BitmapDataMasterContent, BattleIconsOfFishLieOnClearGround) {
+    rt::Headless h;
+    rt::SdlRenderer renderer(h.runtime(), 640, 1120);  // library pictures are drawn by the renderer
+    BitmapDataMaster store(rt::Library::of(h.runtime()));
+    for (int key : {1, 2, 16, 126, 191, 9996}) {
+        const auto icon = store.getFishIcon(key);
+        ASSERT_TRUE(icon) << key;
+        const int w = icon->width(), hgt = icon->height();
+        int drawn = 0;
+        for (int y = 0; y < hgt; ++y)
+            for (int x = 0; x < w; ++x) drawn += (icon->getPixel32(x, y) >> 24) > 0 ? 1 : 0;
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, hgt - 1}, {w - 1, hgt - 1}})
+            EXPECT_EQ(icon->getPixel32(x, y) >> 24, 0u) << "icon " << key << " corner " << x << "," << y;
+        EXPECT_GT(drawn, w * hgt / 10) << "icon " << key << " draws no fish";
+        EXPECT_LT(drawn, w * hgt * 9 / 10) << "icon " << key << " covers its whole box";
+    }
 }
 
 }  // namespace
