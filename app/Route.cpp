@@ -108,6 +108,19 @@ bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
     return false;
 }
 
+// What a tap reached, for messages: its name, or for an unnamed node ("?") its holders' outward
+// up to the first named one (a curtain is often an unnamed shape in a named clip).
+std::string describe(const rt::DisplayObject* node, const rt::Stage& stage) {
+    if (!node) return "nothing";
+    std::string path;
+    for (int up = 0; node && node != &stage && up < 4; node = node->parent(), ++up) {
+        const std::string& name = node->name();
+        path = (name.empty() ? std::string("?") : name) + (path.empty() ? "" : "/" + path);
+        if (!name.empty()) break;
+    }
+    return path;
+}
+
 rt::Point middle(const rt::DisplayObject& node, const rt::Stage& stage) {
     const rt::Rectangle b = node.getBounds(&stage);
     return {b.x + b.width / 2, b.y + b.height / 2};
@@ -610,7 +623,7 @@ bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point
     const rt::DisplayObject* holder = &node;
     for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
         ready = reached == holder || (up <= 2 && inside(reached, holder));
-    if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+    if (!ready) why = "covered by " + describe(reached, stage);
     return ready;
 }
 

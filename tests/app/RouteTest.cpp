@@ -407,6 +407,33 @@ TEST_F(RoutePlay, ATapAimedOffTheMiddleLandsThereAndStillNeedsToReachItsButton) 
     EXPECT_TRUE(player->failed()) << "the tap on the covered middle went through the banner";
 }
 
+TEST_F(RoutePlay, AFailedTapNamesWhatCoversItsTarget) {
+    // A sheet over the whole screen, unnamed or named, in a holder named or not: the message
+    // names what the tap met, or for an unnamed sheet its holders outward to the first named.
+    struct Case {
+        const char* holder;
+        const char* sheet;
+        const char* named;
+    };
+    const Case cases[] = {{"loadingMC", "", "covered by loadingMC/?"},
+                          {"", "curtain", "covered by curtain"},
+                          {"adLayer", "sheet", "covered by sheet"}};
+    for (const auto& c : cases) {
+        stage().removeChildren();
+        logs.clear();
+        auto button = box("okBtn", 100, 200, 120, 60);
+        auto holder = box(c.holder, 0, 0, 1, 1);
+        holder->addChild(box(c.sheet, 0, 0, 640, 1120));
+        stage().addChild(button);
+        stage().addChild(holder);
+        start("tap name:okBtn within 5\n");
+        h.step(12);
+        EXPECT_TRUE(player->failed()) << c.named;
+        EXPECT_TRUE(logs.contains(c.named)) << c.named << "\n"
+                                            << (logs.lines().empty() ? "" : logs.lines().back());
+    }
+}
+
 TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {
     auto button = box("yesBtn", 300, 500, 160, 80);
     button->setMouseChildren(false);
