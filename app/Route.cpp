@@ -279,9 +279,10 @@ Route Route::parse(std::istream& in) {
             s.kind = Kind::Meanwhile;
             target(w[2], s.by, s.value);
         } else if (action == "repeat") {
-            if (args != 1) throw bad("repeat takes a count of rounds");
+            if (args != 1 && !(args == 2 && w[2] == "times")) throw bad("repeat takes a count of rounds");
             if (loopDepth > 0) throw bad("repeat does not nest");
             s.kind = Kind::Repeat;
+            s.allRounds = args == 2;
             s.frames = static_cast<int>(number(w[1], line, lineNo));
             if (s.frames < 1) throw bad("a count of rounds above 0");
             ++loopDepth;
@@ -420,6 +421,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             std::size_t r = s.next;
             while (r > 0 && steps_[r].kind != Kind::Repeat) --r;
             if (s.rounds[r] >= steps_[r].frames) {
+                if (steps_[r].allRounds) return true;  // on after `again`
                 fail(rt, step, "not left after " + std::to_string(steps_[r].frames) + " rounds");
                 return false;
             }

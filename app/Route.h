@@ -47,6 +47,8 @@
 //     leave   if text:スズキ                  gives up), until a `leave if` finds its target
 //     ...                                   shown: then on after `again`; no checkpoint inside
 //     again
+//     repeat  30 times                      the same, but its rounds all run when no `leave if`
+//                                           finds its target: then on after `again`
 //     resume                                the steps up to `end` run only when the route is
 //     ...                                   started after a checkpoint (a restarted game
 //     end                                   comes back through its title)
@@ -114,6 +116,7 @@ struct RouteStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int frames = 0;
     bool resumeOnly = false;
+    bool allRounds = false;  // Repeat: `times`, all its rounds run unless left
 };
 
 class Route {

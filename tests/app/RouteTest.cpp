@@ -113,6 +113,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
         {"repeat\nagain\n", "repeat takes a count of rounds"},
         {"repeat 0\nagain\n", "a count of rounds above 0"},
+        {"repeat 2 rounds\nagain\n", "repeat takes a count of rounds"},
         {"repeat 2\nrepeat 2\nagain\nagain\n", "line 2: repeat does not nest"},
         {"again\n", "again without repeat"},
         {"repeat 2\nframes 1\n", "repeat without again"},
@@ -300,14 +301,19 @@ TEST_F(RoutePlay, WaitsForAButtonTapsItOnceAndRecordsTheCheckpoint) {
 }
 
 // A button that shows "done" after its third click: the loop taps it round after round and
-// leaves once "done" shows, going on after `again`; a loop never left stops the run.
+// leaves once "done" shows, going on after `again`; a loop never left stops the run, unless
+// its rounds were asked for `times`: then it goes on after them.
 TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanItsRounds) {
     struct Case {
         int rounds;
+        const char* form;
         bool leaves;
+        bool goesOn;
+        int clicks;
     };
-    for (const Case c : {Case{5, true}, Case{2, false}}) {
-        SCOPED_TRACE(c.rounds);
+    for (const Case c : {Case{5, "", true, true, 3}, Case{2, "", false, false, 2},
+                         Case{2, " times", false, true, 2}, Case{5, " times", true, true, 3}}) {
+        SCOPED_TRACE(std::to_string(c.rounds) + c.form);
         rt::Headless headless;
         rt::Stage& st = rt::Stage::of(headless.runtime());
         auto button = box("okBtn", 100, 200, 120, 60);
@@ -321,7 +327,7 @@ TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanIt
         });
         RoutePlayer::Settings settings;
         settings.progressFile = (dir / "progress.txt").string();
-        RoutePlayer loop(parse("repeat " + std::to_string(c.rounds) +
+        RoutePlayer loop(parse("repeat " + std::to_string(c.rounds) + c.form +
                                "\ntap name:okBtn\nframes 2\nleave if name:done\nframes 1\nagain\n"
                                "checkpoint out\n")
                              .stepsFrom(""),
@@ -329,17 +335,10 @@ TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanIt
         loop.play(headless.runtime(), st);
         headless.step(200);
         EXPECT_TRUE(headless.runtime().exitRequested());
-        if (c.leaves) {
-            EXPECT_EQ(clicks, 3) << "a round after the target showed";
-            EXPECT_FALSE(loop.failed());
-            EXPECT_EQ(headless.runtime().exitCode(), 0);
-            EXPECT_EQ(progress(), "out\n");
-        } else {
-            EXPECT_EQ(clicks, 2);
-            EXPECT_TRUE(loop.failed());
-            EXPECT_EQ(headless.runtime().exitCode(), 3);
-            EXPECT_EQ(progress(), "");
-        }
+        EXPECT_EQ(clicks, c.clicks) << (c.leaves ? "a round after the target showed" : "every round");
+        EXPECT_EQ(loop.failed(), !c.goesOn);
+        EXPECT_EQ(headless.runtime().exitCode(), c.goesOn ? 0 : 3);
+        EXPECT_EQ(progress(), c.goesOn ? "out\n" : "");
         loop.release();
         std::filesystem::remove(dir / "progress.txt");
     }
