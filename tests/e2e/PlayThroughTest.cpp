@@ -644,18 +644,47 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheSunfish = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheSunfish, playedAtTheRiddle);
 
+    const int levelAtTheSunfish = std::stoi(savedValue(db(), "playerLevel"));
+    const int scalesAtTheSunfish = std::stoi(savedLine(db(), "getItem4Vec", 1));
+    const int rareScalesAtTheSunfish = std::stoi(savedLine(db(), "getItem4Vec", 2));
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 10), "0") << "the scale harpoon not yet owned";
+
     // Started again there, the world map's warp takes the diver up to layer 1's town and into
-    // Takara's house, his words at the end: every row up to his (41) over and the laboratory's
-    // question (42) set. At the end the save holds what the second layer gave: the pirates'
-    // boss beaten, the chapter still the second (its shrine not yet won), the gates and warps
-    // opened on the way, no pearl nor ticket spent, play time counted on.
+    // Takara's house; Takara takes him to the scale laboratory, where the guided exchange gives
+    // the scale harpoon (harpoon 10, three levels) for ten scales and a rare one, worn at once,
+    // and the researcher the scale loupe: the rows of Takara's house (41), his word on the
+    // laboratory (42) and its visit (43) over and the coral shrine's (44) set; the save's place
+    // layer 1's town, the laboratory being none; no money paid.
     launch("riddle-fish-hunted");
+    killAt("scale-harpoon-exchanged");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 43; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 44), EVENT_OCCURRED);
+    for (int row = 45; row <= 50; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 10), "1") << "the scale harpoon owned";
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10") << "the scale harpoon worn";
+    EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 1)), scalesAtTheSunfish - 10);
+    EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 2)), rareScalesAtTheSunfish - 1);
+    EXPECT_EQ(savedValue(db(), "logUseAllUroko"), "10");
+    EXPECT_EQ(savedValue(db(), "logUseAllUrokoR"), "1");
+    EXPECT_EQ(savedLine(db(), "getItem1Vec", 4), "1") << "the scale loupe given";
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTheSunfish + 3)
+        << "the scale harpoon's levels";
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "1") << "the save's place is layer 1";
+    EXPECT_EQ(savedValue(db(), "playerAreaNo"), "3") << "layer 1's town";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    const int playedAtTheLaboratory = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheLaboratory, playedAtTheSunfish);
+
+    // Started again there, the game comes back in layer 1's town with the coral shrine as its
+    // objective. At the end the save holds what the second layer gave: the pirates' boss
+    // beaten, the chapter still the second (its shrine not yet won), the gates and warps opened
+    // on the way, no pearl nor capsule ticket spent, play time counted on.
+    launch("scale-harpoon-exchanged");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
-    for (int row = 1; row <= 41; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 42), EVENT_OCCURRED);
-    for (int row = 43; row <= 50; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
-    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "1") << "back in layer 1";
+    for (int row = 1; row <= 43; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 44), EVENT_OCCURRED);
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0");
@@ -666,8 +695,9 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10");
     EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtThePirates);
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheSunfish);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheLaboratory);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
