@@ -676,28 +676,59 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheLaboratory = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheLaboratory, playedAtTheSunfish);
 
-    // Started again there, the game comes back in layer 1's town with the coral shrine as its
-    // objective. At the end the save holds what the second layer gave: the pirates' boss
-    // beaten, the chapter still the second (its shrine not yet won), the gates and warps opened
-    // on the way, no pearl nor capsule ticket spent, play time counted on.
+    const int huntsAtTheLaboratory = std::stoi(savedValue(db(), "logHuntNum"));
+    const int levelAtTheLaboratory = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "カケダシダイバー");
+
+    // Started again in layer 1's town, the world map takes the diver down to Coral Town, the
+    // coral shrine above it is open and its master, the moray, beaten; its words, the licence's
+    // stamp, the return before the shrine's door and the elder's thanks: the shrine's rows (44,
+    // 45) over and the third layer's first (46) set; the moray's state final and its kept life
+    // gone, the second title given, the third chapter begun; the master's hunt counted; no money
+    // paid nor earned.
     launch("scale-harpoon-exchanged");
-    EXPECT_EQ(finish(), 0) << lastLog();
+    killAt("utsubo-won");
     expectCleanSave(swum);
-    for (int row = 1; row <= 43; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 44), EVENT_OCCURRED);
+    for (int row = 1; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 46), EVENT_OCCURRED);
+    for (int row = 47; row <= 55; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
-    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0");
-    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "2");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6") << "the master of the coral shrine beaten for good";
+    EXPECT_EQ(savedLine(db(), "bossLifeVec", 3), "-1");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "0") << "the next master untouched";
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3")
+        << "the coral shrine's return opens the third chapter";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "ブロンズダイバー");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheLaboratory + 1);
+    EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtTheLaboratory);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8") << "before the shrine's door in layer 2";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10");
+    const int playedAtTheCoralShrine = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheCoralShrine, playedAtTheLaboratory);
+
+    // Started again there, the game comes back in Coral Town with the third layer as its
+    // objective. At the end the save holds what the second layer gave: its two masters beaten,
+    // the third chapter begun, the gates and warps opened on the way, no pearl nor capsule
+    // ticket spent, play time counted on.
+    launch("utsubo-won");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    for (int row = 1; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 46), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3");
     EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
     EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30");
     EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10");
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
-    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10");
-    EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtThePirates);
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheLaboratory);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheCoralShrine);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
