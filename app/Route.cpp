@@ -108,6 +108,19 @@ bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
     return false;
 }
 
+// What a tap reached, for messages: its name, or for an unnamed node ("?") its holders' outward
+// up to the first named one (a curtain is often an unnamed shape in a named clip).
+std::string describe(const rt::DisplayObject* node, const rt::Stage& stage) {
+    if (!node) return "nothing";
+    std::string path;
+    for (int up = 0; node && node != &stage && up < 4; node = node->parent(), ++up) {
+        const std::string& name = node->name();
+        path = (name.empty() ? std::string("?") : name) + (path.empty() ? "" : "/" + path);
+        if (!name.empty()) break;
+    }
+    return path;
+}
+
 rt::Point middle(const rt::DisplayObject& node, const rt::Stage& stage) {
     const rt::Rectangle b = node.getBounds(&stage);
     return {b.x + b.width / 2, b.y + b.height / 2};
@@ -273,9 +286,10 @@ Route Route::parse(std::istream& in) {
             s.kind = Kind::Meanwhile;
             target(w[2], s.by, s.value);
         } else if (action == "repeat") {
-            if (args != 1) throw bad("repeat takes a count of rounds");
+            if (args != 1 && !(args == 2 && w[2] == "times")) throw bad("repeat takes a count of rounds");
             if (loopDepth > 0) throw bad("repeat does not nest");
             s.kind = Kind::Repeat;
+            s.allRounds = args == 2;
             s.frames = static_cast<int>(number(w[1], line, lineNo));
             if (s.frames < 1) throw bad("a count of rounds above 0");
             ++loopDepth;
@@ -414,6 +428,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             std::size_t r = s.next;
             while (r > 0 && steps_[r].kind != Kind::Repeat) --r;
             if (s.rounds[r] >= steps_[r].frames) {
+                if (steps_[r].allRounds) return true;  // on after `again`
                 fail(rt, step, "not left after " + std::to_string(steps_[r].frames) + " rounds");
                 return false;
             }
@@ -622,7 +637,7 @@ bool RoutePlayer::reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point
     const rt::DisplayObject* holder = &node;
     for (int up = 0; up <= 4 && holder && holder != &stage && !ready; ++up, holder = holder->parent())
         ready = reached == holder || (up <= 2 && inside(reached, holder));
-    if (!ready) why = "covered by " + (reached ? reached->name() : std::string("nothing"));
+    if (!ready) why = "covered by " + describe(reached, stage);
     return ready;
 }
 

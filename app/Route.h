@@ -52,6 +52,8 @@
 //     leave   if text:スズキ                  gives up), until a `leave if` finds its target
 //     ...                                   shown: then on after `again`; no checkpoint inside
 //     again
+//     repeat  30 times                      the same, but its rounds all run when no `leave if`
+//                                           finds its target: then on after `again`
 //     resume                                the steps up to `end` run only when the route is
 //     ...                                   started after a checkpoint (a restarted game
 //     end                                   comes back through its title)
@@ -120,6 +122,7 @@ struct RouteStep {
     int frames = 0;
     bool resumeOnly = false;
     bool around = false;  // Walk toward a direction: the sides tried when held in place
+    bool allRounds = false;  // Repeat: `times`, all its rounds run unless left
 };
 
 class Route {

@@ -113,6 +113,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"tap name:a when name:b inside c\n", "a target is name:NAME or text:TEXT"},
         {"repeat\nagain\n", "repeat takes a count of rounds"},
         {"repeat 0\nagain\n", "a count of rounds above 0"},
+        {"repeat 2 rounds\nagain\n", "repeat takes a count of rounds"},
         {"repeat 2\nrepeat 2\nagain\nagain\n", "line 2: repeat does not nest"},
         {"again\n", "again without repeat"},
         {"repeat 2\nframes 1\n", "repeat without again"},
@@ -310,14 +311,19 @@ TEST_F(RoutePlay, WaitsForAButtonTapsItOnceAndRecordsTheCheckpoint) {
 }
 
 // A button that shows "done" after its third click: the loop taps it round after round and
-// leaves once "done" shows, going on after `again`; a loop never left stops the run.
+// leaves once "done" shows, going on after `again`; a loop never left stops the run, unless
+// its rounds were asked for `times`: then it goes on after them.
 TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanItsRounds) {
     struct Case {
         int rounds;
+        const char* form;
         bool leaves;
+        bool goesOn;
+        int clicks;
     };
-    for (const Case c : {Case{5, true}, Case{2, false}}) {
-        SCOPED_TRACE(c.rounds);
+    for (const Case c : {Case{5, "", true, true, 3}, Case{2, "", false, false, 2},
+                         Case{2, " times", false, true, 2}, Case{5, " times", true, true, 3}}) {
+        SCOPED_TRACE(std::to_string(c.rounds) + c.form);
         rt::Headless headless;
         rt::Stage& st = rt::Stage::of(headless.runtime());
         auto button = box("okBtn", 100, 200, 120, 60);
@@ -331,7 +337,7 @@ TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanIt
         });
         RoutePlayer::Settings settings;
         settings.progressFile = (dir / "progress.txt").string();
-        RoutePlayer loop(parse("repeat " + std::to_string(c.rounds) +
+        RoutePlayer loop(parse("repeat " + std::to_string(c.rounds) + c.form +
                                "\ntap name:okBtn\nframes 2\nleave if name:done\nframes 1\nagain\n"
                                "checkpoint out\n")
                              .stepsFrom(""),
@@ -339,17 +345,10 @@ TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanIt
         loop.play(headless.runtime(), st);
         headless.step(200);
         EXPECT_TRUE(headless.runtime().exitRequested());
-        if (c.leaves) {
-            EXPECT_EQ(clicks, 3) << "a round after the target showed";
-            EXPECT_FALSE(loop.failed());
-            EXPECT_EQ(headless.runtime().exitCode(), 0);
-            EXPECT_EQ(progress(), "out\n");
-        } else {
-            EXPECT_EQ(clicks, 2);
-            EXPECT_TRUE(loop.failed());
-            EXPECT_EQ(headless.runtime().exitCode(), 3);
-            EXPECT_EQ(progress(), "");
-        }
+        EXPECT_EQ(clicks, c.clicks) << (c.leaves ? "a round after the target showed" : "every round");
+        EXPECT_EQ(loop.failed(), !c.goesOn);
+        EXPECT_EQ(headless.runtime().exitCode(), c.goesOn ? 0 : 3);
+        EXPECT_EQ(progress(), c.goesOn ? "out\n" : "");
         loop.release();
         std::filesystem::remove(dir / "progress.txt");
     }
@@ -415,6 +414,33 @@ TEST_F(RoutePlay, ATapAimedOffTheMiddleLandsThereAndStillNeedsToReachItsButton) 
     ASSERT_EQ(ys.size(), 1u);
     EXPECT_DOUBLE_EQ(ys[0], 900 + 110 + 20 - 60);
     EXPECT_TRUE(player->failed()) << "the tap on the covered middle went through the banner";
+}
+
+TEST_F(RoutePlay, AFailedTapNamesWhatCoversItsTarget) {
+    // A sheet over the whole screen, unnamed or named, in a holder named or not: the message
+    // names what the tap met, or for an unnamed sheet its holders outward to the first named.
+    struct Case {
+        const char* holder;
+        const char* sheet;
+        const char* named;
+    };
+    const Case cases[] = {{"loadingMC", "", "covered by loadingMC/?"},
+                          {"", "curtain", "covered by curtain"},
+                          {"adLayer", "sheet", "covered by sheet"}};
+    for (const auto& c : cases) {
+        stage().removeChildren();
+        logs.clear();
+        auto button = box("okBtn", 100, 200, 120, 60);
+        auto holder = box(c.holder, 0, 0, 1, 1);
+        holder->addChild(box(c.sheet, 0, 0, 640, 1120));
+        stage().addChild(button);
+        stage().addChild(holder);
+        start("tap name:okBtn within 5\n");
+        h.step(12);
+        EXPECT_TRUE(player->failed()) << c.named;
+        EXPECT_TRUE(logs.contains(c.named)) << c.named << "\n"
+                                            << (logs.lines().empty() ? "" : logs.lines().back());
+    }
 }
 
 TEST_F(RoutePlay, ATextInsideAButtonTapsTheButton) {

@@ -434,6 +434,15 @@ TEST_F(NewGame, TheMenuLeadsToTheWorldMapWhoseWarpMovesTheDiverToAnotherField) {
     EXPECT_NE(arrived->currentFieldNo, fieldBefore);
     EXPECT_EQ(r.root->pro->currentAreaNo, icon->areaNo);
     EXPECT_FALSE(r.root->pro->interFlg);  // the one-shot flag was spent by the change of scene
+
+    // In the scene the warp arrived in, a tap on the minimap's diver pin opens the world map again.
+    r.w.h.step(60);
+    ASSERT_EQ(arrived->worldMapPop, nullptr);
+    auto* pin = arrived->mapDispMC->getChildByName("pinMC");
+    ASSERT_NE(pin, nullptr);
+    tapOn(r.w.h, *pin);
+    r.w.h.step(2);
+    EXPECT_NE(arrived->worldMapPop, nullptr) << "the minimap does nothing after a warp";
 }
 
 }  // namespace

@@ -204,6 +204,15 @@ std::string savedLine(const fs::path& db, const std::string& key, int n) {
     return line;
 }
 
+// The entries of a saved list that are set (not 0), by index, comma-separated.
+std::string openedEntries(const fs::path& db, const std::string& key) {
+    std::istringstream in(savedValue(db, key));
+    std::string line, out;
+    for (int i = 0; std::getline(in, line); ++i)
+        if (!line.empty() && line != "0") out += (out.empty() ? "" : ",") + std::to_string(i);
+    return out;
+}
+
 TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) {
     const auto began = std::chrono::steady_clock::now();
     launch("");
@@ -515,16 +524,211 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedInTheSecondLayer = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedInTheSecondLayer, playedAtTheShrine);
 
-    // Started again there, the game comes back in the second layer with its objective; at the
-    // end the save is as the arrival left it, play time counted on.
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "2")
+        << "the first shrine's return opens the second chapter";
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1") << "only the broken pipe of the town's sea opened";
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7") << "the ladder's foot is a warp point";
+    const int huntsInTheSecondLayer = std::stoi(savedValue(db(), "logHuntNum"));
+    const int pearlsInTheSecondLayer = std::stoi(savedValue(db(), "pearl"));
+    const int earnedBeforeTheSecondLayer = std::stoi(savedValue(db(), "logGetAllMoney"));
+    const int spentBeforeTheSecondLayer = std::stoi(savedValue(db(), "logUseAllMoney"));
+
+    // Started again there, the game comes back in the second layer with its objective. In Coral
+    // Town the young man tells of the pirates; in their hideout the gang's lookout is fought and
+    // beaten (a diver worn out revived by a video watched to its end), the police thank the
+    // diver: the pirates' rows (30, 31) over and the town's people's (32) set; the gang's boss
+    // beaten and its kept life gone; the gang's fish the only hunt, nothing sold or paid.
     launch("layer2-arrived");
+    killAt("pirates-beaten");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 31; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 32), EVENT_OCCURRED);
+    for (int row = 33; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5") << "the pirates' boss beaten";
+    EXPECT_EQ(savedLine(db(), "bossLifeVec", 2), "-1") << "the pirates' boss keeps no life after its defeat";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "0");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsInTheSecondLayer + 1);
+    EXPECT_EQ(savedValue(db(), "money"), "210");
+    EXPECT_EQ(savedValue(db(), "logUseAllMoney"), std::to_string(spentBeforeTheSecondLayer));
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1");
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7");
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
+    const int levelAtThePirates = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_GE(levelAtThePirates, levelAtTheShrine + 3);
+    const int playedAtThePirates = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtThePirates, playedInTheSecondLayer);
+
+    // Twenty-four fish of the ladder's foot hunted and sold, each as it came; the rock (300) and
+    // the broken pipe (600) east of the shops opened and the woman of the Manbou lane met in the
+    // lane, which is a warp point: the rows up to the lane's (33) over and the starfish square's
+    // (34) set. What the fish brought depends on the kinds that came; the money is what they
+    // brought less the two prices, and enough for the big pipe's 1200 still ahead.
+    launch("pirates-beaten");
+    killAt("in-the-lane");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 33; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 34), EVENT_OCCURRED);
+    for (int row = 35; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsInTheSecondLayer + 1 + 24);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 300 + 600);
+    const auto moneyFromTheHunts = [&] {
+        return std::stoi(savedValue(db(), "logGetAllMoney")) - earnedBeforeTheSecondLayer;
+    };
+    EXPECT_GT(moneyFromTheHunts(), 0);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), 210 + moneyFromTheHunts() - 900);
+    EXPECT_GE(std::stoi(savedValue(db(), "money")), 1200);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26") << "the rock and the pipe east of the shops";
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,9");
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "") << "every fish sold";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
+    const int moneyInTheLane = std::stoi(savedValue(db(), "money"));
+    const int playedInTheLane = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedInTheLane, playedAtThePirates);
+
+    // The big pipe in the reef opened for its 1200, the man of the starfish square, the memo in
+    // the seaweed lane and the monument below the shops read, the square and the town's east end
+    // warp points now: the rows up to the monument's (36) over and the elder's (37) set; nothing
+    // hunted.
+    launch("in-the-lane");
+    killAt("monument-read");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 36; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 37), EVENT_OCCURRED);
+    for (int row = 38; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyInTheLane - 1200);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 2100);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsInTheSecondLayer + 25);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29") << "the big pipe opened";
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10");
+    const int playedAtTheMonument = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheMonument, playedInTheLane);
+
+    // The elder met in the starfish square, the odd spot by the hidden door examined (its price
+    // once declined), forty-eight fish of the ladder's foot hunted and sold, the hidden door
+    // opened for its 5500 and the secret room's owner's riddle heard: the rows up to the
+    // owner's (39) over and the riddle fish's (40) set.
+    launch("monument-read");
+    killAt("riddle-told");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 39; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 40), EVENT_OCCURRED);
+    for (int row = 41; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsInTheSecondLayer + 25 + 48);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 2100 + 5500);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), 210 + moneyFromTheHunts() - 2100 - 5500);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30") << "the hidden door opened";
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10");
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "");
+    const int huntsAtTheRiddle = std::stoi(savedValue(db(), "logHuntNum"));
+    const int playedAtTheRiddle = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheRiddle, playedAtTheMonument);
+
+    // The fish of the ladder's foot hunted until a sunfish (fish 55), the riddle's answer, came,
+    // the others sold as they came: the sunfish alone in the preserve; the riddle fish's row
+    // (40) over and Takara's house (41) set; nothing paid.
+    launch("riddle-told");
+    killAt("riddle-fish-hunted");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 40; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 41), EVENT_OCCURRED);
+    for (int row = 42; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    const int huntsForTheSunfish = std::stoi(savedValue(db(), "logHuntNum")) - huntsAtTheRiddle;
+    EXPECT_TRUE(huntsForTheSunfish >= 1 && huntsForTheSunfish <= 80) << huntsForTheSunfish;
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "0") << "one fish kept";
+    EXPECT_EQ(savedLine(db(), "ikesuVec", 0), "55") << "the sunfish kept";
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 7600);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), 210 + moneyFromTheHunts() - 7600);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30");
+    const int moneyAtTheSunfish = std::stoi(savedValue(db(), "money"));
+    const int playedAtTheSunfish = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheSunfish, playedAtTheRiddle);
+
+    const int levelAtTheSunfish = std::stoi(savedValue(db(), "playerLevel"));
+    const int scalesAtTheSunfish = std::stoi(savedLine(db(), "getItem4Vec", 1));
+    const int rareScalesAtTheSunfish = std::stoi(savedLine(db(), "getItem4Vec", 2));
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 10), "0") << "the scale harpoon not yet owned";
+
+    // Started again there, the world map's warp takes the diver up to layer 1's town and into
+    // Takara's house; Takara takes him to the scale laboratory, where the guided exchange gives
+    // the scale harpoon (harpoon 10, three levels) for ten scales and a rare one, worn at once,
+    // and the researcher the scale loupe: the rows of Takara's house (41), his word on the
+    // laboratory (42) and its visit (43) over and the coral shrine's (44) set; the save's place
+    // layer 1's town, the laboratory being none; no money paid.
+    launch("riddle-fish-hunted");
+    killAt("scale-harpoon-exchanged");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 43; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 44), EVENT_OCCURRED);
+    for (int row = 45; row <= 50; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "getMoriVec", 10), "1") << "the scale harpoon owned";
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10") << "the scale harpoon worn";
+    EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 1)), scalesAtTheSunfish - 10);
+    EXPECT_EQ(std::stoi(savedLine(db(), "getItem4Vec", 2)), rareScalesAtTheSunfish - 1);
+    EXPECT_EQ(savedValue(db(), "logUseAllUroko"), "10");
+    EXPECT_EQ(savedValue(db(), "logUseAllUrokoR"), "1");
+    EXPECT_EQ(savedLine(db(), "getItem1Vec", 4), "1") << "the scale loupe given";
+    EXPECT_EQ(std::stoi(savedValue(db(), "playerLevel")), levelAtTheSunfish + 3)
+        << "the scale harpoon's levels";
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "1") << "the save's place is layer 1";
+    EXPECT_EQ(savedValue(db(), "playerAreaNo"), "3") << "layer 1's town";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    const int playedAtTheLaboratory = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheLaboratory, playedAtTheSunfish);
+
+    const int huntsAtTheLaboratory = std::stoi(savedValue(db(), "logHuntNum"));
+    const int levelAtTheLaboratory = std::stoi(savedValue(db(), "playerLevel"));
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "カケダシダイバー");
+
+    // Started again in layer 1's town, the world map takes the diver down to Coral Town, the
+    // coral shrine above it is open and its master, the moray, beaten; its words, the licence's
+    // stamp, the return before the shrine's door and the elder's thanks: the shrine's rows (44,
+    // 45) over and the third layer's first (46) set; the moray's state final and its kept life
+    // gone, the second title given, the third chapter begun; the master's hunt counted; no money
+    // paid nor earned.
+    launch("scale-harpoon-exchanged");
+    killAt("utsubo-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 46), EVENT_OCCURRED);
+    for (int row = 47; row <= 55; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6") << "the master of the coral shrine beaten for good";
+    EXPECT_EQ(savedLine(db(), "bossLifeVec", 3), "-1");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "0") << "the next master untouched";
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3")
+        << "the coral shrine's return opens the third chapter";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "ブロンズダイバー");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheLaboratory + 1);
+    EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtTheLaboratory);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8") << "before the shrine's door in layer 2";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10");
+    const int playedAtTheCoralShrine = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheCoralShrine, playedAtTheLaboratory);
+
+    // Started again there, the game comes back in Coral Town with the third layer as its
+    // objective. At the end the save holds what the second layer gave: its two masters beaten,
+    // the third chapter begun, the gates and warps opened on the way, no pearl nor capsule
+    // ticket spent, play time counted on.
+    launch("utsubo-won");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
-    EXPECT_EQ(savedEventState(db(), 29), EVENT_ENDED);
-    EXPECT_EQ(savedEventState(db(), 30), EVENT_OCCURRED);
+    for (int row = 1; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 46), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3");
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30");
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10");
+    EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
+    EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
+    EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
-    EXPECT_EQ(savedValue(db(), "money"), "210");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedInTheSecondLayer);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheCoralShrine);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
