@@ -39,10 +39,15 @@ symbols.append({"name": "hud_gachaTuchi", "frames": 1, "children": [
 header_children.append({"name": "gachaTuchi", "symbol": "hud_gachaTuchi", "x": 396, "y": 20})
 symbols.append({"name": "hud_completeTextMC", "frames": 1, "children": [text("completeText", "", -80, -12, 160, 26, 16)]})
 header_children.append({"name": "completeTextMC", "symbol": "hud_completeTextMC", "x": 120, "y": 300})
+# The scale counters stand in the header's bar, where the buttons a shop hides stand, clear of
+# the money panel below it: normal scales (a pale blue scale) and rare ones (a gold scale).
+def scale_icon(name, x, fill):
+    return {"name": name, "shape": [{"fill": fill}, {"poly": [x + 14, 8, x + 28, 22, x + 14, 36, x, 22]}]}
 symbols.append({"name": "hud_urokoHeaderMC", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(0, 0, 300, 40, "#102030", 0.8, 12)},
-    text("uroko1Num", "0", 10, 6, 130, 28, 20), text("uroko2Num", "0", 160, 6, 130, 28, 20)]})
-header_children.append({"name": "urokoHeaderMC", "symbol": "hud_urokoHeaderMC", "x": 170, "y": 96})
+    {"name": "bg", "shape": rect(0, 0, 396, 44, "#102030", 0.8, 12)},
+    scale_icon("uroko1Icon", 12, "#A0E0FF"), text("uroko1Num", "0", 44, 8, 140, 28, 20),
+    scale_icon("uroko2Icon", 210, "#F0C040"), text("uroko2Num", "0", 242, 8, 140, 28, 20)]})
+header_children.append({"name": "urokoHeaderMC", "symbol": "hud_urokoHeaderMC", "x": 12, "y": 28})
 for i, name in enumerate(["usingItemDispEsaMC", "usingItemDispLoupeMC", "usingPowDispMamoriMC", "usingPowDispTuriunMC",
                           "usingPowDispTakarabakoMC", "usingPowDispSellMC"]):
     header_children.append({"name": name, "symbol": "UsingItemDispMC", "x": 560, "y": 516.7 + 60 * i, "visible": False})

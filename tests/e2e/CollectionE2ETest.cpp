@@ -502,7 +502,8 @@ TEST_F(CollectionE2ETest, GridToDetailAndItsSteps) {
 }
 
 // The preserve and the shops open under the header: nothing of theirs, the titles first, lies
-// under the header's money panel or, in the scale shop, under the scale counter.
+// under the header's money panel or, in the scale shop, under the scale counter, which itself
+// lies clear of the money panel and the header's buttons.
 TEST_F(CollectionE2ETest, TheHeaderCoversNothingOfThePreserveOrTheShops) {
     MainScene& s = scenePlayed();
     for (std::size_t i = 0; i < 12; ++i) sm().ikesuVec[i] = static_cast<int>(1 + i);
@@ -543,6 +544,19 @@ TEST_F(CollectionE2ETest, TheHeaderCoversNothingOfThePreserveOrTheShops) {
         ASSERT_NE(s.itemShopPop, nullptr);
         frames(8);
         EXPECT_EQ(s.urokoHeaderMC->visible(), c.scales);
+        if (c.scales) {
+            // The counters themselves are read in full: clear of the money panel and of the
+            // header's buttons still shown.
+            const rt::Rectangle counters = testsupport::stageBounds(*s.urokoHeaderMC);
+            EXPECT_FALSE(counters.intersects(testsupport::stageBounds(*money)))
+                << "the scales under the money";
+            for (const char* button : {"menuBtn", "gameBtn"}) {
+                const auto b = s.headerMC->getChildByName(button);
+                ASSERT_NE(b, nullptr) << button;
+                EXPECT_TRUE(b->visible()) << button;
+                EXPECT_FALSE(counters.intersects(testsupport::stageBounds(*b))) << button;
+            }
+        }
         clearOfTheHeader(*s.itemShopPop->_mc, c.scales ? "scale shop" : "hunt shop");
         ASSERT_NE(s.itemShopPop->_mc->getChildByName("titleText"), nullptr);
         tap(*s.itemShopPop->closeBtn);
