@@ -36,6 +36,7 @@
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
 #include "mc/ZukanContainerListMC.h"
@@ -98,12 +99,13 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
         throwWhen([rc](double d) { return d <= rc; });
         for (int i = 0; i < 120 && !scene->battleResultPop; ++i) w.h.step();
         ASSERT_NE(scene->battleResultPop, nullptr);
-        for (int i = 0; i < 400 && !scene->battleResultPop->closeBtn->visible(); ++i) {
+        // A level-up shown over the result is closed first.
+        for (int i = 0; i < 400 && (!scene->battleResultPop->closeBtn->visible() || scene->levelUpPop); ++i) {
             if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
                 tap(*scene->levelUpPop->closeBtn);
             w.h.step();
         }
-        for (int i = 0; i < 40 && scene->levelUpPop; ++i) w.h.step();
+        ASSERT_EQ(scene->levelUpPop, nullptr);
         tap(*scene->battleResultPop->closeBtn);
         for (int i = 0; i < 200 && (scene->battlePop || scene->battleResultPop); ++i) w.h.step();
         ASSERT_EQ(scene->battlePop, nullptr);
@@ -311,6 +313,48 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     untilGone(s.itemShopPop);
     EXPECT_TRUE(s.headerMC->mouseChildren());
     EXPECT_TRUE(s.zukanBtn->visible());
+}
+
+// The hunt button's level ring follows the save's level: after a won battle that levels up, once
+// its result is closed, and after a bought harpoon that raises the level, the ring's text and its
+// fill are redrawn from the level and experience held.
+TEST_F(CollectionE2ETest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    Tables& t = w.pro().dataTables;
+    LevelGageMC& ring = *s.levelGageMC;
+    sm().playerLevel = 8;
+    sm().playerKeikenRui = t.getRankDataNextLevelUpExp(8) - 1;
+    ring.setLevelData();
+    ASSERT_EQ(ring.levelText().text(), "8");
+    auto expectRingShowsTheSave = [&] {
+        const int level = sm().playerLevel;
+        EXPECT_EQ(ring.levelText().text(), std::to_string(level));
+        const int before = t.getRankDataNextLevelUpExp(level - 1);
+        const double fill =
+            LevelGageMC::share(before, t.getRankDataNextLevelUpExp(level), sm().playerKeikenRui);
+        EXPECT_NEAR(ring.migiMask().rotation() + ring.hidariMask().rotation(), 360 * fill, 1e-6);
+    };
+
+    catchWeakFish();
+    ASSERT_GT(sm().playerLevel, 8);
+    expectRingShowsTheSave();
+
+    sm().money = 100000;
+    sm().getMoriVec[2] = 0;
+    const int levelBefore = sm().playerLevel;
+    MainSceneFieldScene(s).shopStart(1);
+    ASSERT_NE(s.itemShopPop, nullptr);
+    frames(8);
+    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
+    frames(1);
+    ASSERT_NE(s.itemShopKakuninPop, nullptr);
+    frames(8);
+    tap(*s.itemShopKakuninPop->buyBtn);
+    ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
+    ASSERT_EQ(sm().playerLevel, levelBefore + t.getMoriDataLevelUp(2));
+    ASSERT_GT(sm().playerLevel, levelBefore);
+    expectRingShowsTheSave();
 }
 
 // The scale-shop tutorial: only harpoon 10 takes a tap, the shop's close appears once it is owned
