@@ -247,7 +247,7 @@ void MainScene::reloadLevelDisp() {
     levelGageMC->setLevelData();
 }
 void MainScene::reloadQuestDisp() {
-    neighbour("MapDispMC.reloadQuestDisp");
+    mapDispMC->reloadQuestDisp();
 }
 void MainScene::urokoHeaderDisp(bool shown) {
     urokoHeaderMC->setVisible(shown);
