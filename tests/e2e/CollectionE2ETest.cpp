@@ -30,6 +30,7 @@
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/IkesuContainerElementMC.h"
@@ -39,6 +40,7 @@
 #include "mc/LevelGageMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "mc/UsingItemDispMC.h"
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
 #include "support/ScenePlayWorld.h"
@@ -160,6 +162,54 @@ TEST_F(CollectionE2ETest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
     EXPECT_EQ(s.ikesuPop, nullptr);
     EXPECT_TRUE(s.zukanBtn->visible());
     EXPECT_EQ(s.notEncountTimeFlg, 0);
+}
+
+// The preserve opened from the footer makes the running item timers transparent, and its close
+// shows them again.
+TEST_F(CollectionE2ETest, ThePreserveHidesTheRunningItemTimersUntilItCloses) {
+    MainScene& s = scenePlayed();
+    sm().getItem1Vec[2] = 2;
+    s.useItemBenri(2);
+    ASSERT_GT(sm().esaInterval, 0);
+    frames(2);
+    UsingItemDispMC& bait = *s.usingItemDisp[0];
+    ASSERT_TRUE(bait.visible());
+    ASSERT_EQ(bait.alpha(), 1);
+    tap(*s.ikesuBtn);
+    ASSERT_NE(s.ikesuPop, nullptr);
+    frames(8);
+    EXPECT_EQ(bait.alpha(), 0);
+    tap(*s.ikesuPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.ikesuPop);
+    ASSERT_EQ(s.ikesuPop, nullptr);
+    EXPECT_EQ(bait.alpha(), 1);
+}
+
+// A bait or loupe used while another of its kind runs shows the new tool's picture in its timer
+// at once, not the old one until it runs out.
+TEST_F(CollectionE2ETest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
+    struct Case {
+        int first, second;
+        std::size_t timer;
+    };
+    MainScene& s = scenePlayed();
+    BitmapDataMaster& pictures = *w.root->bitmapDataMaster;
+    for (const Case c : {Case{1, 2, 0}, Case{4, 5, 1}}) {
+        sm().getItem1Vec[static_cast<std::size_t>(c.first)] = 1;
+        sm().getItem1Vec[static_cast<std::size_t>(c.second)] = 1;
+        ASSERT_NE(pictures.getItemBenriBmp(c.first), pictures.getItemBenriBmp(c.second));
+        UsingItemDispMC& timer = *s.usingItemDisp[c.timer];
+        s.useItemBenri(c.first);
+        frames(2);
+        ASSERT_NE(timer.picture(), nullptr) << c.first;
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.first));
+        s.useItemBenri(c.second);
+        ASSERT_NE(timer.picture(), nullptr) << c.second;
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.second)) << c.second;
+        frames(2);
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.second)) << c.second;
+        EXPECT_EQ(timer.itemElement().numChildren(), 1) << c.second;
+    }
 }
 
 // The catch in the encyclopedia: its cell from the header's button, its detail as a hunted fish.
