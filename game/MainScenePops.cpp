@@ -297,7 +297,7 @@ void MainScene::addPopSlots() {
                       ikesuBtn->setMouseChildren(false);
                   }
                   if (p.buttonFlg & BattleResultPop::BTN_CLOSE) {
-                      if (itemGetTutiMC->visible()) neighbour("ItemGetTutiMC.modoru");
+                      if (itemGetTutiMC->visible()) itemGetTutiMC->modoru();
                       auto untouchable = [&p] {
                           for (auto* b : {p.closeBtn.get(), p.shareBtn.get()})
                               if (b) Tutility::toEnabled(*b, false);

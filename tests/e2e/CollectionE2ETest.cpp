@@ -4,6 +4,7 @@
 // the frame the state changed, read back from the store.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,7 @@
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
+#include "mc/ItemGetTutiMC.h"
 #include "mc/LevelGageMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
@@ -93,7 +95,7 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
         return 0;
     }
     // A weak fish hunted, won, and the result closed: the fish is in the preserve.
-    void catchWeakFish() {
+    void catchWeakFish(const std::function<void()>& beforeClose = {}) {
         huntFishInReach();
         BattlePop* battle = scene->battlePop.get();
         const auto& f = *battle->battleFieldMC;
@@ -108,6 +110,7 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
             w.h.step();
         }
         ASSERT_EQ(scene->levelUpPop, nullptr);
+        if (beforeClose) beforeClose();
         tap(*scene->battleResultPop->closeBtn);
         for (int i = 0; i < 200 && (scene->battlePop || scene->battleResultPop); ++i) w.h.step();
         ASSERT_EQ(scene->battlePop, nullptr);
@@ -210,6 +213,23 @@ TEST_F(CollectionE2ETest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
         EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.second)) << c.second;
         EXPECT_EQ(timer.itemElement().numChildren(), 1) << c.second;
     }
+}
+
+// A scale toast held on screen when the battle's result is closed slides back and hides.
+TEST_F(CollectionE2ETest, ClosingTheResultSendsAHeldItemToastBack) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    ItemGetTutiMC& toast = *s.itemGetTutiMC;
+    catchWeakFish([&] {
+        s.itemGetTutiStart(2, 1, 1);
+        for (int i = 0; i < 60 && toast.getAnimStat != 2; ++i) w.h.step();
+        ASSERT_EQ(toast.getAnimStat, 2);
+        w.h.step(30);
+        ASSERT_TRUE(toast.visible()) << "held until sent back";
+    });
+    EXPECT_EQ(toast.getAnimStat, 0);
+    EXPECT_FALSE(toast.visible());
+    EXPECT_DOUBLE_EQ(toast.x(), ItemGetTutiMC::START_POINT.x);
 }
 
 // The catch in the encyclopedia: its cell from the header's button, its detail as a hunted fish.
