@@ -771,7 +771,7 @@ void MainScene::hideHeaderButtonsForPreserve() {
           mokutekiMC.get(), guideDispBtn.get(), questBtn.get(), gachaBtn.get()})
         b->setVisible(false);
     for (auto* b : {completeTextMC.get(), questTuchi.get(), gachaTuchi.get()}) b->setAlpha(0);
-    neighbour("setTsutiDisp false");
+    setTsutiDisp(false);
 }
 
 void MainScene::input() {

@@ -36,6 +36,7 @@
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerMC.h"
 #include "mc/ItemKinds.h"
+#include "mc/PlayerMC.h"
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
 
@@ -434,19 +435,21 @@ void MainScene::addShopSlots() {
               }});
     // The new harpoon (Each).
     pops_.add(itemShopMoriKakuninPop, {.act = [this](ItemShopMoriKakuninPop& p) {
-                  each(p.buttonFlg, {{ItemShopMoriKakuninPop::BTN_CLOSE,
-                                      [&p] {
-                                          p.closePop();
-                                          p.setVisible(false);
-                                      }},
-                                     {ItemShopMoriKakuninPop::BTN_SOUBI, [this, &p] {
-                                          status().setSoubi(SM::BLANK_NO, SM::BLANK_NO, p.itemNo,
-                                                            SM::BLANK_NO);
-                                          neighbour("playerMC.reloadKisekae");
-                                          playSE("SE_soubi");
-                                          p.closePop();
-                                          p.setVisible(false);
-                                      }}});
+                  each(p.buttonFlg,
+                       {{ItemShopMoriKakuninPop::BTN_CLOSE,
+                         [&p] {
+                             p.closePop();
+                             p.setVisible(false);
+                         }},
+                        {ItemShopMoriKakuninPop::BTN_SOUBI, [this, &p] {
+                             status().setSoubi(SM::BLANK_NO, SM::BLANK_NO, p.itemNo, SM::BLANK_NO);
+                             if (auto* diver = dynamic_cast<PlayerMC*>(fieldMC ? fieldMC->playerFigure().get()
+                                                                               : nullptr))
+                                 diver->reloadKisekae();
+                             playSE("SE_soubi");
+                             p.closePop();
+                             p.setVisible(false);
+                         }}});
               }});
 }
 

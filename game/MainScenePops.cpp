@@ -35,6 +35,7 @@
 #include "mc/HpGageMC.h"
 #include "mc/ItemGetTutiMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "mc/LevelGageMC.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void MainScene::refreshGauges() {
         gage->setHp(sm.playerLifeMax, sm.playerLife);
     else
         neighbour("HpGageMC.setHp " + std::to_string(sm.playerLifeMax) + " " + std::to_string(sm.playerLife));
-    neighbour("LevelGageMC.setLevelData");
+    levelGageMC->setLevelData();
 }
 
 void MainScene::openBattle() {
@@ -296,7 +297,7 @@ void MainScene::addPopSlots() {
                       ikesuBtn->setMouseChildren(false);
                   }
                   if (p.buttonFlg & BattleResultPop::BTN_CLOSE) {
-                      if (itemGetTutiMC->visible()) neighbour("ItemGetTutiMC.modoru");
+                      if (itemGetTutiMC->visible()) itemGetTutiMC->modoru();
                       auto untouchable = [&p] {
                           for (auto* b : {p.closeBtn.get(), p.shareBtn.get()})
                               if (b) Tutility::toEnabled(*b, false);

@@ -31,6 +31,7 @@
 #include "lib/Tutility.h"
 #include "lib/Utility.h"
 #include "mc/FadeMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/MapDispMC.h"
 #include "system/Ad/AdManager.h"
 #include "system/MyClickManager.h"
@@ -243,10 +244,10 @@ void MainScene::kiyakuStart(int kiyakuSyubetsu) {
         pop->startPop(kiyakuSyubetsu);
 }
 void MainScene::reloadLevelDisp() {
-    neighbour("LevelGageMC.setLevelData");
+    levelGageMC->setLevelData();
 }
 void MainScene::reloadQuestDisp() {
-    neighbour("MapDispMC.reloadQuestDisp");
+    mapDispMC->reloadQuestDisp();
 }
 void MainScene::urokoHeaderDisp(bool shown) {
     urokoHeaderMC->setVisible(shown);

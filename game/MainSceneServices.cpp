@@ -251,14 +251,14 @@ void MainScene::useItemBenri(int itemNo) {
         if (checkCurrentKaitei()) fieldMC->createEnemy(pro.currentAreaNo);
         tapEnabled(true);
         sm.addItem1(itemNo, -1);
-        neighbour("UsingItemDispMC.UsingItemSyori 1");
+        usingItemDisp[0]->UsingItemSyori(true);
     } else if (itemNo >= 4 && itemNo <= 6) {
         root.soundMaster->playSE("SE_item_use_uo");
         sm.setUsingLoupeNo(itemNo);
         sm.loupeInterval = SM::INTERVAL_MINUTE_3;
         tapEnabled(true);
         sm.addItem1(itemNo, -1);
-        neighbour("UsingItemDispMC.UsingItemSyori 2");
+        usingItemDisp[1]->UsingItemSyori(true);
     } else {
         // A fin has no use of its own: its drop only gives walking and encounters back.
         tapEnabled(true);

@@ -4,6 +4,7 @@
 // the frame the state changed, read back from the store.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,14 +31,18 @@
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/IkesuContainerElementMC.h"
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
+#include "mc/ItemGetTutiMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "mc/UsingItemDispMC.h"
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
 #include "support/ScenePlayWorld.h"
@@ -90,7 +95,7 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
         return 0;
     }
     // A weak fish hunted, won, and the result closed: the fish is in the preserve.
-    void catchWeakFish() {
+    void catchWeakFish(const std::function<void()>& beforeClose = {}) {
         huntFishInReach();
         BattlePop* battle = scene->battlePop.get();
         const auto& f = *battle->battleFieldMC;
@@ -98,12 +103,14 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
         throwWhen([rc](double d) { return d <= rc; });
         for (int i = 0; i < 120 && !scene->battleResultPop; ++i) w.h.step();
         ASSERT_NE(scene->battleResultPop, nullptr);
-        for (int i = 0; i < 400 && !scene->battleResultPop->closeBtn->visible(); ++i) {
+        // A level-up shown over the result is closed first.
+        for (int i = 0; i < 400 && (!scene->battleResultPop->closeBtn->visible() || scene->levelUpPop); ++i) {
             if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
                 tap(*scene->levelUpPop->closeBtn);
             w.h.step();
         }
-        for (int i = 0; i < 40 && scene->levelUpPop; ++i) w.h.step();
+        ASSERT_EQ(scene->levelUpPop, nullptr);
+        if (beforeClose) beforeClose();
         tap(*scene->battleResultPop->closeBtn);
         for (int i = 0; i < 200 && (scene->battlePop || scene->battleResultPop); ++i) w.h.step();
         ASSERT_EQ(scene->battlePop, nullptr);
@@ -158,6 +165,71 @@ TEST_F(CollectionE2ETest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
     EXPECT_EQ(s.ikesuPop, nullptr);
     EXPECT_TRUE(s.zukanBtn->visible());
     EXPECT_EQ(s.notEncountTimeFlg, 0);
+}
+
+// The preserve opened from the footer makes the running item timers transparent, and its close
+// shows them again.
+TEST_F(CollectionE2ETest, ThePreserveHidesTheRunningItemTimersUntilItCloses) {
+    MainScene& s = scenePlayed();
+    sm().getItem1Vec[2] = 2;
+    s.useItemBenri(2);
+    ASSERT_GT(sm().esaInterval, 0);
+    frames(2);
+    UsingItemDispMC& bait = *s.usingItemDisp[0];
+    ASSERT_TRUE(bait.visible());
+    ASSERT_EQ(bait.alpha(), 1);
+    tap(*s.ikesuBtn);
+    ASSERT_NE(s.ikesuPop, nullptr);
+    frames(8);
+    EXPECT_EQ(bait.alpha(), 0);
+    tap(*s.ikesuPop->_mc->getChildByName("closeBtn"));
+    untilGone(s.ikesuPop);
+    ASSERT_EQ(s.ikesuPop, nullptr);
+    EXPECT_EQ(bait.alpha(), 1);
+}
+
+// A bait or loupe used while another of its kind runs shows the new tool's picture in its timer
+// at once, not the old one until it runs out.
+TEST_F(CollectionE2ETest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
+    struct Case {
+        int first, second;
+        std::size_t timer;
+    };
+    MainScene& s = scenePlayed();
+    BitmapDataMaster& pictures = *w.root->bitmapDataMaster;
+    for (const Case c : {Case{1, 2, 0}, Case{4, 5, 1}}) {
+        sm().getItem1Vec[static_cast<std::size_t>(c.first)] = 1;
+        sm().getItem1Vec[static_cast<std::size_t>(c.second)] = 1;
+        ASSERT_NE(pictures.getItemBenriBmp(c.first), pictures.getItemBenriBmp(c.second));
+        UsingItemDispMC& timer = *s.usingItemDisp[c.timer];
+        s.useItemBenri(c.first);
+        frames(2);
+        ASSERT_NE(timer.picture(), nullptr) << c.first;
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.first));
+        s.useItemBenri(c.second);
+        ASSERT_NE(timer.picture(), nullptr) << c.second;
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.second)) << c.second;
+        frames(2);
+        EXPECT_EQ(timer.picture()->bitmapData(), pictures.getItemBenriBmp(c.second)) << c.second;
+        EXPECT_EQ(timer.itemElement().numChildren(), 1) << c.second;
+    }
+}
+
+// A scale toast held on screen when the battle's result is closed slides back and hides.
+TEST_F(CollectionE2ETest, ClosingTheResultSendsAHeldItemToastBack) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    ItemGetTutiMC& toast = *s.itemGetTutiMC;
+    catchWeakFish([&] {
+        s.itemGetTutiStart(2, 1, 1);
+        for (int i = 0; i < 60 && toast.getAnimStat != 2; ++i) w.h.step();
+        ASSERT_EQ(toast.getAnimStat, 2);
+        w.h.step(30);
+        ASSERT_TRUE(toast.visible()) << "held until sent back";
+    });
+    EXPECT_EQ(toast.getAnimStat, 0);
+    EXPECT_FALSE(toast.visible());
+    EXPECT_DOUBLE_EQ(toast.x(), ItemGetTutiMC::START_POINT.x);
 }
 
 // The catch in the encyclopedia: its cell from the header's button, its detail as a hunted fish.
@@ -311,6 +383,48 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     untilGone(s.itemShopPop);
     EXPECT_TRUE(s.headerMC->mouseChildren());
     EXPECT_TRUE(s.zukanBtn->visible());
+}
+
+// The hunt button's level ring follows the save's level: after a won battle that levels up, once
+// its result is closed, and after a bought harpoon that raises the level, the ring's text and its
+// fill are redrawn from the level and experience held.
+TEST_F(CollectionE2ETest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
+    setFish(fishNo, weakFish());
+    MainScene& s = scenePlayed();
+    Tables& t = w.pro().dataTables;
+    LevelGageMC& ring = *s.levelGageMC;
+    sm().playerLevel = 8;
+    sm().playerKeikenRui = t.getRankDataNextLevelUpExp(8) - 1;
+    ring.setLevelData();
+    ASSERT_EQ(ring.levelText().text(), "8");
+    auto expectRingShowsTheSave = [&] {
+        const int level = sm().playerLevel;
+        EXPECT_EQ(ring.levelText().text(), std::to_string(level));
+        const int before = t.getRankDataNextLevelUpExp(level - 1);
+        const double fill =
+            LevelGageMC::share(before, t.getRankDataNextLevelUpExp(level), sm().playerKeikenRui);
+        EXPECT_NEAR(ring.migiMask().rotation() + ring.hidariMask().rotation(), 360 * fill, 1e-6);
+    };
+
+    catchWeakFish();
+    ASSERT_GT(sm().playerLevel, 8);
+    expectRingShowsTheSave();
+
+    sm().money = 100000;
+    sm().getMoriVec[2] = 0;
+    const int levelBefore = sm().playerLevel;
+    MainSceneFieldScene(s).shopStart(1);
+    ASSERT_NE(s.itemShopPop, nullptr);
+    frames(8);
+    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
+    frames(1);
+    ASSERT_NE(s.itemShopKakuninPop, nullptr);
+    frames(8);
+    tap(*s.itemShopKakuninPop->buyBtn);
+    ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
+    ASSERT_EQ(sm().playerLevel, levelBefore + t.getMoriDataLevelUp(2));
+    ASSERT_GT(sm().playerLevel, levelBefore);
+    expectRingShowsTheSave();
 }
 
 // The scale-shop tutorial: only harpoon 10 takes a tap, the shop's close appears once it is owned

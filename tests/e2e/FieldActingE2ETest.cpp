@@ -14,10 +14,12 @@
 
 #include "Main.h"
 #include "MainScene.h"
+#include "MainSceneFieldScene.h"
 #include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemShopKakuninPop.h"
+#include "Pop/ItemShopMoriKakuninPop.h"
 #include "Pop/ItemShopPop.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaihouKakuninPop.h"
@@ -31,6 +33,7 @@
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/CurveAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -42,6 +45,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "mc/MapRewardMC.h"
 #include "mc/Op3MC.h"
+#include "mc/PlayerMC.h"
 #include "mc/QuestContainerMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
@@ -605,6 +609,38 @@ TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {
     EXPECT_EQ(scene->itemShopPop, nullptr);
     EXPECT_TRUE(scene->footerMC->visible());
     EXPECT_TRUE(scene->headerMC->mouseChildren());
+}
+
+// A harpoon bought at the hunt shop and equipped from its confirmation is worn by the diver of
+// the field: the figure's harpoon layer shows the new harpoon's picture at its next pose.
+TEST_F(FieldActingE2E, AHarpoonBoughtAndEquippedAtTheShopIsWornByTheDiver) {
+    w.sm().money = 100000;
+    w.sm().getMoriVec.at(2) = 0;
+    w.sm().setSoubi(SM::BLANK_NO, SM::BLANK_NO, 1, SM::BLANK_NO);
+    playAt(4000, 3400, 3);
+    auto* diver = dynamic_cast<PlayerMC*>(field->playerMC);
+    ASSERT_NE(diver, nullptr);
+    BitmapDataMaster& pictures = *w.root->bitmapDataMaster;
+    ASSERT_NE(pictures.getSoubiMori(1), pictures.getSoubiMori(2));
+    w.h.step(8);
+    ASSERT_EQ(diver->moriShown(), pictures.getSoubiMori(1));
+
+    MainSceneFieldScene(*scene).shopStart(1);
+    ASSERT_NE(scene->itemShopPop, nullptr);
+    w.h.step(8);
+    tap(*scene->itemShopPop->shopItemContainersMC->shopItemContainerVec.at(0));
+    w.h.step();
+    ASSERT_NE(scene->itemShopKakuninPop, nullptr);
+    w.h.step(8);
+    tap(*scene->itemShopKakuninPop->buyBtn);
+    ASSERT_NE(scene->itemShopMoriKakuninPop, nullptr);
+    ASSERT_EQ(scene->itemShopMoriKakuninPop->itemNo, 2);
+    w.h.step(8);
+    tap(*scene->itemShopMoriKakuninPop->_mc->getChildByName("soubiBtn"));
+    EXPECT_EQ(w.sm().playerSoubiMori, 2);
+    for (int i = 0; i < 60 && scene->itemShopMoriKakuninPop; ++i) w.h.step();
+    w.h.step(6);
+    EXPECT_EQ(diver->moriShown(), pictures.getSoubiMori(2));
 }
 
 // The quest tutorial as the story brings it: with key 15 waiting, the market's man (person 44 of

@@ -31,6 +31,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/MapDispMC.h"
 #include "mc/QuestContainerMC.h"
 #include "mc/RouletteMC.h"
 #include "mc/TakarabakoContainersMC.h"
@@ -179,6 +180,38 @@ TEST_F(QuestBoardE2E, AQuestIsTakenHandedOverInItsTalkStampedAndClaimed) {
     EXPECT_EQ(saved("pearl"), SaveValue(7));
     EXPECT_EQ(sm().orderQuestVec[1][0], SM::QUEST_STAT_IRAIMAE);
     EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(s.daiyaText)->text(), "7");
+}
+
+// Once the quest letters are introduced, a quest taken on the board shows its requester on the
+// header's minimap when the board closes; a quest no longer in progress leaves it at the next close.
+TEST_F(QuestBoardE2E, ATakenQuestShowsOnTheMinimapWhenTheBoardCloses) {
+    sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(MapDispMC::EVENT_KEY_QUEST_LETTERS))] =
+        SM::EVENT_STAT_END;
+    offer(1, 3, SM::QUE_HOSHU_SINZYU, 7);
+    auto& s = build();
+    MapDispMC& map = *s.mapDispMC;
+    ASSERT_EQ(map.worldMapIconQuestMCVec[1], nullptr);
+
+    tap(*s.questBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questPop != nullptr; }, 3));
+    w.h.step(8);
+    tap(*card(1).ukeruBtn);
+    ASSERT_EQ(sm().orderQuestVec[1][0], SM::QUEST_STAT_SINKOU);
+    tap(*s.questPop->closeBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questPop == nullptr; }, 40));
+    w.h.step();
+    ASSERT_NE(map.worldMapIconQuestMCVec[1], nullptr);
+    EXPECT_EQ(map.worldMapIconQuestMCVec[1]->parent(), &map.miniMap());
+    EXPECT_EQ(map.worldMapIconQuestMCVec[2], nullptr);
+
+    sm().orderQuestVec[1][0] = SM::QUEST_STAT_IRAIMAE;
+    tap(*s.questBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questPop != nullptr; }, 3));
+    w.h.step(8);
+    tap(*s.questPop->closeBtn);
+    ASSERT_TRUE(stepUntil([&] { return s.questPop == nullptr; }, 40));
+    w.h.step();
+    EXPECT_EQ(map.worldMapIconQuestMCVec[1], nullptr);
 }
 
 TEST_F(QuestBoardE2E, AThirdStampSpinsTheRouletteAndItsPowerUpTimerRuns) {
