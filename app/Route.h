@@ -121,7 +121,7 @@ struct RouteStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int frames = 0;
     bool resumeOnly = false;
-    bool around = false;  // Walk toward a direction: the sides tried when held in place
+    bool around = false;     // Walk toward a direction: the sides tried when held in place
     bool allRounds = false;  // Repeat: `times`, all its rounds run unless left
 };
 

@@ -82,6 +82,14 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
     }
     StatusManager& sm() { return w.sm(); }
     void frames(int n) { w.h.step(n); }
+    // In the open shop: the first thing on its shelf tapped, and bought in its confirmation.
+    void buyTheShopsFirstThing(MainScene& s) {
+        tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
+        frames(1);
+        ASSERT_NE(s.itemShopKakuninPop, nullptr);
+        frames(8);
+        tap(*s.itemShopKakuninPop->buyBtn);
+    }
     // Steps until the slot is empty (a dialog's close and teardown), at most `limit` frames.
     template <class P>
     void untilGone(const std::shared_ptr<P>& slot, int limit = 120) {
@@ -358,11 +366,7 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     untilGone(s.itemShopKakuninPop);
     EXPECT_EQ(s.itemShopMoriKakuninPop, nullptr);
 
-    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
-    frames(1);
-    ASSERT_NE(s.itemShopKakuninPop, nullptr);
-    frames(8);
-    tap(*s.itemShopKakuninPop->buyBtn);
+    buyTheShopsFirstThing(s);
     ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
     const int gain = w.pro().dataTables.getMoriDataLevelUp(2);
     EXPECT_EQ(sm().playerLevel, 1 + gain);
@@ -416,11 +420,7 @@ TEST_F(CollectionE2ETest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
     MainSceneFieldScene(s).shopStart(1);
     ASSERT_NE(s.itemShopPop, nullptr);
     frames(8);
-    tap(*s.itemShopPop->shopItemContainersMC->shopItemContainerVec[0]);
-    frames(1);
-    ASSERT_NE(s.itemShopKakuninPop, nullptr);
-    frames(8);
-    tap(*s.itemShopKakuninPop->buyBtn);
+    buyTheShopsFirstThing(s);
     ASSERT_NE(s.itemShopMoriKakuninPop, nullptr);
     ASSERT_EQ(sm().playerLevel, levelBefore + t.getMoriDataLevelUp(2));
     ASSERT_GT(sm().playerLevel, levelBefore);
