@@ -50,10 +50,7 @@ double median(std::vector<double> v) {
 
 void BM_Layer1LogicStep(benchmark::State& state) {
     testsupport::GameWorld w;
-    MainSettings s;
-    s.mainSceneClass = Main::gameMainScene();
-    w.start(s);
-    w.passTheOpening();
+    w.startPastTheOpening();
     // The town road, among the crowds.
     w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
     w.root->sceneController->toScene(w.root->mainSceneClass);
@@ -92,10 +89,7 @@ BENCHMARK(BM_Layer1LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
 // scene's logic step a frame, goal at most 0.5 ms (median).
 void BM_Layer2LogicStep(benchmark::State& state) {
     testsupport::GameWorld w;
-    MainSettings s;
-    s.mainSceneClass = Main::gameMainScene();
-    w.start(s);
-    w.passTheOpening();
+    w.startPastTheOpening();
     w.pro().moveSelectField(8, {-2680, -1670, 3000, 2200, 3000, 2200});
     w.pro().changeArea(12);
     w.root->sceneController->toScene(w.root->mainSceneClass);
@@ -132,10 +126,7 @@ BENCHMARK(BM_Layer2LogicStep)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_Layer1RodSceneStep(benchmark::State& state) {
     testsupport::GameWorld w;
-    MainSettings s;
-    s.mainSceneClass = Main::gameMainScene();
-    w.start(s);
-    w.passTheOpening();
+    w.startPastTheOpening();
     w.sm().haveFriend = 1;
     w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
     w.root->sceneController->toScene(w.root->mainSceneClass);
@@ -188,10 +179,7 @@ BENCHMARK(BM_Layer1RodSceneStep)->Iterations(2)->Unit(benchmark::kMillisecond);
 // process's peak memory with it at most 150 MB.
 void BM_BuildShippedLayerOne(benchmark::State& state) {
     testsupport::GameWorld w;
-    MainSettings s;
-    s.mainSceneClass = Main::gameMainScene();
-    w.start(s);
-    w.passTheOpening();
+    w.startPastTheOpening();
     w.pro().moveSelectField(1, {-2604.2, -2552.8, 2918.5, 3082.75, 2918.5, 3082.75});
     w.pro().changeArea(3);
     std::vector<double> builds;

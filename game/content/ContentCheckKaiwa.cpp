@@ -465,7 +465,9 @@ void checkStoryConversations(Checker& c) {
     }
 
     // A talk's conversation is spoken by the character talked to: the name the character table
-    // gives it (its own name, or its memo's name before the picture in brackets).
+    // gives it (its own name, or its memo's name before the picture in brackets). An event hands
+    // its conversation the companion (npc1) and the characters its row lists (npc2 on); a pose of
+    // a figure past them finds nobody, and its row waits for a tap with the box still empty.
     const Table FC = Table::FIELD_CHARACTER;
     stage = 1;
     for (int r = 1; r <= c.last(E); ++r) {
@@ -482,15 +484,6 @@ void checkStoryConversations(Checker& c) {
             c.expect(spoken, files[stage - 1],
                      "key " + str(key) + ": conversation " + str(id) + " is not spoken by " + names[1]);
         }
-        if (key == 22 || key == 36 || key == 57 || key == 80 || key == 99) ++stage;
-    }
-
-    // An event hands its conversation the companion (npc1) and the characters its row lists
-    // (npc2 on); a pose of a figure past them finds nobody, and its row waits for a tap with the
-    // box still empty.
-    stage = 1;
-    for (int r = 1; r <= c.last(E); ++r) {
-        const int key = c.i(E, r, 1), id = c.i(E, r, 2);
         if (has(stage, id)) {
             const std::string list = c.s(E, r, 17);
             int listed = 0;

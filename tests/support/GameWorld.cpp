@@ -70,6 +70,14 @@ void GameWorld::passTheOpening() {
             StatusManager::EVENT_STAT_END;
 }
 
+Main& GameWorld::startPastTheOpening() {
+    MainSettings settings;
+    settings.mainSceneClass = Main::gameMainScene();
+    Main& main = start(settings);
+    passTheOpening();
+    return main;
+}
+
 Rows shippedRows(const std::string& file) {
     const auto text = TextManager::installationDirectoryReader()("textfile/" + file);
     if (!text) throw std::logic_error("shippedRows: no data file " + file);

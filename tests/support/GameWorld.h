@@ -55,6 +55,9 @@ class GameWorld {
     // A diver past the opening and the first layer's tutorials: the terms agreed, no hand-over
     // from the title, story keys 1 to 16 ended. Call after `start`.
     void passTheOpening();
+    // The root started with the scene of play as its scene class (none started yet) and a diver
+    // past the opening, as `passTheOpening` leaves him.
+    Main& startPastTheOpening();
 
     // Data files by name ("FishData.txt") that replace the shipped ones at the next start.
     std::map<std::string, std::string> tables;

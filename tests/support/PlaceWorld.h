@@ -31,12 +31,7 @@ namespace testsupport {
 class PlaceWorld : public ::testing::Test {
   protected:
     // Starts the root with the scene of play as its scene class; a diver past the opening.
-    void startGame() {
-        MainSettings s;
-        s.mainSceneClass = Main::gameMainScene();
-        w.start(s);
-        w.passTheOpening();
-    }
+    void startGame() { w.startPastTheOpening(); }
     StatusManager& sm() { return w.sm(); }
     Pro& pro() { return w.pro(); }
     std::string music() { return w.root->soundMaster->sm.currentBGM(); }
