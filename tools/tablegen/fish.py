@@ -164,11 +164,24 @@ def build_area_lists(fish):
                 entries.remove(135)
                 entries.insert(entries.index(134) + 1, 135)
             lists[area] = [[(n, WEIGHT_BY_RANK[fish[n].rank]) for n in entries], []]
+    # A ground fish listed where no ground point stands is never met, and the encyclopedia could
+    # never be filled: it moves on to the next area of its layer that has one.
+    for layer, areas in LAYER_AREAS.items():
+        for k, area in enumerate(areas):
+            if area in ground_first:
+                continue
+            stranded = [(n, w) for n, w in lists[area][0] if fish[n].ground]
+            if not stranded:
+                continue
+            lists[area][0] = [(n, w) for n, w in lists[area][0] if not fish[n].ground]
+            host = next(a for a in areas[k + 1:] + areas[:k] if a in ground_first)
+            lists[host][0] += [e for e in stranded if e[0] not in [n for n, w in lists[host][0]]]
+    ground_second = areas_needing(2, 1)
     for area, layer in ((3, 1), (21, 3), (34, 4)):
         base = [n for n, w in lists[area][0]]
         others = [n for n in LAYER_FISH[layer] if n not in base and n not in BATTLE_ONLY and n not in ONLY_IN]
         swim = [n for n in others if not fish[n].ground][-4:]
-        ground = [n for n in others if fish[n].ground][-2:]
+        ground = [n for n in others if fish[n].ground][-2:] if area in ground_second else []
         second = swim + ground
         lists[area][1] = [(n, max(2, WEIGHT_BY_RANK[fish[n].rank] // 2)) for n in second]
     return lists
