@@ -184,6 +184,15 @@ Route Route::parse(std::istream& in) {
             } else if (k + 4 < w.size() && w[k + 4] == "at") {
                 throw bad("when ... at takes a share of the radius");
             }
+            // `ahead N`: frames to foresee the first target's middle by
+            if (k + used < w.size() && w[k + used] == "ahead") {
+                if (k + used + 1 >= w.size()) throw bad("when ... ahead takes a count of frames");
+                const double n = number(w[k + used + 1], line, lineNo);
+                if (n < 1 || n > 10 || n != static_cast<int>(n))
+                    throw bad("when ... ahead takes a whole count of frames from 1 to 10");
+                s.whenAhead = static_cast<int>(n);
+                used += 2;
+            }
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
                     w.begin() + static_cast<std::ptrdiff_t>(k + used));
             break;
@@ -522,7 +531,21 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     rt::DisplayObject* a = findShown(stage, step.whenBy, step.whenValue);
     rt::DisplayObject* b = findShown(stage, step.insideBy, step.insideValue);
     if (!a || !b) return false;
-    const rt::Point p = middle(*a, stage), c = middle(*b, stage);
+    rt::Point p = middle(*a, stage);
+    const rt::Point c = middle(*b, stage);
+    if (step.whenAhead > 0) {
+        State& s = *state_;
+        if (s.whenSeenFrame != s.frame) {
+            s.whenBefore = s.whenSeen;
+            s.whenBeforeFrame = s.whenSeenFrame;
+            s.whenSeen = p;
+            s.whenSeenFrame = s.frame;
+        }
+        // Seen in the frame before too: on as it moved since; else not yet foreseeable.
+        if (s.whenBeforeFrame != s.frame - 1) return false;
+        p.x += step.whenAhead * (p.x - s.whenBefore.x);
+        p.y += step.whenAhead * (p.y - s.whenBefore.y);
+    }
     const rt::Rectangle box = b->getBounds(&stage);
     const double radius = std::min(box.width, box.height) / 2;
     const double d = std::hypot(p.x - c.x, p.y - c.y);

@@ -21,7 +21,10 @@
 //                                           the press takes leaves room for a moving A);
 //                                           `when A outside B`: while A is well off it (beyond
 //                                           one and a half times its radius), to miss on purpose;
-//                                           `... inside B at 0.8`: within that share of its radius
+//                                           `... inside B at 0.8`: within that share of its radius;
+//                                           `... ahead 2`: where A will be 2 frames on, from how
+//                                           far it moved since the frame before (for a node too
+//                                           fast for the frames a press takes to land)
 //     tap     name:ketteiBtn/ketteiText by 0,-40
 //                                           a tap (or taps) aimed off the target's middle; it
 //                                           must still reach the target or its button
@@ -113,6 +116,7 @@ struct RouteStep {
     std::string insideValue;
     bool whenOutside = false;  // `when A outside B`
     double whenAt = 0;         // `... at F`: the share of B's radius; 0: WHEN_INSIDE or WHEN_OUTSIDE
+    int whenAhead = 0;         // `... ahead N`: A's middle foreseen N frames on; 0: where it is
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
     // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
     std::string toBy;
@@ -195,11 +199,14 @@ class RoutePlayer {
         int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
         bool failed = false;
         std::map<std::size_t, int> rounds;  // a `repeat` step's rounds begun
+        // A tap's condition looking ahead: the node's middle at the last two frames it was seen.
+        rt::Point whenSeen, whenBefore;
+        long whenSeenFrame = -2, whenBeforeFrame = -2;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
-    static bool whenHolds(rt::Stage& stage, const RouteStep& s);
+    bool whenHolds(rt::Stage& stage, const RouteStep& s);
     // Whether a tap at the point (on the node or off its middle) reaches the node.
     static bool reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why);
     // A `meanwhile` tap, pressed or released this frame instead of a step; true when it was.

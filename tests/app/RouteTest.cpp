@@ -3,6 +3,7 @@
 // records checkpoints on disk, and gives up naming the line with exit code 3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,11 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"tap name:a when name:b inside name:c at\n", "when ... at takes a share of the radius"},
         {"tap name:a when name:b inside name:c at 0\n", "when ... at takes a share of the radius above 0"},
         {"tap name:a when name:b inside name:c at far\n", "not a number: far"},
+        {"tap name:a when name:b inside name:c ahead\n", "when ... ahead takes a count of frames"},
+        {"tap name:a when name:b inside name:c at 0.8 ahead 0\n",
+         "when ... ahead takes a whole count of frames from 1 to 10"},
+        {"tap name:a when name:b inside name:c ahead 1.5\n",
+         "when ... ahead takes a whole count of frames from 1 to 10"},
         {"walk name:diver name:goal until name:here\n",
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to name:goal until\n",
@@ -196,6 +202,7 @@ TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
         "taps name:tapBtn until gone when name:fishMC inside name:niceCircleMC at 0.8 within 900\n");
     ASSERT_EQ(r.steps.size(), 4u);
     EXPECT_DOUBLE_EQ(r.steps[3].whenAt, 0.8);
+    EXPECT_EQ(r.steps[3].whenAhead, 0);
     EXPECT_EQ(r.steps[3].insideValue, "niceCircleMC");
     EXPECT_EQ(r.steps[3].within, 900);
     EXPECT_TRUE(r.steps[3].untilBy.empty());
@@ -732,6 +739,64 @@ TEST_F(RouteSkim, AWiderShareGivenWithAtPressesOnItOnlyWithinThatShare) {
     const std::vector<double> judged = presses(" at 0.8");
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 80.0 + 7) << "pressed beyond the share of the radius";
+}
+
+TEST(RouteParse, AheadFollowsTheShareOrTheTargetsOfACondition) {
+    std::istringstream in(
+        "taps name:tapBtn until gone when name:fishMC inside name:niceCircleMC at 0.8 ahead 2 within 900\n"
+        "tap name:tapBtn when name:fishMC inside name:niceCircleMC ahead 1\n");
+    Route r = Route::parse(in);
+    ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.steps[0].whenAt, 0.8);
+    EXPECT_EQ(r.steps[0].whenAhead, 2);
+    EXPECT_EQ(r.steps[0].within, 900);
+    EXPECT_DOUBLE_EQ(r.steps[1].whenAt, 0);
+    EXPECT_EQ(r.steps[1].whenAhead, 1);
+}
+
+// A fish that crosses a circle of radius 100 at 90 points a frame, and a button that takes its
+// press up in the next frame, after the fish has swum on (as the battle's does): a press on
+// where the fish is lands where it has gone; a press foreseeing it a frame on lands on it.
+class RouteFastFish : public RoutePlay {
+  protected:
+    std::vector<double> presses(const std::string& when) {
+        auto button = box("tapBtn", 200, 900, 200, 100);
+        auto circle = box("niceCircleMC", 220, 300, 200, 200);
+        auto fish = box("fishMC", -100, 390, 20, 20);
+        circle->setMouseEnabled(false);
+        fish->setMouseEnabled(false);
+        stage().addChild(button);
+        stage().addChild(circle);
+        stage().addChild(fish);
+        auto judged = std::make_shared<std::vector<double>>();
+        auto pressed = std::make_shared<bool>(false);
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [pressed](rt::Event&) { *pressed = true; });
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish, judged, pressed](rt::Event&) {
+            fish->setX(fish->x() + 90);
+            if (fish->x() > 700) fish->setX(-100 - static_cast<int>(fish->x()) % 37);
+            if (*pressed) {
+                judged->push_back(std::abs(fish->x() + 10 - 320));
+                *pressed = false;
+            }
+        });
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
+              " within 900\n");
+        h.step(900);
+        return *judged;
+    }
+};
+
+TEST_F(RouteFastFish, APressOnWhereItIsLandsWhereItHasSwumOn) {
+    const std::vector<double> judged = presses("");
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    const auto far = std::count_if(judged.begin(), judged.end(), [](double d) { return d > 50; });
+    EXPECT_GT(far, 0) << "a fast fish judged inside on every press: the fixture shows nothing";
+}
+
+TEST_F(RouteFastFish, APressForeseeingItAFrameOnLandsOnIt) {
+    const std::vector<double> judged = presses(" ahead 1");
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE) << "landed off the foreseen point";
 }
 
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
