@@ -103,7 +103,7 @@ def field_symbols():
         children.append({"name": name, "symbol": "Battle" + name[0].upper() + name[1:-2], "scale": scale})
     children += [
         {"name": "circleDummy"},
-        {"name": "fishMC", "symbol": "BattleFishMC", "x": 120, "y": -60},
+        {"name": "fishMC", "symbol": "BattleFishMC", "x": 0, "y": 0},
         {"name": "battleMoriMC", "symbol": "BattleMoriMC", "x": HARPOON_REST[0], "y": HARPOON_REST[1]},
         {"name": "battleMoziMC", "symbol": "BattleMoziMC"},
         {"name": "ensyutuUrokoMC", "symbol": "BattleEnsyutuUrokoMC", "x": -60, "y": 40},
