@@ -358,6 +358,35 @@ TEST_F(SmallPlacesE2E, LadderThreeStopsTheDiverAtItsWarningAndHeWalksOffTheLadde
     EXPECT_EQ(pro().getCurrentAreaNo(), 25);
 }
 
+// Until the photo is shown, the people the story sends the diver to on ladder 3 wait above its
+// warning line: each is reached from the ladder's top, and his talk is the event's own.
+TEST_F(SmallPlacesE2E, LadderThreesStoryPeopleAreReachedAboveItsWarning) {
+    Tables& t = pro().dataTables;
+    for (int key : {58, 61, 65}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        storyAt(key, 4);
+        const int row = sm().getEventNoIndex(key);
+        ASSERT_EQ(t.getEventDataNextEventKidouStatus(row), "talk");
+        ASSERT_EQ(t.getEventDataNextEventKidouStatusFieldNo(row), SM::FIELD_HASIGO_03);
+        const int n = t.getEventDataNextEventKidouNo(row);
+        playAt(SM::FIELD_HASIGO_03, 320, 202, 25);
+        const rt::DisplayObject& who = *field->characterVec.at(static_cast<std::size_t>(n));
+        ASSERT_TRUE(walkTo(
+            who.x(), who.y() - 60, [&] { return field->standByKaiwaIdx == n; }, 900))
+            << "character " << n << " at " << who.x() << "," << who.y()
+            << " not reached; the diver stands at " << field->playerY()
+            << (scene->kaiwaBoxPop ? ", stopped by a talk" : "");
+        EXPECT_LT(who.y(), field->eventPointVec.at(1)->y()) << "above the warning line";
+        w.h.step();
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row));
+        talkThrough();
+        w.h.step(5);
+        EXPECT_EQ(stat(key), SM::EVENT_STAT_END);
+    }
+}
+
 // ---- The second shrine's boss road ----
 
 class ShrineTwoE2E : public SmallPlacesE2E {
