@@ -102,6 +102,9 @@ def trigger_pins(trigger):
 DISTANCE_PINS = trigger_pins("distance")
 CHECK_PINS = trigger_pins("check")
 TALK_PINS = trigger_pins("talk")
+# Ladder 3's bar: the road block and the warning line below it, and who waits above it.
+LADDER_BAR_Y = 1500
+ABOVE_THE_BAR = {25: [4]}
 
 
 def offering_pins():
@@ -1158,6 +1161,28 @@ def build(no, cast, out_symbols):
         at = L.near_spot(pin, area)
         if at:
             c["x"], c["y"] = at
+        L.occupied.append((c["x"], c["y"], 70))
+
+    # On ladder 3 the way down stays barred (the road block, the companion's warning line) until
+    # the photo is shown: the people the story sends the diver to before then wait above the bar,
+    # beside the girl who tells of her brother. Moved after the rest is placed.
+    for n in ABOVE_THE_BAR.get(no, ()):
+        c = next(c for c in L.children if c["name"] == "character_%d" % n)
+        if c["y"] < LADDER_BAR_Y:
+            continue
+        mine = (c["x"], c["y"], 70)
+        if mine in L.occupied:
+            L.occupied.remove(mine)
+        girl = next(g for g in L.children if g["name"] == "character_3")
+        rings = [(dx, dy) for d in range(140, 401, 20) for dx in range(-d, d + 1, 20)
+                 for dy in range(-d, d + 1, 20) if max(abs(dx), abs(dy)) == d]
+        for dx, dy in rings:
+            x, y = girl["x"] + dx, girl["y"] + dy
+            if y < LADDER_BAR_Y - 250 and L.box_walkable(x, y, 70, 140, 60) and L.free(x, y, 90):
+                c["x"], c["y"] = round(x, 1), round(y, 1)
+                break
+        else:
+            raise SystemExit("%s: no spot above the bar for character_%d" % (L.tag, n))
         L.occupied.append((c["x"], c["y"], 70))
 
     # The offerings that lie about wait where their pins show (on the pin, or the nearest free

@@ -294,6 +294,10 @@ void FIELD_BASE::reachChests() {
 void FIELD_BASE::checkStoryTrigger() {
     const int row = statusManager.getCurrentEventHassei();
     if (row == SM::BLANK_NO || !playerMC) return;
+    // A gate's passage names its new area as it starts: a conversation opened while the map
+    // glides would leave the diver at the gate he left, off the screen. The place triggers wait
+    // for the passage to land him.
+    if (warpMoveFlg != 0) return;
     Tables& tables = pro.dataTables;
     const std::string kind = tables.getEventDataNextEventKidouStatus(row);
     const int triggerField = tables.getEventDataNextEventKidouStatusFieldNo(row);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,94 @@ TEST_F(SmallPlacesE2E, LadderThreeStopsTheDiverAtItsWarningAndHeWalksOffTheLadde
     EXPECT_NEAR(field->playerX(), 8947.2, 0.01);
     EXPECT_NEAR(field->playerY(), 2068.05, 0.01);
     EXPECT_EQ(pro().getCurrentAreaNo(), 25);
+}
+
+// Until the photo is shown, the people the story sends the diver to on ladder 3 wait above its
+// warning line: each is reached from the ladder's top, and his talk is the event's own.
+TEST_F(SmallPlacesE2E, LadderThreesStoryPeopleAreReachedAboveItsWarning) {
+    Tables& t = pro().dataTables;
+    for (int key : {58, 61, 65}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        storyAt(key, 4);
+        const int row = sm().getEventNoIndex(key);
+        ASSERT_EQ(t.getEventDataNextEventKidouStatus(row), "talk");
+        ASSERT_EQ(t.getEventDataNextEventKidouStatusFieldNo(row), SM::FIELD_HASIGO_03);
+        const int n = t.getEventDataNextEventKidouNo(row);
+        playAt(SM::FIELD_HASIGO_03, 320, 202, 25);
+        const rt::DisplayObject& who = *field->characterVec.at(static_cast<std::size_t>(n));
+        ASSERT_TRUE(walkTo(
+            who.x(), who.y() - 60, [&] { return field->standByKaiwaIdx == n; }, 900))
+            << "character " << n << " at " << who.x() << "," << who.y()
+            << " not reached; the diver stands at " << field->playerY()
+            << (scene->kaiwaBoxPop ? ", stopped by a talk" : "");
+        EXPECT_LT(who.y(), field->eventPointVec.at(1)->y()) << "above the warning line";
+        w.h.step();
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row));
+        talkThrough();
+        w.h.step(5);
+        EXPECT_EQ(stat(key), SM::EVENT_STAT_END);
+    }
+}
+
+// Layer 1's secret valley as the story leads there: through the passage from beyond the big
+// pipe the diver arrives in the valley, where the companion speaks; the woman there tells of its
+// master, whose fish shape then shows where it swims and stays in reach from below it.
+TEST_F(SmallPlacesE2E, TheSecretValleyByItsPassageItsRumourAndItsMastersShape) {
+    Tables& t = pro().dataTables;
+    storyAt(62, 4);
+    const int arrival = sm().getEventNoIndex(62);
+    ASSERT_EQ(t.getEventDataNextEventKidouStatus(arrival), "area");
+    const int valley = t.getEventDataNextEventKidouNo(arrival);
+    constexpr int GATE = 10;
+    playAt(SM::FIELD_KAITEI, 8300, 3300, 4);
+    const rt::DisplayObject& gate = *field->gateVec.at(GATE);
+    ASSERT_TRUE(walkTo(
+        gate.x(), gate.y() + 40, [&] { return field->standByTatemonoId == GATE; }, 900));
+    w.h.step();
+    pressAction();
+    for (int i = 0; i < 120 && !scene->kaiwaBoxPop; ++i) w.h.step();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr) << "the valley's arrival talk";
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(arrival));
+    EXPECT_EQ(pro().getCurrentAreaNo(), valley);
+    EXPECT_EQ(field->warpMoveFlg, 0) << "the talk opens once the passage has landed the diver";
+    const rt::Point seen = FIELD_BASE::screenPos(*field->playerMC);
+    EXPECT_GT(seen.x, 0);
+    EXPECT_LT(seen.x, 640);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, 1136) << "the diver is on the screen beside his companion's words";
+    talkThrough();
+    w.h.step(5);
+    ASSERT_EQ(stat(62), SM::EVENT_STAT_END);
+
+    // The rumour.
+    const int rumour = sm().getEventNoIndex(63);
+    const int woman = t.getEventDataNextEventKidouNo(rumour);
+    const rt::DisplayObject& who = *field->characterVec.at(static_cast<std::size_t>(woman));
+    ASSERT_TRUE(walkTo(
+        who.x(), who.y() - 60, [&] { return field->standByKaiwaIdx == woman; }, 1200));
+    w.h.step();
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getEventDataEventId(rumour));
+    talkThrough();
+    w.h.step(5);
+    ASSERT_EQ(stat(64), SM::EVENT_STAT_HASSEI);
+    EXPECT_EQ(sm().bossStatVec.at(SM::BOSS_KOTEI_FISH_4), SM::BOSS_STAT_STANDBY);
+
+    // The master's shape: drawn, and in reach from below it while the diver stands still.
+    const int shape = t.getEventDataNextEventKidouNo(sm().getEventNoIndex(64));
+    const rt::DisplayObject& fish = *field->characterVec.at(static_cast<std::size_t>(shape));
+    ASSERT_TRUE(walkTo(
+        fish.x(), fish.y() + 110, [&] { return field->standByKoteiFishIdx == shape; }, 1200))
+        << "the shape at " << fish.x() << "," << fish.y() << " was not reached from " << field->playerX()
+        << "," << field->playerY();
+    EXPECT_TRUE(fish.visible());
+    const rt::Rectangle b = fish.getBounds(&rt::Stage::of(w.h.runtime()));
+    EXPECT_GT(b.width * b.height, 0) << "drawn";
+    w.h.step(3);
+    ASSERT_EQ(field->standByKoteiFishIdx, shape) << "still in reach when the diver stands still";
 }
 
 // ---- The second shrine's boss road ----

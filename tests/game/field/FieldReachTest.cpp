@@ -2,6 +2,7 @@
 // the story events fired by a place, an area or the complete encyclopedia.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "mc/GuideYajirushiMC.h"
@@ -279,6 +280,37 @@ TEST_F(FieldReachTest, APlaceTriggerWaitsForTheConversationBoxToClose) {
     scene.box = false;
     field->play_loop();
     EXPECT_EQ(sm().eventStatusVec[row], StatusManager::EVENT_STAT_KAISHI);
+}
+
+// A gate's passage names the new area as it starts; the area's event waits until the passage
+// has landed the diver on the far side, so that he is where the conversation shows.
+TEST_F(FieldReachTest, AnAreaTriggerWaitsForAGatePassageToLandTheDiver) {
+    waitFor(62);
+    const auto row = static_cast<std::size_t>(sm().getEventNoIndex(62));
+    auto& tables = pro().dataTables;
+    ASSERT_EQ(tables.getEventDataNextEventKidouStatus(static_cast<int>(row)), "area");
+    const int area = tables.getEventDataNextEventKidouNo(static_cast<int>(row));
+    field = room({}, 1, 16, 3);
+    scene.calls.clear();
+    field->setWarpMoveSyori({-1000, -1500, 1400, 2100, 1400, 2100});
+    pro().changeArea(area);
+    int frames = 0;
+    while (field->warpMoveFlg != 0 && frames < 100) {
+        field->play_loop();
+        ++frames;
+        if (field->warpMoveFlg != 0) {
+            ASSERT_EQ(sm().eventStatusVec[row], StatusManager::EVENT_STAT_HASSEI) << "frame " << frames;
+        }
+    }
+    ASSERT_EQ(field->warpMoveFlg, 0);
+    EXPECT_EQ(field->playerMC->x(), 1400);
+    EXPECT_EQ(field->playerMC->y(), 2100);
+    EXPECT_EQ(field->x(), -1000);
+    if (sm().eventStatusVec[row] != StatusManager::EVENT_STAT_KAISHI) field->play_loop();
+    EXPECT_EQ(sm().eventStatusVec[row], StatusManager::EVENT_STAT_KAISHI);
+    const std::string opened =
+        "kaiwaStartStory(" + std::to_string(tables.getEventDataEventId(static_cast<int>(row))) + ")";
+    EXPECT_EQ(std::count(scene.calls.begin(), scene.calls.end(), opened), 1);
 }
 
 TEST_F(FieldReachTest, AMissingTriggerPointIsLoggedOnce) {
