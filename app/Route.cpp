@@ -108,6 +108,19 @@ bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
     return false;
 }
 
+// Two parts of one box: a holder of both, short of the stage, at most DIALOG_UP levels up from
+// each (the buttons of a dialog, their labels).
+constexpr int DIALOG_UP = 3;
+bool sameDialog(const rt::DisplayObject& a, const rt::DisplayObject& b, const rt::Stage& stage) {
+    const rt::DisplayObject* x = &a;
+    for (int i = 0; i <= DIALOG_UP && x && x != &stage; ++i, x = x->parent()) {
+        const rt::DisplayObject* y = &b;
+        for (int j = 0; j <= DIALOG_UP && y && y != &stage; ++j, y = y->parent())
+            if (x == y) return true;
+    }
+    return false;
+}
+
 // What a tap reached, for messages: its name, or for an unnamed node ("?") its holders' outward
 // up to the first named one (a curtain is often an unnamed shape in a named clip).
 std::string describe(const rt::DisplayObject* node, const rt::Stage& stage) {
@@ -705,6 +718,11 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
         rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
         std::string why;
         if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;
+        // A tap on another part of the same box is the route's own answer to it: the box waits.
+        if (current.kind == Kind::Tap || current.kind == Kind::Taps)
+            if (rt::DisplayObject* own = findShown(stage, current.by, current.value);
+                own && own != node && sameDialog(*own, *node, stage))
+                continue;
         const RouteStep& step = steps_[s.next];
         if (s.held >= 0) {
             // A walk lets the pad go and comes back to it; a press, drag or hold ends first.

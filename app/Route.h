@@ -47,7 +47,9 @@
 //                                           between steps (a walk lets the pad go for it): for
 //                                           what comes at its own times, like an idle advert;
 //                                           a step that taps, waits for or ends on the same
-//                                           target plays it itself while it runs
+//                                           target plays it itself while it runs, and a step
+//                                           that taps another part of the same box (the other
+//                                           button of an offer) holds the box's standing taps
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
 //     repeat  6                             the steps up to `again` run again and again, at

@@ -154,6 +154,15 @@ def stage_spot(no):
     return num(r["win_PLAYER_X"]), num(r["win_PLAYER_Y"])
 
 
+# Battles won on the field itself, whose victory set-up puts the diver back where its row says:
+# field -> battle-event rows. Nothing may stand on those spots, or the diver starts inside it.
+FIELD_VICTORY_STAGES = {35: [12, 13, 14, 15]}
+
+
+def victory_spots(no):
+    return [(num(BATTLE[b]["win_PLAYER_X"]), num(BATTLE[b]["win_PLAYER_Y"])) for b in FIELD_VICTORY_STAGES.get(no, [])]
+
+
 # Fixed fish that stand where their quest's objective pins show (the pins go as each is won):
 # field -> (story key, characters in the order of the pins). The seaweed each of them guards,
 # which vanishes with it, lies beside it: (field, object) -> character.
@@ -1238,6 +1247,7 @@ def build(no, cast, out_symbols):
     # was placed (so that nothing else of the field moves for them): a person or object standing on
     # one steps aside.
     far = [spot(r) for r in lock_rows if spot(r) and (no, inum(r["gateNo"])) in GATE_STAND] + stages
+    far += victory_spots(no)
     for at in far:
         figures = [c for c in L.children if c["name"].startswith(("character_", "checkObject_"))]
         for c in figures:

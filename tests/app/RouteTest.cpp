@@ -951,6 +951,65 @@ TEST_F(RouteWalk, AWalkLetsThePadGoForAnAdvertAndTakesItUpAgain) {
     EXPECT_EQ(presses, 2) << "the pad was not taken up again after the advert";
 }
 
+TEST_F(RouteWalk, AnOfferMetOnTheWayIsAnsweredByTheRouteNotByItsStandingDecline) {
+    // Reaching the goal opens an offer with two buttons; a standing rule declines such offers
+    // wherever they come, but this route takes the offer with its next step.
+    auto offer = box("offer", 100, 500, 440, 300);
+    auto watch = box("watchBtn", 20, 40, 180, 80);
+    auto no = box("noBtn", 240, 40, 180, 80);
+    offer->addChild(watch);
+    offer->addChild(no);
+    int watched = 0, declined = 0;
+    watch->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++watched;
+        stage().removeChild(offer.get());
+    });
+    no->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++declined;
+        stage().removeChild(offer.get());
+    });
+    bool opened = false;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (here->visible() && !opened) {
+            opened = true;
+            stage().addChild(offer);
+        }
+    });
+    start(
+        "meanwhile tap name:noBtn\nwalk name:diver to name:goal until name:noBtn within 600\n"
+        "tap name:watchBtn\ncheckpoint watched\n");
+    for (int i = 0; i < 600 && progress().empty() && !player->failed(); ++i) h.step();
+    h.step(3);  // the release
+    EXPECT_EQ(progress(), "watched\n");
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(declined, 0) << "the standing rule answered the offer the route meant to take";
+}
+
+TEST_F(RouteWalk, AStandingTapStillClosesAnAdvertOverTheBoxAStepWaitsOn) {
+    // The route's next tap is on a dialog's button, but an advert from elsewhere covers it: the
+    // advert is no part of the dialog, and its standing close still runs.
+    auto dialog = box("dialog", 100, 500, 440, 300);
+    auto ok = box("okBtn", 20, 40, 180, 80);
+    dialog->addChild(ok);
+    stage().addChild(dialog);
+    auto advert = box("advert", 0, 0, 640, 1120);
+    auto close = box("closeButton", 200, 900, 240, 80);
+    advert->addChild(close);
+    stage().addChild(advert);
+    int closes = 0, oks = 0;
+    close->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++closes;
+        stage().removeChild(advert.get());
+    });
+    ok->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++oks; });
+    start("meanwhile tap name:closeButton\ntap name:okBtn\ncheckpoint ok\n");
+    for (int i = 0; i < 60 && progress().empty() && !player->failed(); ++i) h.step();
+    h.step(3);  // the release
+    EXPECT_EQ(progress(), "ok\n");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(oks, 1);
+}
+
 TEST_F(RouteWalk, ADiverHeldByAWallGoesAlongItAndOnToTheTarget) {
     // A wall across the way, 100 points each side of the straight line.
     walls.push_back({220, 450, 200, 30});
