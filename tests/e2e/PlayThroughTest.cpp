@@ -740,34 +740,62 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheThirdPirates = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheThirdPirates, playedAtTheCoralShrine);
 
+    const int earnedAtTheThirdPirates = std::stoi(savedValue(db(), "logGetAllMoney"));
+
     // Started again there, east to the emerald village through the seaweed cleared for its 500;
     // the chief heard, in the cafe Tubu, Mil and the cafe's master, and the old woman of the
-    // village on the emerald seaweed: the rows up to the rumour's (52) over and the seaweed
-    // gathering's (53) set, no seaweed picked yet; the village a warp point. At the end the save
-    // holds what the second layer gave and the third's first steps: four masters beaten, the
-    // third chapter begun, no pearl nor capsule ticket spent, play time counted on.
+    // village on the emerald seaweed; six fish of the ladder's foot hunted and sold for the gates'
+    // prices, the seaweed there picked, the broken pipe to the jellyfish cave opened (700) for
+    // its three, the seaweed east of the village (1500) and the broken pipe down from the east
+    // cliff (1500) for the last two: the rows up to the seaweeds' (53) over and the fish quest's
+    // (54) set, the six seaweeds' flags set and the seaweeds given up, the three fixed fish ready.
     launch("layer3-pirates-beaten");
+    killAt("seaweeds-gathered");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 53; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 54), EVENT_OCCURRED);
+    for (int row = 55; row <= 56; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5") << "every seaweed picked";
+    EXPECT_EQ(savedLine(db(), "getItem4Vec", 15), "0") << "the seaweeds handed over";
+    for (int b = 5; b <= 7; ++b) EXPECT_EQ(savedLine(db(), "bossStatVec", b), "1") << "fixed fish " << b;
+    EXPECT_EQ(openedEntries(db(), "eventWinFishVec"), "");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheCoralShrine + 1 + 6);
+    const int earnedOnTheThirdLayer = std::stoi(savedValue(db(), "logGetAllMoney")) - earnedAtTheThirdPirates;
+    EXPECT_GT(earnedOnTheThirdLayer, 0);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish + earnedOnTheThirdLayer - 500 - 3700);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 7600 + 500 + 3700);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48")
+        << "the village's seaweed, the cave's pipe, the east seaweed and the cliff's pipe";
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "") << "every fish sold";
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    const int playedAtTheSeaweeds = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheSeaweeds, playedAtTheThirdPirates);
+    const std::string warpsAtTheSeaweeds = openedEntries(db(), "warpKaihouVec");
+    EXPECT_EQ(warpsAtTheSeaweeds.rfind("1,3,4,7,8,9,10,12,13", 0), 0u) << warpsAtTheSeaweeds;
+
+    // Started again there, the game comes back on the third layer with the fish quest as its
+    // objective. At the end the save holds what the second layer gave and the third's steps:
+    // four masters beaten, the third chapter begun, no pearl nor capsule ticket spent, play time
+    // counted on.
+    launch("seaweeds-gathered");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
-    for (int row = 1; row <= 52; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 53), EVENT_OCCURRED);
-    for (int row = 54; row <= 56; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
-    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "") << "no seaweed picked yet";
+    for (int row = 1; row <= 53; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 54), EVENT_OCCURRED);
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "6");
     EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3");
-    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish - 500);
-    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 7600 + 500);
-    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42") << "the village's seaweed cleared";
-    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10,12,13");
-    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheCoralShrine + 1);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish + earnedOnTheThirdLayer - 4200);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48");
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), warpsAtTheSeaweeds);
+    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5");
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheThirdPirates);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheSeaweeds);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
