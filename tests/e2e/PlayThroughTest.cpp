@@ -708,27 +708,94 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedAtTheCoralShrine = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GE(playedAtTheCoralShrine, playedAtTheLaboratory);
 
-    // Started again there, the game comes back in Coral Town with the third layer as its
-    // objective. At the end the save holds what the second layer gave: its two masters beaten,
-    // the third chapter begun, the gates and warps opened on the way, no pearl nor capsule
-    // ticket spent, play time counted on.
+    const int huntsAtTheCoralShrine = std::stoi(savedValue(db(), "logHuntNum"));
+    const int levelAtTheCoralShrine = std::stoi(savedValue(db(), "playerLevel"));
+    const int revivalsAtTheCoralShrine = std::stoi(savedValue(db(), "logCntRetry"));
+
+    // Started again there, the game comes back in Coral Town; the ladder at the town's west end
+    // takes the diver down to the third layer, whose introduction sets the pirates' row (47). Its
+    // gang's shark beaten below the ladder (a diver worn out revived by a video watched to its
+    // end): the rows up to the pirates' (47) over and the village chief's (48) set, the gang's
+    // boss final with no kept life, the shark the only hunt; no money paid nor earned; the
+    // layer's ladder foot a warp point.
     launch("utsubo-won");
+    killAt("layer3-pirates-beaten");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 47; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 48), EVENT_OCCURRED);
+    for (int row = 49; row <= 56; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "6") << "the third layer's pirates beaten for good";
+    EXPECT_EQ(savedLine(db(), "bossLifeVec", 4), "-1");
+    for (int b = 5; b <= 7; ++b) EXPECT_EQ(savedLine(db(), "bossStatVec", b), "0") << "fixed fish " << b;
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheCoralShrine + 1);
+    EXPECT_GT(std::stoi(savedValue(db(), "logCntRetry")), revivalsAtTheCoralShrine) << "no revival";
+    EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtTheCoralShrine);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16") << "the third layer";
+    EXPECT_EQ(savedValue(db(), "playerAreaNo"), "20") << "below the ladder";
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30");
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10,12");
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "10");
+    const int playedAtTheThirdPirates = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheThirdPirates, playedAtTheCoralShrine);
+
+    const int earnedAtTheThirdPirates = std::stoi(savedValue(db(), "logGetAllMoney"));
+
+    // Started again there, east to the emerald village through the seaweed cleared for its 500;
+    // the chief heard, in the cafe Tubu, Mil and the cafe's master, and the old woman of the
+    // village on the emerald seaweed; six fish of the ladder's foot hunted and sold for the gates'
+    // prices, the seaweed there picked, the broken pipe to the jellyfish cave opened (700) for
+    // its three, the seaweed east of the village (1500) and the broken pipe down from the east
+    // cliff (1500) for the last two: the rows up to the seaweeds' (53) over and the fish quest's
+    // (54) set, the six seaweeds' flags set and the seaweeds given up, the three fixed fish ready.
+    launch("layer3-pirates-beaten");
+    killAt("seaweeds-gathered");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 53; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 54), EVENT_OCCURRED);
+    for (int row = 55; row <= 56; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5") << "every seaweed picked";
+    EXPECT_EQ(savedLine(db(), "getItem4Vec", 15), "0") << "the seaweeds handed over";
+    for (int b = 5; b <= 7; ++b) EXPECT_EQ(savedLine(db(), "bossStatVec", b), "1") << "fixed fish " << b;
+    EXPECT_EQ(openedEntries(db(), "eventWinFishVec"), "");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheCoralShrine + 1 + 6);
+    const int earnedOnTheThirdLayer = std::stoi(savedValue(db(), "logGetAllMoney")) - earnedAtTheThirdPirates;
+    EXPECT_GT(earnedOnTheThirdLayer, 0);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish + earnedOnTheThirdLayer - 500 - 3700);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentBeforeTheSecondLayer + 7600 + 500 + 3700);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48")
+        << "the village's seaweed, the cave's pipe, the east seaweed and the cliff's pipe";
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "") << "every fish sold";
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    const int playedAtTheSeaweeds = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheSeaweeds, playedAtTheThirdPirates);
+    const std::string warpsAtTheSeaweeds = openedEntries(db(), "warpKaihouVec");
+    EXPECT_EQ(warpsAtTheSeaweeds.rfind("1,3,4,7,8,9,10,12,13", 0), 0u) << warpsAtTheSeaweeds;
+
+    // Started again there, the game comes back on the third layer with the fish quest as its
+    // objective. At the end the save holds what the second layer gave and the third's steps:
+    // four masters beaten, the third chapter begun, no pearl nor capsule ticket spent, play time
+    // counted on.
+    launch("seaweeds-gathered");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
-    for (int row = 1; row <= 45; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 46), EVENT_OCCURRED);
+    for (int row = 1; row <= 53; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 54), EVENT_OCCURRED);
     EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
     EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "6");
     EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3");
-    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish);
-    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30");
-    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), "1,3,4,7,8,9,10");
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish + earnedOnTheThirdLayer - 4200);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48");
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), warpsAtTheSeaweeds);
+    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5");
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
-    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "8");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheCoralShrine);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheSeaweeds);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
