@@ -126,11 +126,6 @@ rt::Point middle(const rt::DisplayObject& node, const rt::Stage& stage) {
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-// The node's own point, its (0, 0), on the stage.
-rt::Point pointOf(const rt::DisplayObject& node, const rt::Stage& stage) {
-    return stage.globalToLocal(node.localToGlobal({0, 0}));
-}
-
 }  // namespace
 
 Route Route::parse(std::istream& in) {
@@ -175,11 +170,6 @@ Route Route::parse(std::istream& in) {
         for (std::size_t k = 1; k < w.size(); ++k) {
             if (w[k] != "when") continue;
             if (action != "tap" && action != "taps") throw bad("only tap and taps take when");
-            // `when point A ...`: A's own point (where it stands in its holder) instead of its middle
-            if (k + 1 < w.size() && w[k + 1] == "point") {
-                s.whenPoint = true;
-                w.erase(w.begin() + static_cast<std::ptrdiff_t>(k + 1));
-            }
             if (k + 3 >= w.size() || (w[k + 2] != "inside" && w[k + 2] != "outside"))
                 throw bad("when takes a target, inside or outside and a target");
             s.whenOutside = w[k + 2] == "outside";
@@ -532,7 +522,7 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     rt::DisplayObject* a = findShown(stage, step.whenBy, step.whenValue);
     rt::DisplayObject* b = findShown(stage, step.insideBy, step.insideValue);
     if (!a || !b) return false;
-    const rt::Point p = step.whenPoint ? pointOf(*a, stage) : middle(*a, stage), c = middle(*b, stage);
+    const rt::Point p = middle(*a, stage), c = middle(*b, stage);
     const rt::Rectangle box = b->getBounds(&stage);
     const double radius = std::min(box.width, box.height) / 2;
     const double d = std::hypot(p.x - c.x, p.y - c.y);

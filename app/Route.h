@@ -21,10 +21,7 @@
 //                                           the press takes leaves room for a moving A);
 //                                           `when A outside B`: while A is well off it (beyond
 //                                           one and a half times its radius), to miss on purpose;
-//                                           `... inside B at 0.8`: within that share of its radius;
-//                                           `when point A ...`: A's own point (where its holder
-//                                           places it) instead of its middle, for a picture
-//                                           drawn off the point the game judges by
+//                                           `... inside B at 0.8`: within that share of its radius
 //     tap     name:ketteiBtn/ketteiText by 0,-40
 //                                           a tap (or taps) aimed off the target's middle; it
 //                                           must still reach the target or its button
@@ -115,7 +112,6 @@ struct RouteStep {
     std::string insideBy;
     std::string insideValue;
     bool whenOutside = false;  // `when A outside B`
-    bool whenPoint = false;    // `when point A ...`: A's own point instead of its middle
     double whenAt = 0;         // `... at F`: the share of B's radius; 0: WHEN_INSIDE or WHEN_OUTSIDE
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
     // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).

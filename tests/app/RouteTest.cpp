@@ -193,9 +193,8 @@ TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
         "taps name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC within 3000\n"
         "tap name:tapBtn when name:fishMC inside text:\"まと\" by 0,-40\n"
         "tap name:tapBtn when name:fishMC outside name:niceCircleMC\n"
-        "taps name:tapBtn until gone when name:fishMC inside name:niceCircleMC at 0.8 within 900\n"
-        "tap name:tapBtn when point name:fishMC inside name:criticalCircleMC at 0.7\n");
-    ASSERT_EQ(r.steps.size(), 5u);
+        "taps name:tapBtn until gone when name:fishMC inside name:niceCircleMC at 0.8 within 900\n");
+    ASSERT_EQ(r.steps.size(), 4u);
     EXPECT_DOUBLE_EQ(r.steps[3].whenAt, 0.8);
     EXPECT_EQ(r.steps[3].insideValue, "niceCircleMC");
     EXPECT_EQ(r.steps[3].within, 900);
@@ -203,11 +202,6 @@ TEST(RouteParse, ATapsConditionIsReadWhereverItStands) {
     EXPECT_DOUBLE_EQ(r.steps[0].whenAt, 0);
     EXPECT_FALSE(r.steps[1].whenOutside);
     EXPECT_TRUE(r.steps[2].whenOutside);
-    EXPECT_FALSE(r.steps[3].whenPoint);
-    EXPECT_TRUE(r.steps[4].whenPoint);
-    EXPECT_EQ(r.steps[4].whenValue, "fishMC");
-    EXPECT_EQ(r.steps[4].insideValue, "criticalCircleMC");
-    EXPECT_DOUBLE_EQ(r.steps[4].whenAt, 0.7);
     EXPECT_EQ(r.steps[2].insideValue, "niceCircleMC");
     EXPECT_DOUBLE_EQ(r.steps[1].y2, -40);
     EXPECT_DOUBLE_EQ(r.steps[0].y2, 0);
@@ -738,50 +732,6 @@ TEST_F(RouteSkim, AWiderShareGivenWithAtPressesOnItOnlyWithinThatShare) {
     const std::vector<double> judged = presses(" at 0.8");
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 80.0 + 7) << "pressed beyond the share of the radius";
-}
-
-// A fish whose picture hangs 200 below its own point, the point the game judges by, swims
-// through the middle of a circle of radius 100: its middle never comes near the circle's, its
-// point does; `when point` presses on the point.
-class RouteOffsetPicture : public RoutePlay {
-  protected:
-    std::vector<double> presses(const std::string& when) {
-        auto button = box("tapBtn", 200, 900, 200, 100);
-        auto circle = box("niceCircleMC", 220, 300, 200, 200);
-        auto fish = std::make_shared<rt::Sprite>();
-        fish->setName("fishMC");
-        fish->graphics().beginFill(0);
-        fish->graphics().drawRect(-10, 190, 20, 20);
-        fish->setX(-100);
-        fish->setY(400);
-        circle->setMouseEnabled(false);
-        fish->setMouseEnabled(false);
-        stage().addChild(button);
-        stage().addChild(circle);
-        stage().addChild(fish);
-        std::vector<double> judged;
-        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&judged, fish](rt::Event&) {
-            judged.push_back(std::abs(fish->x() - 320));
-            fish->setX(-100);  // the next pass
-        });
-        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish](rt::Event&) {
-            fish->setX(fish->x() + 7);
-            if (fish->x() > 700) fish->setX(-100);
-        });
-        start("taps name:tapBtn until name:never when " + when + " inside name:niceCircleMC within 600\n");
-        h.step(600);
-        return judged;
-    }
-};
-
-TEST_F(RouteOffsetPicture, ThePictureMiddleNeverComesInsideSoItIsNeverPressedOn) {
-    EXPECT_TRUE(presses("name:fishMC").empty()) << "pressed on the picture's middle, never inside";
-}
-
-TEST_F(RouteOffsetPicture, ThePointComesInsideAndIsPressedOnOnlyThere) {
-    const std::vector<double> judged = presses("point name:fishMC");
-    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
-    for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed with the point outside";
 }
 
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
