@@ -530,6 +530,12 @@ LAYER_IRIGUCHI = (9584.5, 389.5)  # layers 2 to 4, the scene's boss redirection
 GATE_STAND = {(1, 17): (8700.4, 3302.25),  # the 200,000 ladder; its way back lands in the town
               (16, 11): (6201.35, 900.6)}  # layer 3's cave, left on the southern dunes
 
+# People whose talk pin lies on an arrival spot, where no spot of their area in reach is free (or
+# above their area, on the surface): they stand here, beside the pin, clear of the arrival and of
+# the others.
+TALK_STAND = {(1, 1): (943.3, 870.9),  # the professor, below the submarine's warp spot
+              (1, 14): (4180.4, 3320.8)}  # the boy who cheers the diver home, by the broken pipe
+
 
 def arrivals(L):
     """Every spot of this field that some move or table lands the diver on."""
@@ -1161,13 +1167,14 @@ def build(no, cast, out_symbols):
         n = inum(r["characterNo"])
         area = inum(r["areaNo"]) if r["areaNo"] else None
         pin = TALK_PINS.get((no, n))
-        if not pin or area not in L.area_rects or not L.area_of_rects(area, pin[0], pin[1]):
+        stand = TALK_STAND.get((no, n))
+        if not stand and (not pin or area not in L.area_rects or not L.area_of_rects(area, pin[0], pin[1])):
             continue
         c = next(c for c in L.children if c["name"] == "character_%d" % n)
         mine = (c["x"], c["y"], 70)
         if mine in L.occupied:
             L.occupied.remove(mine)
-        at = L.near_spot(pin, area)
+        at = stand or L.near_spot(pin, area)
         if at:
             c["x"], c["y"] = at
         L.occupied.append((c["x"], c["y"], 70))

@@ -29,16 +29,17 @@ TEST(TalkPinContent, ThePersonAStoryTalkNamesStandsInReachOfItsPin) {
         tm, [] { return 1; }, [] { return 1; });
     // Story keys whose pin stands on the person who starts them (the girl who greets the diver
     // at the town's entrance, the valley's rumour, the frozen friend, the eldest son, the
-    // fish god's messengers at the abyss's mouth and in the glowing trench...).
+    // fish god's messengers at the abyss's mouth and in the glowing trench, the boy who cheers
+    // the diver home by the broken pipe, the professor at his submarine...).
     struct Case {
         int key;
         const char* layout;
     };
-    const Case cases[] = {{7, "FIELD_KAITEI"},     {9, "FIELD_KAITEI"},     {13, "FIELD_KAITEI"},
-                          {14, "FIELD_KAITEI"},    {15, "FIELD_KAITEI"},    {63, "FIELD_KAITEI"},
-                          {28, "FIELD_KAITEI_02"}, {51, "FIELD_KAITEI_03"}, {69, "FIELD_KAITEI_04"},
-                          {72, "FIELD_KAITEI_04"}, {67, "FIELD_KAITEI_04"}, {85, "FIELD_KAITEI_05"},
-                          {87, "FIELD_KAITEI_05"}, {93, "FIELD_KAITEI_05"}};
+    const Case cases[] = {
+        {7, "FIELD_KAITEI"},     {9, "FIELD_KAITEI"},     {13, "FIELD_KAITEI"},    {14, "FIELD_KAITEI"},
+        {15, "FIELD_KAITEI"},    {63, "FIELD_KAITEI"},    {28, "FIELD_KAITEI_02"}, {51, "FIELD_KAITEI_03"},
+        {69, "FIELD_KAITEI_04"}, {72, "FIELD_KAITEI_04"}, {67, "FIELD_KAITEI_04"}, {85, "FIELD_KAITEI_05"},
+        {87, "FIELD_KAITEI_05"}, {93, "FIELD_KAITEI_05"}, {97, "FIELD_KAITEI"},    {98, "FIELD_KAITEI"}};
     constexpr double REACH = 285;  // 200 either way: well within the screen round the guide arrow
     for (const auto& c : cases) {
         const int row = tables.getEventDataMatchEventKeyIndex(c.key);
