@@ -71,14 +71,34 @@ bool shows(const rt::DisplayObject& node, const rt::Stage& stage) {
     return b.x < stage.stageWidth() && b.y < stage.stageHeight() && b.x + b.width > 0 && b.y + b.height > 0;
 }
 
-// What a target is looked for by, read once for a whole walk of the tree.
+// What a target is looked for by, read once for a whole walk of the tree: for a name, its last
+// part and the holders before it; for a text, whether the value itself holds no line break.
 struct Query {
     enum class By { Name, Text, Exact } by;
     std::string_view value;
+    std::string_view name;
+    std::string_view holders;
+    bool held = false;  // the name has holders before it
+    bool plain = true;
 };
 
 Query query(const std::string& by, const std::string& value) {
-    return {by == "name" ? Query::By::Name : by == "exact" ? Query::By::Exact : Query::By::Text, value};
+    Query q{by == "name"    ? Query::By::Name
+            : by == "exact" ? Query::By::Exact
+                            : Query::By::Text,
+            value,
+            value,
+            {}};
+    if (q.by == Query::By::Name) {
+        if (const auto slash = q.value.rfind('/'); slash != std::string_view::npos) {
+            q.name = q.value.substr(slash + 1);
+            q.holders = q.value.substr(0, slash);
+            q.held = true;
+        }
+    } else {
+        q.plain = q.value.find_first_of("\r\n") == std::string_view::npos;
+    }
+    return q;
 }
 
 // A name with slashes, "op3MC/fish1", is the last name held (at any depth) by the one before.
@@ -92,11 +112,25 @@ bool nameMatches(const rt::DisplayObject& node, std::string_view value) {
     return false;
 }
 
+bool nameMatches(const rt::DisplayObject& node, const Query& q) {
+    if (node.name() != q.name) return false;
+    if (!q.held) return true;
+    for (const rt::DisplayObject* up = node.parent(); up; up = up->parent())
+        if (nameMatches(*up, q.holders)) return true;
+    return false;
+}
+
 // Text is compared without its line breaks.
 bool textMatches(const std::string& text, const Query& q) {
     const bool exact = q.by == Query::By::Exact;
-    if (text.find_first_of("\r\n") == std::string::npos)
-        return exact ? text == q.value : text.find(q.value) != std::string::npos;
+    // A value without breaks found in the text as it stands is found in it without its breaks
+    // too; and it can be the whole text only as it stands when no shorter (breaks shorten it).
+    if (q.plain && !exact && text.find(q.value) != std::string::npos) return true;
+    if (q.plain && exact && text.size() <= q.value.size()) return text == q.value;
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        if (exact) return text == q.value;
+        return !q.plain && text.find(q.value) != std::string::npos;
+    }
     std::string flat;
     flat.reserve(text.size());
     for (char c : text)
@@ -105,7 +139,7 @@ bool textMatches(const std::string& text, const Query& q) {
 }
 
 bool matches(const rt::DisplayObject& node, const Query& q) {
-    if (q.by == Query::By::Name) return nameMatches(node, q.value);
+    if (q.by == Query::By::Name) return nameMatches(node, q);
     if (const rt::TextField* t = node.asTextField()) return textMatches(t->text(), q);
     return false;
 }

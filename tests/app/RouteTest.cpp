@@ -447,6 +447,8 @@ TEST_F(RoutePlay, TextIsFoundWithoutItsLineBreaks) {
     EXPECT_EQ(findShown(stage(), "text", "トショ"), text.get());
     EXPECT_EQ(findShown(stage(), "exact", "ハントショップ"), text.get());
     EXPECT_EQ(findShown(stage(), "exact", "ハント"), nullptr);
+    EXPECT_EQ(findShown(stage(), "text", "ハントショップで"), nullptr);
+    EXPECT_EQ(findShown(stage(), "exact", "ハントショップでモリ"), nullptr);
     EXPECT_EQ(findShown(stage(), "text", "ハント\rショップ"), nullptr) << "a break is not part of the text";
 }
 
