@@ -162,18 +162,16 @@ rt::DisplayObject* lastShown(rt::DisplayObject& node, const rt::Stage& stage, co
 }
 
 // The nodes under `node` in drawing order that may show (none in a hidden or transparent
-// branch), and the text boxes among them.
-void gatherShown(rt::DisplayObject& node, const rt::Stage& stage, std::vector<rt::DisplayObject*>& nodes,
-                 std::vector<rt::DisplayObject*>& texts) {
+// branch).
+void gatherShown(rt::DisplayObject& node, const rt::Stage& stage, std::vector<rt::DisplayObject*>& nodes) {
     if (!node.visible()) return;
     if (&node != &stage) {
         if (node.alpha() <= 0.01) return;
         nodes.push_back(&node);
-        if (node.asTextField()) texts.push_back(&node);
     }
     if (const rt::DisplayObjectContainer* c = node.asContainer())
         for (const auto& child : c->children())
-            if (child) gatherShown(*child, stage, nodes, texts);
+            if (child) gatherShown(*child, stage, nodes);
 }
 
 bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
@@ -475,13 +473,31 @@ void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
 
 rt::DisplayObject* RoutePlayer::find(rt::Stage& stage, const std::string& by, const std::string& value) {
     if (!shown_.taken) {
-        gatherShown(stage, stage, shown_.nodes, shown_.texts);
+        gatherShown(stage, stage, shown_.nodes);
+        for (rt::DisplayObject* node : shown_.nodes)
+            if (const rt::TextField* t = node->asTextField()) {
+                const std::string& text = t->text();
+                const bool broken = text.find_first_of("\r\n") != std::string::npos;
+                std::string flat;
+                if (broken)
+                    for (char c : text)
+                        if (c != '\r' && c != '\n') flat += c;
+                shown_.texts.push_back({node, &text, std::move(flat), broken});
+            }
         shown_.taken = true;
     }
     const Query q = query(by, value);
-    const auto& candidates = q.by == Query::By::Name ? shown_.nodes : shown_.texts;
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-        if (matches(**it, q) && shows(**it, stage)) return *it;
+    if (q.by == Query::By::Name) {
+        for (auto it = shown_.nodes.rbegin(); it != shown_.nodes.rend(); ++it)
+            if (nameMatches(**it, q) && shows(**it, stage)) return *it;
+        return nullptr;
+    }
+    const bool exact = q.by == Query::By::Exact;
+    for (auto it = shown_.texts.rbegin(); it != shown_.texts.rend(); ++it) {
+        const std::string& text = it->broken ? it->flat : *it->text;
+        if ((exact ? text == q.value : text.find(q.value) != std::string::npos) && shows(*it->node, stage))
+            return it->node;
+    }
     return nullptr;
 }
 

@@ -204,12 +204,18 @@ class RoutePlayer {
         long whenSeenFrame = -2, whenBeforeFrame = -2;
     };
     // What shows this frame: the nodes in drawing order (hidden and transparent branches left
-    // out) and the text boxes among them, gathered at the frame's first search and let go at its
-    // end. The route only queues input, so the tree holds still while a frame's decision is made.
+    // out) and the text boxes among them with their texts, gathered at the frame's first search and let go at
+    // its end. The route only queues input, so the tree holds still while a frame's decision is made.
+    struct ShownText {
+        rt::DisplayObject* node;
+        const std::string* text;
+        std::string flat;  // for a text with line breaks, the text without them
+        bool broken;
+    };
     struct ShownNow {
         bool taken = false;
         std::vector<rt::DisplayObject*> nodes;
-        std::vector<rt::DisplayObject*> texts;
+        std::vector<ShownText> texts;
     };
     void frame(rt::Runtime& rt, rt::Stage& stage);
     void decide(rt::Runtime& rt, rt::Stage& stage);
