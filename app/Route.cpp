@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
@@ -70,36 +71,107 @@ bool shows(const rt::DisplayObject& node, const rt::Stage& stage) {
     return b.x < stage.stageWidth() && b.y < stage.stageHeight() && b.x + b.width > 0 && b.y + b.height > 0;
 }
 
+// What a target is looked for by, read once for a whole walk of the tree: for a name, its last
+// part and the holders before it; for a text, whether the value itself holds no line break.
+struct Query {
+    enum class By { Name, Text, Exact } by;
+    std::string_view value;
+    std::string_view name;
+    std::string_view holders;
+    bool held = false;  // the name has holders before it
+    bool plain = true;
+};
+
+Query query(const std::string& by, const std::string& value) {
+    Query q{by == "name"    ? Query::By::Name
+            : by == "exact" ? Query::By::Exact
+                            : Query::By::Text,
+            value,
+            value,
+            {}};
+    if (q.by == Query::By::Name) {
+        if (const auto slash = q.value.rfind('/'); slash != std::string_view::npos) {
+            q.name = q.value.substr(slash + 1);
+            q.holders = q.value.substr(0, slash);
+            q.held = true;
+        }
+    } else {
+        q.plain = q.value.find_first_of("\r\n") == std::string_view::npos;
+    }
+    return q;
+}
+
 // A name with slashes, "op3MC/fish1", is the last name held (at any depth) by the one before.
-bool nameMatches(const rt::DisplayObject& node, const std::string& value) {
+bool nameMatches(const rt::DisplayObject& node, std::string_view value) {
     const auto slash = value.rfind('/');
-    if (slash == std::string::npos) return node.name() == value;
+    if (slash == std::string_view::npos) return node.name() == value;
     if (node.name() != value.substr(slash + 1)) return false;
-    const std::string holders = value.substr(0, slash);
+    const std::string_view holders = value.substr(0, slash);
     for (const rt::DisplayObject* up = node.parent(); up; up = up->parent())
         if (nameMatches(*up, holders)) return true;
     return false;
 }
 
-bool matches(const rt::DisplayObject& node, const std::string& by, const std::string& value) {
-    if (by == "name") return nameMatches(node, value);
-    if (const auto* t = dynamic_cast<const rt::TextField*>(&node)) {
-        // Text is compared without its line breaks.
-        std::string flat;
-        for (char c : t->text())
-            if (c != '\r' && c != '\n') flat += c;
-        return by == "exact" ? flat == value : flat.find(value) != std::string::npos;
-    }
+bool nameMatches(const rt::DisplayObject& node, const Query& q) {
+    if (node.name() != q.name) return false;
+    if (!q.held) return true;
+    for (const rt::DisplayObject* up = node.parent(); up; up = up->parent())
+        if (nameMatches(*up, q.holders)) return true;
     return false;
 }
 
-void collectShown(rt::DisplayObject& node, const rt::Stage& stage, const std::string& by,
-                  const std::string& value, rt::DisplayObject*& found) {
+// Text is compared without its line breaks.
+bool textMatches(const std::string& text, const Query& q) {
+    const bool exact = q.by == Query::By::Exact;
+    // A value without breaks found in the text as it stands is found in it without its breaks
+    // too; and it can be the whole text only as it stands when no shorter (breaks shorten it).
+    if (q.plain && !exact && text.find(q.value) != std::string::npos) return true;
+    if (q.plain && exact && text.size() <= q.value.size()) return text == q.value;
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        if (exact) return text == q.value;
+        return !q.plain && text.find(q.value) != std::string::npos;
+    }
+    std::string flat;
+    flat.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') flat += c;
+    return exact ? flat == q.value : flat.find(q.value) != std::string::npos;
+}
+
+bool matches(const rt::DisplayObject& node, const Query& q) {
+    if (q.by == Query::By::Name) return nameMatches(node, q);
+    if (const rt::TextField* t = node.asTextField()) return textMatches(t->text(), q);
+    return false;
+}
+
+// The last node in drawing order under `node` (itself included) that matches and shows: the
+// children from the last to the first, each before its holder, the first found ends the walk.
+// A hidden or transparent node hides all it holds, so the walk does not go into it.
+rt::DisplayObject* lastShown(rt::DisplayObject& node, const rt::Stage& stage, const Query& q) {
+    if (!node.visible()) return nullptr;
+    const bool isStage = &node == &stage;
+    if (!isStage && node.alpha() <= 0.01) return nullptr;
+    if (const rt::DisplayObjectContainer* c = node.asContainer()) {
+        const auto& children = c->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (*it)
+                if (rt::DisplayObject* found = lastShown(**it, stage, q)) return found;
+    }
+    if (!isStage && matches(node, q) && shows(node, stage)) return &node;
+    return nullptr;
+}
+
+// The nodes under `node` in drawing order that may show (none in a hidden or transparent
+// branch).
+void gatherShown(rt::DisplayObject& node, const rt::Stage& stage, std::vector<rt::DisplayObject*>& nodes) {
     if (!node.visible()) return;
-    if (&node != &stage && matches(node, by, value) && shows(node, stage)) found = &node;
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&node))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (rt::DisplayObject* child = c->getChildAt(i)) collectShown(*child, stage, by, value, found);
+    if (&node != &stage) {
+        if (node.alpha() <= 0.01) return;
+        nodes.push_back(&node);
+    }
+    if (const rt::DisplayObjectContainer* c = node.asContainer())
+        for (const auto& child : c->children())
+            if (child) gatherShown(*child, stage, nodes);
 }
 
 bool inside(const rt::DisplayObject* node, const rt::DisplayObject* ancestor) {
@@ -368,9 +440,8 @@ std::vector<RouteStep> Route::stepsFrom(const std::string& checkpoint) const {
 }
 
 rt::DisplayObject* findShown(rt::Stage& stage, const std::string& by, const std::string& value) {
-    rt::DisplayObject* found = nullptr;
-    collectShown(stage, stage, by, value, found);
-    return found;
+    // One walk for one search; a route player gathers what shows once a frame instead.
+    return lastShown(stage, stage, query(by, value));
 }
 
 RoutePlayer::RoutePlayer(std::vector<RouteStep> steps, Settings settings) : settings_(std::move(settings)) {
@@ -406,6 +477,44 @@ void RoutePlayer::play(rt::Runtime& rt, rt::Stage& stage) {
 }
 
 void RoutePlayer::frame(rt::Runtime& rt, rt::Stage& stage) {
+    decide(rt, stage);
+    // The tree changes before the next frame: what showed is gathered again then.
+    shown_.taken = false;
+    shown_.nodes.clear();
+    shown_.texts.clear();
+}
+
+rt::DisplayObject* RoutePlayer::find(rt::Stage& stage, const std::string& by, const std::string& value) {
+    if (!shown_.taken) {
+        gatherShown(stage, stage, shown_.nodes);
+        for (rt::DisplayObject* node : shown_.nodes)
+            if (const rt::TextField* t = node->asTextField()) {
+                const std::string& text = t->text();
+                const bool broken = text.find_first_of("\r\n") != std::string::npos;
+                std::string flat;
+                if (broken)
+                    for (char c : text)
+                        if (c != '\r' && c != '\n') flat += c;
+                shown_.texts.push_back({node, &text, std::move(flat), broken});
+            }
+        shown_.taken = true;
+    }
+    const Query q = query(by, value);
+    if (q.by == Query::By::Name) {
+        for (auto it = shown_.nodes.rbegin(); it != shown_.nodes.rend(); ++it)
+            if (nameMatches(**it, q) && shows(**it, stage)) return *it;
+        return nullptr;
+    }
+    const bool exact = q.by == Query::By::Exact;
+    for (auto it = shown_.texts.rbegin(); it != shown_.texts.rend(); ++it) {
+        const std::string& text = it->broken ? it->flat : *it->text;
+        if ((exact ? text == q.value : text.find(q.value) != std::string::npos) && shows(*it->node, stage))
+            return it->node;
+    }
+    return nullptr;
+}
+
+void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     if (s.failed) return;
     ++s.frame;
@@ -440,7 +549,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             return true;
         case Kind::Leave:
             // Out of the loop, past its `again`, when the target shows; else on through it.
-            if (findShown(stage, step.by, step.value)) {
+            if (find(stage, step.by, step.value)) {
                 std::size_t a = s.next;
                 while (a < steps_.size() && steps_[a].kind != Kind::Again) ++a;
                 s.next = a;
@@ -509,15 +618,15 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         }
         // A target gone counts once it stays gone a while: a box may blink out between pages.
         if (step.untilBy.empty()) {
-            s.goneFor = findShown(stage, step.by, step.value) ? 0 : s.goneFor + 1;
+            s.goneFor = find(stage, step.by, step.value) ? 0 : s.goneFor + 1;
             if (s.goneFor > Route::TAPS_SETTLE) return true;
-        } else if (findShown(stage, step.untilBy, step.untilValue)) {
+        } else if (find(stage, step.untilBy, step.untilValue)) {
             return true;
         }
         std::string why = "not shown";
         if (s.gap > 0) {
             --s.gap;
-        } else if (rt::DisplayObject* node = findShown(stage, step.by, step.value)) {
+        } else if (rt::DisplayObject* node = find(stage, step.by, step.value)) {
             if (pressIfReached(rt, stage, *node, why)) return false;
         }
         if (++s.waited > step.within)
@@ -525,7 +634,7 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
                  "the end not reached within " + std::to_string(step.within) + " frames (" + why + ")");
         return false;
     }
-    rt::DisplayObject* node = findShown(stage, step.by, step.value);
+    rt::DisplayObject* node = find(stage, step.by, step.value);
     bool ready = step.kind == Kind::Gone ? node == nullptr : node != nullptr;
     std::string why = step.kind == Kind::Gone ? "still shown" : "not shown";
     if (ready && step.kind == Kind::Tap) {
@@ -541,8 +650,8 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
 }
 
 bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
-    rt::DisplayObject* a = findShown(stage, step.whenBy, step.whenValue);
-    rt::DisplayObject* b = findShown(stage, step.insideBy, step.insideValue);
+    rt::DisplayObject* a = find(stage, step.whenBy, step.whenValue);
+    rt::DisplayObject* b = find(stage, step.insideBy, step.insideValue);
     if (!a || !b) return false;
     rt::Point p = middle(*a, stage);
     const rt::Point c = middle(*b, stage);
@@ -577,8 +686,8 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         s.upFrame = s.frame;
         s.held = -1;
     };
-    const bool ended = step.untilBy == "near" ? s.seen && s.near
-                                              : findShown(stage, step.untilBy, step.untilValue) != nullptr;
+    const bool ended =
+        step.untilBy == "near" ? s.seen && s.near : find(stage, step.untilBy, step.untilValue) != nullptr;
     if (ended) {
         release();
         s.leanX = s.leanY = 0;
@@ -628,10 +737,10 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         dy = step.y1;
         toward = true;
         if (step.around)
-            if (rt::DisplayObject* walker = findShown(stage, step.by, step.value)) watchProgress(*walker);
+            if (rt::DisplayObject* walker = find(stage, step.by, step.value)) watchProgress(*walker);
     } else {
-        rt::DisplayObject* walker = findShown(stage, step.by, step.value);
-        rt::DisplayObject* target = findShown(stage, step.toBy, step.toValue);
+        rt::DisplayObject* walker = find(stage, step.by, step.value);
+        rt::DisplayObject* target = find(stage, step.toBy, step.toValue);
         if (walker && target) {
             const rt::Point a = middle(*walker, stage), b = middle(*target, stage);
             dx = b.x + step.x2 - a.x;
@@ -715,7 +824,7 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
         if ((current.by == rule.by && current.value == rule.value) ||
             (current.untilBy == rule.by && current.untilValue == rule.value))
             continue;
-        rt::DisplayObject* node = findShown(stage, rule.by, rule.value);
+        rt::DisplayObject* node = find(stage, rule.by, rule.value);
         std::string why;
         if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;
         // A tap on another part of the same box is the route's own answer to it: the box waits.

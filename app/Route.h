@@ -205,7 +205,24 @@ class RoutePlayer {
         rt::Point whenSeen, whenBefore;
         long whenSeenFrame = -2, whenBeforeFrame = -2;
     };
+    // What shows this frame: the nodes in drawing order (hidden and transparent branches left
+    // out) and the text boxes among them with their texts, gathered at the frame's first search and let go at
+    // its end. The route only queues input, so the tree holds still while a frame's decision is made.
+    struct ShownText {
+        rt::DisplayObject* node;
+        const std::string* text;
+        std::string flat;  // for a text with line breaks, the text without them
+        bool broken;
+    };
+    struct ShownNow {
+        bool taken = false;
+        std::vector<rt::DisplayObject*> nodes;
+        std::vector<ShownText> texts;
+    };
     void frame(rt::Runtime& rt, rt::Stage& stage);
+    void decide(rt::Runtime& rt, rt::Stage& stage);
+    // findShown() over what shows this frame.
+    rt::DisplayObject* find(rt::Stage& stage, const std::string& by, const std::string& value);
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool whenHolds(rt::Stage& stage, const RouteStep& s);
@@ -224,4 +241,5 @@ class RoutePlayer {
     Settings settings_;
     std::unique_ptr<rt::SdlRenderer> screen_;
     std::shared_ptr<State> state_;
+    ShownNow shown_;
 };

@@ -17,6 +17,7 @@ namespace rt {
 
 class DisplayObjectContainer;
 class Stage;
+class TextField;
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
   public:
@@ -77,6 +78,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // This node as a container, or null.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    // This node as a text box, or null (cheaper than a dynamic_cast in a walk of the tree).
+    virtual const TextField* asTextField() const { return nullptr; }
 
     // Bounds of this node and all its descendants (hidden ones included, masks ignored)
     // in the space of targetSpace (null: this node's own space).

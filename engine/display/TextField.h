@@ -55,6 +55,7 @@ struct TextLine {
 class TextField : public DisplayObject {
   public:
     TextField() = default;
+    const TextField* asTextField() const override { return this; }
 
     // Plain text, with CR line breaks.
     const std::string& text() const { return text_; }

@@ -399,6 +399,84 @@ TEST_F(RoutePlay, ANameWithSlashesFindsTheNodeOfThatNameHeldByTheOther) {
     EXPECT_EQ(findShown(stage(), "name", "reef/fish1"), nullptr);
 }
 
+// The last node in drawing order that shows is the one found: a holder's part is drawn after
+// the holder, a later sibling after both; nothing in a hidden or transparent branch shows, and
+// a match off the screen gives way to an earlier one on it.
+TEST_F(RoutePlay, TheTargetFoundIsTheLastShownInDrawingOrder) {
+    struct Case {
+        const char* what;
+        double holderAlpha;
+        bool holderVisible;
+        bool partVisible;
+        bool siblingOffScreen;
+        const char* found;  // "part", "holder", "sibling" or "none"
+    };
+    const Case cases[] = {{"all shown", 1, true, true, false, "sibling"},
+                          {"the sibling off the screen", 1, true, true, true, "part"},
+                          {"the part hidden too", 1, true, false, true, "holder"},
+                          {"the holder nearly transparent", 0.005, true, true, true, "none"},
+                          {"the holder faint but shown", 0.05, true, true, true, "part"},
+                          {"the holder hidden", 1, false, true, true, "none"},
+                          {"the holder hidden, the sibling shown", 1, false, true, false, "sibling"}};
+    for (const auto& c : cases) {
+        stage().removeChildren();
+        auto holder = box("fish", 0, 0, 100, 100);
+        auto part = box("fish", 10, 10, 20, 20);
+        auto sibling = box("fish", c.siblingOffScreen ? 2000 : 300, 300, 50, 50);
+        holder->addChild(part);
+        holder->setAlpha(c.holderAlpha);
+        holder->setVisible(c.holderVisible);
+        part->setVisible(c.partVisible);
+        stage().addChild(holder);
+        stage().addChild(sibling);
+        const std::string want = c.found;
+        rt::DisplayObject* expected = want == "part"      ? part.get()
+                                      : want == "holder"  ? holder.get()
+                                      : want == "sibling" ? sibling.get()
+                                                          : nullptr;
+        EXPECT_EQ(findShown(stage(), "name", "fish"), expected) << c.what;
+    }
+}
+
+TEST_F(RoutePlay, TextIsFoundWithoutItsLineBreaks) {
+    auto text = std::make_shared<rt::TextField>();
+    text->setText("ハント\rショップ");
+    text->setWidth(300);
+    text->setHeight(80);
+    stage().addChild(text);
+    EXPECT_EQ(findShown(stage(), "text", "トショ"), text.get());
+    EXPECT_EQ(findShown(stage(), "exact", "ハントショップ"), text.get());
+    EXPECT_EQ(findShown(stage(), "exact", "ハント"), nullptr);
+    EXPECT_EQ(findShown(stage(), "text", "ハントショップで"), nullptr);
+    EXPECT_EQ(findShown(stage(), "exact", "ハントショップでモリ"), nullptr);
+    EXPECT_EQ(findShown(stage(), "text", "ハント\rショップ"), nullptr) << "a break is not part of the text";
+}
+
+// Two buttons of one name: the one drawn last is tapped; once it is taken away, in a later
+// frame, the other one is, and a text put up between frames is seen.
+TEST_F(RoutePlay, EachFrameTapsWhatShowsThen) {
+    auto under = box("okBtn", 100, 200, 120, 60);
+    auto over = box("okBtn", 300, 600, 120, 60);
+    std::vector<std::string> tapped;
+    under->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { tapped.push_back("under"); });
+    over->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        tapped.push_back("over");
+        stage().removeChild(over.get());
+    });
+    auto label = std::make_shared<rt::TextField>();
+    label->setWidth(200);
+    label->setHeight(40);
+    label->setY(900);
+    label->setText("もう一度");
+    stage().addChild(under);
+    stage().addChild(over);
+    under->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { stage().addChild(label); });
+    start("tap name:okBtn\ntap name:okBtn\nwait text:もう一度 within 3\ncheckpoint seen\n");
+    h.step(12);
+    EXPECT_EQ(tapped, (std::vector<std::string>{"over", "under"}));
+    EXPECT_EQ(progress(), "seen\n");
+}
+
 TEST_F(RoutePlay, ATapAimedOffTheMiddleLandsThereAndStillNeedsToReachItsButton) {
     // A round button whose lower half lies under a banner: its label's middle is covered, a
     // tap 40 points higher is not.
