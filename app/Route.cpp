@@ -653,7 +653,9 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     rt::DisplayObject* a = find(stage, step.whenBy, step.whenValue);
     rt::DisplayObject* b = find(stage, step.insideBy, step.insideValue);
     if (!a || !b) return false;
-    rt::Point p = middle(*a, stage);
+    // A is judged by the point it stands at (a battle's fish by its own place, whatever its
+    // picture's shape), B by the middle of the circle that fills its box.
+    rt::Point p = a->localToGlobal({0, 0});
     const rt::Point c = middle(*b, stage);
     if (step.whenAhead > 0) {
         State& s = *state_;

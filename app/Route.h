@@ -16,8 +16,10 @@
 //                                           it no longer shows itself for 24 frames in a row
 //     taps    name:tapBtn until name:resultPop when name:fishMC inside name:niceCircleMC
 //                                           a tap (or taps) with `when A inside B` presses only
-//                                           while A's middle lies well inside the circle that
-//                                           fills B's box (within half its radius: the frame
+//                                           while the point A stands at (its own place, not
+//                                           its picture's middle: a battle's fish is judged
+//                                           there) lies well inside the circle that fills B's
+//                                           box (within half its radius: the frame
 //                                           the press takes leaves room for a moving A);
 //                                           `when A outside B`: while A is well off it (beyond
 //                                           one and a half times its radius), to miss on purpose;
@@ -111,14 +113,14 @@ struct RouteStep {
     std::string untilBy;
     std::string untilValue;
     int within = 2400;
-    // Tap, Taps: the node whose middle must lie inside the other's circle for a press, if any.
+    // Tap, Taps: the node whose own point must lie inside the other's circle for a press, if any.
     std::string whenBy;
     std::string whenValue;
     std::string insideBy;
     std::string insideValue;
     bool whenOutside = false;  // `when A outside B`
     double whenAt = 0;         // `... at F`: the share of B's radius; 0: WHEN_INSIDE or WHEN_OUTSIDE
-    int whenAhead = 0;         // `... ahead N`: A's middle foreseen N frames on; 0: where it is
+    int whenAhead = 0;         // `... ahead N`: A's point foreseen N frames on; 0: where it is
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
     // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
     std::string toBy;

@@ -43,6 +43,19 @@ std::shared_ptr<rt::Sprite> box(const char* name, double x, double y, double w, 
     return s;
 }
 
+// A box drawn around the point it stands at (as the battle's fish is), its drawing's middle
+// `offX` off that point.
+std::shared_ptr<rt::Sprite> standingBox(const char* name, double x, double y, double w, double h,
+                                        double offX = 0) {
+    auto s = std::make_shared<rt::Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0);
+    s->graphics().drawRect(offX - w / 2, -h / 2, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
 TEST(RouteParse, EveryFormReadsItsArguments) {
     const Route r = parse(
         "# the first launch\n"
@@ -759,7 +772,7 @@ TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideThe
     // where the fish is when the press lands.
     auto button = box("tapBtn", 200, 900, 200, 100);
     auto circle = box("niceCircleMC", 220, 300, 200, 200);
-    auto fish = box("fishMC", -100, 390, 20, 20);
+    auto fish = standingBox("fishMC", -90, 400, 20, 20);
     circle->setMouseEnabled(false);
     fish->setMouseEnabled(false);
     stage().addChild(button);
@@ -767,7 +780,7 @@ TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideThe
     stage().addChild(fish);
     std::vector<double> judged;
     button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
-        judged.push_back(std::abs(fish->x() + 10 - 320));
+        judged.push_back(std::abs(fish->x() - 320));
         fish->setX(-100);  // the next pass
     });
     stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
@@ -780,6 +793,32 @@ TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideThe
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed outside the circle";
 }
 
+TEST_F(RoutePlay, ATapWithAConditionJudgesTheMovingNodeByThePointItStandsAtNotItsDrawing) {
+    // The fish's picture lies 60 points ahead of the point it stands at, the point a press is
+    // judged by: a press while the picture's middle is inside lands with the point 60 behind.
+    auto button = box("tapBtn", 200, 900, 200, 100);
+    auto circle = box("niceCircleMC", 220, 300, 200, 200);
+    auto fish = standingBox("fishMC", -90, 400, 96, 64, 60);
+    circle->setMouseEnabled(false);
+    fish->setMouseEnabled(false);
+    stage().addChild(button);
+    stage().addChild(circle);
+    stage().addChild(fish);
+    std::vector<double> judged;
+    button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
+        judged.push_back(std::abs(fish->x() - 320));
+        fish->setX(-90);  // the next pass
+    });
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        fish->setX(fish->x() + 7);
+        if (fish->x() > 700) fish->setX(-90);
+    });
+    start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC within 600\n");
+    h.step(600);
+    ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
+    for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed by the picture's middle";
+}
+
 // A fish that only skims a circle of radius 100, its middle 70 from the circle's at the closest:
 // never within the usual half of the radius; the distances of the presses on it.
 class RouteSkim : public RoutePlay {
@@ -787,7 +826,7 @@ class RouteSkim : public RoutePlay {
     std::vector<double> presses(const std::string& when) {
         auto button = box("tapBtn", 200, 900, 200, 100);
         auto circle = box("niceCircleMC", 220, 300, 200, 200);
-        auto fish = box("fishMC", -100, 460, 20, 20);
+        auto fish = standingBox("fishMC", -90, 470, 20, 20);
         circle->setMouseEnabled(false);
         fish->setMouseEnabled(false);
         stage().addChild(button);
@@ -795,7 +834,7 @@ class RouteSkim : public RoutePlay {
         stage().addChild(fish);
         std::vector<double> judged;
         button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&judged, fish](rt::Event&) {
-            judged.push_back(std::hypot(fish->x() + 10 - 320, 70.0));
+            judged.push_back(std::hypot(fish->x() - 320, 70.0));
             fish->setX(-100);  // the next pass
         });
         stage().addEventListener(rt::EventType::ENTER_FRAME, [fish](rt::Event&) {
@@ -840,7 +879,7 @@ class RouteFastFish : public RoutePlay {
     std::vector<double> presses(const std::string& when) {
         auto button = box("tapBtn", 200, 900, 200, 100);
         auto circle = box("niceCircleMC", 220, 300, 200, 200);
-        auto fish = box("fishMC", -100, 390, 20, 20);
+        auto fish = standingBox("fishMC", -90, 400, 20, 20);
         circle->setMouseEnabled(false);
         fish->setMouseEnabled(false);
         stage().addChild(button);
@@ -853,7 +892,7 @@ class RouteFastFish : public RoutePlay {
             fish->setX(fish->x() + 90);
             if (fish->x() > 700) fish->setX(-100 - static_cast<int>(fish->x()) % 37);
             if (*pressed) {
-                judged->push_back(std::abs(fish->x() + 10 - 320));
+                judged->push_back(std::abs(fish->x() - 320));
                 *pressed = false;
             }
         });
@@ -880,7 +919,7 @@ TEST_F(RouteFastFish, APressForeseeingItAFrameOnLandsOnIt) {
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
     auto button = box("tapBtn", 200, 900, 200, 100);
     auto circle = box("niceCircleMC", 220, 300, 200, 200);
-    auto fish = box("fishMC", 0, 390, 20, 20);
+    auto fish = standingBox("fishMC", 10, 400, 20, 20);
     circle->setMouseEnabled(false);
     fish->setMouseEnabled(false);
     stage().addChild(button);
@@ -888,7 +927,7 @@ TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle
     stage().addChild(fish);
     std::vector<double> judged;
     button->addEventListener(rt::MouseEvent::MOUSE_DOWN,
-                             [&](rt::Event&) { judged.push_back(std::abs(fish->x() + 10 - 320)); });
+                             [&](rt::Event&) { judged.push_back(std::abs(fish->x() - 320)); });
     stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
         fish->setX(fish->x() + 7);
         if (fish->x() > 620) fish->setX(0);
