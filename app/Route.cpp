@@ -218,6 +218,7 @@ Route Route::parse(std::istream& in) {
     std::string line;
     int lineNo = 0;
     bool inResume = false;
+    std::string resumeAfter;  // the checkpoint the open resume block is for; empty: every one
     int loopDepth = 0;
     while (std::getline(in, line)) {
         ++lineNo;
@@ -236,7 +237,13 @@ Route Route::parse(std::istream& in) {
         };
         const std::string action = w[0];
         if (action == "resume") {
-            if (inResume || w.size() != 1) throw bad("resume takes nothing and does not nest");
+            if (inResume) throw bad("resume does not nest");
+            if (w.size() == 3 && w[1] == "after")
+                resumeAfter = w[2];
+            else if (w.size() == 1)
+                resumeAfter.clear();
+            else
+                throw bad("resume takes nothing or after and a checkpoint");
             if (loopDepth > 0) throw bad("no resume inside repeat");
             inResume = true;
             continue;
@@ -250,6 +257,7 @@ Route Route::parse(std::istream& in) {
         s.line = lineNo;
         s.text = line;
         s.resumeOnly = inResume;
+        if (inResume) s.resumeAfter = resumeAfter;
         // A tap's condition, `when A inside B` or `when A outside B`, taken out before the rest
         // is read.
         for (std::size_t k = 1; k < w.size(); ++k) {
@@ -415,6 +423,15 @@ Route Route::parse(std::istream& in) {
         route.steps.push_back(std::move(s));
     }
     if (inResume) throw std::invalid_argument("route: resume without end");
+    for (const auto& s : route.steps) {
+        if (s.resumeAfter.empty()) continue;
+        bool named = false;
+        for (const auto& c : route.steps)
+            named = named || (c.kind == Kind::Checkpoint && c.value == s.resumeAfter);
+        if (!named)
+            throw std::invalid_argument("route: line " + std::to_string(s.line) + ": resume after " +
+                                        s.resumeAfter + ", a checkpoint the route does not name");
+    }
     if (loopDepth > 0) throw std::invalid_argument("route: repeat without again");
     return route;
 }
@@ -431,7 +448,7 @@ std::vector<RouteStep> Route::stepsFrom(const std::string& checkpoint) const {
         if (steps[i].kind == Kind::Checkpoint && steps[i].value == checkpoint) at = i;
     if (at == steps.size()) throw std::invalid_argument("route: no checkpoint " + checkpoint);
     for (const auto& s : steps)
-        if (s.resumeOnly) out.push_back(s);
+        if (s.resumeOnly && (s.resumeAfter.empty() || s.resumeAfter == checkpoint)) out.push_back(s);
     for (std::size_t i = 0; i <= at; ++i)
         if (steps[i].kind == Kind::Meanwhile) out.push_back(steps[i]);
     for (std::size_t i = at + 1; i < steps.size(); ++i)

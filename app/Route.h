@@ -64,6 +64,9 @@
 //     resume                                the steps up to `end` run only when the route is
 //     ...                                   started after a checkpoint (a restarted game
 //     end                                   comes back through its title)
+//     resume  after cave-won                the same, but only when started after that
+//     ...                                   checkpoint: for a restart that puts the player
+//     end                                   somewhere else than the checkpoint left him
 //
 // A waiting step gives up after 2400 frames unless it ends with `within N`. A step that gives
 // up stops the run with exit code 3, naming the line and what it waited for, and saves the
@@ -129,8 +132,9 @@ struct RouteStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int frames = 0;
     bool resumeOnly = false;
-    bool around = false;     // Walk toward a direction: the sides tried when held in place
-    bool allRounds = false;  // Repeat: `times`, all its rounds run unless left
+    std::string resumeAfter;  // `resume after NAME`: played only when started after NAME
+    bool around = false;      // Walk toward a direction: the sides tried when held in place
+    bool allRounds = false;   // Repeat: `times`, all its rounds run unless left
 };
 
 class Route {

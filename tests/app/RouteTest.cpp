@@ -279,6 +279,49 @@ TEST(RouteParse, AResumedRouteRunsTheResumeStepsThenGoesOnAfterItsCheckpoint) {
     EXPECT_THROW(r.stepsFrom("three"), std::invalid_argument);
 }
 
+TEST(RouteParse, AResumeBlockAfterACheckpointPlaysOnlyWhenTheRouteIsStartedThere) {
+    const Route r = parse(
+        "resume\n"
+        "tap name:startButton\n"
+        "end\n"
+        "checkpoint one\n"
+        "wait name:second\n"
+        "checkpoint two\n"
+        "resume after two\n"
+        "walk name:_playerMC to name:door until near\n"
+        "end\n"
+        "wait name:third\n"
+        "checkpoint three\n"
+        "resume after three\n"
+        "tap name:back\n"
+        "end\n"
+        "wait name:fourth\n");
+    auto values = [](const std::vector<RouteStep>& steps) {
+        std::vector<std::string> v;
+        for (const auto& s : steps) v.push_back(s.value);
+        return v;
+    };
+    const struct {
+        const char* from;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"", {"one", "second", "two", "third", "three", "fourth"}},
+        {"one", {"startButton", "second", "two", "third", "three", "fourth"}},
+        {"two", {"startButton", "_playerMC", "third", "three", "fourth"}},
+        {"three", {"startButton", "back", "fourth"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(values(r.stepsFrom(c.from)), c.steps) << "from " << c.from;
+}
+
+TEST(RouteParse, AResumeAfterAnUnnamedCheckpointOrWithStrayWordsIsRefused) {
+    for (const char* text : {"checkpoint one\nresume after onee\nwait name:a\nend\n",
+                             "checkpoint one\nresume one\nwait name:a\nend\n",
+                             "checkpoint one\nresume after\nwait name:a\nend\n",
+                             "checkpoint one\nresume after one two\nwait name:a\nend\n"})
+        EXPECT_THROW(parse(text), std::invalid_argument) << text;
+    EXPECT_NO_THROW(parse("checkpoint one\nresume after one\nwait name:a\nend\n"));
+}
+
 class RoutePlay : public ::testing::Test {
   protected:
     void SetUp() override {
