@@ -773,29 +773,123 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const std::string warpsAtTheSeaweeds = openedEntries(db(), "warpKaihouVec");
     EXPECT_EQ(warpsAtTheSeaweeds.rfind("1,3,4,7,8,9,10,12,13", 0), 0u) << warpsAtTheSeaweeds;
 
+    const int huntsAtTheSeaweeds = std::stoi(savedValue(db(), "logHuntNum"));
+    const int levelAtTheSeaweeds = std::stoi(savedValue(db(), "playerLevel"));
+    const int revivalsAtTheSeaweeds = std::stoi(savedValue(db(), "logCntRetry"));
+    const int moneyAtTheSeaweeds = std::stoi(savedValue(db(), "money"));
+    const int earnedAtTheSeaweeds = std::stoi(savedValue(db(), "logGetAllMoney"));
+    const int spentAtTheSeaweeds = std::stoi(savedValue(db(), "logUseAllMoney"));
+
     // Started again there, the game comes back on the third layer with the fish quest as its
-    // objective. At the end the save holds what the second layer gave and the third's steps:
-    // four masters beaten, the third chapter begun, no pearl nor capsule ticket spent, play time
-    // counted on.
+    // objective: ten fish of the east cliff hunted and sold, the two heaps of rubbish on the way to
+    // the dunes cleared (900, 1200), the three emerald fish beaten there (the diver worn out and
+    // revived on the way) and kept: the rows up to the fish quest's (54) over and the report to the
+    // cafe's boy (55) set, the three fish's bosses final with no kept life and each fish's win
+    // flag set, two seaweeds from each fish held, the shrine entrance's warp point open.
     launch("seaweeds-gathered");
+    killAt("fish-quest-done");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 54; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 55), EVENT_OCCURRED);
+    for (int row = 56; row <= 60; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int b = 1; b <= 7; ++b)
+        EXPECT_EQ(savedLine(db(), "bossStatVec", b), b == 2 ? "5" : "6") << "boss " << b;
+    for (int b = 5; b <= 7; ++b) EXPECT_EQ(savedLine(db(), "bossLifeVec", b), "-1") << "fixed fish " << b;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 8), "0") << "the emerald shrine's master untouched";
+    EXPECT_EQ(openedEntries(db(), "eventWinFishVec"), "0,1,2") << "every emerald fish won";
+    EXPECT_EQ(savedLine(db(), "getItem4Vec", 15), "6") << "two seaweeds from each fish";
+    EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5");
+    EXPECT_EQ(openedEntries(db(), "ikesuVec"), "0,1,2") << "the three fish kept, the hunted ones sold";
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheSeaweeds + 10 + 3);
+    EXPECT_GT(std::stoi(savedValue(db(), "logCntRetry")), revivalsAtTheSeaweeds) << "no revival";
+    EXPECT_GT(std::stoi(savedValue(db(), "playerLevel")), levelAtTheSeaweeds);
+    const int earnedForTheFish = std::stoi(savedValue(db(), "logGetAllMoney")) - earnedAtTheSeaweeds;
+    EXPECT_GE(earnedForTheFish, 900 + 1200) << "the heaps paid by the hunts";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSeaweeds + earnedForTheFish - 900 - 1200);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logUseAllMoney")), spentAtTheSeaweeds + 900 + 1200);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48,50,51")
+        << "the two heaps of rubbish cleared";
+    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), warpsAtTheSeaweeds + ",15");
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    const int playedAtTheFish = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheFish, playedAtTheSeaweeds);
+    const int moneyAtTheFish = std::stoi(savedValue(db(), "money"));
+
+    const int huntsAtTheFish = std::stoi(savedValue(db(), "logHuntNum"));
+    const int revivalsAtTheFish = std::stoi(savedValue(db(), "logCntRetry"));
+    const int levelAtTheFish = std::stoi(savedValue(db(), "playerLevel"));
+
+    // Started again there, the world map takes the diver back to the village; the seaweeds
+    // reported to the cafe's boy, the figure on the dunes followed, the rucksack found and given
+    // back to its owner, the eleven pieces of rubbish on the beach taken with friends and handed
+    // over for a gold cylinder: the rows up to the rubbish's (64) over and the emerald shrine's
+    // (65) set, the seaweeds given up, the shrine's master not met yet, no coin paid nor earned.
+    launch("fish-quest-done");
+    killAt("rubbish-handed-over");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 64; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 65), EVENT_OCCURRED);
+    for (int row = 66; row <= 70; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    EXPECT_EQ(openedEntries(db(), "eventGetGomiVec"), "0,1,2,3,4,5,6,7,8,9,10")
+        << "every piece of rubbish taken";
+    EXPECT_EQ(savedLine(db(), "getItem3Vec", 5), "1") << "the gold cylinder held";
+    EXPECT_EQ(savedLine(db(), "getItem4Vec", 15), "0") << "the seaweeds given to the cafe's boy";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 8), "0") << "the emerald shrine's master not met yet";
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheFish);
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheFish);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48,50,51");
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    const int playedAtTheRubbish = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheRubbish, playedAtTheFish);
+
+    // Started again there, in the emerald shrine its master the white shark beaten (the diver
+    // worn out and revived on the way), the silver title given and the cafe told: the rows up
+    // to the shrine's (66) over and the ladder's (67) set, the shrine's master final with no kept
+    // life, the shark the only hunt.
+    launch("rubbish-handed-over");
+    killAt("hoojirozame-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 66; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 67), EVENT_OCCURRED);
+    for (int row = 68; row <= 70; ++row) EXPECT_EQ(savedEventState(db(), row), 0) << "row " << row;
+    for (int b = 1; b <= 8; ++b)
+        EXPECT_EQ(savedLine(db(), "bossStatVec", b), b == 2 ? "5" : "6") << "boss " << b;
+    EXPECT_EQ(savedLine(db(), "bossLifeVec", 8), "-1");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 9), "0") << "the next master untouched";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "シルバーダイバー");
+    EXPECT_EQ(std::stoi(savedValue(db(), "logHuntNum")), huntsAtTheFish + 1);
+    EXPECT_GT(std::stoi(savedValue(db(), "logCntRetry")), revivalsAtTheFish) << "no revival";
+    EXPECT_GE(std::stoi(savedValue(db(), "playerLevel")), levelAtTheFish);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheFish);
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
+    const int playedAtTheShark = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheShark, playedAtTheRubbish);
+
+    // Started again there, out of the cafe, the world map to the east cliff and down the pipe to
+    // the ladder, down it to the girl waiting by the way to the fourth layer. At the end the save
+    // holds what the second layer gave and the third's steps: eight bosses beaten, the fourth
+    // chapter begun, no pearl nor capsule ticket spent, play time counted on.
+    launch("hoojirozame-won");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
-    for (int row = 1; row <= 53; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 54), EVENT_OCCURRED);
-    EXPECT_EQ(savedLine(db(), "bossStatVec", 1), "6");
-    EXPECT_EQ(savedLine(db(), "bossStatVec", 2), "5");
-    EXPECT_EQ(savedLine(db(), "bossStatVec", 3), "6");
-    EXPECT_EQ(savedLine(db(), "bossStatVec", 4), "6");
-    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "3");
-    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheSunfish + earnedOnTheThirdLayer - 4200);
-    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48");
-    EXPECT_EQ(openedEntries(db(), "warpKaihouVec"), warpsAtTheSeaweeds);
+    EXPECT_EQ(reached().back(), "ladder-three-reached");
+    for (int row = 1; row <= 67; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 68), EVENT_OCCURRED);
+    for (int b = 1; b <= 8; ++b)
+        EXPECT_EQ(savedLine(db(), "bossStatVec", b), b == 2 ? "5" : "6") << "boss " << b;
+    EXPECT_EQ(savedValue(db(), "gachaKaihouStat"), "4");
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheFish);
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")),
+              moneyAtTheSunfish + earnedOnTheThirdLayer + earnedForTheFish - 4200 - 2100);
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,25,26,29,30,42,43,47,48,50,51");
+    EXPECT_EQ(openedEntries(db(), "eventWinFishVec"), "0,1,2");
     EXPECT_EQ(openedEntries(db(), "eventGetWakameVec"), "0,1,2,3,4,5");
+    EXPECT_EQ(openedEntries(db(), "eventGetGomiVec"), "0,1,2,3,4,5,6,7,8,9,10");
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer);
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheSeaweeds);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShark);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
