@@ -446,6 +446,10 @@ TEST_F(SmallPlacesE2E, TheSecretValleyByItsPassageItsRumourAndItsMastersShape) {
     EXPECT_GT(b.width * b.height, 0) << "drawn";
     w.h.step(3);
     ASSERT_EQ(field->standByKoteiFishIdx, shape) << "still in reach when the diver stands still";
+    const auto* fishBox = fish.asContainer();
+    const rt::DisplayObject* sight = fishBox ? fishBox->getChildByName("scopeDispMC") : nullptr;
+    ASSERT_NE(sight, nullptr);
+    EXPECT_TRUE(sight->visible()) << "the sight over the fish in reach";
 
     // The action button hunts it, once the pearl bonus the diver may stand on is let be: the
     // master's battle begins.
