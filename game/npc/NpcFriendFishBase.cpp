@@ -18,6 +18,8 @@ NpcFriendFishBase::NpcFriendFishBase(std::string_view symbolName) : rt::MovieCli
         scopeDispMC = lib.create("ScopeDispMC");
     else
         scopeDispMC = std::make_shared<rt::MovieClip>();
+    // The sight shown over the fish while it is in reach.
+    scopeDispMC->setName("scopeDispMC");
     scopeDispMC->setVisible(false);
 }
 

@@ -17,6 +17,7 @@
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
 #include "Pop/TakarabakoKakuninPop.h"
+#include "Pop/TeikiBonusPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/display/TextField.h"
@@ -445,6 +446,23 @@ TEST_F(SmallPlacesE2E, TheSecretValleyByItsPassageItsRumourAndItsMastersShape) {
     EXPECT_GT(b.width * b.height, 0) << "drawn";
     w.h.step(3);
     ASSERT_EQ(field->standByKoteiFishIdx, shape) << "still in reach when the diver stands still";
+    const auto* fishBox = fish.asContainer();
+    const rt::DisplayObject* sight = fishBox ? fishBox->getChildByName("scopeDispMC") : nullptr;
+    ASSERT_NE(sight, nullptr);
+    EXPECT_TRUE(sight->visible()) << "the sight over the fish in reach";
+
+    // The action button hunts it, once the pearl bonus the diver may stand on is let be: the
+    // master's battle begins.
+    if (scene->teikiBonusPearlPop) {
+        testsupport::tapNamed(w.h, *scene->teikiBonusPearlPop->bonusBoxMC, "noWatchBtn");
+        for (int i = 0; i < 120 && scene->teikiBonusPearlPop; ++i) w.h.step();
+        ASSERT_EQ(scene->teikiBonusPearlPop, nullptr) << "the bonus let be";
+        ASSERT_EQ(field->standByKoteiFishIdx, shape);
+    }
+    pressAction();
+    for (int i = 0; i < 240 && !scene->battlePop; ++i) w.h.step();
+    EXPECT_EQ(sm().bossStatVec.at(SM::BOSS_KOTEI_FISH_4), SM::BOSS_STAT_BATTLE);
+    EXPECT_NE(scene->battlePop, nullptr) << "the master's battle";
 }
 
 // ---- The second shrine's boss road ----
