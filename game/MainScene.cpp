@@ -829,19 +829,20 @@ void MainScene::input() {
     } else if (bits & BIT_GACHA) {
         if (openGachaPop()) stopEncount();
     } else if (bits & BIT_DOWN) {
-        if (walkMayStart()) {
-            startPadWalk(buttonPoint);
-        } else if (kaihouEnsyutuPop && moveFlg == 0) {
-            pressHeldThroughUnlock_ = true;
-            heldPressPoint_ = buttonPoint;
+        if (tapEnabledFlg == 0 && !battlePop && !kaiwaBoxPop && !kaihouEnsyutuPop && battleStartFlg == 0 &&
+            moveFlg == 0) {
+            moveFlg = 1;
+            standardButtonPoint = buttonPoint;
+            fieldMC->moveStartPlayerFirst();
+            yubiPadMC->setVisible(true);
+            yubiPadMC->setX(standardButtonPoint.x);
+            yubiPadMC->setY(standardButtonPoint.y);
+            if (auto knob = yubiPadMC->childByName("yubipad")) {
+                knob->setX(0);
+                knob->setY(0);
+            }
+            addChild(yubiPadMC);
         }
-    }
-    // A finger put down during a gate's opening and held walks as soon as the opening is gone;
-    // lifted before, it asked for nothing.
-    if (buttonFlg & (BIT_UP | BIT_OUT)) pressHeldThroughUnlock_ = false;
-    if (pressHeldThroughUnlock_ && !kaihouEnsyutuPop) {
-        pressHeldThroughUnlock_ = false;
-        if (walkMayStart()) startPadWalk(heldPressPoint_);
     }
     // The walk's move and end act on what is left of the word, whatever the chain did.
     if (tapEnabledFlg == 0 && !battlePop && (buttonFlg & BIT_MOVE) && moveFlg == 1) moveField();
@@ -858,25 +859,6 @@ void MainScene::input() {
         }
     }
     buttonFlg = 0;
-}
-
-bool MainScene::walkMayStart() const {
-    return tapEnabledFlg == 0 && !battlePop && !kaiwaBoxPop && !kaihouEnsyutuPop && battleStartFlg == 0 &&
-           moveFlg == 0;
-}
-
-void MainScene::startPadWalk(rt::Point at) {
-    moveFlg = 1;
-    standardButtonPoint = at;
-    fieldMC->moveStartPlayerFirst();
-    yubiPadMC->setVisible(true);
-    yubiPadMC->setX(standardButtonPoint.x);
-    yubiPadMC->setY(standardButtonPoint.y);
-    if (auto knob = yubiPadMC->childByName("yubipad")) {
-        knob->setX(0);
-        knob->setY(0);
-    }
-    addChild(yubiPadMC);
 }
 
 void MainScene::moveField() {

@@ -170,10 +170,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
 
     // The walk.
     void moveField();
-    // Puts the pad under the finger at `at` and sets the diver walking.
-    void startPadWalk(rt::Point at);
-    // Nothing holds the diver: no battle, conversation, gate opening or switched-off input.
-    bool walkMayStart() const;
 
     // Fades: at most one at a time; a request while one exists is dropped with its callbacks, and
     // a kind other than black (1) or white (2) is refused. The end callback (or whoever covered
@@ -521,10 +517,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
     FadeMC* newFade(int fadeType, const std::shared_ptr<rt::DisplayObjectContainer>& marker);
     rt::Point buttonPoint;
     rt::Point standardButtonPoint;
-    // A press on the field while a gate opens, still held: the pad comes up under it once the
-    // opening is over.
-    bool pressHeldThroughUnlock_ = false;
-    rt::Point heldPressPoint_;
     std::array<int, 2> haikeiCell_{};  // the cell last handed to the background (x, y)
 
     PopHost pops_;
