@@ -810,54 +810,45 @@ TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
     }
 }
 
-TEST_F(RoutePlay, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideTheCircle) {
-    // A fish swims across a circle of radius 100 at 7 points a frame; each press is judged
-    // where the fish is when the press lands.
-    auto button = box("tapBtn", 200, 900, 200, 100);
-    auto circle = box("niceCircleMC", 220, 300, 200, 200);
-    auto fish = standingBox("fishMC", -90, 400, 20, 20);
-    circle->setMouseEnabled(false);
-    fish->setMouseEnabled(false);
-    stage().addChild(button);
-    stage().addChild(circle);
-    stage().addChild(fish);
-    std::vector<double> judged;
-    button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
-        judged.push_back(std::abs(fish->x() - 320));
-        fish->setX(-100);  // the next pass
-    });
-    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
-        fish->setX(fish->x() + 7);
-        if (fish->x() > 700) fish->setX(-100);
-    });
-    start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC within 600\n");
-    h.step(600);
+// A fish swims across a circle of radius 100 at 7 points a frame, its picture `ahead` points in
+// front of the point it stands at; each press is judged where that point is when it lands. The
+// distances of the presses from the circle's middle.
+class RouteSwimAcross : public RoutePlay {
+  protected:
+    std::vector<double> judgedPresses(double ahead) {
+        auto button = box("tapBtn", 200, 900, 200, 100);
+        auto circle = box("niceCircleMC", 220, 300, 200, 200);
+        auto fish = ahead == 0 ? standingBox("fishMC", -90, 400, 20, 20)
+                               : standingBox("fishMC", -90, 400, 96, 64, ahead);
+        circle->setMouseEnabled(false);
+        fish->setMouseEnabled(false);
+        stage().addChild(button);
+        stage().addChild(circle);
+        stage().addChild(fish);
+        std::vector<double> judged;
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
+            judged.push_back(std::abs(fish->x() - 320));
+            fish->setX(-90);  // the next pass
+        });
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+            fish->setX(fish->x() + 7);
+            if (fish->x() > 700) fish->setX(-90);
+        });
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC within 600\n");
+        h.step(600);
+        return judged;
+    }
+};
+
+TEST_F(RouteSwimAcross, ATapWithAConditionPressesOnlyWhileTheMovingNodeIsWellInsideTheCircle) {
+    const auto judged = judgedPresses(0);
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed outside the circle";
 }
 
-TEST_F(RoutePlay, ATapWithAConditionJudgesTheMovingNodeByThePointItStandsAtNotItsDrawing) {
-    // The fish's picture lies 60 points ahead of the point it stands at, the point a press is
-    // judged by: a press while the picture's middle is inside lands with the point 60 behind.
-    auto button = box("tapBtn", 200, 900, 200, 100);
-    auto circle = box("niceCircleMC", 220, 300, 200, 200);
-    auto fish = standingBox("fishMC", -90, 400, 96, 64, 60);
-    circle->setMouseEnabled(false);
-    fish->setMouseEnabled(false);
-    stage().addChild(button);
-    stage().addChild(circle);
-    stage().addChild(fish);
-    std::vector<double> judged;
-    button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
-        judged.push_back(std::abs(fish->x() - 320));
-        fish->setX(-90);  // the next pass
-    });
-    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
-        fish->setX(fish->x() + 7);
-        if (fish->x() > 700) fish->setX(-90);
-    });
-    start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC within 600\n");
-    h.step(600);
+TEST_F(RouteSwimAcross, ATapWithAConditionJudgesTheMovingNodeByThePointItStandsAtNotItsDrawing) {
+    // A press while the picture's middle is inside would land with the point 60 behind.
+    const auto judged = judgedPresses(60);
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE + 7) << "pressed by the picture's middle";
 }
