@@ -348,6 +348,18 @@ class RoutePlay : public ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
+    // The battle in small: the tap button below and a circle of radius 100 about (320, 400), with
+    // the fish placed on the stage over them; neither the circle nor the fish takes touches.
+    std::shared_ptr<rt::Sprite> battleStage(const std::shared_ptr<rt::Sprite>& fish) {
+        auto button = box("tapBtn", 200, 900, 200, 100);
+        auto circle = box("niceCircleMC", 220, 300, 200, 200);
+        circle->setMouseEnabled(false);
+        fish->setMouseEnabled(false);
+        stage().addChild(button);
+        stage().addChild(circle);
+        stage().addChild(fish);
+        return button;
+    }
 
     rt::LogCapture logs;
     rt::Headless h;
@@ -816,15 +828,8 @@ TEST_F(RoutePlay, ATouchAfterAReleaseComesDownInALaterFrame) {
 class RouteSwimAcross : public RoutePlay {
   protected:
     std::vector<double> judgedPresses(double ahead) {
-        auto button = box("tapBtn", 200, 900, 200, 100);
-        auto circle = box("niceCircleMC", 220, 300, 200, 200);
-        auto fish = ahead == 0 ? standingBox("fishMC", -90, 400, 20, 20)
-                               : standingBox("fishMC", -90, 400, 96, 64, ahead);
-        circle->setMouseEnabled(false);
-        fish->setMouseEnabled(false);
-        stage().addChild(button);
-        stage().addChild(circle);
-        stage().addChild(fish);
+        auto fish = standingBox("fishMC", -90, 400, ahead == 0 ? 20 : 96, ahead == 0 ? 20 : 64, ahead);
+        auto button = battleStage(fish);
         std::vector<double> judged;
         button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) {
             judged.push_back(std::abs(fish->x() - 320));
@@ -858,14 +863,8 @@ TEST_F(RouteSwimAcross, ATapWithAConditionJudgesTheMovingNodeByThePointItStandsA
 class RouteSkim : public RoutePlay {
   protected:
     std::vector<double> presses(const std::string& when) {
-        auto button = box("tapBtn", 200, 900, 200, 100);
-        auto circle = box("niceCircleMC", 220, 300, 200, 200);
         auto fish = standingBox("fishMC", -90, 470, 20, 20);
-        circle->setMouseEnabled(false);
-        fish->setMouseEnabled(false);
-        stage().addChild(button);
-        stage().addChild(circle);
-        stage().addChild(fish);
+        auto button = battleStage(fish);
         std::vector<double> judged;
         button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&judged, fish](rt::Event&) {
             judged.push_back(std::hypot(fish->x() - 320, 70.0));
@@ -911,14 +910,8 @@ TEST(RouteParse, AheadFollowsTheShareOrTheTargetsOfACondition) {
 class RouteFastFish : public RoutePlay {
   protected:
     std::vector<double> presses(const std::string& when) {
-        auto button = box("tapBtn", 200, 900, 200, 100);
-        auto circle = box("niceCircleMC", 220, 300, 200, 200);
         auto fish = standingBox("fishMC", -90, 400, 20, 20);
-        circle->setMouseEnabled(false);
-        fish->setMouseEnabled(false);
-        stage().addChild(button);
-        stage().addChild(circle);
-        stage().addChild(fish);
+        auto button = battleStage(fish);
         auto judged = std::make_shared<std::vector<double>>();
         auto pressed = std::make_shared<bool>(false);
         button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [pressed](rt::Event&) { *pressed = true; });
@@ -951,14 +944,8 @@ TEST_F(RouteFastFish, APressForeseeingItAFrameOnLandsOnIt) {
 }
 
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
-    auto button = box("tapBtn", 200, 900, 200, 100);
-    auto circle = box("niceCircleMC", 220, 300, 200, 200);
     auto fish = standingBox("fishMC", 10, 400, 20, 20);
-    circle->setMouseEnabled(false);
-    fish->setMouseEnabled(false);
-    stage().addChild(button);
-    stage().addChild(circle);
-    stage().addChild(fish);
+    auto button = battleStage(fish);
     std::vector<double> judged;
     button->addEventListener(rt::MouseEvent::MOUSE_DOWN,
                              [&](rt::Event&) { judged.push_back(std::abs(fish->x() - 320)); });

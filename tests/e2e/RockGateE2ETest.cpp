@@ -6,36 +6,23 @@
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "building/BuildingMCBase.h"
-#include "field/FIELD_BASE.h"
+#include "field/FieldPlace.h"
 #include "lib/StatusManager.h"
-#include "support/GameWorld.h"
 #include "support/PadWalk.h"
+#include "support/PlaceWorld.h"
 #include "support/Taps.h"
 
 namespace {
 
-class RockGateE2E : public ::testing::Test {
+class RockGateE2E : public testsupport::PlaceWorld {
   protected:
     // The diver 220 px west of the floor's first rock, the story past the key that opens its
-    // gates (rows up to 93 ended, 94 waiting).
+    // gates (the abyss's rumour waiting).
     void SetUp() override {
-        MainSettings s;
-        s.mainSceneClass = Main::gameMainScene();
-        w.start(s);
-        w.startPastTheOpening();
-        for (std::size_t r = 1; r < w.sm().eventStatusVec.size(); ++r)
-            w.sm().eventStatusVec[r] = r < 94 ? 3 : r == 94 ? 1 : 0;
-        w.sm().review = 1;  // asked already: no review request over the field
-        const double x = kRockX - 220, y = kRockY;
-        w.pro().moveSelectField(35, {320 - x, 530 - y, x, y, x, y});
-        w.pro().changeArea(40);
-        w.pro().currentBGMName = "BGM_MAIN";
-        w.root->sceneController->toScene(w.root->mainSceneClass);
-        scene = w.startedScene<MainScene>();
-        ASSERT_NE(scene, nullptr);
-        field = dynamic_cast<FIELD_BASE*>(scene->fieldMC.get());
+        startGame();
+        storyAt(85, 5);
+        playAt(35, kRockX - 220, kRockY, 40);
         ASSERT_NE(field, nullptr);
-        w.h.step(30);
         rock = field->gateVec.at(1).get();
         ASSERT_EQ(rock->stat, BuildingMCBase::STAT_LOCK);
         ASSERT_TRUE(rock->gateIwaFlg);
@@ -68,9 +55,6 @@ class RockGateE2E : public ::testing::Test {
     bool beyondTheRock() const { return field->playerX() > rock->x() + 100; }
 
     static constexpr double kRockX = 3806.6, kRockY = 800;
-    testsupport::GameWorld w;
-    MainScene* scene = nullptr;
-    FIELD_BASE* field = nullptr;
     BuildingMCBase* rock = nullptr;
 };
 
