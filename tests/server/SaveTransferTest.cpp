@@ -296,32 +296,38 @@ std::chrono::microseconds medianTime(int calls, F&& what) {
     return took[took.size() / 2];
 }
 
-// The fastest of `calls` runs of `what`; when `what` gives a duration, that is its time. Other
-// work on the machine only ever adds to a run's time, so the fastest run is the one that shows
-// the work itself.
-template <class F>
-std::chrono::microseconds fastestTime(int calls, F&& what) {
-    return sortedTimes(calls, std::forward<F>(what)).front();
-}
-
 TEST_F(SaveTransferFlow, AnUnknownCodeCostsAsMuchAsAWrongPin) {
     auto t = send(fakeSave());
     // The other code is well formed and unknown.
     std::string unknown = t.savekey == "AAAAAAAA" ? "BBBBBBBB" : "AAAAAAAA";
+    // Wrong PINs lock the transfer first; the time of a locked one counts as well.
+    for (int i = 0; i < SaveTransfer::kMaxPinFailures; ++i)
+        EXPECT_FALSE(ok("save_can", keyFields(t.savekey, wrongPin(t.randId))));
+    ASSERT_EQ(stateOf(t.savekey), TransferState::Locked);
     struct Case {
         const char* endpoint;
         std::string code;
         std::string pin;
+        std::chrono::microseconds fastest = std::chrono::microseconds::max();
     };
-    auto wrongPinTime =
-        fastestTime(15, [&] { EXPECT_FALSE(ok("save_can", keyFields(t.savekey, wrongPin(t.randId)))); });
-    // The wrong PINs above lock the transfer; the time of a locked one counts as well.
-    for (const auto& c : std::vector<Case>{{"save_get", unknown, t.randId},
-                                           {"save_comp", unknown, "0000"},
-                                           {"save_get", t.savekey, t.randId}}) {
-        auto time = fastestTime(15, [&] { EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))); });
-        EXPECT_GT(time * 2, wrongPinTime) << c.endpoint << " " << c.code;
-        EXPECT_LT(time, wrongPinTime * 2) << c.endpoint << " " << c.code;
+    std::vector<Case> cases{{"save_can", t.savekey, wrongPin(t.randId)},
+                            {"save_get", unknown, t.randId},
+                            {"save_comp", unknown, "0000"},
+                            {"save_get", t.savekey, t.randId}};
+    // The cases take turns, so that other work on the machine falls on all of them alike;
+    // it only ever adds to a run's time, so each case's fastest run shows its own work.
+    for (int round = 0; round < 15; ++round) {
+        for (auto& c : cases) {
+            auto started = std::chrono::steady_clock::now();
+            EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))) << c.endpoint << " " << c.code;
+            c.fastest = std::min(c.fastest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now() - started));
+        }
+    }
+    const auto wrongPinTime = cases.front().fastest;
+    for (const auto& c : cases) {
+        EXPECT_GT(c.fastest * 2, wrongPinTime) << c.endpoint << " " << c.code;
+        EXPECT_LT(c.fastest, wrongPinTime * 2) << c.endpoint << " " << c.code;
     }
 }
 
