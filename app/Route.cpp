@@ -726,7 +726,25 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         s.held = 1;
         s.leanX = s.leanY = 0;
         s.seen = s.near = false;
+        s.pressSeen = s.movedSincePress = false;
         s.still = s.side = s.sideFrames = s.tries = 0;
+        return false;
+    }
+    // A press the game did not take (it came while a show held the field) leaves no pad under
+    // the finger and the walker where he stood: the finger is lifted and pressed again, as a
+    // player's would be.
+    if (rt::DisplayObject* walker = find(stage, step.by, step.value)) {
+        const rt::Point at{walker->x(), walker->y()};
+        if (!s.pressSeen) {
+            s.pressSeen = true;
+            s.pressX = at.x;
+            s.pressY = at.y;
+        } else if (std::hypot(at.x - s.pressX, at.y - s.pressY) >= 0.5) {
+            s.movedSincePress = true;
+        }
+    }
+    if (++s.held > Route::WALK_STUCK && !s.movedSincePress && !find(stage, "name", Route::PAD_SHOWN)) {
+        release();
         return false;
     }
     // Progress is the walker moving where it stands (its parent's space): the view may follow

@@ -144,6 +144,8 @@ class Route {
     static constexpr int TAPS_SETTLE = 24;  // frames a `taps ... until gone` target stays away
     // Where a walk holds the field's pad, and how far it leans it (full speed).
     static constexpr double PAD_X = 320, PAD_Y = 640, PAD_LEAN = 100;
+    // What the game shows under a finger it has taken up for a walk.
+    static constexpr const char* PAD_SHOWN = "yubiPadMC";
     static constexpr double WHEN_INSIDE = 0.5;   // of the circle's radius, for `when A inside B`
     static constexpr double WHEN_OUTSIDE = 1.5;  // of the circle's radius, for `when A outside B`
     static constexpr double WALK_NEAR = 24;      // how close `until near` comes to the aimed point
@@ -205,6 +207,9 @@ class RoutePlayer {
         double lastDx = 0, lastDy = 0;
         bool seen = false, near = false;
         int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
+        // Whether the walker has moved since the pad was pressed, from where he stood then.
+        bool pressSeen = false, movedSincePress = false;
+        double pressX = 0, pressY = 0;
         bool failed = false;
         std::map<std::size_t, int> rounds;  // a `repeat` step's rounds begun
         // A tap's condition looking ahead: the node's middle at the last two frames it was seen.

@@ -1089,6 +1089,50 @@ TEST_F(RouteWalk, AWalkLetsThePadGoForAnAdvertAndTakesItUpAgain) {
     EXPECT_EQ(presses, 2) << "the pad was not taken up again after the advert";
 }
 
+// The game's pad takes no finger that comes down while a show holds the field, and shows its
+// picture under a finger it has taken.
+class RouteWalkAfterAShow : public RouteWalk {
+  protected:
+    void SetUp() override {
+        RouteWalk::SetUp();
+        padShown = box(Route::PAD_SHOWN, 280, 600, 80, 80);
+        padShown->setMouseEnabled(false);
+        padShown->setVisible(false);
+        stage().addChild(padShown);
+        pad->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+            if (showing) down = false;
+            padShown->setVisible(down);
+        });
+        pad->addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { padShown->setVisible(false); });
+    }
+    std::shared_ptr<rt::Sprite> padShown;
+    bool showing = true;
+};
+
+TEST_F(RouteWalkAfterAShow, AFingerTheGameDidNotTakeIsLiftedAndPressedAgainWhenTheShowEnds) {
+    int frame = 0;
+    stage().addEventListener(rt::EventType::ENTER_FRAME, [&](rt::Event&) {
+        if (++frame == 40) showing = false;
+    });
+    start("walk name:diver to name:goal until name:here within 600\ncheckpoint arrived\n");
+    for (int i = 0; i < 600 && progress().empty(); ++i) h.step();
+    EXPECT_EQ(progress(), "arrived\n") << "the diver stands at " << diver->x() << "," << diver->y();
+    EXPECT_GE(presses, 2) << "the finger was never lifted";
+    // Pressed again only while the pad was not taken: once it was, it is held to the end.
+    const int pressesWhenArrived = presses;
+    EXPECT_LE(pressesWhenArrived, 2 + 40 / Route::WALK_STUCK);
+}
+
+TEST_F(RouteWalkAfterAShow, AFingerTheGameTookIsHeldThoughTheWalkerStandsStill) {
+    showing = false;
+    // The pad is taken, but a wall holds the diver from the first frame: no lifting.
+    walls.push_back({280, 240, 80, 30});
+    start("walk name:diver to name:goal until name:here within 200\n");
+    h.step(120);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(down);
+}
+
 TEST_F(RouteWalk, AnOfferMetOnTheWayIsAnsweredByTheRouteNotByItsStandingDecline) {
     // Reaching the goal opens an offer with two buttons; a standing rule declines such offers
     // wherever they come, but this route takes the offer with its next step.
