@@ -286,6 +286,16 @@ Route Route::parse(std::istream& in) {
                 s.whenAhead = static_cast<int>(n);
                 used += 2;
             }
+            // `after N`: frames after the first target last came inside the second
+            if (k + used < w.size() && w[k + used] == "after") {
+                if (s.whenAhead > 0) throw bad("when ... takes ahead or after, not both");
+                if (k + used + 1 >= w.size()) throw bad("when ... after takes a count of frames");
+                const double n = number(w[k + used + 1], line, lineNo);
+                if (n < 1 || n > 60 || n != static_cast<int>(n))
+                    throw bad("when ... after takes a whole count of frames from 1 to 60");
+                s.whenAfter = static_cast<int>(n);
+                used += 2;
+            }
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
                     w.begin() + static_cast<std::ptrdiff_t>(k + used));
             break;
@@ -543,6 +553,8 @@ void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
         s.waited = 0;
         s.held = -1;
         s.goneFor = 0;
+        s.beatFrame = -1;
+        s.beatInside = false;
         // The gap after a tap holds across steps: the next `taps` waits it out too.
     }
     rt::Log::info("route: all " + std::to_string(steps_.size()) + " steps done");
@@ -551,6 +563,8 @@ void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
 }
 
 bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& step) {
+    // A beat is watched every frame of its step, pressing or not.
+    if (step.whenAfter > 0) watchBeat(stage, step);
     State& s = *state_;
     if (s.next > steps_.size()) return false;
     using P = rt::PointerInput::Kind;
@@ -666,7 +680,24 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
     return false;
 }
 
+void RoutePlayer::watchBeat(rt::Stage& stage, const RouteStep& step) {
+    State& s = *state_;
+    if (s.beatWatched == s.frame) return;
+    s.beatWatched = s.frame;
+    const bool inside = whenGeometry(stage, step, false);
+    if (inside && !s.beatInside) s.beatFrame = s.frame;
+    s.beatInside = inside;
+}
+
 bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
+    if (step.whenAfter == 0) return whenGeometry(stage, step, true);
+    // The press meant for A's next coming round: a set count of frames after it came in last.
+    watchBeat(stage, step);
+    const State& s = *state_;
+    return s.beatFrame >= 0 && s.frame - s.beatFrame == step.whenAfter;
+}
+
+bool RoutePlayer::whenGeometry(rt::Stage& stage, const RouteStep& step, bool foresee) {
     rt::DisplayObject* a = find(stage, step.whenBy, step.whenValue);
     rt::DisplayObject* b = find(stage, step.insideBy, step.insideValue);
     if (!a || !b) return false;
@@ -674,7 +705,7 @@ bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     // picture's shape), B by the middle of the circle that fills its box.
     rt::Point p = a->localToGlobal({0, 0});
     const rt::Point c = middle(*b, stage);
-    if (step.whenAhead > 0) {
+    if (foresee && step.whenAhead > 0) {
         State& s = *state_;
         if (s.whenSeenFrame != s.frame) {
             s.whenBefore = s.whenSeen;

@@ -27,6 +27,10 @@
 //                                           `... ahead 2`: where A will be 2 frames on, from how
 //                                           far it moved since the frame before (for a node too
 //                                           fast for the frames a press takes to land)
+//                                           `... after 11`: 11 frames after A last came
+//                                           inside B (for a node that comes round to B's
+//                                           middle at a steady beat, slowing there: the
+//                                           press lands as it comes round again)
 //     tap     name:ketteiBtn/ketteiText by 0,-40
 //                                           a tap (or taps) aimed off the target's middle; it
 //                                           must still reach the target or its button
@@ -124,6 +128,7 @@ struct RouteStep {
     bool whenOutside = false;  // `when A outside B`
     double whenAt = 0;         // `... at F`: the share of B's radius; 0: WHEN_INSIDE or WHEN_OUTSIDE
     int whenAhead = 0;         // `... ahead N`: A's point foreseen N frames on; 0: where it is
+    int whenAfter = 0;         // `... after N`: N frames after A last came inside B; 0: not so
     // Walk: what is walked toward, "name" or "text" and its value, or "dir" with the lean x1, y1;
     // x2, y2 the offset from the target's middle aimed at (also for Tap and Taps).
     std::string toBy;
@@ -215,6 +220,9 @@ class RoutePlayer {
         // A tap's condition looking ahead: the node's middle at the last two frames it was seen.
         rt::Point whenSeen, whenBefore;
         long whenSeenFrame = -2, whenBeforeFrame = -2;
+        // A beat: the frame A last came inside B, whether it is inside now, the frame last watched.
+        long beatFrame = -1, beatWatched = -1;
+        bool beatInside = false;
     };
     // What shows this frame: the nodes in drawing order (hidden and transparent branches left
     // out) and the text boxes among them with their texts, gathered at the frame's first search and let go at
@@ -237,6 +245,10 @@ class RoutePlayer {
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool whenHolds(rt::Stage& stage, const RouteStep& s);
+    // Whether A stands inside (or outside) B, foreseen as `ahead` asks when `foresee`.
+    bool whenGeometry(rt::Stage& stage, const RouteStep& s, bool foresee);
+    // Notes the frame A last came inside B, for `after`.
+    void watchBeat(rt::Stage& stage, const RouteStep& s);
     // Whether a tap at the point (on the node or off its middle) reaches the node.
     static bool reachable(rt::Stage& stage, rt::DisplayObject& node, rt::Point at, std::string& why);
     // A `meanwhile` tap, pressed or released this frame instead of a step; true when it was.

@@ -142,6 +142,10 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
          "when ... ahead takes a whole count of frames from 1 to 10"},
         {"tap name:a when name:b inside name:c ahead 1.5\n",
          "when ... ahead takes a whole count of frames from 1 to 10"},
+        {"tap name:a when name:b inside name:c after\n", "when ... after takes a count of frames"},
+        {"tap name:a when name:b inside name:c after 0\n",
+         "when ... after takes a whole count of frames from 1 to 60"},
+        {"tap name:a when name:b inside name:c ahead 1 after 12\n", "when ... takes ahead or after, not both"},
         {"walk name:diver name:goal until name:here\n",
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to name:goal until\n",
@@ -941,6 +945,57 @@ TEST_F(RouteFastFish, APressForeseeingItAFrameOnLandsOnIt) {
     const std::vector<double> judged = presses(" ahead 1");
     ASSERT_GE(judged.size(), 3u) << "the taps never pressed";
     for (double d : judged) EXPECT_LE(d, 100.0 * Route::WHEN_INSIDE) << "landed off the foreseen point";
+}
+
+// A fish that comes round to the circle's middle every 14 frames from alternate sides, slowing
+// into it, resting there a frame and going out again, and a button whose press is judged two
+// frames on (as the battle's harpoon flies): where the fish is then, off the middle.
+class RouteBeatingFish : public RoutePlay {
+  protected:
+    std::vector<double> presses(const std::string& when) {
+        auto fish = standingBox("fishMC", 320, 400, 20, 20);
+        auto button = battleStage(fish);
+        auto judged = std::make_shared<std::vector<double>>();
+        auto flying = std::make_shared<int>(-1);
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [flying](rt::Event&) {
+            if (*flying < 0) *flying = 2;
+        });
+        auto t = std::make_shared<int>(0);
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish, judged, flying, t](rt::Event&) {
+            static constexpr double kOff[14] = {0, 0, 12, 40, 80, 120, 150, 160, 150, 120, 80, 40, 12, 3};
+            const int cycle = (*t)++;
+            const double side = (cycle / 14) % 2 == 0 ? 1 : -1;
+            fish->setX(320 + side * kOff[cycle % 14]);
+            if (*flying > 0 && --*flying == 0) {
+                judged->push_back(std::abs(fish->x() - 320));
+                *flying = -1;
+            }
+        });
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
+              " within 700\n");
+        h.step(700);
+        return *judged;
+    }
+};
+
+TEST_F(RouteBeatingFish, APressForeseeingItOnItsWayInLandsShortOfTheMiddle) {
+    // Foreseen on the line it moves along, it is always a little farther than the middle it
+    // slows to: the presses land off it, or never come.
+    const std::vector<double> judged = presses(" at 0.1 ahead 2");
+    const auto onIt = std::count_if(judged.begin(), judged.end(), [](double d) { return d <= 10; });
+    EXPECT_LT(onIt, static_cast<long>(judged.size()) / 2 + 1) << "the fixture shows nothing";
+}
+
+TEST_F(RouteBeatingFish, APressTimedFromItsLastComingLandsAsItComesRoundAgain) {
+    const std::vector<double> judged = presses(" at 0.1 after 12");
+    ASSERT_GE(judged.size(), 10u) << "the taps pressed too seldom";
+    for (double d : judged) EXPECT_LE(d, 10.0) << "landed off the middle";
+}
+
+TEST_F(RouteBeatingFish, APressTimedWrongLandsOffTheMiddle) {
+    const std::vector<double> judged = presses(" at 0.1 after 6");
+    ASSERT_GE(judged.size(), 10u) << "the taps pressed too seldom";
+    for (double d : judged) EXPECT_GT(d, 100.0) << "landed on the middle";
 }
 
 TEST_F(RoutePlay, ATapWhenOutsidePressesOnlyWhileTheMovingNodeIsWellOffTheCircle) {
