@@ -876,6 +876,25 @@ bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayO
     return true;
 }
 
+bool RoutePlayer::ownsDialog(rt::Stage& stage, const RouteStep& step, const rt::DisplayObject& node) {
+    auto partOf = [&](const std::string& by, const std::string& value) {
+        if (by.empty() || by == "dir" || by == "near") return false;
+        const rt::DisplayObject* own = findShown(stage, by, value);
+        return own && own != &node && sameDialog(*own, node, stage);
+    };
+    switch (step.kind) {
+        case Kind::Tap:
+        case Kind::Taps:
+        case Kind::Wait:
+        case Kind::Gone:
+            return partOf(step.by, step.value) || partOf(step.untilBy, step.untilValue);
+        case Kind::Walk:
+            return partOf(step.untilBy, step.untilValue);
+        default:
+            return false;
+    }
+}
+
 bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     using P = rt::PointerInput::Kind;
@@ -895,11 +914,15 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
         rt::DisplayObject* node = find(stage, rule.by, rule.value);
         std::string why;
         if (!node || !reachable(stage, *node, middle(*node, stage), why)) continue;
-        // A tap on another part of the same box is the route's own answer to it: the box waits.
-        if (current.kind == Kind::Tap || current.kind == Kind::Taps)
-            if (rt::DisplayObject* own = findShown(stage, current.by, current.value);
-                own && own != node && sameDialog(*own, *node, stage))
-                continue;
+        // A step about another part of the same box (a tap on its other button, a wait for its
+        // words, a walk that ends where it shows), or the step after a pause that is, is the
+        // route's own business with it: the box waits for the route's answer.
+        bool owned = false;
+        for (std::size_t n = s.next; n < steps_.size() && !owned; ++n) {
+            owned = ownsDialog(stage, steps_[n], *node);
+            if (steps_[n].kind != Kind::Frames) break;
+        }
+        if (owned) continue;
         const RouteStep& step = steps_[s.next];
         if (s.held >= 0) {
             // A walk lets the pad go and comes back to it; a press, drag or hold ends first.

@@ -54,8 +54,9 @@
 //                                           what comes at its own times, like an idle advert;
 //                                           a step that taps, waits for or ends on the same
 //                                           target plays it itself while it runs, and a step
-//                                           that taps another part of the same box (the other
-//                                           button of an offer) holds the box's standing taps
+//                                           that taps, waits for or ends on another part of
+//                                           the same box (the other button of an offer, its
+//                                           words) holds the box's standing taps
 //     back                                  the back key
 //     checkpoint chapter-1                  reached: written to the progress file at once
 //     repeat  6                             the steps up to `again` run again and again, at
@@ -245,6 +246,8 @@ class RoutePlayer {
     bool stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool whenHolds(rt::Stage& stage, const RouteStep& s);
+    // Whether the step is about another part of the dialog that holds the node.
+    static bool ownsDialog(rt::Stage& stage, const RouteStep& step, const rt::DisplayObject& node);
     // Whether A stands inside (or outside) B, foreseen as `ahead` asks when `foresee`.
     bool whenGeometry(rt::Stage& stage, const RouteStep& s, bool foresee);
     // Notes the frame A last came inside B, for `after`.

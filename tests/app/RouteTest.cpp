@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -363,6 +364,28 @@ class RoutePlay : public ::testing::Test {
         stage().addChild(circle);
         stage().addChild(fish);
         return button;
+    }
+    // A `taps` step on the small battle, the fish moved each frame by `swim` (given the frame's
+    // count) and each press judged `delay` frames on, as the battle's harpoon flies: how far off
+    // the circle's middle each press landed.
+    std::vector<double> judgedPresses(const std::string& when, int frames, int delay,
+                                      std::function<void(rt::Sprite&, int)> swim) {
+        auto fish = standingBox("fishMC", 320, 400, 20, 20);
+        auto button = battleStage(fish);
+        auto judged = std::make_shared<std::vector<double>>();
+        auto flying = std::make_shared<int>(0);
+        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [flying, delay](rt::Event&) {
+            if (*flying == 0) *flying = delay;
+        });
+        auto t = std::make_shared<int>(0);
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [=](rt::Event&) {
+            swim(*fish, (*t)++);
+            if (*flying > 0 && --*flying == 0) judged->push_back(std::abs(fish->x() - 320));
+        });
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when + " within " +
+              std::to_string(frames) + "\n");
+        h.step(frames);
+        return *judged;
     }
 
     rt::LogCapture logs;
@@ -914,23 +937,11 @@ TEST(RouteParse, AheadFollowsTheShareOrTheTargetsOfACondition) {
 class RouteFastFish : public RoutePlay {
   protected:
     std::vector<double> presses(const std::string& when) {
-        auto fish = standingBox("fishMC", -90, 400, 20, 20);
-        auto button = battleStage(fish);
-        auto judged = std::make_shared<std::vector<double>>();
-        auto pressed = std::make_shared<bool>(false);
-        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [pressed](rt::Event&) { *pressed = true; });
-        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish, judged, pressed](rt::Event&) {
-            fish->setX(fish->x() + 90);
-            if (fish->x() > 700) fish->setX(-100 - static_cast<int>(fish->x()) % 37);
-            if (*pressed) {
-                judged->push_back(std::abs(fish->x() - 320));
-                *pressed = false;
-            }
+        return judgedPresses(when, 900, 1, [](rt::Sprite& fish, int t) {
+            if (t == 0) fish.setX(-90);
+            fish.setX(fish.x() + 90);
+            if (fish.x() > 700) fish.setX(-100 - static_cast<int>(fish.x()) % 37);
         });
-        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
-              " within 900\n");
-        h.step(900);
-        return *judged;
     }
 };
 
@@ -953,28 +964,11 @@ TEST_F(RouteFastFish, APressForeseeingItAFrameOnLandsOnIt) {
 class RouteBeatingFish : public RoutePlay {
   protected:
     std::vector<double> presses(const std::string& when) {
-        auto fish = standingBox("fishMC", 320, 400, 20, 20);
-        auto button = battleStage(fish);
-        auto judged = std::make_shared<std::vector<double>>();
-        auto flying = std::make_shared<int>(-1);
-        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [flying](rt::Event&) {
-            if (*flying < 0) *flying = 2;
-        });
-        auto t = std::make_shared<int>(0);
-        stage().addEventListener(rt::EventType::ENTER_FRAME, [fish, judged, flying, t](rt::Event&) {
+        return judgedPresses(when, 700, 2, [](rt::Sprite& fish, int t) {
             static constexpr double kOff[14] = {0, 0, 12, 40, 80, 120, 150, 160, 150, 120, 80, 40, 12, 3};
-            const int cycle = (*t)++;
-            const double side = (cycle / 14) % 2 == 0 ? 1 : -1;
-            fish->setX(320 + side * kOff[cycle % 14]);
-            if (*flying > 0 && --*flying == 0) {
-                judged->push_back(std::abs(fish->x() - 320));
-                *flying = -1;
-            }
+            const double side = (t / 14) % 2 == 0 ? 1 : -1;
+            fish.setX(320 + side * kOff[t % 14]);
         });
-        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
-              " within 700\n");
-        h.step(700);
-        return *judged;
     }
 };
 
@@ -1245,6 +1239,58 @@ TEST_F(RouteWalk, AStandingTapStillClosesAnAdvertOverTheBoxAStepWaitsOn) {
     EXPECT_EQ(progress(), "ok\n");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(oks, 1);
+}
+
+// An offer with its words and two buttons, opened at the 10th frame; a standing rule declines
+// such offers.
+class RouteStandingDecline : public RoutePlay {
+  protected:
+    void SetUp() override {
+        RoutePlay::SetUp();
+        offer = box("offer", 100, 500, 440, 300);
+        auto words = std::make_shared<rt::TextField>();
+        words->setName("words");
+        words->setText("コインを使いますか");
+        words->setWidth(300);
+        words->setHeight(40);
+        offer->addChild(words);
+        auto yes = box("yesBtn", 20, 140, 180, 80);
+        auto no = box("noBtn", 240, 140, 180, 80);
+        offer->addChild(yes);
+        offer->addChild(no);
+        yes->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+            ++taken;
+            stage().removeChild(offer.get());
+        });
+        no->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+            ++declined;
+            stage().removeChild(offer.get());
+        });
+        stage().addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) {
+            if (++frame == 10) stage().addChild(offer);
+        });
+    }
+    void play(const std::string& steps) {
+        start("meanwhile tap name:offer/noBtn\n" + steps);
+        for (int i = 0; i < 200 && progress().empty() && !player->failed(); ++i) h.step();
+        h.step(3);  // the release
+    }
+    std::shared_ptr<rt::Sprite> offer;
+    int frame = 0, taken = 0, declined = 0;
+};
+
+TEST_F(RouteStandingDecline, AStepWaitingForTheOffersWordsHoldsItForTheRoutesOwnAnswer) {
+    play("wait text:コインを使いますか\nframes 24\ntap name:yesBtn\ncheckpoint taken\n");
+    EXPECT_EQ(progress(), "taken\n");
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(declined, 0) << "the standing rule answered an offer the route was waiting on";
+}
+
+TEST_F(RouteStandingDecline, AnOfferThatComesDuringAnotherStepIsDeclined) {
+    play("frames 60\ncheckpoint on\n");
+    EXPECT_EQ(progress(), "on\n");
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(taken, 0);
 }
 
 TEST_F(RouteWalk, ADiverHeldByAWallGoesAlongItAndOnToTheTarget) {

@@ -866,13 +866,12 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_GE(playedAtTheShark, playedAtTheRubbish);
 
     // Started again there, out of the cafe, the world map to the east cliff and down the pipe to
-    // the ladder, down it to the girl waiting by the way to the fourth layer. At the end the save
-    // holds what the second layer gave and the third's steps: eight bosses beaten, the fourth
-    // chapter begun, no pearl nor capsule ticket spent, play time counted on.
+    // the ladder, down it to the girl waiting by the way to the fourth layer. The save there holds
+    // what the second layer gave and the third's steps: eight bosses beaten, the fourth chapter
+    // begun, no pearl nor capsule ticket spent, play time counted on.
     launch("hoojirozame-won");
-    EXPECT_EQ(finish(), 0) << lastLog();
+    killAt("ladder-three-reached");
     expectCleanSave(swum);
-    EXPECT_EQ(reached().back(), "ladder-three-reached");
     for (int row = 1; row <= 67; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 68), EVENT_OCCURRED);
     for (int b = 1; b <= 8; ++b)
@@ -889,7 +888,65 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     EXPECT_EQ(savedValue(db(), "gachaTicket"), "10");
     EXPECT_EQ(savedValue(db(), "haveFriend"), "1");
     EXPECT_EQ(savedValue(db(), "playerFieldNo"), "16");
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheShark);
+    const int playedAtTheLadder = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheLadder, playedAtTheShark);
+
+    // Started again at the east cliff: down to Meito, the secret valley of layer 1 and its master,
+    // Mabo's photo shown, down to layer 4; the ice town, the gang of layer 4 beaten, the corridor's
+    // fish sold for the icicles west to the frozen Meito, the gym, the heart rock delivered.
+    launch("ladder-three-reached");
+    killAt("heart-rock-delivered");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 79; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 80), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 9), "6") << "the valley's master";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 10), "6") << "the gang of layer 4";
+    // The big pipe of layer 1 on the way to the secret valley (lock 9), the icicles of the pass, the
+    // corridor and the glacier's end (61, 62, 68) paid; the broken pipe of the tuna grounds declined.
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,9,25,26,29,30,42,43,47,48,50,51,61,62,68");
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "26");
+    const int playedAtTheHeartRock = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheHeartRock, playedAtTheLadder);
+
+    // Started again in the ice town: the icicles and the ice before the starfish beach paid, the
+    // eldest son, the tuna sushi and the big tuna, the church, the starfish, the ice shrine and
+    // its master, the jellyfish.
+    launch("heart-rock-delivered");
+    killAt("jellyfish-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 90; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 91), EVENT_OCCURRED);
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 11), "6") << "the ice shrine's master";
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 17), "6") << "the big tuna";
+    // The icicles before polar-bear rock and the ice before the starfish beach (66, 67) paid.
+    EXPECT_EQ(openedEntries(db(), "areaKaihouVec"), "1,9,25,26,29,30,42,43,47,48,50,51,61,62,66,67,68");
+    const int playedAtTheJellyfish = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheJellyfish, playedAtTheHeartRock);
+
+    // Started again by the ice shrine: Meito's word of the ladder's far end, the corridor's fish
+    // sold for layer 5's prices, the great door, layer 5, its masters, the jizo's cloths, the fish
+    // god tried, lost to, beaten twice, and the way home.
+    launch("jellyfish-won");
+    killAt("fish-god-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 104; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 105), EVENT_OCCURRED);
+    for (int b = 12; b <= 15; ++b) EXPECT_EQ(savedLine(db(), "bossStatVec", b), "6") << "boss " << b;
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 16), "0") << "the last battle begun early";
+    EXPECT_EQ(savedValue(db(), "playerFieldNo"), "1");
+    const int playedAtTheFishGod = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheFishGod, playedAtTheJellyfish);
+
+    // Started again in Aqua Town: the chief's report, the town's cheers, the professor, and the
+    // cellar under the chief's house, where the legendary harpoon waits for a full encyclopedia.
+    launch("fish-god-won");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(reached().back(), "cellar-seen");
+    for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED);
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheFishGod);
+    EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
     std::printf("[ route    ] %d runs, checkpoints %zu, %lld s real\n", runs, reached().size(),
