@@ -277,25 +277,21 @@ Route Route::parse(std::istream& in) {
             } else if (k + 4 < w.size() && w[k + 4] == "at") {
                 throw bad("when ... at takes a share of the radius");
             }
-            // `ahead N`: frames to foresee the first target's middle by
-            if (k + used < w.size() && w[k + used] == "ahead") {
-                if (k + used + 1 >= w.size()) throw bad("when ... ahead takes a count of frames");
+            // `ahead N` (frames to foresee the first target's middle by) or `after N` (frames
+            // after the first target last came inside the second): a whole count up to `most`.
+            auto frameCount = [&](const char* word, int most) {
+                if (k + used >= w.size() || w[k + used] != word) return 0;
+                const std::string form = std::string("when ... ") + word;
+                if (k + used + 1 >= w.size()) throw bad(form + " takes a count of frames");
                 const double n = number(w[k + used + 1], line, lineNo);
-                if (n < 1 || n > 10 || n != static_cast<int>(n))
-                    throw bad("when ... ahead takes a whole count of frames from 1 to 10");
-                s.whenAhead = static_cast<int>(n);
+                if (n < 1 || n > most || n != static_cast<int>(n))
+                    throw bad(form + " takes a whole count of frames from 1 to " + std::to_string(most));
                 used += 2;
-            }
-            // `after N`: frames after the first target last came inside the second
-            if (k + used < w.size() && w[k + used] == "after") {
-                if (s.whenAhead > 0) throw bad("when ... takes ahead or after, not both");
-                if (k + used + 1 >= w.size()) throw bad("when ... after takes a count of frames");
-                const double n = number(w[k + used + 1], line, lineNo);
-                if (n < 1 || n > 60 || n != static_cast<int>(n))
-                    throw bad("when ... after takes a whole count of frames from 1 to 60");
-                s.whenAfter = static_cast<int>(n);
-                used += 2;
-            }
+                return static_cast<int>(n);
+            };
+            s.whenAhead = frameCount("ahead", 10);
+            s.whenAfter = frameCount("after", 60);
+            if (s.whenAhead > 0 && s.whenAfter > 0) throw bad("when ... takes ahead or after, not both");
             w.erase(w.begin() + static_cast<std::ptrdiff_t>(k),
                     w.begin() + static_cast<std::ptrdiff_t>(k + used));
             break;
