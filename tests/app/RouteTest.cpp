@@ -146,7 +146,8 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"tap name:a when name:b inside name:c after\n", "when ... after takes a count of frames"},
         {"tap name:a when name:b inside name:c after 0\n",
          "when ... after takes a whole count of frames from 1 to 60"},
-        {"tap name:a when name:b inside name:c ahead 1 after 12\n", "when ... takes ahead or after, not both"},
+        {"tap name:a when name:b inside name:c ahead 1 after 12\n",
+         "when ... takes ahead or after, not both"},
         {"walk name:diver name:goal until name:here\n",
          "walk takes a walker, to, a target or dir:DX,DY, until and a target"},
         {"walk name:diver to name:goal until\n",
@@ -382,8 +383,8 @@ class RoutePlay : public ::testing::Test {
             swim(*fish, (*t)++);
             if (*flying > 0 && --*flying == 0) judged->push_back(std::abs(fish->x() - 320));
         });
-        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when + " within " +
-              std::to_string(frames) + "\n");
+        start("taps name:tapBtn until name:never when name:fishMC inside name:niceCircleMC" + when +
+              " within " + std::to_string(frames) + "\n");
         h.step(frames);
         return *judged;
     }
