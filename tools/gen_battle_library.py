@@ -222,9 +222,11 @@ def pop_symbols():
         {"name": "omamori2MC", "symbol": "BattleOmamoriMC", "x": 140, "y": 176},
         {"name": "powerUpDispMC", "symbol": "BattlePowerUpDispMC", "x": 250, "y": 150},
         {"name": "useLoupeDispMC", "symbol": "BattleUseLoupeDispMC", "x": 210, "y": 150},
+        # The flee and item buttons stand beside the tap button, above the bottom 100 points
+        # where the banner advert lies over the scene of play.
         {"name": "tapBtn", "symbol": "BattleButtonMC", "x": 320, "y": 960},
-        {"name": "yameruBtn", "symbol": "BattleYameruBtn", "x": 96, "y": 1060},
-        {"name": "itemBtn", "symbol": "BattleItemBtn", "x": 544, "y": 1060},
+        {"name": "yameruBtn", "symbol": "BattleYameruBtn", "x": 90, "y": 960},
+        {"name": "itemBtn", "symbol": "BattleItemBtn", "x": 550, "y": 960},
         {"name": "damagePlayerMC", "symbol": "DamageMC", "x": 160, "y": 210},
         {"name": "damageEnemyMC", "symbol": "DamageMC", "x": 480, "y": 210},
     ]
