@@ -678,8 +678,6 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
 
 void RoutePlayer::watchBeat(rt::Stage& stage, const RouteStep& step) {
     State& s = *state_;
-    if (s.beatWatched == s.frame) return;
-    s.beatWatched = s.frame;
     const bool inside = whenGeometry(stage, step, false);
     if (inside && !s.beatInside) s.beatFrame = s.frame;
     s.beatInside = inside;
@@ -687,8 +685,8 @@ void RoutePlayer::watchBeat(rt::Stage& stage, const RouteStep& step) {
 
 bool RoutePlayer::whenHolds(rt::Stage& stage, const RouteStep& step) {
     if (step.whenAfter == 0) return whenGeometry(stage, step, true);
-    // The press meant for A's next coming round: a set count of frames after it came in last.
-    watchBeat(stage, step);
+    // The press meant for A's next coming round: a set count of frames after it came in last (the
+    // step watches the beat every frame it runs).
     const State& s = *state_;
     return s.beatFrame >= 0 && s.frame - s.beatFrame == step.whenAfter;
 }
@@ -875,7 +873,7 @@ bool RoutePlayer::pressIfReached(rt::Runtime& rt, rt::Stage& stage, rt::DisplayO
 bool RoutePlayer::ownsDialog(rt::Stage& stage, const RouteStep& step, const rt::DisplayObject& node) {
     auto partOf = [&](const std::string& by, const std::string& value) {
         if (by.empty() || by == "dir" || by == "near") return false;
-        const rt::DisplayObject* own = findShown(stage, by, value);
+        const rt::DisplayObject* own = find(stage, by, value);
         return own && own != &node && sameDialog(*own, node, stage);
     };
     switch (step.kind) {

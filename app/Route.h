@@ -218,11 +218,11 @@ class RoutePlayer {
         double pressX = 0, pressY = 0;
         bool failed = false;
         std::map<std::size_t, int> rounds;  // a `repeat` step's rounds begun
-        // A tap's condition looking ahead: the node's middle at the last two frames it was seen.
+        // A tap's condition looking ahead: the node's point at the last two frames it was seen.
         rt::Point whenSeen, whenBefore;
         long whenSeenFrame = -2, whenBeforeFrame = -2;
-        // A beat: the frame A last came inside B, whether it is inside now, the frame last watched.
-        long beatFrame = -1, beatWatched = -1;
+        // A beat: the frame A last came inside B, and whether it is inside now.
+        long beatFrame = -1;
         bool beatInside = false;
     };
     // What shows this frame: the nodes in drawing order (hidden and transparent branches left
@@ -247,7 +247,7 @@ class RoutePlayer {
     bool walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s);
     bool whenHolds(rt::Stage& stage, const RouteStep& s);
     // Whether the step is about another part of the dialog that holds the node.
-    static bool ownsDialog(rt::Stage& stage, const RouteStep& step, const rt::DisplayObject& node);
+    bool ownsDialog(rt::Stage& stage, const RouteStep& step, const rt::DisplayObject& node);
     // Whether A stands inside (or outside) B, foreseen as `ahead` asks when `foresee`.
     bool whenGeometry(rt::Stage& stage, const RouteStep& s, bool foresee);
     // Notes the frame A last came inside B, for `after`.
