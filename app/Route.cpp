@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -220,13 +222,52 @@ Route Route::parse(std::istream& in) {
     bool inResume = false;
     std::string resumeAfter;  // the checkpoint the open resume block is for; empty: every one
     int loopDepth = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
+    // Named blocks of steps (`define NAME` ... `end`), played where `do NAME` stands.
+    std::map<std::string, std::vector<std::pair<int, std::string>>> blocks;
+    std::string defining;  // the block being written down; empty: none
+    std::vector<std::pair<int, std::string>> body;
+    std::vector<std::string> doing;  // the blocks being played out, innermost last
+    // One line of the route, or of a block played out (`from` then says where it was done).
+    std::function<void(const std::string&, int, const std::string&)> take;
+    take = [&](const std::string& line, int lineNo, const std::string& from) {
         auto w = words(line, lineNo);
-        if (w.empty()) continue;
+        if (w.empty()) return;
         auto bad = [&](const std::string& why) {
-            return std::invalid_argument("route: line " + std::to_string(lineNo) + ": " + why + ": " + line);
+            return std::invalid_argument("route: line " + std::to_string(lineNo) + ": " + why + ": " + line +
+                                         from);
         };
+        if (!defining.empty()) {
+            if (w[0] == "define") throw bad("define does not nest");
+            if (w.size() == 1 && w[0] == "end") {
+                blocks[defining] = std::move(body);
+                body.clear();
+                defining.clear();
+            } else {
+                body.emplace_back(lineNo, line);
+            }
+            return;
+        }
+        if (w[0] == "define") {
+            if (w.size() != 2) throw bad("define takes a name");
+            if (inResume || loopDepth > 0)
+                throw bad("define only between steps, not inside resume or repeat");
+            if (!doing.empty()) throw bad("no define inside a block");
+            if (blocks.count(w[1])) throw bad("block named twice");
+            defining = w[1];
+            return;
+        }
+        if (w[0] == "do") {
+            if (w.size() != 2) throw bad("do takes a block's name");
+            const auto found = blocks.find(w[1]);
+            if (found == blocks.end()) throw bad("no block " + w[1] + " defined before");
+            if (std::find(doing.begin(), doing.end(), w[1]) != doing.end())
+                throw bad("a block done inside itself");
+            doing.push_back(w[1]);
+            const std::string at = " (in " + w[1] + ", done at line " + std::to_string(lineNo) + ")" + from;
+            for (const auto& [n, text] : found->second) take(text, n, at);
+            doing.pop_back();
+            return;
+        }
         auto target = [&](const std::string& word, std::string& by, std::string& value) {
             const auto colon = word.find(':');
             if (colon == std::string::npos) throw bad("a target is name:NAME or text:TEXT");
@@ -245,17 +286,18 @@ Route Route::parse(std::istream& in) {
             else
                 throw bad("resume takes nothing or after and a checkpoint");
             if (loopDepth > 0) throw bad("no resume inside repeat");
+            if (!doing.empty()) throw bad("no resume inside a block");
             inResume = true;
-            continue;
+            return;
         }
         if (action == "end") {
-            if (!inResume || w.size() != 1) throw bad("end without resume");
+            if (!inResume || w.size() != 1) throw bad("end without resume or define");
             inResume = false;
-            continue;
+            return;
         }
         RouteStep s;
         s.line = lineNo;
-        s.text = line;
+        s.text = line + from;
         s.resumeOnly = inResume;
         if (inResume) s.resumeAfter = resumeAfter;
         // A tap's condition, `when A inside B` or `when A outside B`, taken out before the rest
@@ -395,7 +437,6 @@ Route Route::parse(std::istream& in) {
             target(w[2], s.by, s.value);
         } else if (action == "repeat") {
             if (args != 1 && !(args == 2 && w[2] == "times")) throw bad("repeat takes a count of rounds");
-            if (loopDepth > 0) throw bad("repeat does not nest");
             s.kind = Kind::Repeat;
             s.allRounds = args == 2;
             s.frames = static_cast<int>(number(w[1], line, lineNo));
@@ -427,7 +468,9 @@ Route Route::parse(std::istream& in) {
             throw bad("unknown step");
         }
         route.steps.push_back(std::move(s));
-    }
+    };
+    while (std::getline(in, line)) take(line, ++lineNo, "");
+    if (!defining.empty()) throw std::invalid_argument("route: define " + defining + " without end");
     if (inResume) throw std::invalid_argument("route: resume without end");
     for (const auto& s : route.steps) {
         if (s.resumeAfter.empty()) continue;
@@ -577,14 +620,23 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         case Kind::Leave:
             // Out of the loop, past its `again`, when the target shows; else on through it.
             if (find(stage, step.by, step.value)) {
-                std::size_t a = s.next;
-                while (a < steps_.size() && steps_[a].kind != Kind::Again) ++a;
+                // The `again` of the innermost loop around it, past any loop inside that one.
+                std::size_t a = s.next + 1;
+                for (int depth = 0; a < steps_.size(); ++a) {
+                    if (steps_[a].kind == Kind::Repeat) ++depth;
+                    if (steps_[a].kind == Kind::Again && depth-- == 0) break;
+                }
                 s.next = a;
             }
             return true;
         case Kind::Again: {
+            // Its own `repeat`, past any loop closed inside this one.
             std::size_t r = s.next;
-            while (r > 0 && steps_[r].kind != Kind::Repeat) --r;
+            for (int depth = 0; r > 0;) {
+                --r;
+                if (steps_[r].kind == Kind::Again) ++depth;
+                if (steps_[r].kind == Kind::Repeat && depth-- == 0) break;
+            }
             if (s.rounds[r] >= steps_[r].frames) {
                 if (steps_[r].allRounds) return true;  // on after `again`
                 fail(rt, step, "not left after " + std::to_string(steps_[r].frames) + " rounds");

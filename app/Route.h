@@ -65,7 +65,13 @@
 //     ...                                   shown: then on after `again`; no checkpoint inside
 //     again
 //     repeat  30 times                      the same, but its rounds all run when no `leave if`
-//                                           finds its target: then on after `again`
+//                                           finds its target: then on after `again`; a loop
+//                                           may stand inside another (`leave if` leaves the
+//                                           innermost one around it)
+//     define  hunt                          the steps up to `end`, kept under that name and
+//     ...                                   played wherever `do hunt` stands, as if written
+//     end                                   there (a block may do blocks defined before it)
+//     do      hunt
 //     resume                                the steps up to `end` run only when the route is
 //     ...                                   started after a checkpoint (a restarted game
 //     end                                   comes back through its title)

@@ -112,7 +112,7 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"hold 1 2 3 4 0\n", "frames from 1 to 100000"},
         {"tap text:\"open\n", "unclosed quote"},
         {"jump 3\n", "unknown step"},
-        {"end\n", "end without resume"},
+        {"end\n", "end without resume or define"},
         {"resume\nwait name:a\n", "resume without end"},
         {"resume\ncheckpoint a\nend\n", "no checkpoint inside resume"},
         {"checkpoint a\ncheckpoint a\n", "line 2: checkpoint named twice"},
@@ -129,7 +129,19 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"repeat\nagain\n", "repeat takes a count of rounds"},
         {"repeat 0\nagain\n", "a count of rounds above 0"},
         {"repeat 2 rounds\nagain\n", "repeat takes a count of rounds"},
-        {"repeat 2\nrepeat 2\nagain\nagain\n", "line 2: repeat does not nest"},
+        {"repeat 2\nrepeat 2\nagain\n", "repeat without again"},
+        {"define\nend\n", "define takes a name"},
+        {"define a\nframes 1\n", "define a without end"},
+        {"define a\ndefine b\nend\n", "line 2: define does not nest"},
+        {"define a\nend\ndefine a\nend\n", "line 3: block named twice"},
+        {"repeat 2\ndefine a\nend\nagain\n", "define only between steps"},
+        {"do a\ndefine a\nend\n", "line 1: no block a defined before"},
+        {"do\n", "do takes a block's name"},
+        {"define a\nleave if name:x\nend\ndo a\n",
+         "line 2: leave outside repeat: leave if name:x (in a, done at line 4)"},
+        {"define a\nframes 1\nend\ndefine b\ndo a\ndo b\nend\ndo b\n",
+         "line 6: a block done inside itself: do b (in b, done at line 8)"},
+        {"define a\nresume\nend\ndo a\n", "line 2: no resume inside a block"},
         {"again\n", "again without repeat"},
         {"repeat 2\nframes 1\n", "repeat without again"},
         {"leave if name:a\n", "leave outside repeat"},
@@ -455,6 +467,62 @@ TEST_F(RoutePlay, ARepeatedBlockRunsUntilItsLeaveFindsItsTargetAndNoLongerThanIt
         loop.release();
         std::filesystem::remove(dir / "progress.txt");
     }
+}
+
+// A named block is played where it is done, as if written there, block within block; and its
+// steps name both their own line and where the block was done.
+TEST(RouteParse, ABlockIsPlayedWhereItIsDoneAsIfWrittenThere) {
+    std::istringstream blocks(
+        "define press\ntap name:okBtn\nframes 2\nend\n"
+        "define round\ndo press\nleave if name:done\nend\n"
+        "repeat 3\ndo round\nagain\ndo press\n");
+    std::istringstream plain(
+        "repeat 3\ntap name:okBtn\nframes 2\nleave if name:done\nagain\ntap name:okBtn\nframes 2\n");
+    const auto a = Route::parse(blocks).stepsFrom("");
+    const auto b = Route::parse(plain).stepsFrom("");
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].kind, b[i].kind);
+        EXPECT_EQ(a[i].value, b[i].value);
+        EXPECT_EQ(a[i].frames, b[i].frames);
+    }
+    EXPECT_EQ(a[1].line, 2);
+    EXPECT_EQ(a[1].text, "tap name:okBtn (in press, done at line 6) (in round, done at line 10)");
+    EXPECT_EQ(a[6].text, "frames 2 (in press, done at line 12)");
+}
+
+// Loops inside loops: each `again` goes back to its own `repeat`, each `leave if` leaves only
+// the innermost loop around it, and an inner loop starts its rounds afresh every outer round.
+TEST_F(RoutePlay, ALoopInsideALoopCountsItsOwnRoundsAndIsLeftAlone) {
+    auto button = box("okBtn", 100, 200, 120, 60);
+    auto done = box("done", 300, 200, 40, 40);
+    done->setVisible(false);
+    stage().addChild(button);
+    stage().addChild(done);
+    int clicks = 0;
+    std::vector<int> atOuter;  // the clicks counted when each outer round began
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        ++clicks;
+        // "done" shows after every second click of a round, and goes when the next round begins.
+        done->setVisible(clicks % 2 == 0);
+    });
+    auto marker = box("outerMark", 400, 400, 40, 40);
+    stage().addChild(marker);
+    marker->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) {
+        atOuter.push_back(clicks);
+        done->setVisible(false);
+    });
+    start(
+        "repeat 3 times\ntap name:outerMark\nframes 2\nrepeat 5\ntap name:okBtn\nframes 2\n"
+        "leave if name:done\nagain\nframes 1\nagain\ncheckpoint out\n");
+    h.step(400);
+    EXPECT_TRUE(h.runtime().exitRequested());
+    EXPECT_EQ(h.runtime().exitCode(), 0);
+    EXPECT_EQ(progress(), "out\n");
+    EXPECT_EQ(atOuter, (std::vector<int>{0, 2, 4}))
+        << "three outer rounds, each inner loop left after two clicks";
+    EXPECT_EQ(clicks, 6);
 }
 
 TEST_F(RoutePlay, AHiddenOrCoveredTargetIsNotTappedUntilItCanBeReached) {
