@@ -47,6 +47,8 @@ class MainSceneField : public rt::MovieClip {
     // What the scene's dialogs ask of the field (battle end, bosses, the conversation's figures
     // and the check mark); a field without the part keeps these defaults.
     virtual void endBattleMode() {}
+    // A mid-boss beaten in its room: the room's fish leaves the field at once.
+    virtual void removeBeatenMidBoss() {}
     // A boss battle lost or fled with the boss still fighting: the boss waits for a rematch.
     virtual void loseBoss(int /*bossNo*/, int /*hpLeft*/) {}
     virtual bool checkWinBossBattle(int /*bossNo*/) { return false; }

@@ -220,6 +220,7 @@ void MainScene::addPopSlots() {
                                    updateAreaCompNum(1, enemyNo);
                                });
                                r->startPop(p.enemyNo, p, haikei, currentFieldNo);
+                               fieldMC->removeBeatenMidBoss();
                                // A fish of the third layer's quest, won, leaves the field at once
                                // with the seaweed it guarded.
                                const int slot = p.bossFlg - StatusManager::BOSS_KOTEI_FISH_1;

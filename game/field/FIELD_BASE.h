@@ -90,6 +90,7 @@ class FIELD_BASE : public MainSceneField {
     // What the scene of play asks of every field beyond the step.
     // Puts a new draw at the spawn point of the fish in that slot (the fish being hunted).
     void reCreateEnemy(int index) override;
+    void removeBeatenMidBoss() override;
     void huntStart() override;
     void tutBattleKameHelpStart() override;
     void tutBattleTosenboStart() override;
@@ -312,7 +313,8 @@ class FIELD_BASE : public MainSceneField {
     Node placeFish(int fishNo, int p, int quadrant);
     Node placeMidBoss();
     void releaseFish(Node& slot);
-    int midBossNo() const;  // the mid-boss of this room while it stands, else 0
+    bool midBossRoom() const;  // one of the five experiment rooms
+    int midBossNo() const;     // the mid-boss of this room while it stands, else 0
     bool kaiwaOpen() const;
     bool companionTravels() const;
     // What a character of `characterVec` is, cast once per node.

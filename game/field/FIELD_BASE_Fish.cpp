@@ -45,6 +45,10 @@ rt::Random& FIELD_BASE::fishRandom() const {
     return random ? *random : rt::Runtime::current().random();
 }
 
+bool FIELD_BASE::midBossRoom() const {
+    return fieldNo >= SM::FIELD_UNIQUE_MIDBOSS_01 && fieldNo < SM::FIELD_UNIQUE_MIDBOSS_01 + 5;
+}
+
 int FIELD_BASE::midBossNo() const {
     const int room = fieldNo - SM::FIELD_UNIQUE_MIDBOSS_01;
     if (room < 0 || room > 4) return 0;
@@ -142,7 +146,7 @@ void FIELD_BASE::createEnemy(int areaNoTemp) {
     enemyIndex = 1;
     createEnemyAreaNo = areaNoTemp;
     if (stopEnemyCreateFlg == 1) return;
-    if (fieldNo >= SM::FIELD_UNIQUE_MIDBOSS_01 && fieldNo <= SM::FIELD_UNIQUE_MIDBOSS_01 + 4) {
+    if (midBossRoom()) {
         enemyVec[1] = placeMidBoss();
         return;
     }
@@ -209,7 +213,7 @@ void FIELD_BASE::createEnemy(int areaNoTemp) {
 void FIELD_BASE::reCreateEnemy(int index) {
     if (index < 1 || static_cast<std::size_t>(index) >= enemyVec.size()) return;
     auto& slot = enemyVec[static_cast<std::size_t>(index)];
-    if (fieldNo >= SM::FIELD_UNIQUE_MIDBOSS_01 && fieldNo <= SM::FIELD_UNIQUE_MIDBOSS_01 + 4) {
+    if (midBossRoom()) {
         if (midBossNo() == 0) return;
         releaseFish(slot);
         slot = placeMidBoss();
@@ -236,6 +240,10 @@ void FIELD_BASE::reCreateEnemy(int index) {
     }
     const int quadrant = Tutility::getRandom(fishRandom(), 1, 4);
     slot = placeFish(fishNo, p, quadrant);
+}
+
+void FIELD_BASE::removeBeatenMidBoss() {
+    if (midBossRoom() && midBossNo() == 0 && enemyVec.size() > 1) releaseFish(enemyVec[1]);
 }
 
 int FIELD_BASE::checkAttackHantei() {

@@ -27,6 +27,7 @@
 #include "mc/MapRewardMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "support/BattleWin.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/Taps.h"
@@ -269,6 +270,32 @@ TEST_F(LaboratoryE2E, TheHarpoonShopOpensAndABeatenRoomIsEmpty) {
     arrived(SM::FIELD_UNIQUE_MIDBOSS_05);
     for (std::size_t i = 1; i < field->enemyVec.size(); ++i) EXPECT_EQ(field->enemyVec[i], nullptr);
     shot("experiment-room-5-empty.png");
+}
+
+// A mid-boss beaten in its room leaves the room with the battle's result: nothing is left standing
+// there to be hunted again, and the room stays empty.
+TEST_F(LaboratoryE2E, AMidBossBeatenInItsRoomLeavesIt) {
+    w.pro().urokenMaeFieldNo = SM::FIELD_KAITEI;
+    w.sm().playerLevel = 99;  // a strong diver, for a short battle
+    playAt(SM::FIELD_UNIQUE_MIDBOSS_01, 644, 906, 0);
+    auto* boss = field->enemyVec.size() > 1 ? dynamic_cast<EnemyMC*>(field->enemyVec[1].get()) : nullptr;
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->enemyNo, SM::MIDBOSS_1);
+    ASSERT_TRUE(walkTowards(
+        boss->x(), boss->y() + 40, [&] { return scene->ketteiBtnStat == KetteiBtnMC::STAT_HUNT; }, 400))
+        << "the boss never came in reach";
+    w.h.step(2);
+    pressAction();
+    EXPECT_EQ(testsupport::winOpenBattle(
+                  w.h, *scene, [this](int n) { w.h.step(n); },
+                  [this](const rt::DisplayObject& node) { tap(node); }),
+              "");
+    EXPECT_EQ(w.sm().midBoss1Flg, 1);
+    EXPECT_EQ(w.sm().watchFishVec.at(SM::MIDBOSS_1), 1) << "caught for the encyclopedia";
+    w.h.step(60);
+    for (std::size_t i = 1; i < field->enemyVec.size(); ++i)
+        EXPECT_EQ(field->enemyVec[i], nullptr) << "slot " << i;
+    EXPECT_NE(scene->ketteiBtnStat, KetteiBtnMC::STAT_HUNT) << "the beaten boss can be aimed at";
 }
 
 // Each empty marker stands in its chest's place exactly while the chest waits for its refill.

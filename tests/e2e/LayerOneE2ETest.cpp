@@ -26,6 +26,7 @@
 #include "mc/FishElementMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/Op3MC.h"
+#include "support/BattleWin.h"
 #include "support/StoryPlayWorld.h"
 #include "support/Taps.h"
 
@@ -38,56 +39,11 @@ class LayerOneE2E : public testsupport::StoryPlayWorld {
     FieldKaitei& layer() { return dynamic_cast<FieldKaitei&>(*scene->fieldMC); }
     int treasure(int item) { return sm().getItem4Vec.at(static_cast<std::size_t>(item)); }
 
-    // Plays the open battle as a player does: a throw each time the fish stands inside the nice
-    // circle, the help pages and the result closed, until the battle and its result are gone.
     void winTheBattle() {
-        for (int i = 0; i < 4000 && !scene->battlePop; ++i) steps(1);
-        ASSERT_NE(scene->battlePop, nullptr) << "no battle opened";
-        for (int i = 0; i < 6000 && (scene->battlePop || scene->battleResultPop); ++i) {
-            if (scene->helpPop) {
-                // Read through: the pages turned until the close button shows.
-                HelpPop& help = *scene->helpPop;
-                if (help.closeBtn && help.closeBtn->visible())
-                    tap(*help.closeBtn);
-                else if (help.rightBtn)
-                    tap(*help.rightBtn);
-                steps(4);
-                continue;
-            }
-            if (scene->levelUpPop) {
-                if (scene->levelUpPop->closeBtn && scene->levelUpPop->closeBtn->visible())
-                    tap(*scene->levelUpPop->closeBtn);
-                steps(1);
-                continue;
-            }
-            if (scene->battleResultPop) {
-                if (scene->battleResultPop->closeBtn && scene->battleResultPop->closeBtn->visible())
-                    tap(*scene->battleResultPop->closeBtn);
-                steps(1);
-                continue;
-            }
-            BattlePop& b = *scene->battlePop;
-            auto* bf = b.battleFieldMC.get();
-            if (bf && bf->fishMC && b.tapBtn && b.hanteiStat == BattlePop::HANTEI_TAIKI &&
-                std::hypot(bf->fishMC->x(), bf->fishMC->y()) <= bf->niceCircleR) {
-                const rt::Point at = testsupport::centreOf(*b.tapBtn);
-                w->h.pointerDown(at.x, at.y);
-                steps(1);
-                w->h.pointerUp(at.x, at.y);
-            }
-            steps(1);
-        }
-        if (scene->battlePop) {
-            BattlePop& b = *scene->battlePop;
-            auto* bf = b.battleFieldMC.get();
-            FAIL() << "the battle did not end: hanteiStat " << b.hanteiStat << ", tutBattleFlg "
-                   << b.tutBattleFlg << ", victoryFlg " << b.victoryFlg << ", fish at "
-                   << (bf && bf->fishMC ? std::hypot(bf->fishMC->x(), bf->fishMC->y()) : -1) << " of nice "
-                   << (bf ? bf->niceCircleR : -1) << (scene->fadeMC ? ", a fade runs" : "")
-                   << (scene->helpPop ? ", help open" : "") << (scene->levelUpPop ? ", level-up open" : "")
-                   << (scene->battleResultPop ? ", result open" : "") << ", tapEnabledFlg "
-                   << scene->tapEnabledFlg;
-        }
+        EXPECT_EQ(testsupport::winOpenBattle(
+                      w->h, *scene, [this](int n) { steps(n); },
+                      [this](const rt::DisplayObject& node) { tap(node); }),
+                  "");
     }
     void talkToTheTreasureHunter(int owned);
     // What holds the diver, for a walk that did not arrive.
