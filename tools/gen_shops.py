@@ -799,7 +799,8 @@ def treasure(n):
     if n == 2:
         return scale_icon(48, 46, True, 36)
     if 9 <= n <= 13:
-        return key(["#E05A5A", "#5AA0E0", "#5AC080", "#F2C14E", "#A57AFF"][n - 9])
+        # 青, 緑, 赤, 銀 and 金のカギ, drawn in the colours of their names.
+        return key(["#5AA0E0", "#5AC080", "#E05A5A", "#C9D2DC", "#F2C14E"][n - 9])
     if 25 <= n <= 28:
         c = hsv(0.1 + n * 0.07, 0.35, 0.9)
         return [{"fill": "#6A4A2A", "alpha": 1}, {"rect": [10, 14, 76, 68]},
