@@ -703,10 +703,14 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             return true;
         }
         std::string why = "not shown";
-        if (s.gap > 0) {
+        if (rt::DisplayObject* node = find(stage, step.by, step.value)) {
+            why = "shown and tapped";
+            if (s.gap > 0)
+                --s.gap;
+            else if (pressIfReached(rt, stage, *node, why))
+                return false;
+        } else if (s.gap > 0) {
             --s.gap;
-        } else if (rt::DisplayObject* node = find(stage, step.by, step.value)) {
-            if (pressIfReached(rt, stage, *node, why)) return false;
         }
         if (++s.waited > step.within)
             fail(rt, step,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "Route.h"
@@ -523,6 +524,35 @@ TEST_F(RoutePlay, ALoopInsideALoopCountsItsOwnRoundsAndIsLeftAlone) {
     EXPECT_EQ(atOuter, (std::vector<int>{0, 2, 4}))
         << "three outer rounds, each inner loop left after two clicks";
     EXPECT_EQ(clicks, 6);
+}
+
+// A `taps` step that gives up says why, whichever frame of its gap between taps it gives up on:
+// a target that showed and was tapped on is not reported as never shown.
+TEST_F(RoutePlay, TapsThatGiveUpSayWhetherTheirTargetShowed) {
+    for (const auto& [within, shown, reason] :
+         {std::tuple{40, true, "(shown and tapped)"}, std::tuple{43, true, "(shown and tapped)"},
+          std::tuple{40, false, "(not shown)"}}) {
+        SCOPED_TRACE(std::to_string(within) + (shown ? " shown" : " hidden"));
+        rt::Headless headless;
+        rt::LogCapture log;
+        rt::Stage& st = rt::Stage::of(headless.runtime());
+        auto button = box("okBtn", 100, 200, 120, 60);
+        button->setVisible(shown);
+        st.addChild(button);
+        int clicks = 0;
+        button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+        RoutePlayer taps(
+            parse("taps name:okBtn until name:never within " + std::to_string(within) + "\n").stepsFrom(""),
+            {});
+        taps.play(headless.runtime(), st);
+        headless.step(within + 10);
+        ASSERT_TRUE(taps.failed());
+        EXPECT_TRUE(log.contains(std::string("the end not reached within ") + std::to_string(within) +
+                                 " frames " + reason))
+            << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_EQ(clicks > 0, shown);
+        taps.release();
+    }
 }
 
 TEST_F(RoutePlay, AHiddenOrCoveredTargetIsNotTappedUntilItCanBeReached) {
