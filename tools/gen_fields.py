@@ -373,6 +373,25 @@ class Layout:
                         best, bd = (x, y), d
         return best or (rects[0][0] + 100, rects[0][1] + 200)
 
+    def spread_open(self, x, y, dx, dy):
+        """Every cell of the box (x - dx, y - dy)-(x + dx, y + dy) is open water."""
+        gx0, gx1 = int((x - dx) // CELL), int((x + dx) // CELL)
+        gy0, gy1 = int((y - dy) // CELL), int((y + dy) // CELL)
+        return all(0 <= gx < self.gw and 0 <= gy < self.gh and self.walk[gy][gx]
+                   for gx in range(gx0, gx1 + 1) for gy in range(gy0, gy1 + 1))
+
+    def open_spread_spot(self, area, pin, dx, dy, reach=1600):
+        """The spot of the area nearest the pin whose spread box is open water, or None."""
+        for d in range(CELL, reach + 1, CELL):
+            ring = [(ox, oy) for ox in range(-d, d + 1, CELL) for oy in range(-d, d + 1, CELL)
+                    if max(abs(ox), abs(oy)) == d]
+            ring.sort(key=lambda o: (o[0] ** 2 + o[1] ** 2, o))
+            for ox, oy in ring:
+                x, y = pin[0] + ox, pin[1] + oy
+                if (area is None or self.area_of_rects(area, x, y)) and self.spread_open(x, y, dx, dy):
+                    return round(x, 1), round(y, 1)
+        return None
+
     def area_of_rects(self, area, x, y):
         return any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in self.area_rects.get(area, []))
 
@@ -1121,6 +1140,12 @@ def build(no, cast, out_symbols):
             x, y = L.w / 2, 760
         else:
             x, y = L.area_spot(area, r=80)
+            # A fish lands anywhere within the point's spread: none may land in the rock, where
+            # the diver cannot come near it. A point whose spread reaches a wall goes to the
+            # nearest spot of its area whose spread is open water.
+            dx, dy = float(r["X差分"] or 0), float(r["Y差分"] or 0)
+            if not L.spread_open(x, y, dx, dy):
+                x, y = L.open_spread_spot(area, (x, y), dx, dy) or (x, y)
         L.add("enemyPoint_%d" % n, "field_pointMC", x, y)
         L.occupied.append((x, y, 60))
 

@@ -524,10 +524,13 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
         std::vector<Touch> figures;  // the people and examinable objects, by name and origin
         std::vector<Touch> touches;
         std::vector<Box> walls;
+        std::vector<Box> rock;  // the walls of the ground itself, without the things placed on it
         std::map<int, std::pair<double, double>> gateAt;
         std::optional<std::pair<double, double>> warningPoint;
+        std::map<int, std::pair<double, double>> spawnAt;
         for (const auto& c : symbol->children) {
             const Place p = placeOf(c);
+            if (int n = numberAfter(c.name, "enemyPoint_")) spawnAt[n] = {p.x, p.y};
             if (c.name == "eventPoint_1") warningPoint = std::make_pair(p.x, p.y);
             if (c.kind == rt::ChildSpec::Kind::Symbol && !library.hasSymbol(c.ref) &&
                 !rt::ClassRegistry::instance().find(c.ref))
@@ -575,7 +578,10 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
             if (c.kind == rt::ChildSpec::Kind::Symbol && c.ref.find("map_") != std::string::npos) {
                 Box hit;
                 double ox = 0, oy = 0;
-                if (geo.child(c.ref, "_hitArea", hit, ox, oy)) walls.push_back(placed(hit, p));
+                if (geo.child(c.ref, "_hitArea", hit, ox, oy)) {
+                    walls.push_back(placed(hit, p));
+                    if (c.ref.find("kabe") != std::string::npos) rock.push_back(walls.back());
+                }
             }
         }
 
@@ -644,6 +650,27 @@ bool checkFieldWalks(std::ostream& report, const TextLoader::Reader& reader, con
             bounds.add(0, 0);
             bounds.add(mapW, mapH - diverH / 2 - (isLadder(tag) ? 0 : 250) - 1);
         }
+        // ---- spawn points: a fish lands anywhere within its point's spread, which must stay
+        // out of the rock (a fish drawn in a wall cannot be come near) ----
+        for (const auto& r : enemyPoint.rows) {
+            if (whole(enemyPoint.at(r, "FIELD_TAG")) != no) continue;
+            const int n = whole(enemyPoint.at(r, "pointNo"));
+            const auto at = spawnAt.find(n);
+            double dx = 0, dy = 0;
+            if (at == spawnAt.end() || !number(enemyPoint.at(r, "X差分"), dx) ||
+                !number(enemyPoint.at(r, "Y差分"), dy))
+                continue;
+            Box spread;
+            spread.add(at->second.first - dx, at->second.second - dy);
+            spread.add(at->second.first + dx, at->second.second + dy);
+            for (const auto& w : rock)
+                if (spread.overlaps(w)) {
+                    ng(layout, "enemyPoint_" + std::to_string(n) + "'s fish can land in the wall at (" +
+                                   fmt(w.x0) + ", " + fmt(w.y0) + ")-(" + fmt(w.x1) + ", " + fmt(w.y1) + ")");
+                    break;
+                }
+        }
+
         Walker walker(bounds, diverHit);
         for (const auto& w : walls) walker.wall(w);
         for (const auto& [x, y] : people) walker.person(x, y);

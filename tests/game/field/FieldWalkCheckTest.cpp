@@ -84,7 +84,7 @@ Tables roomTables(const std::string& tag) {
     t.files["textfile/FieldCharacterData.txt"] = "No\tfieldNo\tcharacterNo\n";
     t.files["textfile/FieldCheckObjectData.txt"] = "No\tfieldNo\tobjectNo\n";
     t.files["textfile/EventPointData.txt"] = "No\tfieldNo\tpointNo\n";
-    t.files["textfile/EnemyPointData.txt"] = "No\tFIELD_TAG\tpointNo\n";
+    t.files["textfile/EnemyPointData.txt"] = "No\tFIELD_TAG\tpointNo\tX差分\tY差分\n";
     return t;
 }
 
@@ -166,6 +166,24 @@ TEST(FieldWalkCheck, EachBrokenPlacementIsReported) {
          {},
          {AT_DOOR},
          {"checkObject_1 has no row"}},
+        {"a spawn point whose spread is open water",
+         "ROOM_T",
+         {EXIT, {"enemyPoint_1", "t_tile", 600, 600}},
+         {"EnemyPointData|1\t1\t1\t180\t100"},
+         {AT_DOOR},
+         {}},
+        {"a spawn point whose fish can land in the side wall",
+         "ROOM_T",
+         {EXIT, {"enemyPoint_1", "t_tile", 220, 600}},
+         {"EnemyPointData|1\t1\t1\t180\t100"},
+         {AT_DOOR},
+         {"enemyPoint_1's fish can land in the wall at (0, 250)-(100, 1150)"}},
+        {"a spawn point whose fish can land in a rock in the room",
+         "ROOM_T",
+         {EXIT, {"enemyPoint_1", "t_tile", 600, 600}, {"k5", "map_t_kabe", 700, 740, 1, 1}},
+         {"EnemyPointData|1\t1\t1\t180\t100"},
+         {AT_DOOR},
+         {"enemyPoint_1's fish can land in the wall at (650, 690)"}},
         {"a spawn point without a row",
          "ROOM_T",
          {EXIT, {"enemyPoint_1", "t_tile", 600, 600}},
