@@ -204,6 +204,19 @@ std::string savedLine(const fs::path& db, const std::string& key, int n) {
     return line;
 }
 
+// The fish from `first` to `last` that the encyclopedia does not hold yet (the save's
+// watchFishVec, a line a fish, not 0 once caught), comma-separated.
+std::string uncaught(const fs::path& db, int first, int last) {
+    std::istringstream in(savedValue(db, "watchFishVec"));
+    std::string line, out;
+    for (int i = 0; i <= last; ++i) {
+        const bool read = static_cast<bool>(std::getline(in, line));
+        if (i >= first && (!read || line.empty() || line == "0"))
+            out += (out.empty() ? "" : ",") + std::to_string(i);
+    }
+    return out;
+}
+
 // The entries of a saved list that are set (not 0), by index, comma-separated.
 std::string openedEntries(const fs::path& db, const std::string& key) {
     std::istringstream in(savedValue(db, key));
@@ -940,12 +953,46 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     // Started again in Aqua Town: the chief's report, the town's cheers, the professor, and the
     // cellar under the chief's house, where the legendary harpoon waits for a full encyclopedia.
     launch("fish-god-won");
-    EXPECT_EQ(finish(), 0) << lastLog();
+    killAt("cellar-seen");
     expectCleanSave(swum);
-    EXPECT_EQ(reached().back(), "cellar-seen");
     for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED);
-    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheFishGod);
+    const int playedAtTheCellar = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheCellar, playedAtTheFishGod);
+
+    // Started again in Aqua Town: the encyclopedia filled by hunts, a layer at a time, each begun
+    // with a warp. First the shallow sea's areas, the rare fish brought by bait, the inlet's and
+    // the east sands' on foot and through the rock paid for.
+    launch("cellar-seen");
+    killAt("collection-layer1");
+    expectCleanSave(swum);
+    EXPECT_EQ(uncaught(db(), 1, 45), "") << "the shallow sea's fish";
+    EXPECT_EQ(uncaught(db(), 202, 230), "") << "the shallow sea's fish";
+    EXPECT_NE(savedLine(db(), "warpKaihouVec", 6), "0") << "the east sands' warp";
+    const int playedInTheShallows = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedInTheShallows, playedAtTheCellar);
+
+    // Started again where the save left the diver: the coral sea, from the ladder's foot to the
+    // wreck's entrance, which opens its warp once walked into.
+    launch("collection-layer1");
+    killAt("collection-layer2");
+    expectCleanSave(swum);
+    EXPECT_EQ(uncaught(db(), 46, 100), "") << "the coral sea's fish";
+    EXPECT_EQ(uncaught(db(), 231, 256), "") << "the coral sea's fish";
+    EXPECT_NE(savedLine(db(), "warpKaihouVec", 11), "0") << "the wreck's warp";
+    const int playedOnTheReef = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedOnTheReef, playedInTheShallows);
+
+    // Started again: the third layer, its cave, west rocks and southern dunes past the rocks paid.
+    launch("collection-layer2");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(reached().back(), "collection-layer3");
+    EXPECT_EQ(uncaught(db(), 101, 130), "") << "the third layer's fish";
+    EXPECT_EQ(uncaught(db(), 257, 282), "") << "the third layer's fish";
+    for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED) << "the encyclopedia is not complete yet";
+    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheReef);
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
