@@ -413,10 +413,11 @@ def shop_symbols():
         text("itemPriceText", "0", 26, "#8A5A00", 170, 34, x=66, y=top + 172, align="left"),
         shape("syojisuHaikei", [{"fill": "#243B52", "alpha": 0.85}, {"roundRect": [ew - 124, top + 20, 110, 30, 14, 14]}]),
         text("syojisuText", "", 18, "#FFFFFF", 110, 26, x=ew - 124, y=top + 23),
+        # "×　1,500" of one scale and "×　1,000" of the other, side by side without touching.
         {"name": "uroko1IconMC", "shape": scale_icon(28, top + 188, False, 13)},
-        text("uroko1NumText", "", 22, INK, 104, 30, x=42, y=top + 174, align="left"),
-        {"name": "uroko2IconMC", "shape": scale_icon(150, top + 188, True, 13)},
-        text("uroko2NumText", "", 22, INK, 104, 30, x=164, y=top + 174, align="left"),
+        text("uroko1NumText", "", 20, INK, 112, 30, x=42, y=top + 175, align="left"),
+        {"name": "uroko2IconMC", "shape": scale_icon(162, top + 188, True, 13)},
+        text("uroko2NumText", "", 20, INK, 94, 30, x=176, y=top + 175, align="left"),
         {"name": "lvUpDisp", "symbol": "ShopLvUpDispMC", "x": 20, "y": top + 22},
         {"name": "urikireFlameMC", "symbol": "ShopUrikireMC"},
         {"name": "tutYajirushiMC", "symbol": "ShopTutYajirushiMC", "x": ew / 2, "y": top - 10}]
