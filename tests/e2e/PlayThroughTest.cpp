@@ -1000,14 +1000,27 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     // Started again: the ice of layer 4, its pass, tuna grounds and glacier, then the village, the
     // polar-bear rock and the starfish beach.
     launch("collection-layer2");
-    EXPECT_EQ(finish(), 0) << lastLog();
+    killAt("collection-layer4");
     expectCleanSave(swum);
-    EXPECT_EQ(reached().back(), "collection-layer4");
     EXPECT_EQ(uncaught(db(), 131, 166), "") << "the ice layer's fish";
     EXPECT_EQ(uncaught(db(), 283, 308), "") << "the ice layer's fish";
+    const int playedOnTheIce = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedOnTheIce, playedOnTheReef);
+
+    // Started again: the scale laboratory, its keys bought with the scales of hunts under the
+    // golden loupe, each door opened and its mid-boss beaten.
+    launch("collection-layer4");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(reached().back(), "collection-lab");
+    EXPECT_EQ(uncaught(db(), 195, 199), "") << "the laboratory's mid-bosses";
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(savedValue(db(), "midBoss" + std::to_string(n) + "Flg"), "1") << "mid-boss " << n;
+        EXPECT_EQ(savedLine(db(), "tobiraKagiVec", n), "1") << "door " << n;
+    }
     for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED) << "the encyclopedia is not complete yet";
-    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheReef);
+    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheIce);
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
     ranFor(began);
 }
