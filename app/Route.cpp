@@ -276,6 +276,14 @@ Route Route::parse(std::istream& in) {
             if ((by != "name" && by != "text" && by != "exact") || value.empty())
                 throw bad("a target is name:NAME or text:TEXT");
         };
+        // `maybe STEP`: a waiting step that, given up, lets the route go on.
+        const bool optional = w[0] == "maybe";
+        if (optional) {
+            if (w.size() < 2 ||
+                (w[1] != "wait" && w[1] != "tap" && w[1] != "gone" && w[1] != "taps" && w[1] != "walk"))
+                throw bad("maybe takes wait, tap, gone, taps or walk");
+            w.erase(w.begin());
+        }
         const std::string action = w[0];
         if (action == "resume") {
             if (inResume) throw bad("resume does not nest");
@@ -296,6 +304,7 @@ Route Route::parse(std::istream& in) {
             return;
         }
         RouteStep s;
+        s.optional = optional;
         s.line = lineNo;
         s.text = line + from;
         s.resumeOnly = inResume;
@@ -587,7 +596,18 @@ void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
     if (aside(rt, stage)) return;
     // Steps that take no frame run on in the same frame.
     while (s.next < steps_.size()) {
-        if (!stepOnce(rt, stage, steps_[s.next])) return;
+        if (!stepOnce(rt, stage, steps_[s.next])) {
+            if (!s.gaveUp) return;
+            // A `maybe` step given up: its finger lifted, the route goes on with the next.
+            s.gaveUp = false;
+            if (s.held >= 0 && (steps_[s.next].kind == Kind::Tap || steps_[s.next].kind == Kind::Taps)) {
+                rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Up, 0, s.tapX, s.tapY});
+                s.upFrame = s.frame;
+            }
+            s.leanX = s.leanY = 0;
+            s.seen = s.near = false;
+            s.still = s.side = s.sideFrames = s.tries = 0;
+        }
         ++s.next;
         s.waited = 0;
         s.held = -1;
@@ -996,6 +1016,12 @@ bool RoutePlayer::aside(rt::Runtime& rt, rt::Stage& stage) {
 }
 
 void RoutePlayer::fail(rt::Runtime& rt, const RouteStep& s, const std::string& why) {
+    if (s.optional) {
+        rt::Log::info("route: line " + std::to_string(s.line) + " (" + s.text +
+                      ") gave up, going on: " + why);
+        state_->gaveUp = true;
+        return;
+    }
     state_->failed = true;
     const std::string message = "route: line " + std::to_string(s.line) + " (" + s.text + ") failed: " + why;
     rt::Log::error(message);

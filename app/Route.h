@@ -79,6 +79,11 @@
 //     ...                                   checkpoint: for a restart that puts the player
 //     end                                   somewhere else than the checkpoint left him
 //
+//     maybe   walk name:_playerMC to name:fishElementMC until name:scopeDispMC within 400
+//                                           a wait, tap, gone, taps or walk that, given up, lets
+//                                           the route go on with the next step (a loop's round
+//                                           that may miss, tried again by the next round)
+//
 // A waiting step gives up after 2400 frames unless it ends with `within N`. A step that gives
 // up stops the run with exit code 3, naming the line and what it waited for, and saves the
 // screen of that frame.
@@ -147,6 +152,7 @@ struct RouteStep {
     std::string resumeAfter;  // `resume after NAME`: played only when started after NAME
     bool around = false;      // Walk toward a direction: the sides tried when held in place
     bool allRounds = false;   // Repeat: `times`, all its rounds run unless left
+    bool optional = false;    // `maybe`: given up, the route goes on
 };
 
 class Route {
@@ -223,6 +229,7 @@ class RoutePlayer {
         bool pressSeen = false, movedSincePress = false;
         double pressX = 0, pressY = 0;
         bool failed = false;
+        bool gaveUp = false;                // a `maybe` step gave up this frame
         std::map<std::size_t, int> rounds;  // a `repeat` step's rounds begun
         // A tap's condition looking ahead: the node's point at the last two frames it was seen.
         rt::Point whenSeen, whenBefore;

@@ -132,6 +132,8 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"repeat 2 rounds\nagain\n", "repeat takes a count of rounds"},
         {"repeat 2\nrepeat 2\nagain\n", "repeat without again"},
         {"define\nend\n", "define takes a name"},
+        {"maybe frames 3\n", "maybe takes wait, tap, gone, taps or walk"},
+        {"maybe\n", "maybe takes wait, tap, gone, taps or walk"},
         {"define a\nframes 1\n", "define a without end"},
         {"define a\ndefine b\nend\n", "line 2: define does not nest"},
         {"define a\nend\ndefine a\nend\n", "line 3: block named twice"},
@@ -552,6 +554,44 @@ TEST_F(RoutePlay, TapsThatGiveUpSayWhetherTheirTargetShowed) {
             << (log.lines().empty() ? "" : log.lines().back());
         EXPECT_EQ(clicks > 0, shown);
         taps.release();
+    }
+}
+
+// A `maybe` step that gives up lets the route go on: a tap on a button that never shows, a
+// walk that never gets there (its finger lifted), then the steps after them; the same steps
+// without `maybe` stop the run.
+TEST_F(RoutePlay, AMaybeStepGivenUpLetsTheRouteGoOn) {
+    for (const bool maybe : {true, false}) {
+        SCOPED_TRACE(maybe ? "maybe" : "plain");
+        rt::Headless headless;
+        rt::Stage& st = rt::Stage::of(headless.runtime());
+        auto diver = box("diver", 300, 600, 40, 40);
+        auto button = box("okBtn", 100, 200, 120, 60);
+        st.addChild(diver);
+        st.addChild(button);
+        int clicks = 0, downs = 0, ups = 0;
+        button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+        st.addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) { ++downs; });
+        st.addEventListener(rt::MouseEvent::MOUSE_UP, [&](rt::Event&) { ++ups; });
+        const std::string m = maybe ? "maybe " : "";
+        RoutePlayer::Settings settings;
+        settings.progressFile = (dir / "progress.txt").string();
+        RoutePlayer route(parse(m + "tap name:never within 20\n" + m +
+                                "walk name:diver to dir:1,0 until name:never within 30\ncheckpoint on\n"
+                                "tap name:okBtn\n")
+                              .stepsFrom(""),
+                          settings);
+        route.play(headless.runtime(), st);
+        headless.step(120);
+        EXPECT_EQ(route.failed(), !maybe);
+        EXPECT_EQ(progress(), maybe ? "on\n" : "");
+        EXPECT_EQ(clicks, maybe ? 1 : 0) << "the step after the given-up ones";
+        if (maybe) {
+            EXPECT_GE(downs, 2) << "the walk held the pad and the tap pressed";
+        }
+        EXPECT_EQ(downs, ups) << "every finger lifted";
+        route.release();
+        std::filesystem::remove(dir / "progress.txt");
     }
 }
 
