@@ -604,9 +604,7 @@ void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
                 rt.queueInput(rt::PointerInput{rt::PointerInput::Kind::Up, 0, s.tapX, s.tapY});
                 s.upFrame = s.frame;
             }
-            s.leanX = s.leanY = 0;
-            s.seen = s.near = false;
-            s.still = s.side = s.sideFrames = s.tries = 0;
+            s.walkReset();
         }
         ++s.next;
         s.waited = 0;
@@ -810,9 +808,7 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         step.untilBy == "near" ? s.seen && s.near : find(stage, step.untilBy, step.untilValue) != nullptr;
     if (ended) {
         release();
-        s.leanX = s.leanY = 0;
-        s.seen = s.near = false;
-        s.still = s.side = s.sideFrames = s.tries = 0;
+        s.walkReset();
         return true;
     }
     if (++s.waited > step.within) {
@@ -825,10 +821,8 @@ bool RoutePlayer::walkOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
         if (s.upFrame == s.frame) return false;
         rt.queueInput(rt::PointerInput{P::Down, 0, Route::PAD_X, Route::PAD_Y});
         s.held = 1;
-        s.leanX = s.leanY = 0;
-        s.seen = s.near = false;
+        s.walkReset();
         s.pressSeen = s.movedSincePress = false;
-        s.still = s.side = s.sideFrames = s.tries = 0;
         return false;
     }
     // A press the game did not take (it came while a show held the field) leaves no pad under

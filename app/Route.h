@@ -225,6 +225,12 @@ class RoutePlayer {
         double lastDx = 0, lastDy = 0;
         bool seen = false, near = false;
         int still = 0, side = 0, sideFrames = 0, lastSide = -1, tries = 0;
+        // A walk ended or begun: no lean, nothing seen, no side tried.
+        void walkReset() {
+            leanX = leanY = 0;
+            seen = near = false;
+            still = side = sideFrames = tries = 0;
+        }
         // Whether the walker has moved since the pad was pressed, from where he stood then.
         bool pressSeen = false, movedSincePress = false;
         double pressX = 0, pressY = 0;
