@@ -457,9 +457,11 @@ Route Route::parse(std::istream& in) {
             s.kind = Kind::Again;
             --loopDepth;
         } else if (action == "leave") {
-            if (args != 2 || w[1] != "if") throw bad("leave takes if and a target");
+            if (args != 2 || (w[1] != "if" && w[1] != "unless"))
+                throw bad("leave takes if or unless and a target");
             if (loopDepth == 0) throw bad("leave outside repeat");
             s.kind = Kind::Leave;
+            s.unless = w[1] == "unless";
             target(w[2], s.by, s.value);
         } else if (action == "back") {
             if (args != 0) throw bad("back takes nothing");
@@ -636,8 +638,9 @@ bool RoutePlayer::stepOnce(rt::Runtime& rt, rt::Stage& stage, const RouteStep& s
             s.rounds[s.next] = 1;
             return true;
         case Kind::Leave:
-            // Out of the loop, past its `again`, when the target shows; else on through it.
-            if (find(stage, step.by, step.value)) {
+            // Out of the loop, past its `again`, when the target shows (`unless`: when it does
+            // not); else on through it.
+            if ((find(stage, step.by, step.value) != nullptr) != step.unless) {
                 // The `again` of the innermost loop around it, past any loop inside that one.
                 std::size_t a = s.next + 1;
                 for (int depth = 0; a < steps_.size(); ++a) {

@@ -64,6 +64,9 @@
 //     leave   if text:スズキ                  gives up), until a `leave if` finds its target
 //     ...                                   shown: then on after `again`; no checkpoint inside
 //     again
+//     leave   unless name:tapBtn            leaves when the target does not show (a loop of
+//                                           one round so written plays its steps only while
+//                                           the target shows)
 //     repeat  30 times                      the same, but its rounds all run when no `leave if`
 //                                           finds its target: then on after `again`; a loop
 //                                           may stand inside another (`leave if` leaves the
@@ -153,6 +156,7 @@ struct RouteStep {
     bool around = false;      // Walk toward a direction: the sides tried when held in place
     bool allRounds = false;   // Repeat: `times`, all its rounds run unless left
     bool optional = false;    // `maybe`: given up, the route goes on
+    bool unless = false;      // Leave: `leave unless`, left when the target does not show
 };
 
 class Route {

@@ -4,7 +4,7 @@ write and mend routes: optionally from a checkpoint, on a copy of a storage fold
 named checkpoints and started again from them, keeping a copy of the storage at each.
 
     tools/play_route.py ROUTE [--from CHECKPOINT] [--storage DIR] [--kill-at A,B,...]
-                        [--keep DIR] [--build build]
+                        [--keep DIR] [--seed N] [--build build]
 
 The storage given is copied first and never changed. With --keep, the storage after each kill is
 copied to DIR/<checkpoint>/, and at the end to DIR/last/. A step that gives up leaves the screen
@@ -30,6 +30,7 @@ def main():
     ap.add_argument("--storage")
     ap.add_argument("--kill-at", default="")
     ap.add_argument("--keep")
+    ap.add_argument("--seed", default="2", help="the game's random seed (the test's is 2)")
     ap.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     a = ap.parse_args()
 
@@ -60,7 +61,7 @@ def main():
     progress = os.path.join(base, "progress.txt")
 
     def launch(start, n):
-        args = [os.path.join(bin_dir, "velmora"), "--headless", "--seed", "2", "--frames", "5000000",
+        args = [os.path.join(bin_dir, "velmora"), "--headless", "--seed", a.seed, "--frames", "5000000",
                 "--server", host, "--ca", ca, "--storage", store, "--route", a.route,
                 "--route-progress", progress, "--route-shot", os.path.join(base, "failed-run%d.png" % n)]
         if start:

@@ -148,7 +148,8 @@ TEST(RouteParse, MalformedLinesAreRefusedNamingTheirLine) {
         {"again\n", "again without repeat"},
         {"repeat 2\nframes 1\n", "repeat without again"},
         {"leave if name:a\n", "leave outside repeat"},
-        {"repeat 2\nleave name:a\nagain\n", "leave takes if and a target"},
+        {"repeat 2\nleave name:a\nagain\n", "leave takes if or unless and a target"},
+        {"repeat 2\nleave so name:a\nagain\n", "leave takes if or unless and a target"},
         {"repeat 2\ncheckpoint a\nagain\n", "no checkpoint inside repeat"},
         {"tap name:a when name:b inside name:c at\n", "when ... at takes a share of the radius"},
         {"tap name:a when name:b inside name:c at 0\n", "when ... at takes a share of the radius above 0"},
@@ -493,6 +494,40 @@ TEST(RouteParse, ABlockIsPlayedWhereItIsDoneAsIfWrittenThere) {
     EXPECT_EQ(a[1].line, 2);
     EXPECT_EQ(a[1].text, "tap name:okBtn (in press, done at line 6) (in round, done at line 10)");
     EXPECT_EQ(a[6].text, "frames 2 (in press, done at line 12)");
+}
+
+// `leave unless` leaves when its target does not show: a loop of one round so written plays
+// its steps only while the target shows, and a loop left that way goes on after `again`.
+TEST_F(RoutePlay, ALeaveUnlessLeavesWhenItsTargetDoesNotShow) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        rt::Headless headless;
+        rt::Stage& st = rt::Stage::of(headless.runtime());
+        auto button = box("okBtn", 100, 200, 120, 60);
+        auto gate = box("gate", 300, 200, 40, 40);
+        gate->setVisible(shown);
+        st.addChild(button);
+        st.addChild(gate);
+        int clicks = 0;
+        button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+        RoutePlayer::Settings settings;
+        settings.progressFile = (dir / "progress.txt").string();
+        RoutePlayer player(parse("repeat 1 times\nleave unless name:gate\ntap name:okBtn\nframes 2\nagain\n"
+                                 "repeat 3\nleave unless name:gate\ntap name:okBtn\nframes 2\nagain\n"
+                                 "checkpoint out\n")
+                               .stepsFrom(""),
+                           settings);
+        player.play(headless.runtime(), st);
+        headless.step(100);
+        EXPECT_TRUE(headless.runtime().exitRequested());
+        // Shown, the first loop taps once and the second never leaves: its three rounds run and
+        // the run stops; not shown, neither taps and the route goes on to its end.
+        EXPECT_EQ(clicks, shown ? 4 : 0);
+        EXPECT_EQ(headless.runtime().exitCode(), shown ? 3 : 0);
+        EXPECT_EQ(progress(), shown ? "" : "out\n");
+        player.release();
+        std::filesystem::remove(dir / "progress.txt");
+    }
 }
 
 // Loops inside loops: each `again` goes back to its own `repeat`, each `leave if` leaves only

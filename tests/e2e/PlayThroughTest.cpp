@@ -1007,9 +1007,20 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedOnTheIce = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GT(playedOnTheIce, playedOnTheReef);
 
+    // Started again: the emerald sea of layer 3, from the ladder's foot through the village, the
+    // jellyfish cave and the west rocks, then the east cliff, the ladder's head, the shrine's
+    // entrance and the south dunes, their rare fish brought by bait, two rocks paid for.
+    launch("collection-layer4");
+    killAt("collection-layer3");
+    expectCleanSave(swum);
+    EXPECT_EQ(uncaught(db(), 101, 130), "") << "the emerald sea's fish";
+    EXPECT_EQ(uncaught(db(), 257, 282), "") << "the emerald sea's fish";
+    const int playedOnTheEmeraldSea = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedOnTheEmeraldSea, playedOnTheIce);
+
     // Started again: the scale laboratory, its keys bought with the scales of hunts under the
     // golden loupe, each door opened and its mid-boss beaten.
-    launch("collection-layer4");
+    launch("collection-layer3");
     EXPECT_EQ(finish(), 0) << lastLog();
     expectCleanSave(swum);
     EXPECT_EQ(reached().back(), "collection-lab");
@@ -1020,7 +1031,7 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     }
     for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
     EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED) << "the encyclopedia is not complete yet";
-    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheIce);
+    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheEmeraldSea);
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
     ranFor(began);
 }
