@@ -1018,20 +1018,66 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     const int playedOnTheEmeraldSea = std::stoi(savedValue(db(), "playTime"));
     EXPECT_GT(playedOnTheEmeraldSea, playedOnTheIce);
 
-    // Started again: the scale laboratory, its keys bought with the scales of hunts under the
-    // golden loupe, each door opened and its mid-boss beaten.
+    // Started again: the deep of layer 5, from the ladder's foot east to the Kuroshio valley and
+    // the glowing trench, then the silent forest, the altar and the far west, paid open; fresh
+    // chum for its rarest, a fish drink before every battle from the valley on.
     launch("collection-layer3");
-    EXPECT_EQ(finish(), 0) << lastLog();
+    killAt("collection-layer5");
     expectCleanSave(swum);
-    EXPECT_EQ(reached().back(), "collection-lab");
+    EXPECT_EQ(uncaught(db(), 167, 189), "") << "the deep's fish";
+    EXPECT_EQ(uncaught(db(), 309, 331), "") << "the deep's fish";
+    const int playedInTheDeep = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedInTheDeep, playedOnTheEmeraldSea);
+
+    // Started again: the scale laboratory, its keys bought with the scales of hunts under the
+    // golden loupe, each door opened and its mid-boss beaten: the last fish of the encyclopedia.
+    launch("collection-layer5");
+    killAt("collection-lab");
+    expectCleanSave(swum);
     EXPECT_EQ(uncaught(db(), 195, 199), "") << "the laboratory's mid-bosses";
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(savedValue(db(), "midBoss" + std::to_string(n) + "Flg"), "1") << "mid-boss " << n;
         EXPECT_EQ(savedLine(db(), "tobiraKagiVec", n), "1") << "door " << n;
     }
     for (int row = 1; row <= 109; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
-    EXPECT_EQ(savedEventState(db(), 110), EVENT_OCCURRED) << "the encyclopedia is not complete yet";
-    EXPECT_GT(std::stoi(savedValue(db(), "playTime")), playedOnTheEmeraldSea);
+    EXPECT_EQ(uncaught(db(), 1, 200), "") << "every fish but the hidden one";
+    EXPECT_EQ(uncaught(db(), 202, 331), "") << "every fish but the hidden one";
+    const int playedAtTheLaboratoryEnd = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GT(playedAtTheLaboratoryEnd, playedInTheDeep);
+    EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
+
+    // Started again in layer 1's town: the completed encyclopedia's story, the legendary harpoon,
+    // the submarine, the professor; the turtle's match won.
+    launch("collection-lab");
+    killAt("turtle-won");
+    expectCleanSave(swum);
+    for (int row = 1; row <= 113; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 114), EVENT_OCCURRED);
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "103") << "the legendary harpoon worn";
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "レジェンドダイバー");
+    EXPECT_EQ(savedLine(db(), "bossStatVec", 16), "6") << "the turtle's match over";
+    const int moneyAtTheTurtle = std::stoi(savedValue(db(), "money"));
+    const int playedAtTheTurtle = std::stoi(savedValue(db(), "playTime"));
+    EXPECT_GE(playedAtTheTurtle, playedAtTheLaboratoryEnd);
+
+    // Started again by the submarine: the professor's words open the ending, its credits watched
+    // to their end; the surface, Aqua Town, the chief's feast and thanks.
+    launch("turtle-won");
+    EXPECT_EQ(finish(), 0) << lastLog();
+    expectCleanSave(swum);
+    EXPECT_EQ(reached().back(), "story-done");
+    for (int row = 1; row <= 117; ++row) EXPECT_EQ(savedEventState(db(), row), EVENT_ENDED) << "row " << row;
+    EXPECT_EQ(savedEventState(db(), 118), EVENT_OCCURRED) << "海の世界をもっとたんけんしよう";
+    for (int b = 1; b <= 16; ++b) {
+        const std::string state = savedLine(db(), "bossStatVec", b);
+        EXPECT_EQ(state, b == 2 ? "5" : "6") << "boss " << b;
+    }
+    EXPECT_NE(savedLine(db(), "zissekiStatusVec", 55), "0") << "the ending's achievement";
+    EXPECT_EQ(savedLine(db(), "getItem4Vec", 19), "0") << "the feast's sushi all eaten";
+    EXPECT_EQ(savedValue(db(), "playerSoubiMori"), "103");
+    EXPECT_EQ(savedValue(db(), "playerSyougou"), "レジェンドダイバー");
+    EXPECT_EQ(std::stoi(savedValue(db(), "money")), moneyAtTheTurtle) << "the ending pays and costs nothing";
+    EXPECT_GE(std::stoi(savedValue(db(), "playTime")), playedAtTheTurtle);
     EXPECT_EQ(std::stoi(savedValue(db(), "pearl")), pearlsInTheSecondLayer) << "a pearl spent";
     ranFor(began);
 }
