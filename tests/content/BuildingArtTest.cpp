@@ -19,6 +19,43 @@ std::set<std::string> childrenOf(const rt::Symbol& s) {
     return names;
 }
 
+// The gates whose look a price opens, the obstacles among them last.
+const std::vector<std::string> GATES_WITH_A_WALL = {
+    "gate_01_lock",         "gate_02_lock",       "gate_03_lock",       "gate_04_lock",
+    "gate_13_lockgray",     "gate_14_lockgray_b", "gate_15_lockgray_c", "gate_16_lockgray_d",
+    "gate_17_door",         "gate_18_tenpura",    "gate_19_tenpura_b",  "gate_20_door_b",
+    "gate_09_hashigo_lock", "gate_12_warp",       "gate_12_warp_b",     "gate_06_gomi_lock",
+    "gate_06_wakame_lock",  "gate_08_dokan_lock", "gate_10_ice_lock",   "gate_11_tsurara_lock",
+    "gate_iwa_05_lock"};
+const std::set<std::string> OBSTACLES = {"gate_06_gomi_lock", "gate_06_wakame_lock",  "gate_08_dokan_lock",
+                                         "gate_10_ice_lock",  "gate_11_tsurara_lock", "gate_iwa_05_lock"};
+
+// The buildings the diver walks up to.
+const std::vector<std::string> BUILDINGS_IN_REACH = {
+    "tatemono_01",     "tatemono_02",   "tatemono_03",   "tatemono_06",   "tatemono_10",   "tatemono_11",
+    "tatemono_14",     "tatemono_15",   "tatemono_16",   "tatemono_17",   "tatemono_19",   "tatemono_20",
+    "tatemono_22",     "tatemono_23",   "tatemono_24",   "tatemono_25",   "tatemono_26",   "hokora_01",
+    "hokora_02",       "hokora_03",     "hokora_04",     "shop_01",       "shop_02",       "shop_03",
+    "nextFieldhasigo", "uroko_door_01", "uroko_door_02", "uroko_door_03", "uroko_door_04", "uroko_door_05"};
+
+std::shared_ptr<rt::MovieClip> built(rt::Headless& h, const std::string& name) {
+    auto clip = rt::Library::of(h.runtime()).createAs<rt::MovieClip>(name);
+    rt::Stage::of(h.runtime()).addChild(clip);
+    return clip;
+}
+
+// A named child's box in the clip's own space.
+rt::Rectangle boxOf(const rt::MovieClip& clip, std::string_view child) {
+    const auto* c = clip.getChildByName(child);
+    EXPECT_NE(c, nullptr) << clip.name() << " lacks " << child;
+    return c ? c->getBounds(&clip) : rt::Rectangle{};
+}
+
+bool inside(const rt::Rectangle& inner, const rt::Rectangle& outer) {
+    return inner.x >= outer.x - 1e-6 && inner.y >= outer.y - 1e-6 && inner.right() <= outer.right() + 1e-6 &&
+           inner.bottom() <= outer.bottom() + 1e-6;
+}
+
 TEST(BuildingArt, EveryKindHasTheChildrenItsCodeReads) {
     rt::Headless h;
     auto& lib = rt::Library::of(h.runtime());
@@ -26,13 +63,7 @@ TEST(BuildingArt, EveryKindHasTheChildrenItsCodeReads) {
         std::vector<std::string> names;
         std::vector<std::string> children;
     };
-    const std::vector<std::string> priceGates = {
-        "gate_01_lock",         "gate_02_lock",       "gate_03_lock",       "gate_04_lock",
-        "gate_13_lockgray",     "gate_14_lockgray_b", "gate_15_lockgray_c", "gate_16_lockgray_d",
-        "gate_17_door",         "gate_18_tenpura",    "gate_19_tenpura_b",  "gate_20_door_b",
-        "gate_09_hashigo_lock", "gate_12_warp",       "gate_12_warp_b",     "gate_06_gomi_lock",
-        "gate_06_wakame_lock",  "gate_08_dokan_lock", "gate_10_ice_lock",   "gate_11_tsurara_lock",
-        "gate_iwa_05_lock"};
+    const std::vector<std::string>& priceGates = GATES_WITH_A_WALL;
     const std::vector<Kind> kinds = {
         {priceGates, {"_hitArea", "unlock", "lock", "moneyDisp", "mejirusi", "_hitAreaKabe"}},
         {{"gate_12_warp"}, {"kanban"}},
@@ -64,6 +95,59 @@ TEST(BuildingArt, EveryKindHasTheChildrenItsCodeReads) {
     EXPECT_EQ(all.size(), 60u);
     const auto sign = childrenOf(*lib.symbol("gate_moneyDisp"));
     EXPECT_TRUE(sign.count("moneyText"));
+}
+
+TEST(BuildingArt, AGatesOpenAndShutLooksCoverOneBoxWhoseTopItsWallHolds) {
+    rt::Headless h;
+    for (const auto& name : GATES_WITH_A_WALL) {
+        auto gate = built(h, name);
+        const auto open = boxOf(*gate, "unlock");
+        const auto shut = boxOf(*gate, "lock");
+        const auto wall = boxOf(*gate, "_hitAreaKabe");
+        EXPECT_NEAR(open.x, shut.x, 1e-6) << name;
+        EXPECT_NEAR(open.y, shut.y, 1e-6) << name;
+        EXPECT_NEAR(open.width, shut.width, 1e-6) << name;
+        EXPECT_NEAR(open.height, shut.height, 1e-6) << name;
+        // the wall stands in the drawn gate from its top, centred on it; an obstacle's reaches its
+        // foot (nothing of it can be walked into), a passage's spans its width
+        EXPECT_TRUE(inside(wall, shut)) << name;
+        EXPECT_NEAR(wall.y, shut.y, 1e-6) << name;
+        EXPECT_NEAR(wall.x + wall.width / 2, shut.x + shut.width / 2, 1e-6) << name;
+        if (OBSTACLES.count(name))
+            EXPECT_NEAR(wall.bottom(), shut.bottom(), 1e-6) << name;
+        else
+            EXPECT_NEAR(wall.width, shut.width, 1e-6) << name;
+        // the price plaque and the marker hang over the gate, clear of it
+        EXPECT_LE(boxOf(*gate, "moneyDisp").bottom(), shut.y + 1e-6) << name;
+        EXPECT_LE(boxOf(*gate, "mejirusi").bottom(), shut.y + 1e-6) << name;
+    }
+}
+
+TEST(BuildingArt, EveryBuildingStandsOverItsReachWithItsMarksAboveAndItsClerkAtTheDoor) {
+    rt::Headless h;
+    for (const auto& name : BUILDINGS_IN_REACH) {
+        auto building = built(h, name);
+        const auto art = building->contentBounds();
+        const auto reach = boxOf(*building, "_hitArea");
+        // the reach lies at the foot of the drawing, within its width
+        EXPECT_NEAR(art.bottom(), reach.bottom(), 1e-6) << name;
+        EXPECT_LE(art.x, reach.x) << name;
+        EXPECT_GE(art.right(), reach.right()) << name;
+        if (building->getChildByName("kagi")) {
+            const auto mark = boxOf(*building, "kagi");
+            EXPECT_LE(mark.bottom(), art.y + 1e-6) << name << ": the lock mark covers the roof";
+            EXPECT_NEAR(mark.x + mark.width / 2, art.x + art.width / 2, 1e-6) << name;
+        }
+        for (const char* part : {"character", "character2", "kagiAke", "unLock", "lock", "shutter"}) {
+            if (!building->getChildByName(part)) continue;
+            EXPECT_TRUE(inside(boxOf(*building, part), art)) << name << "." << part << " leaves the building";
+        }
+        for (const char* clerk : {"character", "character2"}) {
+            if (!building->getChildByName(clerk)) continue;
+            EXPECT_NEAR(boxOf(*building, clerk).bottom(), art.bottom(), 1e-6)
+                << name << "." << clerk << " floats";
+        }
+    }
 }
 
 TEST(BuildingArt, TheEncounterMarkStopsOnItsLastFrame) {
