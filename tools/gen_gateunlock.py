@@ -20,7 +20,6 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "gateu
 
 # The gate numbers with a price and an open look (obstacle gates vanish instead).
 OPEN_GATES = [1, 2, 3, 4, 9] + list(range(12, 21))
-OPEN_BLUE = "#6CA0DC"  # the open look of the gates in the field (buildings.json)
 
 
 def confirmation_symbols():
@@ -96,16 +95,38 @@ def effect_symbols():
             fish_symbol("KaihouEnsyutuSakana2MC", "#5FC8E8", 160, -90), effect, outer]
 
 
+BUILDINGS = os.path.join(os.path.dirname(__file__), "..", "content", "library", "buildings.json")
+# The field's gate clip whose open look ("unlock", drawn in its box [-60, -160, 120, 160]) each
+# price gate shows once paid.
+GATE_CLIPS = {1: "gate_01_lock", 2: "gate_02_lock", 3: "gate_03_lock", 4: "gate_04_lock",
+              9: "gate_09_hashigo_lock", 12: "gate_12_warp", 13: "gate_13_lockgray",
+              14: "gate_14_lockgray_b", 15: "gate_15_lockgray_c", 16: "gate_16_lockgray_d",
+              17: "gate_17_door", 18: "gate_18_tenpura", 19: "gate_19_tenpura_b", 20: "gate_20_door_b"}
+UNLOCK_BOX = (-60, -160, 120, 160)
+
+
+def moved(command, dx, dy):
+    """A shape command moved by dx, dy (fills and strokes unchanged)."""
+    out = dict(command)
+    for kind in ("rect", "roundRect", "ellipse", "circle"):
+        if kind in out:
+            out[kind] = [out[kind][0] + dx, out[kind][1] + dy] + list(out[kind][2:])
+    if "poly" in out:
+        out["poly"] = [v + (dx if i % 2 == 0 else dy) for i, v in enumerate(out["poly"])]
+    return out
+
+
 def open_gate_symbols():
-    """The open look drawn from its top-left corner (the show centres it on the holder)."""
+    """The open look of each price gate as the field draws it (its clip's "unlock" child in
+    buildings.json), moved to draw from its top-left corner (the show centres it on the holder)."""
+    with open(BUILDINGS, encoding="utf-8") as f:
+        clips = {c["name"]: c for c in json.load(f)["symbols"]}
     out = []
     for n in OPEN_GATES:
-        draw = [{"fill": darker(OPEN_BLUE), "alpha": 1}, {"rect": [0, 0, 120, 160]},
-                {"fill": OPEN_BLUE, "alpha": 1}, {"rect": [6, 6, 108, 154]},
-                {"fill": "#0A2238", "alpha": 1}, {"roundRect": [24, 30, 72, 130, 30, 30]},
-                {"fill": RIM, "alpha": 0.5}, {"rect": [6, 6, 108, 10]}]
-        out.append({"name": "gate_%02d_b" % n, "frames": 1, "draw": draw,
-                    "children": [text("noText", "%d" % n, 18, NAVY, 40, 24, x=40, y=4)]})
+        unlock = next(c for c in clips[GATE_CLIPS[n]]["children"] if c["name"] == "unlock")
+        x0, y0, w, h = UNLOCK_BOX
+        draw = [moved(cmd, unlock.get("x", 0) - x0, unlock.get("y", 0) - y0) for cmd in unlock["shape"]]
+        out.append({"name": "gate_%02d_b" % n, "frames": 1, "draw": draw})
     return out
 
 

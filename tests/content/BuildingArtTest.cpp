@@ -2,6 +2,8 @@
 // reaches by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +122,58 @@ TEST(BuildingArt, AGatesOpenAndShutLooksCoverOneBoxWhoseTopItsWallHolds) {
         // the price plaque and the marker hang over the gate, clear of it
         EXPECT_LE(boxOf(*gate, "moneyDisp").bottom(), shut.y + 1e-6) << name;
         EXPECT_LE(boxOf(*gate, "mejirusi").bottom(), shut.y + 1e-6) << name;
+    }
+}
+
+// The unlock show puts "gate_NN_b" where a paid gate stood: the gate's own open look as the field
+// draws it (its clip's "unlock", whose box is [-60, -160, 120, 160]), drawn from its top-left corner.
+TEST(BuildingArt, TheUnlockShowsPictureOfAGateIsTheOpenLookTheFieldDraws) {
+    rt::Headless h;
+    const auto& library = rt::Library::of(h.runtime());
+    const std::vector<std::pair<int, std::string>> priced = {
+        {1, "gate_01_lock"},        {2, "gate_02_lock"},         {3, "gate_03_lock"},
+        {4, "gate_04_lock"},        {9, "gate_09_hashigo_lock"}, {12, "gate_12_warp"},
+        {13, "gate_13_lockgray"},   {14, "gate_14_lockgray_b"},  {15, "gate_15_lockgray_c"},
+        {16, "gate_16_lockgray_d"}, {17, "gate_17_door"},        {18, "gate_18_tenpura"},
+        {19, "gate_19_tenpura_b"},  {20, "gate_20_door_b"}};
+    for (const auto& [n, clip] : priced) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "gate_%02d_b", n);
+        SCOPED_TRACE(shown);
+        const auto picture = library.symbol(shown);
+        const auto gate = library.symbol(clip);
+        const auto open = std::find_if(gate->children.begin(), gate->children.end(),
+                                       [](const rt::ChildSpec& c) { return c.name == "unlock"; });
+        ASSERT_NE(open, gate->children.end());
+        const nlohmann::json& field = open->data;
+        const nlohmann::json& show = picture->graphics;
+        ASSERT_TRUE(field.is_array());
+        ASSERT_EQ(show.size(), field.size()) << "one command for each of the field's";
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            const auto& a = field[i];
+            const auto& b = show[i];
+            for (const char* kind : {"rect", "roundRect", "ellipse", "circle", "poly"}) {
+                ASSERT_EQ(a.contains(kind), b.contains(kind)) << "command " << i;
+                if (!a.contains(kind)) continue;
+                ASSERT_EQ(a[kind].size(), b[kind].size()) << "command " << i;
+                const std::size_t points = std::string(kind) == "poly" ? a[kind].size() : 2;
+                for (std::size_t k = 0; k < a[kind].size(); ++k) {
+                    const double moved = k < points ? (k % 2 == 0 ? 60 : 160) : 0;
+                    EXPECT_NEAR(b[kind][k].get<double>(), a[kind][k].get<double>() + moved, 1e-6)
+                        << "command " << i << " value " << k;
+                }
+            }
+            if (a.contains("fill")) {
+                EXPECT_EQ(b.value("fill", ""), a["fill"].get<std::string>()) << "command " << i;
+            }
+        }
+        // and so its box is the open look's, from the corner
+        auto drawn = rt::Library::of(h.runtime()).createAs<rt::MovieClip>(shown);
+        const auto box = drawn->getBounds(drawn.get());
+        EXPECT_NEAR(box.x, 0, 1e-6);
+        EXPECT_NEAR(box.y, 0, 1e-6);
+        EXPECT_NEAR(box.width, 120, 1e-6);
+        EXPECT_NEAR(box.height, 160, 1e-6);
     }
 }
 
