@@ -986,48 +986,44 @@ TEST_F(PlayThrough, FromTheFirstLaunchThroughEveryKillAndRestartToTheRoutesEnd) 
     return;
 #endif
 
-    // Started again where the save left the diver: the coral sea, from the ladder's foot to the
-    // wreck's entrance, which opens its warp once walked into.
-    launch("collection-layer1");
-    killAt("collection-layer2");
-    expectCleanSave(swum);
-    EXPECT_EQ(uncaught(db(), 46, 100), "") << "the coral sea's fish";
-    EXPECT_EQ(uncaught(db(), 231, 256), "") << "the coral sea's fish";
-    EXPECT_NE(savedLine(db(), "warpKaihouVec", 11), "0") << "the wreck's warp";
-    const int playedOnTheReef = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GT(playedOnTheReef, playedInTheShallows);
-
-    // Started again: the ice of layer 4, its pass, tuna grounds and glacier, then the village, the
-    // polar-bear rock and the starfish beach.
-    launch("collection-layer2");
-    killAt("collection-layer4");
-    expectCleanSave(swum);
-    EXPECT_EQ(uncaught(db(), 131, 166), "") << "the ice layer's fish";
-    EXPECT_EQ(uncaught(db(), 283, 308), "") << "the ice layer's fish";
-    const int playedOnTheIce = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GT(playedOnTheIce, playedOnTheReef);
-
-    // Started again: the emerald sea of layer 3, from the ladder's foot through the village, the
-    // jellyfish cave and the west rocks, then the east cliff, the ladder's head, the shrine's
-    // entrance and the south dunes, their rare fish brought by bait, two rocks paid for.
-    launch("collection-layer4");
-    killAt("collection-layer3");
-    expectCleanSave(swum);
-    EXPECT_EQ(uncaught(db(), 101, 130), "") << "the emerald sea's fish";
-    EXPECT_EQ(uncaught(db(), 257, 282), "") << "the emerald sea's fish";
-    const int playedOnTheEmeraldSea = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GT(playedOnTheEmeraldSea, playedOnTheIce);
-
-    // Started again: the deep of layer 5, from the ladder's foot east to the Kuroshio valley and
-    // the glowing trench, then the silent forest, the altar and the far west, paid open; fresh
+    // Started again each time where the save left the diver, the next layer hunted through: the
+    // coral sea, from the ladder's foot to the wreck's entrance, which opens its warp once walked
+    // into; the ice of layer 4, its pass, tuna grounds and glacier, then the village, the
+    // polar-bear rock and the starfish beach; the emerald sea of layer 3, from the ladder's foot
+    // through the village, the jellyfish cave and the west rocks, then the east cliff, the
+    // ladder's head, the shrine's entrance and the south dunes, their rare fish brought by bait,
+    // two rocks paid for; the deep of layer 5, from the ladder's foot east to the Kuroshio valley
+    // and the glowing trench, then the silent forest, the altar and the far west, paid open; fresh
     // chum for its rarest, a fish drink before every battle from the valley on.
-    launch("collection-layer3");
-    killAt("collection-layer5");
-    expectCleanSave(swum);
-    EXPECT_EQ(uncaught(db(), 167, 189), "") << "the deep's fish";
-    EXPECT_EQ(uncaught(db(), 309, 331), "") << "the deep's fish";
-    const int playedInTheDeep = std::stoi(savedValue(db(), "playTime"));
-    EXPECT_GT(playedInTheDeep, playedOnTheEmeraldSea);
+    struct LayerHunt {
+        const char* from;
+        const char* to;
+        const char* sea;
+        int first, last;  // the layer's fish, in two runs of the encyclopedia
+        int moreFirst, moreLast;
+        int warp;  // the warp its walk opens, 0: none
+    };
+    int playedBefore = playedInTheShallows;
+    for (const LayerHunt& l :
+         {LayerHunt{"collection-layer1", "collection-layer2", "the coral sea's fish", 46, 100, 231, 256, 11},
+          LayerHunt{"collection-layer2", "collection-layer4", "the ice layer's fish", 131, 166, 283, 308, 0},
+          LayerHunt{"collection-layer4", "collection-layer3", "the emerald sea's fish", 101, 130, 257, 282,
+                    0},
+          LayerHunt{"collection-layer3", "collection-layer5", "the deep's fish", 167, 189, 309, 331, 0}}) {
+        SCOPED_TRACE(l.to);
+        launch(l.from);
+        killAt(l.to);
+        expectCleanSave(swum);
+        EXPECT_EQ(uncaught(db(), l.first, l.last), "") << l.sea;
+        EXPECT_EQ(uncaught(db(), l.moreFirst, l.moreLast), "") << l.sea;
+        if (l.warp != 0) {
+            EXPECT_NE(savedLine(db(), "warpKaihouVec", l.warp), "0") << "the warp the walk opens";
+        }
+        const int played = std::stoi(savedValue(db(), "playTime"));
+        EXPECT_GT(played, playedBefore);
+        playedBefore = played;
+    }
+    const int playedInTheDeep = playedBefore;
 
     // Started again: the scale laboratory, its keys bought with the scales of hunts under the
     // golden loupe, each door opened and its mid-boss beaten: the last fish of the encyclopedia.
