@@ -3,10 +3,10 @@
 ("<fieldNo>:<characterNo>") and of the field check-object table ("obj:<fieldNo>:<objectNo>"), from
 the cast's placements, and checks that every row of both tables has exactly one class and that
 every placement has its row. Exits non-zero on a gap or a clash."""
-import json
 import os
 import re
 import sys
+import content_writer
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 OUT = os.path.join(os.path.dirname(__file__), "field_cast.json")
@@ -208,9 +208,7 @@ def main():
             result["obj:%d:%d" % key] = objs[key]
     for key in set(objs) - set(orows):
         problems.append(f"object {key} ({objs[key]}) has no row")
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(result, f, ensure_ascii=False, indent=1, sort_keys=False)
-        f.write("\n")
+    content_writer.write_json(OUT, result)
     for p in problems:
         print(p)
     print(f"{len(result)} placements written; {len(problems)} problems")

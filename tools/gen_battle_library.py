@@ -5,8 +5,8 @@ word, hit effects, diver button, panels, gauges, damage numbers), drawn as simpl
 Each judgement circle holds an inner disc `_in`; a circle's radius is half its displayed width, so
 the drawn disc sizes and circle scales below fix the radii of the three layouts (the set-up resizes
 some discs to 13, 100 or 120 across). Drawn scales stay below the drink's largest scale, 1.4."""
-import json
 import os
+import content_writer
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "battle.json")
 
@@ -422,9 +422,7 @@ def levelup_symbols():
 def main():
     doc = {"symbols": field_symbols() + panel_symbols() + button_symbols() + pop_symbols() + lose_symbols()
            + result_part_symbols() + result_symbols() + levelup_symbols()}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, doc)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,8 @@
 as small procedural pictures (fish coloured by their number, outfit parts, companions, icons,
 digits), with every default image the store falls back on."""
 import colorsys
-import json
 import os
+import content_writer
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "bitmaps.json")
 
@@ -307,9 +307,7 @@ def main():
         add(bmp("kaiwa_icon_%03d" % n, 64, 64, head(n + 30, 1)))
     # The item pictures are drawn with the shops (gen_shops.py), the power-up pictures with the
     # rewards (gen_rewards.py).
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"bitmaps": out}, f, separators=(",", ":"))
-        f.write("\n")
+    content_writer.write_json(OUT, {"bitmaps": out})
 
 
 def fish_table_keys():

@@ -56,6 +56,8 @@ import math
 import os
 import sys
 
+import content_writer
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "buildings.json")
 
 # ---------------------------------------------------------------------------------------------
@@ -1748,7 +1750,7 @@ MAX_SHAPES = 120  # a clip and its children together: tens of shapes, never hund
 
 
 def render(symbols):
-    return json.dumps({"symbols": symbols}, ensure_ascii=False, separators=(",", ":")) + "\n"
+    return content_writer.json_text({"symbols": symbols})
 
 
 def main(argv):
@@ -1762,14 +1764,15 @@ def main(argv):
         with open(OUT, encoding="utf-8") as f:
             current = f.read()
         problems += differences(json.loads(current)["symbols"], symbols)
-        if check_only and current != text:
-            problems.append("%s is not what tools/gen_buildings.py writes" % os.path.relpath(OUT))
+        if check_only:
+            diff = content_writer.difference(OUT, text)
+            if diff is not None:
+                problems.append(diff)
     if problems:
         sys.stderr.write("gen_buildings: not written:\n  " + "\n  ".join(problems) + "\n")
         return 1
     if not check_only:
-        with open(OUT, "w", encoding="utf-8") as f:
-            f.write(text)
+        content_writer.write_text(OUT, text)
     return 0
 
 

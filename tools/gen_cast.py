@@ -12,10 +12,10 @@
   with the children the game reads.
 """
 import colorsys
-import json
 import math
 import os
 import re
+import content_writer
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 OUT = os.path.join(ROOT, "content", "library", "cast.json")
@@ -928,9 +928,7 @@ def main():
     # Harpoons already drawn by another library file (the shop's) are not drawn again.
     bitmaps += table_harpoons(have=drawn_elsewhere("parts_mori_"))
     symbols = cast_symbols() + object_symbols()
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols, "bitmaps": bitmaps}, f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols, "bitmaps": bitmaps})
     print("cast.json: %d symbols, %d bitmaps" % (len(symbols), len(bitmaps)))
 
 

@@ -9,9 +9,9 @@ other library files and are only placed here.
 Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "open" (2) plays
 to a stop at 6, "close" (7) plays to a stop at 13. The inner clip `_mc` holds the controls in
 stage coordinates."""
-import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
@@ -335,9 +335,7 @@ def licence_symbols():
 
 def main():
     doc = {"symbols": cell_symbols() + [list_symbol()] + tab_symbols() + pop_symbols() + licence_symbols(), "bitmaps": []}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, doc)
 
 
 if __name__ == "__main__":

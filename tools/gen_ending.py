@@ -7,9 +7,9 @@ buttons and the white cover.
 The credits are one tall text field that the dialog scrolls from below the screen to y -3341.25
 in 90 seconds, on the left half; the slides stand on the right half. Helper symbols carry the
 prefix "Ending"."""
-import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_help import board, bubble, chest, diver, fish, harpoon, tank  # noqa: E402
@@ -182,9 +182,7 @@ def main():
                 {"name": "whiteFadeMC", "symbol": "EndingWhiteFade"}]}
     syms.append(body)
     syms.append(pop("EndingPop", "EndingPopBody", bg_alpha=1))
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": syms}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": syms})
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ import glob
 import json
 import os
 import random
+import content_writer
 
 import place_looks
 
@@ -1525,9 +1526,7 @@ def main():
             symbols.append(backdrop(n, top, bottom, kind))
     for no in sorted(FIELD):
         symbols.append(build(no, cast, symbols))
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols})
 
 
 if __name__ == "__main__":

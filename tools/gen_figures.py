@@ -2,8 +2,8 @@
 """Writes content/library/figures.json: the drawn clips of the field's figures (the diver, the
 turtle, the fish schools), the background cross-fade with its backdrops, the area banner and the
 idle decorations. The pictures the figures show come from bitmaps.json (gen_bitmaps.py)."""
-import json
 import os
+import content_writer
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "figures.json")
 
@@ -115,9 +115,7 @@ def main():
         shoal += [{"fill": "#2E5F7F", "alpha": 0.55}, {"ellipse": [x - 14, y - 6, 28, 12]},
                   {"poly": [x + 12, y, x + 22, y - 7, x + 22, y + 7]}]
     add({"name": "GyogunMC", "frames": 1, "draw": shoal})
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols})
 
 
 if __name__ == "__main__":

@@ -8,10 +8,10 @@ Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "o
 a stop at 6, "close" (7) plays to a stop at 13. The machine's inner clip `_in` rests on frame 1 and
 plays to its last frame, with "SE_pan" where the capsules drop; the reveal rests on frame 2 and
 plays to a stop at 46, with "SE_kiraan" on frame 36 where the prize shows."""
-import json
 import math
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
@@ -519,9 +519,7 @@ def main():
     syms = (capsule_symbols() + machine_parts() + machine() + reveal() + cells() + small_panels()
             + gacha_screen() + draw_dialogs() + lineup())
     doc = {"symbols": syms, "bitmaps": []}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, doc)
 
 
 if __name__ == "__main__":

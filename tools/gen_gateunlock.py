@@ -11,6 +11,7 @@ swimming out from frame 64 and a sparkle, held on its last frame."""
 import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, RIM, button_symbol, coin, darker,  # noqa: E402
@@ -132,9 +133,7 @@ def open_gate_symbols():
 
 def main():
     symbols = confirmation_symbols() + effect_symbols() + open_gate_symbols()
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols})
 
 
 if __name__ == "__main__":

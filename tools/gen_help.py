@@ -6,9 +6,9 @@ dialogs (deep-sea panels with a light rim, cream cards).
 
 Every page is 560 by 700 with its origin at its top-left corner; the viewer places it where its
 hidden `helpMCDummy` stands. Helper symbols carry the prefix "Help"."""
-import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE, PURPLE,  # noqa: E402
@@ -380,9 +380,7 @@ def index_symbols():
 
 def main():
     symbols = pages() + viewer_symbols() + index_symbols()
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols})
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/library/hud.json: the heads-up display of play (the action button and its gauges,
 the effect timers, the toasts, the fade, the encounter wipe, the minimap) and the field markers."""
-import json, math, os
+import math, os
+import content_writer
 
 HAIKEI_W, HAIKEI_H, SCALE = 640, 1420, 20
 CELL_W, CELL_H = HAIKEI_W / SCALE, HAIKEI_H / SCALE  # 32 x 71 minimap pixels
@@ -190,6 +191,4 @@ symbols.append({"name": "HukidashiTatemonoMC", "frames": 20,
      "keys": [{"frame": 10, "scale": 1}, {"frame": 11, "scale": 1, "tween": True}, {"frame": 20, "scale": 0.2}]}]})
 
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "hud.json")
-with open(out, "w", encoding="utf-8") as f:
-    json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+content_writer.write_json(out, {"symbols": symbols})

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/library/mainscene.json: the scene of play's layout and the small clips it creates."""
-import json, os
+import os
+import content_writer
 
 def rect(x, y, w, h, fill, alpha=1.0, round_=0):
     shape = [{"fill": fill, "alpha": alpha}]
@@ -195,6 +196,4 @@ symbols.append({"name": "MainScenePop", "frames": 13, "labels": {"open": 2, "clo
               {"frame": 7, "scale": 1, "alpha": 1, "tween": True}, {"frame": 13, "scale": 0.6, "alpha": 0}]}]})
 
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "mainscene.json")
-with open(out, "w", encoding="utf-8") as f:
-    json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+content_writer.write_json(out, {"symbols": symbols})

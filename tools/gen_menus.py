@@ -12,10 +12,10 @@ apart from the other library files.
 The world map draws the five seabed layers at 0.05625 of field size, stacked from layer 1 at the
 top, on a drawing 664.6 by 1046.2 whose origin is its centre; labels and warp icons stand where
 the area table puts each area's arrival point."""
-import json
 import math
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE, RED, RIM,  # noqa: E402
@@ -680,9 +680,7 @@ def review_symbols():
 def main():
     doc = {"symbols": name_setup_symbols() + outfit_symbols() + world_map_symbols() + menu_symbols(),
            "bitmaps": share_bitmaps() + statue_pictures()}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, doc)
 
 
 if __name__ == "__main__":

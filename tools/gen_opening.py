@@ -22,9 +22,9 @@ at y -650; it sinks to -1570, so its art spans y 500 to 2700 (the submarine arri
 `OpMoriLying`, the harpoon lying on the sea floor, and `OpPipeFish`, the holder of the fish that
 blocks the pipe (`fish1`, a `FishElementMC`), are placed in the first seabed layer beside the
 turtle clip. Helper symbols carry the prefix "Op".""" 
-import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import GOLD  # noqa: E402
@@ -240,9 +240,7 @@ def descent_symbols():
 
 
 def main():
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols()}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols()})
 
 
 if __name__ == "__main__":

@@ -6,9 +6,9 @@ redraw offer, drawn as vector shapes in the look of the reward screens (tools/ge
 Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "open" (2) plays
 to a stop at 6, "close" (7) plays to a stop at 13. The inner clip `_mc` holds the controls in
 stage coordinates."""
-import json
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
@@ -198,9 +198,7 @@ def reset_symbols():
 
 def main():
     symbols = card_symbols() + board_symbols() + detail_symbols() + clear_symbols() + reset_symbols()
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols})
 
 
 if __name__ == "__main__":

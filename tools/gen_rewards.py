@@ -8,10 +8,10 @@ cards, rounded buttons with a darker lip.
 Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "open" (2) plays
 to a stop at 6, "close" (7) plays to a stop at the last frame, 13 (9 for the bonus dialogs). The
 inner clip `_mc` holds the controls in stage coordinates."""
-import json
 import math
 import os
 import sys
+import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
@@ -558,9 +558,7 @@ def power_up_bitmaps():
 def main():
     symbols = (syousai_symbols() + kakunin_symbols() + icon_symbols() + roulette_symbols() + prize_list_symbols() + receipt_symbols() + chest_symbols()
                + bonus_symbols("Money") + bonus_symbols("Pearl"))
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols, "bitmaps": power_up_bitmaps()}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, {"symbols": symbols, "bitmaps": power_up_bitmaps()})
 
 
 if __name__ == "__main__":

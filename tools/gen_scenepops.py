@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/library/scenepops.json: clips the scene of play's dialogs show before their own
 layouts are drawn (the warp animation of the warp confirmation)."""
-import json, os
+import os
+import content_writer
 
 symbols = []
 
@@ -19,6 +20,4 @@ symbols.append({"name": "WorldMapKakuninPop_warpAnimMC", "frames": 40,
      "keys": [{"frame": 39, "scale": 12}, {"frame": 40, "scale": 12}]}]})
 
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "scenepops.json")
-with open(out, "w", encoding="utf-8") as f:
-    json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+content_writer.write_json(out, {"symbols": symbols})

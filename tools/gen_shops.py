@@ -9,9 +9,9 @@ Every dialog sits on the shared dialog timeline: frame 1 goes to 2 and stops, "o
 to a stop at 6, "close" (7) plays to a stop at the last frame, 13 (9 for the preserve-full
 notice). The inner clip `_mc` holds the controls in stage coordinates."""
 import colorsys
-import json
 import math
 import os
+import content_writer
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "shops.json")
 
@@ -871,9 +871,7 @@ def bitmaps():
 def main():
     doc = {"symbols": preserve_symbols() + bag_symbols() + shop_symbols() + zukan_symbols(),
            "bitmaps": bitmaps()}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    content_writer.write_json(OUT, doc)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,10 @@
 """Shared helpers of the table generator: number texts, six-number positions, file writing."""
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import content_writer  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "content", "textfile")
@@ -43,6 +47,5 @@ def write_table(name, header, rows):
             if "\t" in c or "\n" in c or "\r" in c:
                 raise ValueError(f"{name}: cell holds a separator: {c!r}")
         lines.append("\t".join(cells))
-    with open(os.path.join(OUT_DIR, name), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+    content_writer.write_text(os.path.join(OUT_DIR, name), "\n".join(lines) + "\n")
     return len(rows)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the 39 data tables of content/textfile/ from the world, fish, goods and story definitions.
 
-Run from anywhere: python3 tools/tablegen/gen_tables.py. The output is deterministic.
+Run from anywhere: python3 tools/tablegen/gen_tables.py [--check]. The output is deterministic.
 """
 import os
 import sys
