@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: deps configure build run test screens bench asan test-asan clean format
+.PHONY: deps configure build run test screens bench asan test-asan clean format content
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,10 @@ test: build
 screens: build
 	@ctest --preset $(PRESET) -R '^ContactSheet\.' --output-on-failure
 	@tools/screens_grid.py build/test-tmp/screens/all.png build/test-tmp/screens/fields.png build/test-tmp/screens/dialogs.png
+
+# Every generated content file, from its generator under tools/ (tools/gen_all.py lists them).
+content:
+	@python3 tools/gen_all.py
 
 bench: deps
 	@cmake --preset release >/dev/null
