@@ -27,6 +27,7 @@ class Statement {
     // Parameters count from 1, as in SQLite.
     Statement& bind(int index, int64_t value);
     Statement& bind(int index, std::string_view text);
+    // The bytes are not copied: they must outlive the statement.
     Statement& bindBlob(int index, std::span<const uint8_t> bytes);
     Statement& bindNull(int index);
 

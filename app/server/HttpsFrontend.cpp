@@ -7,10 +7,12 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +27,10 @@ using Deadline = SteadyClock::time_point;
 // so that a client still sending gets to read the answer rather than a reset.
 constexpr std::chrono::milliseconds kLinger{2000};
 constexpr std::size_t kLingerBytes = 16u << 20;
+
+// Descriptors kept free beside the connections: the listening socket, the wake-up pipe,
+// the database and its journal, the TLS files, the standard streams, and room to spare.
+constexpr std::size_t kSpareDescriptors = 64;
 
 const char* reasonOf(int status) {
     switch (status) {
@@ -50,6 +56,8 @@ const char* reasonOf(int status) {
             return "Request Header Fields Too Large";
         case 500:
             return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
         case 505:
             return "HTTP Version Not Supported";
         default:
@@ -110,7 +118,7 @@ struct HeadVerdict {
     const char* why = "";
 };
 
-HeadVerdict parseHead(std::string_view text, std::size_t maxHeaderLines, std::size_t maxBody, Head& head) {
+HeadVerdict parseHead(std::string_view text, std::size_t maxHeaderLines, Head& head) {
     auto lineEnd = text.find("\r\n");
     std::string_view requestLine = text.substr(0, lineEnd);
     text.remove_prefix(std::min(text.size(), lineEnd + 2));
@@ -155,8 +163,6 @@ HeadVerdict parseHead(std::string_view text, std::size_t maxHeaderLines, std::si
             head.expectContinue = equalsIgnoringCase(value, "100-continue");
         }
     }
-    // The same limit for every method: a body is a body, whatever the request.
-    if (head.contentLength > maxBody) return {413, "body too large"};
     return {};
 }
 
@@ -183,14 +189,23 @@ std::string answerText(int status, std::string_view contentType, std::string_vie
 }  // namespace
 
 struct HttpsFrontend::Connection {
+    enum class Phase {
+        Waiting,  // for its client: the handshake, a head, the next request, or a refusal's end
+        Body,     // reading a request's body
+        Working,  // handling a request and answering it
+    };
+
     int fd = -1;
     std::string peer;
     SteadyClock::time_point accepted;
     std::thread thread;
     std::atomic<bool> finished{false};
-    // True while the connection only waits for its client (handshake, head, next
-    // request); such a connection may be ended to make room for a new one.
-    std::atomic<bool> waiting{true};
+    std::atomic<Phase> phase{Phase::Waiting};
+    // Set once the connection has been ended to make room; it no longer counts.
+    std::atomic<bool> ending{false};
+    // While in Body: when the body began and how much of it has come.
+    std::atomic<SteadyClock::rep> bodyStarted{0};
+    std::atomic<std::size_t> bodyReceived{0};
     // Guards fd against its closing while another thread ends the connection.
     std::mutex fdMutex;
 
@@ -203,6 +218,33 @@ struct HttpsFrontend::Connection {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+};
+
+// The share of the bound on bodies in flight that one request holds while it is read and handled.
+class HttpsFrontend::BodyReservation {
+  public:
+    explicit BodyReservation(HttpsFrontend& frontend) : frontend_(frontend) {}
+    ~BodyReservation() { release(); }
+    BodyReservation(const BodyReservation&) = delete;
+    BodyReservation& operator=(const BodyReservation&) = delete;
+
+    bool take(std::size_t bytes) {
+        std::lock_guard lock(frontend_.connectionsMutex_);
+        if (frontend_.bodyBytesInFlight_ + bytes > frontend_.bodyBudget_) return false;
+        frontend_.bodyBytesInFlight_ += bytes;
+        bytes_ = bytes;
+        return true;
+    }
+    void release() {
+        if (bytes_ == 0) return;
+        std::lock_guard lock(frontend_.connectionsMutex_);
+        frontend_.bodyBytesInFlight_ -= bytes_;
+        bytes_ = 0;
+    }
+
+  private:
+    HttpsFrontend& frontend_;
+    std::size_t bytes_ = 0;
 };
 
 // One TLS connection with its deadlines: every wait also ends when the server stops.
@@ -229,11 +271,12 @@ class HttpsFrontend::Session {
         }
     }
 
-    // Adds what arrives to `buffer`, waiting until `deadline`.
-    Wait readSome(std::string& buffer, Deadline deadline) {
-        char chunk[16 * 1024];
+    // Adds what arrives to `buffer`, at most `maxBytes` of it, waiting until `deadline`.
+    Wait readSome(std::string& buffer, Deadline deadline, std::size_t maxBytes = kChunkBytes) {
+        char chunk[kChunkBytes];
+        const int want = static_cast<int>(std::clamp<std::size_t>(maxBytes, 1, kChunkBytes));
         for (;;) {
-            int n = SSL_read(ssl_, chunk, sizeof chunk);
+            int n = SSL_read(ssl_, chunk, want);
             if (n > 0) {
                 buffer.append(chunk, static_cast<std::size_t>(n));
                 return Wait::Ready;
@@ -272,6 +315,8 @@ class HttpsFrontend::Session {
     }
 
   private:
+    static constexpr std::size_t kChunkBytes = 16 * 1024;
+
     Wait waitFor(int sslError, Deadline deadline) {
         short events = 0;
         if (sslError == SSL_ERROR_WANT_READ) {
@@ -305,11 +350,29 @@ std::string listeningLine(int port, const TlsFiles& tls) {
     return "listening https://127.0.0.1:" + std::to_string(port) + " ca=" + tls.caFile.string();
 }
 
+std::size_t raiseDescriptorLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (limit.rlim_cur != limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<std::size_t>(limit.rlim_cur);
+}
+
 HttpsFrontend::HttpsFrontend(ServerCore& core, const TlsFiles& tls, LogSink log, FrontendLimits limits)
     : core_(core),
       log_(std::move(log)),
       limits_(limits),
-      maxRequestBytes_(core_.settings().maxRequestBytes()) {
+      bodyBudget_(std::max(limits.maxBodyBytesInFlight, core.largestBodyLimit())) {
+    // Each connection holds one descriptor: past the limit, accepting fails and nobody is served.
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY) {
+        auto soft = static_cast<std::size_t>(descriptors.rlim_cur);
+        std::size_t room = soft > 2 * kSpareDescriptors ? soft - kSpareDescriptors : soft / 2;
+        limits_.maxConnections = std::min(limits_.maxConnections, std::max<std::size_t>(room, 1));
+    }
     // A peer that goes away mid-answer must cost a failed write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
     ctx_ = SSL_CTX_new(TLS_server_method());
@@ -363,6 +426,7 @@ int HttpsFrontend::bind(int port) {
 
 void HttpsFrontend::run() {
     if (listenFd_ < 0) throw std::logic_error("run() before bind()");
+    bool outOfDescriptors = false;
     while (!stopping_) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
         int rc = ::poll(fds, 2, 1000);
@@ -373,10 +437,20 @@ void HttpsFrontend::run() {
         socklen_t length = sizeof peer;
         int fd =
             ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) continue;
-        if (openConnections() >= limits_.maxConnections && !makeRoom()) {
+        if (fd < 0) {
+            // The waiting connection stays queued, so the socket stays readable: without a
+            // pause this loop would spin until a descriptor comes free.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                if (!outOfDescriptors) log("cannot accept: no descriptor or memory left; trying again shortly");
+                outOfDescriptors = true;
+                pause(limits_.acceptBackoff);
+            }
+            continue;
+        }
+        outOfDescriptors = false;
+        std::string address = peerAddress(peer);
+        if (!admit(address)) {
             ::close(fd);
-            log("connection refused: too many open");
             continue;
         }
         // Answers are whole when written; nothing is gained by holding back their last segment.
@@ -384,7 +458,7 @@ void HttpsFrontend::run() {
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
-        connection->peer = peerAddress(peer);
+        connection->peer = std::move(address);
         connection->accepted = SteadyClock::now();
         Connection* c = connection.get();
         std::lock_guard lock(connectionsMutex_);
@@ -415,19 +489,53 @@ std::size_t HttpsFrontend::openConnections() {
         std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->finished; }));
 }
 
-bool HttpsFrontend::makeRoom() {
+bool HttpsFrontend::admit(const std::string& peer) {
     std::lock_guard lock(connectionsMutex_);
-    Connection* oldest = nullptr;
+    std::size_t open = 0;
+    std::size_t fromPeer = 0;
     for (const auto& c : connections_) {
-        if (c->finished || !c->waiting) continue;
-        if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
+        if (c->finished || c->ending) continue;
+        ++open;
+        if (c->peer == peer) ++fromPeer;
     }
-    if (!oldest) return false;
+    const bool peerFull = fromPeer >= limits_.maxConnectionsPerAddress;
+    if (!peerFull && open < limits_.maxConnections) return true;
+    Connection* victim = roomMaker(peerFull ? &peer : nullptr);
+    if (!victim) {
+        log(peerFull ? "connection refused: too many from one address, all at work"
+                     : "connection refused: too many open, all at work");
+        return false;
+    }
     // Its thread sees the end at once and leaves; the new connection takes its place.
-    oldest->waiting = false;
-    oldest->end();
-    log("connection ended to make room: it was only waiting");
+    victim->ending = true;
+    victim->end();
+    log(victim->phase == Connection::Phase::Waiting ? "connection ended to make room: it was only waiting"
+                                                    : "connection ended to make room: its body came slowest");
     return true;
+}
+
+HttpsFrontend::Connection* HttpsFrontend::roomMaker(const std::string* peer) {
+    Connection* oldestWaiting = nullptr;
+    Connection* slowestBody = nullptr;
+    double slowestDeficit = 0;
+    const auto now = SteadyClock::now().time_since_epoch().count();
+    for (const auto& c : connections_) {
+        if (c->finished || c->ending || (peer && c->peer != *peer)) continue;
+        auto phase = c->phase.load();
+        if (phase == Connection::Phase::Waiting) {
+            if (!oldestWaiting || c->accepted < oldestWaiting->accepted) oldestWaiting = c.get();
+        } else if (phase == Connection::Phase::Body) {
+            // How far the body is behind what the least rate would have brought by now.
+            double seconds = std::chrono::duration<double>(SteadyClock::duration(now - c->bodyStarted)).count();
+            double deficit = seconds * static_cast<double>(limits_.minBodyBytesPerSecond) -
+                             static_cast<double>(c->bodyReceived.load());
+            if (!slowestBody || deficit > slowestDeficit) {
+                slowestBody = c.get();
+                slowestDeficit = deficit;
+            }
+        }
+    }
+    return oldestWaiting ? oldestWaiting : slowestBody;
 }
 
 void HttpsFrontend::reapFinished(bool all) {
@@ -458,6 +566,7 @@ bool HttpsFrontend::pause(std::chrono::milliseconds wait) {
 }
 
 void HttpsFrontend::serveConnection(Connection& connection) {
+    using Phase = Connection::Phase;
     const int fd = connection.fd;
     {
         Session session(fd, wakeRead_, ctx_);
@@ -468,7 +577,7 @@ void HttpsFrontend::serveConnection(Connection& connection) {
         }
         std::string buffer;
         for (std::size_t served = 0; served < limits_.maxRequestsPerConnection && !stopping_; ++served) {
-            connection.waiting = true;
+            connection.phase = Phase::Waiting;
             // The head: the first byte within the idle time, the whole head within its own.
             Deadline idleEnd = SteadyClock::now() + limits_.idle;
             std::optional<Deadline> headEnd;
@@ -480,7 +589,6 @@ void HttpsFrontend::serveConnection(Connection& connection) {
                 auto end = buffer.find("\r\n\r\n");
                 if (end != std::string::npos && end + 4 <= limits_.maxHeadBytes) {
                     headLength = end + 4;
-                    connection.waiting = false;
                     break;
                 }
                 if (buffer.size() >= limits_.maxHeadBytes) {
@@ -499,11 +607,27 @@ void HttpsFrontend::serveConnection(Connection& connection) {
             }
             auto started = SteadyClock::now();
             Head head;
+            std::optional<std::string> path;
+            BodyReservation reservation(*this);
             if (headLength != std::string::npos) {
-                auto verdict = parseHead(std::string_view(buffer).substr(0, headLength),
-                                         limits_.maxHeaderLines, maxRequestBytes_, head);
+                auto verdict =
+                    parseHead(std::string_view(buffer).substr(0, headLength), limits_.maxHeaderLines, head);
                 refusal = verdict.status;
                 why = verdict.why;
+                if (refusal == 0) {
+                    path = decodePath(std::string_view(head.target).substr(0, head.target.find('?')));
+                    if (!path) {
+                        refusal = 400;
+                        why = "bad path";
+                    } else if (head.contentLength > core_.bodyLimit(*path)) {
+                        // Each path has its own limit, checked before any of the body is read.
+                        refusal = 413;
+                        why = "body too large";
+                    } else if (head.contentLength > 0 && !reservation.take(head.contentLength)) {
+                        refusal = 503;
+                        why = "too many bodies in flight";
+                    }
+                }
             } else if (refusal == 0) {
                 break;  // the peer left, went quiet between requests, or the server stops
             }
@@ -524,37 +648,52 @@ void HttpsFrontend::serveConnection(Connection& connection) {
                     Session::Wait::Ready)
                     break;
             }
-            Deadline bodyEnd = SteadyClock::now() + limits_.body;
-            bool whole = true;
+            // The body is read into its final place: room for all of it at once, and no read past it.
+            if (buffer.size() < head.contentLength) buffer.reserve(head.contentLength);
+            const auto bodyStarted = SteadyClock::now();
+            connection.bodyStarted = bodyStarted.time_since_epoch().count();
+            connection.bodyReceived = std::min(buffer.size(), head.contentLength);
+            connection.phase = head.contentLength > buffer.size() ? Phase::Body : Phase::Working;
+            const auto allowance = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::duration<double>(static_cast<double>(head.contentLength) /
+                                              static_cast<double>(std::max<std::size_t>(
+                                                  limits_.minBodyBytesPerSecond, 1))));
+            const Deadline bodyEnd = bodyStarted + std::min(limits_.body, limits_.bodyGrace + allowance);
+            auto w = Session::Wait::Ready;
             while (buffer.size() < head.contentLength) {
-                auto w = session.readSome(buffer, std::min(bodyEnd, SteadyClock::now() + limits_.bodyStall));
-                if (w != Session::Wait::Ready) {
-                    whole = false;
-                    break;
-                }
+                w = session.readSome(buffer, std::min(bodyEnd, SteadyClock::now() + limits_.bodyStall),
+                                     head.contentLength - buffer.size());
+                if (w != Session::Wait::Ready) break;
+                connection.bodyReceived = buffer.size();
             }
-            auto mark = head.target.find('?');
-            auto path = decodePath(std::string_view(head.target).substr(0, mark));
-            if (!whole || !path) {
-                if (path) {
-                    log(head.method + " " + *path + " 408 (body cut short or too slow)");
-                } else {
-                    session.writeAll(answerText(400, "text/plain; charset=utf-8", "", false),
+            if (buffer.size() < head.contentLength) {
+                if (w == Session::Wait::TimedOut)
+                    session.writeAll(answerText(408, "text/plain; charset=utf-8", "", false),
                                      SteadyClock::now() + limits_.write);
-                    log(head.method + " - 400 (bad path)");
-                }
+                log(head.method + " " + *path + " 408 (body cut short or too slow)");
                 break;
             }
+            connection.phase = Phase::Working;
+            // The body moves into the request; only bytes of a next request, read with the
+            // head, stay behind.
+            std::string next;
+            if (buffer.size() > head.contentLength) {
+                next.assign(buffer, head.contentLength);
+                buffer.resize(head.contentLength);
+            }
+            auto mark = head.target.find('?');
             HttpRequest request{head.method,
-                                *path,
+                                std::move(*path),
                                 mark == std::string::npos ? std::string() : head.target.substr(mark + 1),
                                 head.contentType,
-                                buffer.substr(0, head.contentLength),
+                                std::move(buffer),
                                 connection.peer};
-            buffer.erase(0, head.contentLength);
+            buffer = std::move(next);
 
             HttpResponse answer = core_.handle(request);
             std::string line = request.method + " " + request.path;
+            std::string().swap(request.body);
+            reservation.release();
             if (answer.delay.count() > 0) pause(answer.delay);
             bool keepAlive = head.keepAlive && !stopping_;
             if (answer.hold) {

@@ -16,6 +16,8 @@ std::string usageText() {
            "  --transfer-lifetime SEC    how long a transfer code lives (default 86400)\n"
            "  --max-save-bytes N         the largest save a transfer takes (default 8388608)\n"
            "  --transfers-per-day N      codes one device may be issued in 24 hours (default 20)\n"
+           "  --uploads-per-address-per-day N\n"
+           "                             saves one client address may upload in 24 hours (default 60)\n"
            "  --code-key-file FILE       the key of the stored code hashes, made when missing\n"
            "                             (default DIR/code-key, mode 0600)\n"
            "Prints \"listening https://127.0.0.1:PORT ca=FILE\" first, then serves until SIGINT or "
@@ -91,6 +93,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.settings.transfersPerDevicePerDay = *count;
+        } else if (flag == "--uploads-per-address-per-day") {
+            auto count = parseBoundedInt(value, 6, 1, 100000);
+            if (!count) {
+                error = "--uploads-per-address-per-day takes 1 to 100000";
+                return std::nullopt;
+            }
+            options.settings.uploadsPerAddressPerDay = *count;
         } else if (flag == "--code-key-file") {
             if (value.empty()) {
                 error = "--code-key-file takes a file";

@@ -1,10 +1,13 @@
 #include "server/SaveTransfer.h"
 
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "server/Validate.h"
@@ -53,6 +56,25 @@ bool sameBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
 
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
+constexpr std::size_t kNonceBytes = 12;
+constexpr std::size_t kTagBytes = 16;
+
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// A key of its own for each transfer's save, which only its code and the code key give:
+// unlike the code's stored hash it is never written down.
+std::array<uint8_t, 32> sealingKey(std::string_view codeKey, const std::string& code) {
+    const std::string message = "stored save:" + code;
+    std::array<uint8_t, 32> key{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), codeKey.data(), static_cast<int>(codeKey.size()),
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data(), &length) ||
+        length != key.size()) {
+        throw std::runtime_error("key derivation failed");
+    }
+    return key;
+}
+
 }  // namespace
 
 SaveTransfer::SaveTransfer(ServerStore& store, Clock& clock, RandomBytes& random, std::mutex& storeLock,
@@ -73,6 +95,55 @@ std::string SaveTransfer::hashCode(std::string_view key, std::string_view code) 
     for (unsigned int i = 0; i < length; ++i) {
         out.push_back(hex[digest[i] >> 4]);
         out.push_back(hex[digest[i] & 15]);
+    }
+    return out;
+}
+
+std::vector<uint8_t> SaveTransfer::seal(const std::string& code, const std::string& codeHash,
+                                        std::span<const uint8_t> save) {
+    // The stored form: nonce, ciphertext, tag. The code's hash is bound in, so that a save
+    // moved to another transfer's row does not open there.
+    std::vector<uint8_t> out(kNonceBytes + save.size() + kTagBytes);
+    random_.fill(std::span<uint8_t>(out.data(), kNonceBytes));
+    auto key = sealingKey(policy_.codeKey, code);
+    Cipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int length = 0;
+    bool done = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) == 1 &&
+                EVP_EncryptUpdate(ctx.get(), nullptr, &length,
+                                  reinterpret_cast<const unsigned char*>(codeHash.data()),
+                                  static_cast<int>(codeHash.size())) == 1 &&
+                EVP_EncryptUpdate(ctx.get(), out.data() + kNonceBytes, &length, save.data(),
+                                  static_cast<int>(save.size())) == 1 &&
+                EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceBytes + length, &length) == 1 &&
+                EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
+                                    out.data() + kNonceBytes + save.size()) == 1;
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!done) throw std::runtime_error("sealing the save failed");
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> SaveTransfer::unseal(const std::string& code, const std::string& codeHash,
+                                                         std::span<const uint8_t> sealed) const {
+    if (sealed.size() < kNonceBytes + kTagBytes) return std::nullopt;
+    const std::size_t size = sealed.size() - kNonceBytes - kTagBytes;
+    std::vector<uint8_t> out(size);
+    std::array<uint8_t, kTagBytes> tag{};
+    std::copy(sealed.end() - kTagBytes, sealed.end(), tag.begin());
+    auto key = sealingKey(policy_.codeKey, code);
+    Cipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int length = 0;
+    bool done =
+        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(codeHash.data()),
+                          static_cast<int>(codeHash.size())) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), out.data(), &length, sealed.data() + kNonceBytes,
+                          static_cast<int>(size)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(ctx.get(), out.data() + length, &length) == 1;
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!done) {
+        ERR_clear_error();
+        return std::nullopt;
     }
     return out;
 }
@@ -111,7 +182,7 @@ std::optional<TransferRecord> SaveTransfer::open(std::unique_lock<std::mutex>& l
     const std::string codeHash = hashCode(policy_.codeKey, code);
     lock.lock();
     store_.expireTransfers(clock_.nowSeconds());
-    auto found = store_.findTransfer(codeHash);
+    auto found = store_.findTransfer(codeHash, false);
     lock.unlock();
 
     // An unknown code is hashed against a salt of its own, so that its answer takes as
@@ -121,17 +192,14 @@ std::optional<TransferRecord> SaveTransfer::open(std::unique_lock<std::mutex>& l
     auto expected = hashPin(code, pin, salt);
 
     lock.lock();
-    auto record = store_.findTransfer(codeHash);
+    auto record = store_.findTransfer(codeHash, false);
     // Another request may have changed the transfer while the PIN was hashed; the
     // salt and hash never change, so the verdict holds, and the state is read afresh.
     if (!record || !found || !sameBytes(record->pinSalt, found->pinSalt)) return std::nullopt;
     if (!sameBytes(expected, record->pinHash)) {
         if (countsPinFailures(record->state)) {
             record->pinFailures += 1;
-            if (record->pinFailures >= kMaxPinFailures) {
-                record->state = TransferState::Locked;
-                record->payload.reset();
-            }
+            if (record->pinFailures >= kMaxPinFailures) record->state = TransferState::Locked;
             store_.updateTransfer(*record);
         }
         return std::nullopt;
@@ -144,13 +212,22 @@ std::optional<TransferRecord> SaveTransfer::open(std::unique_lock<std::mutex>& l
     return record;
 }
 
-bool SaveTransfer::upload(const std::string& code, const std::string& pin, std::vector<uint8_t> save) {
+bool SaveTransfer::upload(const std::string& code, const std::string& pin, std::vector<uint8_t> save,
+                          const std::string& sender) {
     std::unique_lock lock(storeLock_, std::defer_lock);
     auto record = open(lock, code, pin, {TransferState::Issued});
     if (!record) return false;
-    record->payload = std::move(save);
-    record->state = TransferState::Uploaded;
-    store_.updateTransfer(*record);
+    // Sealing megabytes takes a while: other requests go on meanwhile.
+    lock.unlock();
+    std::vector<uint8_t> sealed = seal(code, record->codeHash, save);
+    save = {};
+    lock.lock();
+    auto now = clock_.nowSeconds();
+    record = store_.findTransfer(record->codeHash, false);
+    if (!record || record->state != TransferState::Issued) return false;
+    if (store_.countUploadsFromSince(sender, now - kDaySeconds) >= policy_.uploadsPerAddressPerDay)
+        return false;
+    store_.storeUpload(record->codeHash, sealed, sender, now);
     return true;
 }
 
@@ -159,7 +236,6 @@ bool SaveTransfer::withdraw(const std::string& code, const std::string& pin) {
     auto record =
         open(lock, code, pin, {TransferState::Issued, TransferState::Uploaded, TransferState::Downloaded});
     if (!record) return false;
-    record->payload.reset();
     record->state = TransferState::Withdrawn;
     store_.updateTransfer(*record);
     return true;
@@ -168,20 +244,36 @@ bool SaveTransfer::withdraw(const std::string& code, const std::string& pin) {
 std::optional<std::vector<uint8_t>> SaveTransfer::download(const std::string& code, const std::string& pin) {
     std::unique_lock lock(storeLock_, std::defer_lock);
     auto record = open(lock, code, pin, {TransferState::Uploaded, TransferState::Downloaded});
-    if (!record || !record->payload) return std::nullopt;
+    if (!record) return std::nullopt;
+    auto stored = store_.findTransfer(record->codeHash, true);
+    if (!stored || !stored->payload) return std::nullopt;
     if (record->state != TransferState::Downloaded) {
         record->state = TransferState::Downloaded;
         store_.updateTransfer(*record);
     }
-    return record->payload;
+    lock.unlock();
+    auto save = unseal(code, record->codeHash, *stored->payload);
+    if (!save) throw std::runtime_error("a stored save does not open");
+    return save;
 }
 
 bool SaveTransfer::check(const std::string& code, const std::string& pin,
                          const std::vector<uint8_t>& received) {
     std::unique_lock lock(storeLock_, std::defer_lock);
     auto record = open(lock, code, pin, {TransferState::Downloaded});
-    if (!record || !record->payload || *record->payload != received) return false;
-    record->payload.reset();
+    if (!record) return false;
+    auto stored = store_.findTransfer(record->codeHash, true);
+    if (!stored || !stored->payload) return false;
+    lock.unlock();
+    auto save = unseal(code, record->codeHash, *stored->payload);
+    if (!save) throw std::runtime_error("a stored save does not open");
+    if (!sameBytes(*save, received)) return false;
+    save = {};
+    stored = {};
+    lock.lock();
+    // Accepted only if nothing ended the transfer while the bytes were compared.
+    record = store_.findTransfer(record->codeHash, false);
+    if (!record || record->state != TransferState::Downloaded) return false;
     record->state = TransferState::Checked;
     store_.updateTransfer(*record);
     return true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct TransferPolicy {
     // The secret the stored code hashes are keyed with. Without it a stolen table
     // would give the codes back by trying all 32^8 of them.
     std::string codeKey;
+    // Saves one client address may upload in any 24 hours, whichever devices it names.
+    int64_t uploadsPerAddressPerDay = 60;
 };
 
 class SaveTransfer {
@@ -45,7 +48,10 @@ class SaveTransfer {
     // when the device has had its day's share of codes.
     std::optional<IssuedTransfer> issue(const std::string& owner);
     // The codes below are normalised (upper case) and the PIN checked for format by the caller.
-    bool upload(const std::string& code, const std::string& pin, std::vector<uint8_t> save);
+    // `sender` is the client's address. The save is stored sealed under a key drawn from the
+    // code and the code key, so that the file alone gives neither the save nor the code in it.
+    bool upload(const std::string& code, const std::string& pin, std::vector<uint8_t> save,
+                const std::string& sender);
     bool withdraw(const std::string& code, const std::string& pin);
     // May be repeated until the receiver's check is accepted (a lost answer can be fetched again).
     std::optional<std::vector<uint8_t>> download(const std::string& code, const std::string& pin);
@@ -55,6 +61,12 @@ class SaveTransfer {
 
     // The name a code is stored under: HMAC-SHA-256 keyed with the policy's key, in hex.
     static std::string hashCode(std::string_view key, std::string_view code);
+    // The stored form of a save and back (AES-256-GCM); unsealing gives nothing for bytes
+    // that were not sealed under this key and code.
+    std::vector<uint8_t> seal(const std::string& code, const std::string& codeHash,
+                              std::span<const uint8_t> save);
+    std::optional<std::vector<uint8_t>> unseal(const std::string& code, const std::string& codeHash,
+                                               std::span<const uint8_t> sealed) const;
 
   private:
     // The transfer for code and PIN in one of the allowed states, with `lock` held

@@ -1,5 +1,6 @@
 #include "server/ServerCore.h"
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,7 +28,10 @@ class ParamReader {
         if (params_.hasDuplicates()) ok_ = false;
     }
 
-    std::string required(std::string_view name, const Check& check) {
+    std::string required(std::string_view name, const Check& check) { return std::string(requiredView(name, check)); }
+
+    // The value in place, for values too large to copy (a save); it lives as long as the reader.
+    std::string_view requiredView(std::string_view name, const Check& check) {
         const std::string* value = params_.find(name);
         if (!value || !check(*value)) {
             ok_ = false;
@@ -117,18 +121,22 @@ ServerCore::ServerCore(ServerStore& store, Clock& clock, RandomBytes& random, Se
       transfer_(store_, clock_, random_, mutex_,
                 TransferPolicy{settings_.transferLifetimeSeconds, settings_.transfersPerDevicePerDay,
                                settings_.codeKey.empty() ? randomText(random_, kUserIdAlphabet, 32)
-                                                         : settings_.codeKey}) {
+                                                         : settings_.codeKey,
+                               settings_.uploadsPerAddressPerDay}),
+      // A rule's body may be escaped at worst, and comes with its path and mode.
+      controlBodyLimit_(FaultTable::kMaxBody * 3 + kSmallBodyBytes) {
     settings_.codeKey.clear();
+    const std::size_t saveBody = settings_.maxRequestBytes();
     routes_ = {
         {"GET", "/api_v1/app_launch.php", Kind::Api, &ServerCore::appLaunch},
         {"GET", "/api_v1/get_time.php", Kind::Api, &ServerCore::getTime},
-        {"POST", "/api_v1/send_debug_data.php", Kind::Api, &ServerCore::sendDebugData},
+        {"POST", "/api_v1/send_debug_data.php", Kind::Api, &ServerCore::sendDebugData, settings_.maxDebugBytes},
         {"GET", "/install/" + settings_.appPrefix + "_install.php", Kind::Api, &ServerCore::installPing},
         {"POST", "/ikou_ver2/get_savekey.php", Kind::Transfer, &ServerCore::getSavekey},
-        {"POST", "/ikou_ver2/save_json.php", Kind::Transfer, &ServerCore::saveJson},
+        {"POST", "/ikou_ver2/save_json.php", Kind::Transfer, &ServerCore::saveJson, saveBody},
         {"POST", "/ikou_ver2/save_can.php", Kind::Transfer, &ServerCore::saveCan},
         {"POST", "/ikou_ver2/save_get.php", Kind::Transfer, &ServerCore::saveGet},
-        {"POST", "/ikou_ver2/save_check.php", Kind::Transfer, &ServerCore::saveCheck},
+        {"POST", "/ikou_ver2/save_check.php", Kind::Transfer, &ServerCore::saveCheck, saveBody},
         {"POST", "/ikou_ver2/save_comp.php", Kind::Transfer, &ServerCore::saveComp},
         {"GET", "/api_v1/get_shinsei.php", Kind::Api, &ServerCore::getShinsei},
         {"GET", "/api_v1/get_max.php", Kind::Text, &ServerCore::getMax},
@@ -183,6 +191,20 @@ HttpResponse ServerCore::handle(const HttpRequest& request) {
         res.note = std::string("internal error: ") + e.what();
         return res;
     }
+}
+
+std::size_t ServerCore::bodyLimit(std::string_view path) const {
+    if (path.rfind(kControlPrefix, 0) == 0) return controlBodyLimit_;
+    for (const auto& r : routes_) {
+        if (r.path == path) return r.maxBody;
+    }
+    return kSmallBodyBytes;
+}
+
+std::size_t ServerCore::largestBodyLimit() const {
+    std::size_t largest = std::max(controlBodyLimit_, kSmallBodyBytes);
+    for (const auto& r : routes_) largest = std::max(largest, r.maxBody);
+    return largest;
 }
 
 const ServerCore::Route* ServerCore::findRoute(const HttpRequest& request) const {
@@ -357,13 +379,13 @@ HttpResponse ServerCore::getSavekey(const HttpRequest& request) {
 HttpResponse ServerCore::saveJson(const HttpRequest& request) {
     auto [p, ok] = readTransfer(request);
     Check ourApp = [this](std::string_view v) { return isOurApp(v); };
-    std::string encoded = p.required("jsonStr", [](std::string_view v) { return !v.empty(); });
+    std::string_view encoded = p.requiredView("jsonStr", [](std::string_view v) { return !v.empty(); });
     auto [code, pin] = readCredentials(p, ourApp);
     if (!ok || !p.ok()) return invalidAnswer(Kind::Transfer, 200);
     auto save = base64Decode(encoded, settings_.maxSaveBytes);
     if (!save || !looksLikeSqlite(*save)) return invalidAnswer(Kind::Transfer, 200);
     code = *normaliseTransferCode(code);
-    if (!transfer_.upload(code, pin, std::move(*save))) return invalidAnswer(Kind::Transfer, 200);
+    if (!transfer_.upload(code, pin, std::move(*save), request.peer)) return invalidAnswer(Kind::Transfer, 200);
     return formAnswer({{"res_stat", "ok"}, {"savekey", code}, {"rand_id", pin}});
 }
 
@@ -392,7 +414,7 @@ HttpResponse ServerCore::saveGet(const HttpRequest& request) {
 HttpResponse ServerCore::saveCheck(const HttpRequest& request) {
     auto [p, ok] = readTransfer(request);
     Check ourApp = [this](std::string_view v) { return isOurApp(v); };
-    std::string encoded = p.required("jsonStr", [](std::string_view v) { return !v.empty(); });
+    std::string_view encoded = p.requiredView("jsonStr", [](std::string_view v) { return !v.empty(); });
     auto [code, pin] = readCredentials(p, ourApp);
     if (!ok || !p.ok()) return invalidAnswer(Kind::Transfer, 200);
     auto received = base64Decode(encoded, settings_.maxSaveBytes);

@@ -27,6 +27,8 @@ struct ServerSettings {
     std::string reviewVersion;
     int64_t transferLifetimeSeconds = 24 * 60 * 60;
     int64_t transfersPerDevicePerDay = 20;
+    // Saves one client address may upload in 24 hours, whatever device ids it sends.
+    int64_t uploadsPerAddressPerDay = 60;
     // The key of the stored code hashes (see TransferPolicy). Empty draws one for
     // this run only, so transfers do not outlive it; the program reads it from a file.
     std::string codeKey;
@@ -34,15 +36,26 @@ struct ServerSettings {
     std::size_t maxDebugBytes = 64u << 10;
 
     // The largest request body worth reading: a save of the largest size in
-    // Base64, percent-escaped at worst, with room for the other fields.
+    // Base64, percent-escaped at worst, with room for the other fields. Only the two
+    // requests that carry a save may send that much (see ServerCore::bodyLimit).
     std::size_t maxRequestBytes() const { return (maxSaveBytes + 2) / 3 * 4 * 3 + (64u << 10); }
 };
+
+// The body limit of every request that carries no save, nor debug data, nor a fault rule.
+inline constexpr std::size_t kSmallBodyBytes = 4u << 10;
 
 class ServerCore {
   public:
     ServerCore(ServerStore& store, Clock& clock, RandomBytes& random, ServerSettings settings);
 
     HttpResponse handle(const HttpRequest& request);
+
+    // The largest body a request for this path may carry, whatever its method: the save's
+    // size for the two requests that carry a save, the debug data's and a fault rule's for
+    // theirs, and kSmallBodyBytes for the rest and for unknown paths. Safe from any thread.
+    std::size_t bodyLimit(std::string_view path) const;
+    // The largest of those limits.
+    std::size_t largestBodyLimit() const;
 
     // Rules given on the command line, before serving starts.
     void addFault(FaultRule rule);
@@ -56,6 +69,7 @@ class ServerCore {
         std::string path;
         Kind kind;
         Handler handler;
+        std::size_t maxBody = kSmallBodyBytes;
     };
 
     const Route* findRoute(const HttpRequest& request) const;
@@ -100,6 +114,7 @@ class ServerCore {
     SaveTransfer transfer_;
     FaultTable faults_;
     std::vector<Route> routes_;
+    std::size_t controlBodyLimit_;
 };
 
 // Paths under this prefix are the control endpoint; they answer loopback peers only.

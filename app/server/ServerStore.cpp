@@ -34,7 +34,9 @@ CREATE TABLE IF NOT EXISTS transfers (
   created_at INTEGER NOT NULL,
   expires_at INTEGER NOT NULL,
   pin_failures INTEGER NOT NULL DEFAULT 0,
-  payload BLOB
+  payload BLOB,
+  uploaded_by TEXT,
+  uploaded_at INTEGER
 );
 CREATE INDEX IF NOT EXISTS transfers_owner ON transfers (owner);
 CREATE TABLE IF NOT EXISTS install_pings (
@@ -67,8 +69,18 @@ CREATE TABLE IF NOT EXISTS debug_data (
 );
 )sql";
 
+// The indexes of columns that older files lack until they are brought up to date.
+constexpr const char* kLaterIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS transfers_uploaded_by ON transfers (uploaded_by, uploaded_at);
+)sql";
+
+// 1: uploads are sealed, and their senders' addresses are kept for the quota.
+constexpr int64_t kSchemaVersion = 1;
+
 // The states in which a transfer can still be used.
 constexpr const char* kLiveStates = "('issued','uploaded','downloaded')";
+// The states in which a transfer holds a save.
+constexpr const char* kStatesWithSave = "('uploaded','downloaded')";
 
 void bindOptionalText(Statement& stmt, int index, const std::optional<std::string>& text) {
     if (text) {
@@ -100,8 +112,34 @@ std::optional<TransferState> transferStateFromName(std::string_view name) {
 }
 
 ServerStore::ServerStore(const std::string& path) : db_(path) {
-    db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // Deleted saves are overwritten, not left in free pages.
+    db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON;");
+    int64_t version = 0;
+    bool existed = false;
+    {
+        auto stmt = db_.prepare("PRAGMA user_version");
+        if (stmt.step()) version = stmt.columnInt(0);
+    }
+    {
+        auto stmt = db_.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'transfers'");
+        existed = stmt.step();
+    }
     db_.exec(kSchema);
+    if (existed && version < 1) {
+        // Saves stored in clear carry their transfer codes in them: they are deleted, and
+        // their transfers end as if expired, so that their senders send again.
+        db_.exec(
+            "BEGIN;"
+            "ALTER TABLE transfers ADD COLUMN uploaded_by TEXT;"
+            "ALTER TABLE transfers ADD COLUMN uploaded_at INTEGER;"
+            "UPDATE transfers SET state = 'expired' WHERE payload IS NOT NULL AND state IN "
+            "('uploaded','downloaded');"
+            "UPDATE transfers SET payload = NULL WHERE payload IS NOT NULL;"
+            "COMMIT;");
+        db_.exec("VACUUM; PRAGMA wal_checkpoint(TRUNCATE);");
+    }
+    db_.exec(kLaterIndexes);
+    if (version < kSchemaVersion) db_.exec("PRAGMA user_version = 1");
 }
 
 bool ServerStore::userExists(const std::string& id) {
@@ -141,10 +179,12 @@ bool ServerStore::insertTransfer(const TransferRecord& record) {
     return db_.changes() == 1;
 }
 
-std::optional<TransferRecord> ServerStore::findTransfer(const std::string& codeHash) {
+std::optional<TransferRecord> ServerStore::findTransfer(const std::string& codeHash, bool withPayload) {
     auto stmt = db_.prepare(
-        "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, payload "
-        "FROM transfers WHERE code_hash = ?1");
+        withPayload ? "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
+                      "payload FROM transfers WHERE code_hash = ?1"
+                    : "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
+                      "NULL FROM transfers WHERE code_hash = ?1");
     stmt.bind(1, codeHash);
     if (!stmt.step()) return std::nullopt;
     TransferRecord r;
@@ -163,19 +203,31 @@ std::optional<TransferRecord> ServerStore::findTransfer(const std::string& codeH
 }
 
 void ServerStore::updateTransfer(const TransferRecord& record) {
-    auto stmt = db_.prepare(
-        "UPDATE transfers SET state = ?2, pin_failures = ?3, payload = ?4, expires_at = ?5 WHERE code_hash = "
-        "?1");
+    static const std::string sql =
+        std::string("UPDATE transfers SET state = ?2, pin_failures = ?3, expires_at = ?4, ") +
+        "payload = CASE WHEN ?2 IN " + kStatesWithSave + " THEN payload ELSE NULL END WHERE code_hash = ?1";
+    auto stmt = db_.prepare(sql.c_str());
     stmt.bind(1, record.codeHash)
         .bind(2, transferStateName(record.state))
         .bind(3, int64_t{record.pinFailures})
-        .bind(5, record.expiresAt);
-    if (record.payload) {
-        stmt.bindBlob(4, *record.payload);
-    } else {
-        stmt.bindNull(4);
-    }
+        .bind(4, record.expiresAt);
     stmt.step();
+}
+
+void ServerStore::storeUpload(const std::string& codeHash, std::span<const uint8_t> sealed,
+                              const std::string& sender, int64_t at) {
+    auto stmt = db_.prepare(
+        "UPDATE transfers SET state = 'uploaded', payload = ?2, uploaded_by = ?3, uploaded_at = ?4 "
+        "WHERE code_hash = ?1");
+    stmt.bind(1, codeHash).bindBlob(2, sealed).bind(3, sender).bind(4, at);
+    stmt.step();
+}
+
+int64_t ServerStore::countUploadsFromSince(const std::string& sender, int64_t since) {
+    auto stmt = db_.prepare("SELECT COUNT(*) FROM transfers WHERE uploaded_by = ?1 AND uploaded_at > ?2");
+    stmt.bind(1, sender).bind(2, since);
+    stmt.step();
+    return stmt.columnInt(0);
 }
 
 void ServerStore::expireTransfers(int64_t now) {

@@ -4,6 +4,7 @@
 // the server core's lock around its calls.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ enum class TransferState { Issued, Uploaded, Downloaded, Checked, Completed, Wit
 const char* transferStateName(TransferState state);
 std::optional<TransferState> transferStateFromName(std::string_view name);
 
-// A transfer is found by the hash of its code; neither the code nor the PIN is stored.
+// A transfer is found by the hash of its code; neither the code nor the PIN is stored,
+// and the uploaded save is kept sealed under a key that only its code opens.
 struct TransferRecord {
     std::string codeHash;
     std::vector<uint8_t> pinSalt;
@@ -26,7 +28,8 @@ struct TransferRecord {
     int64_t createdAt = 0;
     int64_t expiresAt = 0;
     int pinFailures = 0;
-    std::optional<std::vector<uint8_t>> payload;  // the uploaded save database
+    // The uploaded save database, sealed; read only when asked for.
+    std::optional<std::vector<uint8_t>> payload;
 };
 
 struct InstallPing {
@@ -59,7 +62,9 @@ struct DebugRecord {
 
 class ServerStore {
   public:
-    // ":memory:" for a store that lives only as long as the object.
+    // ":memory:" for a store that lives only as long as the object. A file written before
+    // uploads were sealed has its saves deleted and their transfers expired, since those
+    // saves carry their codes in clear.
     explicit ServerStore(const std::string& path);
 
     bool userExists(const std::string& id);
@@ -68,8 +73,16 @@ class ServerStore {
 
     // False when a transfer with this code hash exists already (in any state).
     bool insertTransfer(const TransferRecord& record);
-    std::optional<TransferRecord> findTransfer(const std::string& codeHash);
+    // Without `withPayload` the record's payload is left empty, however large the save.
+    std::optional<TransferRecord> findTransfer(const std::string& codeHash, bool withPayload = true);
+    // Writes the state, the PIN count and the expiry; a transfer that leaves the states
+    // that hold a save loses it.
     void updateTransfer(const TransferRecord& record);
+    // Stores the sealed save of a transfer and who sent it, and when.
+    void storeUpload(const std::string& codeHash, std::span<const uint8_t> sealed, const std::string& sender,
+                     int64_t at);
+    // Saves stored from this address after `since`, whatever became of them.
+    int64_t countUploadsFromSince(const std::string& sender, int64_t since);
     // Live transfers past their time become Expired and lose their payload.
     void expireTransfers(int64_t now);
     // Live transfers of this sender are withdrawn (a new send replaces them).

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // Every connection holds a descriptor: as many as the system lets this process have.
+    raiseDescriptorLimit();
+
     try {
         TlsFiles tls = ensureTlsFiles(options->dataDir);
         ServerStore store((tls.caFile.parent_path() / "server.db").string());

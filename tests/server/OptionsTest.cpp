@@ -25,6 +25,8 @@ TEST(Options, ReadsPortDataFaultsAndSwitches) {
                                  "1000",
                                  "--transfers-per-day",
                                  "7",
+                                 "--uploads-per-address-per-day",
+                                 "9",
                                  "--code-key-file",
                                  "/secrets/velmora-code-key"},
                                 error);
@@ -38,6 +40,7 @@ TEST(Options, ReadsPortDataFaultsAndSwitches) {
     EXPECT_EQ(options->settings.transferLifetimeSeconds, 120);
     EXPECT_EQ(options->settings.maxSaveBytes, 1000u);
     EXPECT_EQ(options->settings.transfersPerDevicePerDay, 7);
+    EXPECT_EQ(options->settings.uploadsPerAddressPerDay, 9);
     EXPECT_EQ(options->codeKeyFile, "/secrets/velmora-code-key");
     // The key itself never comes from the command line, where any user could read it.
     EXPECT_TRUE(options->settings.codeKey.empty());
@@ -56,6 +59,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
              Case{{"--data", "d", "--send-debug", "yes"}, "--send-debug"},
              Case{{"--data", "d", "--transfer-lifetime", "0"}, "--transfer-lifetime"},
              Case{{"--data", "d", "--transfers-per-day", "0"}, "--transfers-per-day"},
+             Case{{"--data", "d", "--uploads-per-address-per-day", "-1"}, "--uploads-per-address-per-day"},
              Case{{"--data", "d", "--code-key-file", ""}, "--code-key-file"},
              Case{{"--data", "d", "--data-dir", "x"}, "unknown argument --data-dir"},
          }) {
