@@ -433,6 +433,12 @@ void HttpsFrontend::run() {
         reapFinished(false);
         if (rc < 0 && errno != EINTR) break;
         if (rc <= 0 || fds[1].revents != 0) continue;
+        // Connections ended to make room still hold their descriptors until their threads
+        // close them: a burst of new ones waits for those, so that the count stays in bounds.
+        if (endingConnections() >= kSpareDescriptors / 2) {
+            pause(std::chrono::milliseconds(1));
+            continue;
+        }
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
         int fd =
@@ -487,6 +493,12 @@ std::size_t HttpsFrontend::openConnections() {
     std::lock_guard lock(connectionsMutex_);
     return static_cast<std::size_t>(
         std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return !c->finished; }));
+}
+
+std::size_t HttpsFrontend::endingConnections() {
+    std::lock_guard lock(connectionsMutex_);
+    return static_cast<std::size_t>(std::count_if(connections_.begin(), connections_.end(),
+                                                  [](const auto& c) { return c->ending && !c->finished; }));
 }
 
 bool HttpsFrontend::admit(const std::string& peer) {

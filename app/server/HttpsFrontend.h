@@ -100,6 +100,8 @@ class HttpsFrontend {
     // The connection to end for room: the oldest that only waits, or else the body furthest
     // behind the least rate; among those of `peer` only, when it is given.
     Connection* roomMaker(const std::string* peer);
+    // Connections ended to make room whose threads have not closed them yet.
+    std::size_t endingConnections();
     // Waits up to `wait`; gives false when stopped meanwhile.
     bool pause(std::chrono::milliseconds wait);
     void reapFinished(bool all);

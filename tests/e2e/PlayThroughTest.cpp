@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/LocalServer.h"
+#include "support/LocalServer.h"
 
 namespace {
 

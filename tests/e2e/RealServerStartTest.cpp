@@ -19,7 +19,7 @@
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleScene.h"
-#include "e2e/LocalServer.h"
+#include "support/LocalServer.h"
 #include "engine/display/Stage.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"

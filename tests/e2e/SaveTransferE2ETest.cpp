@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/LocalServer.h"
+#include "support/LocalServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"

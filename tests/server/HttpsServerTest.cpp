@@ -1,207 +1,32 @@
 // The real server: TLS on 127.0.0.1 with the generated certificate authority,
 // spoken to by httplib's client as the game's client would.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
-#include "ServerTestSupport.h"
 #include "server/Base64.h"
-#include "server/Certificates.h"
-#include "server/HttpsFrontend.h"
+#include "support/HttpsServerHarness.h"
 
 namespace velmora::server {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-class RunningServer {
-  public:
-    explicit RunningServer(ServerSettings settings = {}, FrontendLimits limits = {})
-        : tls_(ensureTlsFiles(test::testDir() / "data")),
-          store_(":memory:"),
-          core_(store_, clock_, random_, std::move(settings)),
-          frontend_(
-              core_, tls_,
-              [this](std::string_view line) {
-                  std::lock_guard lock(logMutex_);
-                  log_.emplace_back(line);
-              },
-              limits) {
-        port_ = frontend_.bind(0);
-        serving_ = std::thread([this] { frontend_.run(); });
-    }
-    ~RunningServer() { stop(); }
-
-    void stop() {
-        if (!serving_.joinable()) return;
-        frontend_.stop();
-        serving_.join();
-    }
-
-    // A client that trusts the generated authority and checks the host name.
-    std::unique_ptr<httplib::SSLClient> client(const std::string& host = "localhost") {
-        auto cli = std::make_unique<httplib::SSLClient>(host, port_);
-        cli->set_ca_cert_path(tls_.caFile.c_str());
-        cli->enable_server_certificate_verification(true);
-        cli->set_url_encode(false);
-        cli->set_read_timeout(5);
-        return cli;
-    }
-
-    // The access lines so far. The server writes a request's line once its answer has left, so a
-    // client holding the answer may be ahead of it: wait (up to two seconds) for `atLeast` lines.
-    std::vector<std::string> log(size_t atLeast = 0) {
-        auto until = Clock::now() + 2s;
-        for (;;) {
-            {
-                std::lock_guard lock(logMutex_);
-                if (log_.size() >= atLeast || Clock::now() >= until) return log_;
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-    }
-    int port() const { return port_; }
-    const TlsFiles& tls() const { return tls_; }
-    HttpsFrontend& frontend() { return frontend_; }
-    ServerStore& store() { return store_; }
-
-  private:
-    TlsFiles tls_;
-    test::FixedClock clock_;
-    OpenSslRandomBytes random_;
-    ServerStore store_;
-    ServerCore core_;
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
-    HttpsFrontend frontend_;
-    int port_ = 0;
-    std::thread serving_;
-};
-
-// A TCP connection to the server that says nothing at all.
-int tcpConnect(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// True when the peer ends the connection within `wait` (a read gives end of file or an error).
-bool closedWithin(int fd, std::chrono::milliseconds wait) {
-    timeval tv{static_cast<time_t>(wait.count() / 1000),
-               static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    char byte;
-    for (;;) {
-        ssize_t n = ::recv(fd, &byte, 1, 0);
-        if (n == 0) return true;
-        if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
-    }
-}
-
-// A TLS client that sends whatever bytes a test gives it, as a hostile client would.
-class RawClient {
-  public:
-    RawClient(int port, const TlsFiles& tls) : fd_(tcpConnect(port)) {
-        ctx_ = SSL_CTX_new(TLS_client_method());
-        SSL_CTX_load_verify_locations(ctx_, tls.caFile.c_str(), nullptr);
-        SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
-        ssl_ = SSL_new(ctx_);
-        SSL_set_fd(ssl_, fd_);
-        SSL_set_tlsext_host_name(ssl_, "localhost");
-        SSL_set1_host(ssl_, "localhost");
-        timeval tv{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-        connected_ = fd_ >= 0 && SSL_connect(ssl_) == 1;
-    }
-    ~RawClient() {
-        SSL_free(ssl_);
-        SSL_CTX_free(ctx_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool connected() const { return connected_; }
-    int fd() const { return fd_; }
-
-    bool send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            int n =
-                SSL_write(ssl_, bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), 1 << 20)));
-            if (n <= 0) return false;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
-    // The status of the next answer (its head and Content-Length body read), or 0 when the
-    // connection ends without one.
-    int answerStatus(std::string* body = nullptr) {
-        std::string in;
-        char chunk[4096];
-        std::size_t headEnd;
-        while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
-            int n = SSL_read(ssl_, chunk, sizeof chunk);
-            if (n <= 0) return 0;
-            in.append(chunk, static_cast<std::size_t>(n));
-        }
-        std::size_t length = 0;
-        std::string head = in.substr(0, headEnd);
-        std::transform(head.begin(), head.end(), head.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (auto at = head.find("content-length:"); at != std::string::npos)
-            length = std::stoul(head.substr(at + 15));
-        while (in.size() < headEnd + 4 + length) {
-            int n = SSL_read(ssl_, chunk, sizeof chunk);
-            if (n <= 0) return 0;
-            in.append(chunk, static_cast<std::size_t>(n));
-        }
-        if (body) *body = in.substr(headEnd + 4, length);
-        return in.rfind("HTTP/1.1 ", 0) == 0 ? std::stoi(in.substr(9, 3)) : 0;
-    }
-
-  private:
-    int fd_;
-    SSL_CTX* ctx_ = nullptr;
-    SSL* ssl_ = nullptr;
-    bool connected_ = false;
-};
+using test::closedWithin;
+using test::pairsOf;
+using test::RawClient;
+using test::RunningServer;
+using test::tcpConnect;
+using test::timedGetTime;
 
 std::size_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-std::map<std::string, std::string> pairsOf(const std::string& body) {
-    std::map<std::string, std::string> out;
-    auto form = parseForm(body);
-    EXPECT_TRUE(form) << body;
-    if (form) {
-        for (auto& f : *form) out[f.name] = f.value;
-    }
-    return out;
 }
 
 TEST(HttpsServer, AClientTrustingTheGeneratedCaIsServedByNameAndAddress) {
@@ -324,18 +149,6 @@ TEST(HttpsServer, ADelayedAnswerArrivesLateButWhole) {
     EXPECT_EQ(log[2].find("fault"), std::string::npos) << "the rule was for one request: " << log[2];
 }
 
-// How long a fresh client waits for get_time's answer; fails the test when it is not OK1.
-std::chrono::milliseconds timedGetTime(RunningServer& server) {
-    auto started = Clock::now();
-    auto res = server.client()->Get("/api_v1/get_time.php");
-    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-    EXPECT_TRUE(res) << httplib::to_string(res.error());
-    if (res) {
-        EXPECT_EQ(pairsOf(res->body)["result"], "OK1");
-    }
-    return took;
-}
-
 std::string headerLines(std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i) out += "X-Line-" + std::to_string(i) + ": v\r\n";
@@ -372,7 +185,7 @@ TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) 
         {"a broken escape in the path", "GET /api_v1/get_time.ph%p HTTP/1.1\r\n\r\n", 400},
     };
     for (const auto& c : cases) {
-        RawClient client(server.port(), server.tls());
+        RawClient client(server.port(), server.tls().caFile);
         ASSERT_TRUE(client.connected()) << c.what;
         auto started = Clock::now();
         client.send(c.request);
@@ -382,11 +195,51 @@ TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) 
     EXPECT_LT(timedGetTime(server), 1s);
 }
 
+TEST(HttpsServerLimits, EachPathHasABodyLimitOfItsOwn) {
+    RunningServer server;
+    const std::size_t save = ServerSettings{}.maxRequestBytes();
+    const std::size_t debug = ServerSettings{}.maxDebugBytes;
+    auto request = [](const std::string& line, std::size_t length, std::string body = {}) {
+        return line + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n" + body;
+    };
+    const std::string time = "GET /api_v1/get_time.php";
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"get_time with a body of 1 MiB", request(time, 1u << 20), 413},
+        {"get_time with a body one byte over a few KiB", request(time, kSmallBodyBytes + 1), 413},
+        {"get_time with a body of a few KiB", request(time, kSmallBodyBytes, std::string(kSmallBodyBytes, 'x')),
+         200},
+        {"a code asked for with 1 MiB", request("POST /ikou_ver2/get_savekey.php", 1u << 20), 413},
+        {"a transfer ended with 1 MiB", request("POST /ikou_ver2/save_comp.php", 1u << 20), 413},
+        {"debug data one byte over its limit",
+         request("POST /api_v1/send_debug_data.php?app_id=201&app_ver=1&os=3&event=e", debug + 1), 413},
+        {"a path that does not exist with 1 MiB", request("POST /api_v1/nothing.php", 1u << 20), 413},
+        {"the control endpoint with 1 MiB", request("POST /_control/fault", 1u << 20), 413},
+        {"a check one byte over the save's limit", request("POST /ikou_ver2/save_check.php", save + 1), 413},
+        {"an upload of 1 MiB", request("POST /ikou_ver2/save_json.php", 1u << 20, std::string(1u << 20, 'x')),
+         200},
+    };
+    for (const auto& c : cases) {
+        RawClient client(server.port(), server.tls().caFile);
+        ASSERT_TRUE(client.connected()) << c.what;
+        auto started = Clock::now();
+        client.send(c.request);
+        EXPECT_EQ(client.answerStatus(), c.status) << c.what;
+        EXPECT_LT(Clock::now() - started, 2s) << c.what;
+    }
+    EXPECT_LT(timedGetTime(server), 1s);
+}
+
 TEST(HttpsServerLimits, ARefusedHugeBodyLeavesResidentMemoryAsItWas) {
     RunningServer server;
     EXPECT_LT(timedGetTime(server), 1s);
     const std::size_t before = residentBytes();
-    RawClient client(server.port(), server.tls());
+    RawClient client(server.port(), server.tls().caFile);
     ASSERT_TRUE(client.connected());
     ASSERT_TRUE(client.send(
         "GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000000000\r\n\r\n"));
@@ -413,7 +266,7 @@ TEST(HttpsServerLimits, SilentAndSlowClientsHoldUpNobodyAndAreCutOff) {
     }
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < 14; ++i) {
-        slow.push_back(std::make_unique<RawClient>(server.port(), server.tls()));
+        slow.push_back(std::make_unique<RawClient>(server.port(), server.tls().caFile));
         ASSERT_TRUE(slow.back()->connected());
     }
     std::atomic<bool> done{false};
@@ -467,7 +320,7 @@ TEST(HttpsServerLimits, AtTheCapWithEveryConnectionBusyANewOneIsClosedAtOnce) {
     std::this_thread::sleep_for(100ms);
     std::vector<std::unique_ptr<RawClient>> busy;
     for (int i = 0; i < 3; ++i) {
-        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls()));
+        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls().caFile));
         ASSERT_TRUE(busy.back()->connected());
         ASSERT_TRUE(busy.back()->send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
     }
@@ -484,7 +337,7 @@ TEST(HttpsServerLimits, AKeptAliveConnectionIsClosedAfterItsIdleTime) {
     FrontendLimits limits;
     limits.idle = 800ms;
     RunningServer server({}, limits);
-    RawClient client(server.port(), server.tls());
+    RawClient client(server.port(), server.tls().caFile);
     ASSERT_TRUE(client.connected());
     ASSERT_TRUE(client.send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
     EXPECT_EQ(client.answerStatus(), 200);

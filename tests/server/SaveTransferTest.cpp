@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 #include "ServerTestSupport.h"
 #include "server/Base64.h"
+#include "server/Database.h"
 #include "server/SaveTransfer.h"
 #include "server/Validate.h"
 
@@ -468,6 +470,150 @@ TEST(SaveTransferRules, NeitherCodeNorPinIsStoredInClear) {
     ASSERT_NE(file.find("AbCdEfGhIjKlMnOp"), std::string::npos) << "the file was read";
     EXPECT_EQ(file.find(issued.savekey), std::string::npos);
     EXPECT_EQ(file.find(issued.savekey + ":" + issued.randId), std::string::npos);
+}
+
+// A save as the game sends it: its own transfer code in its "savekey" row.
+std::vector<uint8_t> saveHolding(const std::string& code) {
+    auto save = fakeSave(8192);
+    const std::string row = "savekey" + code + "the diver's own words";
+    std::copy(row.begin(), row.end(), save.begin() + 200);
+    return save;
+}
+
+// The database file and its journal, as anyone who may read the data folder reads them.
+std::string fileBytes(const std::filesystem::path& db) {
+    std::string bytes;
+    for (const char* suffix : {"", "-wal"}) {
+        std::ifstream in(db.string() + suffix, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return bytes;
+}
+
+TEST(SaveTransferRules, AStoredSaveGivesNeitherItsCodeNorItsContentToTheFile) {
+    auto path = test::testDir() / "server.db";
+    std::string code;
+    std::vector<uint8_t> save;
+    {
+        CoreFixture f({}, path.string());
+        auto issued = pairs(f.core.handle(post("/ikou_ver2/get_savekey.php", kQuery,
+                                               encodeForm({{"app_id", "201"}, {"qm_user_id", kSender}}))));
+        code = issued["savekey"];
+        const std::string pin = issued["rand_id"];
+        save = saveHolding(code);
+        Form keys{{"savekey", code}, {"rand_id", pin}, {"app_id", "201"}};
+        Form upload{{"jsonStr", base64Encode(save)}};
+        upload.insert(upload.end(), keys.begin(), keys.end());
+        ASSERT_EQ(pairs(f.core.handle(post("/ikou_ver2/save_json.php", kQuery, encodeForm(upload))))["res_stat"],
+                  "ok");
+        ASSERT_TRUE(f.store.findTransfer(f.codeHash(code))->payload);
+
+        auto file = fileBytes(path);
+        ASSERT_NE(file.find(kSender), std::string::npos) << "the file was read";
+        EXPECT_EQ(file.find(code), std::string::npos) << "the code is in the file";
+        EXPECT_EQ(file.find("the diver's own words"), std::string::npos) << "the save is in the file in clear";
+
+        // The receiver still gets the very bytes that were sent, and the check accepts them.
+        auto fetched = pairs(f.core.handle(post("/ikou_ver2/save_get.php", kQuery, encodeForm(keys))));
+        EXPECT_EQ(base64Decode(fetched["jsonStr"], 1 << 20), save);
+        EXPECT_EQ(f.core.handle(post("/ikou_ver2/save_check.php", kQuery, encodeForm(upload))).body,
+                  "res_stat=ok");
+    }
+    // After the check the save is deleted, and leaves no trace in the file either.
+    EXPECT_EQ(fileBytes(path).find(code), std::string::npos);
+}
+
+TEST(SaveTransferRules, AStoredSaveOpensWithItsOwnCodeAndRowOnly) {
+    test::CoreFixture f;
+    std::mutex lock;
+    SaveTransfer transfer(f.store, f.clock, f.random, lock, {3600, 20, test::kCodeKey});
+    const auto save = saveHolding("ABCDEFGH");
+    const std::string row = f.codeHash("ABCDEFGH");
+    auto sealed = transfer.seal("ABCDEFGH", row, save);
+    EXPECT_EQ(transfer.unseal("ABCDEFGH", row, sealed), save);
+    EXPECT_FALSE(transfer.unseal("ABCDEFGJ", row, sealed)) << "another code";
+    EXPECT_FALSE(transfer.unseal("ABCDEFGH", f.codeHash("ABCDEFGJ"), sealed)) << "another transfer's row";
+    SaveTransfer otherKey(f.store, f.clock, f.random, lock, {3600, 20, "another key of the code hashes"});
+    EXPECT_FALSE(otherKey.unseal("ABCDEFGH", row, sealed)) << "another server's key";
+    auto damaged = sealed;
+    damaged[damaged.size() / 2] ^= 1;
+    EXPECT_FALSE(transfer.unseal("ABCDEFGH", row, damaged)) << "a damaged file";
+}
+
+TEST(SaveTransferRules, AFileFromBeforeSealingLosesTheSavesItHeldInClear) {
+    auto path = test::testDir() / "server.db";
+    const std::string code = "KLMNPQRS";
+    {
+        // The transfers table as it was, with a save stored in clear.
+        Database old(path.string());
+        old.exec("PRAGMA journal_mode=WAL;");
+        old.exec(
+            "CREATE TABLE transfers (code_hash TEXT PRIMARY KEY, pin_salt BLOB NOT NULL, pin_hash BLOB NOT NULL, "
+            "owner TEXT NOT NULL, state TEXT NOT NULL, created_at INTEGER NOT NULL, expires_at INTEGER NOT NULL, "
+            "pin_failures INTEGER NOT NULL DEFAULT 0, payload BLOB);");
+        const std::vector<uint8_t> salt(16, 1);
+        const auto save = saveHolding(code);
+        auto insert = old.prepare(
+            "INSERT INTO transfers (code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, payload) "
+            "VALUES (?1, ?2, ?2, ?3, 'uploaded', 1700000000, 1800000000, ?4)");
+        insert.bind(1, CoreFixture::codeHash(code)).bindBlob(2, salt).bind(3, std::string(kSender)).bindBlob(4, save);
+        insert.step();
+    }
+    ASSERT_NE(fileBytes(path).find(code), std::string::npos) << "the old file holds the code";
+    {
+        ServerStore store(path.string());
+        auto record = store.findTransfer(CoreFixture::codeHash(code));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->state, TransferState::Expired);
+        EXPECT_FALSE(record->payload);
+        // The store goes on working on the file it brought up to date.
+        EXPECT_EQ(store.countUploadsFromSince("127.0.0.1", 0), 0);
+    }
+    const auto file = fileBytes(path);
+    EXPECT_EQ(file.find(code), std::string::npos);
+    EXPECT_EQ(file.find("the diver's own words"), std::string::npos);
+    // Opened again, it is left as it is.
+    ServerStore again(path.string());
+    EXPECT_EQ(again.findTransfer(CoreFixture::codeHash(code))->state, TransferState::Expired);
+}
+
+class SaveTransferAddressQuota : public SaveTransferFlow {
+  protected:
+    static ServerSettings quotaOf(int64_t perDay) {
+        ServerSettings s;
+        s.uploadsPerAddressPerDay = perDay;
+        return s;
+    }
+    SaveTransferAddressQuota() : SaveTransferFlow(quotaOf(3)) {}
+
+    // A code for a device of its own, and its upload from `address`: the answer's res_stat.
+    std::string uploadAs(const std::string& device, const std::string& address) {
+        auto issued = pairs(call("get_savekey", {{"app_id", "201"}, {"qm_user_id", device}}));
+        if (issued["res_stat"] != "ok") return "no code";
+        HttpRequest upload = post("/ikou_ver2/save_json.php", kQuery,
+                                  encodeForm(withSave(issued["savekey"], issued["rand_id"], fakeSave())));
+        upload.peer = address;
+        return pairs(f.core.handle(upload))["res_stat"];
+    }
+};
+
+TEST_F(SaveTransferAddressQuota, AnAddressUploadsItsDaysShareWhateverDeviceIdsItSends) {
+    struct Step {
+        int64_t advanceSeconds;
+        const char* device;
+        const char* address;
+        const char* answer;
+    };
+    const std::vector<Step> steps = {
+        {0, "DeviceAaaaaaaaaa", "127.0.0.5", "ok"}, {60, "DeviceBbbbbbbbbb", "127.0.0.5", "ok"},
+        {60, "DeviceCccccccccc", "127.0.0.5", "ok"}, {60, "DeviceDddddddddd", "127.0.0.5", "ng"},
+        {0, "DeviceEeeeeeeeee", "127.0.0.6", "ok"},  {24 * 3600 - 181, "DeviceFfffffffff", "127.0.0.5", "ng"},
+        {1, "DeviceGggggggggg", "127.0.0.5", "ok"},  {0, "DeviceHhhhhhhhhh", "127.0.0.5", "ng"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        f.clock.advance(steps[i].advanceSeconds);
+        EXPECT_EQ(uploadAs(steps[i].device, steps[i].address), steps[i].answer) << "step " << i;
+    }
 }
 
 }  // namespace

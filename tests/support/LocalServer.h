@@ -3,6 +3,7 @@
 // build made for them (a build dependency of the suite), read for its address and CA file,
 // stopped with SIGTERM.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,10 @@ inline std::filesystem::path serverBinary() {
 
 class LocalServer {
   public:
-    LocalServer(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {}) {
+    // With `descriptorLimit`, the program may hold no more descriptors than that (its soft
+    // and hard limits both).
+    LocalServer(const std::filesystem::path& dataDir, const std::vector<std::string>& extra = {},
+                rlim_t descriptorLimit = 0) {
         std::vector<std::string> args = {serverBinary().string(), "--port", "0", "--data", dataDir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         int out[2];
@@ -30,6 +34,10 @@ class LocalServer {
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
+            if (descriptorLimit > 0) {
+                rlimit limit{descriptorLimit, descriptorLimit};
+                if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(126);
+            }
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -61,6 +69,8 @@ class LocalServer {
         pid_ = -1;
     }
     bool ready() const { return !host_.empty(); }
+    pid_t pid() const { return pid_; }
+    int port() const { return host_.empty() ? 0 : std::stoi(host_.substr(host_.rfind(':') + 1)); }
     const std::string& host() const { return host_; }
     const std::string& ca() const { return ca_; }
 
