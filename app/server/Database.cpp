@@ -35,8 +35,7 @@ Statement& Statement::bindBlob(int index, std::span<const uint8_t> bytes) {
     static const uint8_t kEmpty = 0;
     const void* data = bytes.empty() ? &kEmpty : bytes.data();
     // Not copied: a save is megabytes, and every caller's bytes outlive the statement.
-    if (sqlite3_bind_blob64(stmt_, index, data, bytes.size(), SQLITE_STATIC) != SQLITE_OK)
-        fail(db_, "bind");
+    if (sqlite3_bind_blob64(stmt_, index, data, bytes.size(), SQLITE_STATIC) != SQLITE_OK) fail(db_, "bind");
     return *this;
 }
 

@@ -447,7 +447,8 @@ void HttpsFrontend::run() {
             // The waiting connection stays queued, so the socket stays readable: without a
             // pause this loop would spin until a descriptor comes free.
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                if (!outOfDescriptors) log("cannot accept: no descriptor or memory left; trying again shortly");
+                if (!outOfDescriptors)
+                    log("cannot accept: no descriptor or memory left; trying again shortly");
                 outOfDescriptors = true;
                 pause(limits_.acceptBackoff);
             }
@@ -538,7 +539,8 @@ HttpsFrontend::Connection* HttpsFrontend::roomMaker(const std::string* peer) {
             if (!oldestWaiting || c->accepted < oldestWaiting->accepted) oldestWaiting = c.get();
         } else if (phase == Connection::Phase::Body) {
             // How far the body is behind what the least rate would have brought by now.
-            double seconds = std::chrono::duration<double>(SteadyClock::duration(now - c->bodyStarted)).count();
+            double seconds =
+                std::chrono::duration<double>(SteadyClock::duration(now - c->bodyStarted)).count();
             double deficit = seconds * static_cast<double>(limits_.minBodyBytesPerSecond) -
                              static_cast<double>(c->bodyReceived.load());
             if (!slowestBody || deficit > slowestDeficit) {
@@ -666,10 +668,10 @@ void HttpsFrontend::serveConnection(Connection& connection) {
             connection.bodyStarted = bodyStarted.time_since_epoch().count();
             connection.bodyReceived = std::min(buffer.size(), head.contentLength);
             connection.phase = head.contentLength > buffer.size() ? Phase::Body : Phase::Working;
-            const auto allowance = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::duration<double>(static_cast<double>(head.contentLength) /
-                                              static_cast<double>(std::max<std::size_t>(
-                                                  limits_.minBodyBytesPerSecond, 1))));
+            const auto allowance =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(
+                    static_cast<double>(head.contentLength) /
+                    static_cast<double>(std::max<std::size_t>(limits_.minBodyBytesPerSecond, 1))));
             const Deadline bodyEnd = bodyStarted + std::min(limits_.body, limits_.bodyGrace + allowance);
             auto w = Session::Wait::Ready;
             while (buffer.size() < head.contentLength) {

@@ -24,6 +24,17 @@ std::string usageText() {
            "SIGTERM.\n";
 }
 
+namespace {
+
+// A count of 1 to 100000 for `flag`; nothing, with the error said, for anything else.
+std::optional<int64_t> countOf(const std::string& flag, const std::string& value, std::string& error) {
+    auto count = parseBoundedInt(value, 6, 1, 100000);
+    if (!count) error = flag + " takes 1 to 100000";
+    return count;
+}
+
+}  // namespace
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
     bool haveData = false;
@@ -87,18 +98,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             options.settings.maxSaveBytes = static_cast<std::size_t>(*bytes);
         } else if (flag == "--transfers-per-day") {
-            auto count = parseBoundedInt(value, 6, 1, 100000);
-            if (!count) {
-                error = "--transfers-per-day takes 1 to 100000";
-                return std::nullopt;
-            }
+            auto count = countOf(flag, value, error);
+            if (!count) return std::nullopt;
             options.settings.transfersPerDevicePerDay = *count;
         } else if (flag == "--uploads-per-address-per-day") {
-            auto count = parseBoundedInt(value, 6, 1, 100000);
-            if (!count) {
-                error = "--uploads-per-address-per-day takes 1 to 100000";
-                return std::nullopt;
-            }
+            auto count = countOf(flag, value, error);
+            if (!count) return std::nullopt;
             options.settings.uploadsPerAddressPerDay = *count;
         } else if (flag == "--code-key-file") {
             if (value.empty()) {

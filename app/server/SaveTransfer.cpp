@@ -108,7 +108,8 @@ std::vector<uint8_t> SaveTransfer::seal(const std::string& code, const std::stri
     auto key = sealingKey(policy_.codeKey, code);
     Cipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     int length = 0;
-    bool done = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) == 1 &&
+    bool done = ctx &&
+                EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), out.data()) == 1 &&
                 EVP_EncryptUpdate(ctx.get(), nullptr, &length,
                                   reinterpret_cast<const unsigned char*>(codeHash.data()),
                                   static_cast<int>(codeHash.size())) == 1 &&
@@ -134,7 +135,8 @@ std::optional<std::vector<uint8_t>> SaveTransfer::unseal(const std::string& code
     int length = 0;
     bool done =
         ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(codeHash.data()),
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length,
+                          reinterpret_cast<const unsigned char*>(codeHash.data()),
                           static_cast<int>(codeHash.size())) == 1 &&
         EVP_DecryptUpdate(ctx.get(), out.data(), &length, sealed.data() + kNonceBytes,
                           static_cast<int>(size)) == 1 &&

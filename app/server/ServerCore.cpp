@@ -28,7 +28,9 @@ class ParamReader {
         if (params_.hasDuplicates()) ok_ = false;
     }
 
-    std::string required(std::string_view name, const Check& check) { return std::string(requiredView(name, check)); }
+    std::string required(std::string_view name, const Check& check) {
+        return std::string(requiredView(name, check));
+    }
 
     // The value in place, for values too large to copy (a save); it lives as long as the reader.
     std::string_view requiredView(std::string_view name, const Check& check) {
@@ -119,10 +121,10 @@ ServerCore::ServerCore(ServerStore& store, Clock& clock, RandomBytes& random, Se
       random_(random),
       settings_(std::move(settings)),
       transfer_(store_, clock_, random_, mutex_,
-                TransferPolicy{settings_.transferLifetimeSeconds, settings_.transfersPerDevicePerDay,
-                               settings_.codeKey.empty() ? randomText(random_, kUserIdAlphabet, 32)
-                                                         : settings_.codeKey,
-                               settings_.uploadsPerAddressPerDay}),
+                TransferPolicy{
+                    settings_.transferLifetimeSeconds, settings_.transfersPerDevicePerDay,
+                    settings_.codeKey.empty() ? randomText(random_, kUserIdAlphabet, 32) : settings_.codeKey,
+                    settings_.uploadsPerAddressPerDay}),
       // A rule's body may be escaped at worst, and comes with its path and mode.
       controlBodyLimit_(FaultTable::kMaxBody * 3 + kSmallBodyBytes) {
     settings_.codeKey.clear();
@@ -130,7 +132,8 @@ ServerCore::ServerCore(ServerStore& store, Clock& clock, RandomBytes& random, Se
     routes_ = {
         {"GET", "/api_v1/app_launch.php", Kind::Api, &ServerCore::appLaunch},
         {"GET", "/api_v1/get_time.php", Kind::Api, &ServerCore::getTime},
-        {"POST", "/api_v1/send_debug_data.php", Kind::Api, &ServerCore::sendDebugData, settings_.maxDebugBytes},
+        {"POST", "/api_v1/send_debug_data.php", Kind::Api, &ServerCore::sendDebugData,
+         settings_.maxDebugBytes},
         {"GET", "/install/" + settings_.appPrefix + "_install.php", Kind::Api, &ServerCore::installPing},
         {"POST", "/ikou_ver2/get_savekey.php", Kind::Transfer, &ServerCore::getSavekey},
         {"POST", "/ikou_ver2/save_json.php", Kind::Transfer, &ServerCore::saveJson, saveBody},
@@ -385,7 +388,8 @@ HttpResponse ServerCore::saveJson(const HttpRequest& request) {
     auto save = base64Decode(encoded, settings_.maxSaveBytes);
     if (!save || !looksLikeSqlite(*save)) return invalidAnswer(Kind::Transfer, 200);
     code = *normaliseTransferCode(code);
-    if (!transfer_.upload(code, pin, std::move(*save), request.peer)) return invalidAnswer(Kind::Transfer, 200);
+    if (!transfer_.upload(code, pin, std::move(*save), request.peer))
+        return invalidAnswer(Kind::Transfer, 200);
     return formAnswer({{"res_stat", "ok"}, {"savekey", code}, {"rand_id", pin}});
 }
 

@@ -181,10 +181,11 @@ bool ServerStore::insertTransfer(const TransferRecord& record) {
 
 std::optional<TransferRecord> ServerStore::findTransfer(const std::string& codeHash, bool withPayload) {
     auto stmt = db_.prepare(
-        withPayload ? "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
-                      "payload FROM transfers WHERE code_hash = ?1"
-                    : "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
-                      "NULL FROM transfers WHERE code_hash = ?1");
+        withPayload
+            ? "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
+              "payload FROM transfers WHERE code_hash = ?1"
+            : "SELECT code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, pin_failures, "
+              "NULL FROM transfers WHERE code_hash = ?1");
     stmt.bind(1, codeHash);
     if (!stmt.step()) return std::nullopt;
     TransferRecord r;

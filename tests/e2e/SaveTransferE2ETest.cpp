@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/LocalServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/SqlConnection.h"
 #include "engine/storage/Storage.h"
+#include "support/LocalServer.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
 #include "system/ServerAccess/MyHTTP.h"

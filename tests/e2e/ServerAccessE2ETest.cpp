@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/LocalServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/LocalServer.h"
 #include "support/ServerAccessDoubles.h"
 #include "system/ServerAccess/Api.h"
 #include "system/ServerAccess/MyDB.h"

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -105,15 +106,7 @@ TEST(HttpsServerOverload, OneAddressMayNotTakeEveryConnection) {
 
     // With all of an address's connections at work on answers, its next one is closed at
     // once, and another address is served.
-    ASSERT_TRUE(server.client()->Post("/_control/fault", "path=/api_v1/get_shinsei.php&mode=hold&value=20000",
-                                      "application/x-www-form-urlencoded"));
-    std::vector<std::unique_ptr<RawClient>> busy;
-    for (int i = 0; i < 4; ++i) {
-        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls().caFile, "127.0.0.4"));
-        ASSERT_TRUE(busy.back()->connected());
-        ASSERT_TRUE(busy.back()->send("GET /api_v1/get_shinsei.php?app_id=201 HTTP/1.1\r\nHost: localhost\r\n\r\n"));
-    }
-    std::this_thread::sleep_for(200ms);
+    auto busy = test::heldRequests(server, 4, "/api_v1/get_shinsei.php", "127.0.0.4");
     int over = tcpConnect(server.port(), "127.0.0.4");
     EXPECT_TRUE(closedWithin(over, 1s));
     EXPECT_LT(timedGetTime(server), 1s);
@@ -131,8 +124,9 @@ TEST(HttpsServerOverload, ABodyBehindTheLeastRateIsCutOffAndOneAtAFairRateIsKept
     // A small form a byte at a time: its few seconds pass while it trickles.
     RawClient crawling(server.port(), server.tls().caFile);
     ASSERT_TRUE(crawling.connected());
-    ASSERT_TRUE(crawling.send("POST /ikou_ver2/get_savekey.php HTTP/1.1\r\nHost: localhost\r\n"
-                              "Content-Length: 200\r\n\r\napp_id=201"));
+    ASSERT_TRUE(
+        crawling.send("POST /ikou_ver2/get_savekey.php HTTP/1.1\r\nHost: localhost\r\n"
+                      "Content-Length: 200\r\n\r\napp_id=201"));
     auto started = Clock::now();
     while (!crawling.answerWaiting() && Clock::now() - started < 6s) {
         crawling.send("&");
@@ -162,12 +156,13 @@ TEST(HttpsServerOverload, ABodyBehindTheLeastRateIsCutOffAndOneAtAFairRateIsKept
 TEST(HttpsServerOverload, FortyMaximalUploadsAtOnceStayWithinTheMemoryBound) {
     // The program itself, so that its own memory is measured. The bound: at most 96 MiB of
     // bodies in flight (two of these), each with its decoded save and the sealed copy beside
-    // it, and the program's own tens of MiB. The address sanitizer keeps up to 256 MiB of
-    // freed memory in quarantine and makes every block larger.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr std::size_t kBound = 640u << 20;
-#else
+    // it, and the program's own tens of MiB. (Measured: about 130 MiB; 190 MiB under the
+    // address sanitizer.)
     constexpr std::size_t kBound = 320u << 20;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's quarantine would keep up to 256 MiB of freed memory resident besides.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":quarantine_size_mb=16").c_str(), 1);
 #endif
     constexpr int kUploads = 40;
     auto dir = test::testDir();
@@ -183,8 +178,9 @@ TEST(HttpsServerOverload, FortyMaximalUploadsAtOnceStayWithinTheMemoryBound) {
     for (int i = 0; i < kUploads; ++i) {
         const std::string device = "MaxUploader" + std::string(1, static_cast<char>('A' + i % 26)) +
                                    std::string(1, static_cast<char>('a' + i / 26)) + "xyz";
-        auto issued = cli.Post("/ikou_ver2/get_savekey.php", encodeForm({{"app_id", "201"}, {"qm_user_id", device}}),
-                               "application/x-www-form-urlencoded");
+        auto issued =
+            cli.Post("/ikou_ver2/get_savekey.php", encodeForm({{"app_id", "201"}, {"qm_user_id", device}}),
+                     "application/x-www-form-urlencoded");
         ASSERT_TRUE(issued);
         auto answer = pairsOf(issued->body);
         ASSERT_EQ(answer["res_stat"], "ok") << device;
@@ -204,9 +200,10 @@ TEST(HttpsServerOverload, FortyMaximalUploadsAtOnceStayWithinTheMemoryBound) {
             RawClient client(server.port(), ca);
             if (!client.connected()) return;
             const std::string& tail = keys[static_cast<std::size_t>(i)];
-            client.send("POST /ikou_ver2/save_json.php HTTP/1.1\r\nHost: localhost\r\n"
-                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                        std::to_string(save.size() + tail.size()) + "\r\n\r\n");
+            client.send(
+                "POST /ikou_ver2/save_json.php HTTP/1.1\r\nHost: localhost\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                std::to_string(save.size() + tail.size()) + "\r\n\r\n");
             // A refusal comes at once; a client that sees it stops sending.
             std::string_view rest(save);
             while (!rest.empty() && !client.answerWaiting()) {
@@ -227,7 +224,6 @@ TEST(HttpsServerOverload, FortyMaximalUploadsAtOnceStayWithinTheMemoryBound) {
     EXPECT_EQ(stored + refused, kUploads) << "every upload is stored or refused as unavailable";
     EXPECT_GT(peak, 0u);
     EXPECT_LT(peak, kBound) << "peak resident memory " << (peak >> 20) << " MiB";
-    std::cout << "peak " << (peak >> 20) << " MiB, stored " << stored << ", refused " << refused << "\n";
 }
 
 TEST(HttpsServerOverload, WithNoDescriptorLeftTheAcceptLoopWaitsInsteadOfSpinning) {
@@ -252,8 +248,7 @@ TEST(HttpsServerOverload, WithNoDescriptorLeftTheAcceptLoopWaitsInsteadOfSpinnin
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(server.port()));
-    for (int fd : waiting)
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (int fd : waiting) ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     std::this_thread::sleep_for(100ms);
     clockid_t cpu{};
     ASSERT_EQ(::pthread_getcpuclockid(server.acceptingThread().native_handle(), &cpu), 0);

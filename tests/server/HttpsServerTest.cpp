@@ -158,8 +158,14 @@ std::string headerLines(std::size_t count) {
 TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) {
     RunningServer server;
     const std::size_t limit = ServerSettings{}.maxRequestBytes();
+    const std::size_t debug = ServerSettings{}.maxDebugBytes;
     const std::string time = "GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n";
     const std::string upload = "POST /ikou_ver2/save_json.php HTTP/1.1\r\nHost: localhost\r\n";
+    // Each path has a body limit of its own, whatever the method.
+    auto withBody = [](const std::string& line, std::size_t length, std::string body = {}) {
+        return line + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n" + body;
+    };
     struct Case {
         const char* what;
         std::string request;
@@ -183,6 +189,21 @@ TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) 
         {"a request line of 20 KB", "GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
         {"another protocol", "GET / HTTP/2.0\r\n\r\n", 505},
         {"a broken escape in the path", "GET /api_v1/get_time.ph%p HTTP/1.1\r\n\r\n", 400},
+        {"get_time with a body of 1 MiB", withBody("GET /api_v1/get_time.php", 1u << 20), 413},
+        {"get_time with a body one byte over a few KiB",
+         withBody("GET /api_v1/get_time.php", kSmallBodyBytes + 1), 413},
+        {"get_time with a body of a few KiB",
+         withBody("GET /api_v1/get_time.php", kSmallBodyBytes, std::string(kSmallBodyBytes, 'x')), 200},
+        {"a code asked for with 1 MiB", withBody("POST /ikou_ver2/get_savekey.php", 1u << 20), 413},
+        {"a transfer ended with 1 MiB", withBody("POST /ikou_ver2/save_comp.php", 1u << 20), 413},
+        {"debug data one byte over its limit",
+         withBody("POST /api_v1/send_debug_data.php?app_id=201&app_ver=1&os=3&event=e", debug + 1), 413},
+        {"a path that does not exist with 1 MiB", withBody("POST /api_v1/nothing.php", 1u << 20), 413},
+        {"the control endpoint with 1 MiB", withBody("POST /_control/fault", 1u << 20), 413},
+        {"a check one byte over the save's limit", withBody("POST /ikou_ver2/save_check.php", limit + 1),
+         413},
+        {"an upload of 1 MiB",
+         withBody("POST /ikou_ver2/save_json.php", 1u << 20, std::string(1u << 20, 'x')), 200},
     };
     for (const auto& c : cases) {
         RawClient client(server.port(), server.tls().caFile);
@@ -191,46 +212,6 @@ TEST(HttpsServerLimits, HeadsAndBodiesBeyondTheCapsAreRefusedBeforeTheyAreRead) 
         client.send(c.request);
         EXPECT_EQ(client.answerStatus(), c.status) << c.what;
         EXPECT_LT(Clock::now() - started, 1s) << c.what;
-    }
-    EXPECT_LT(timedGetTime(server), 1s);
-}
-
-TEST(HttpsServerLimits, EachPathHasABodyLimitOfItsOwn) {
-    RunningServer server;
-    const std::size_t save = ServerSettings{}.maxRequestBytes();
-    const std::size_t debug = ServerSettings{}.maxDebugBytes;
-    auto request = [](const std::string& line, std::size_t length, std::string body = {}) {
-        return line + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + std::to_string(length) +
-               "\r\n\r\n" + body;
-    };
-    const std::string time = "GET /api_v1/get_time.php";
-    struct Case {
-        const char* what;
-        std::string request;
-        int status;
-    };
-    const std::vector<Case> cases = {
-        {"get_time with a body of 1 MiB", request(time, 1u << 20), 413},
-        {"get_time with a body one byte over a few KiB", request(time, kSmallBodyBytes + 1), 413},
-        {"get_time with a body of a few KiB", request(time, kSmallBodyBytes, std::string(kSmallBodyBytes, 'x')),
-         200},
-        {"a code asked for with 1 MiB", request("POST /ikou_ver2/get_savekey.php", 1u << 20), 413},
-        {"a transfer ended with 1 MiB", request("POST /ikou_ver2/save_comp.php", 1u << 20), 413},
-        {"debug data one byte over its limit",
-         request("POST /api_v1/send_debug_data.php?app_id=201&app_ver=1&os=3&event=e", debug + 1), 413},
-        {"a path that does not exist with 1 MiB", request("POST /api_v1/nothing.php", 1u << 20), 413},
-        {"the control endpoint with 1 MiB", request("POST /_control/fault", 1u << 20), 413},
-        {"a check one byte over the save's limit", request("POST /ikou_ver2/save_check.php", save + 1), 413},
-        {"an upload of 1 MiB", request("POST /ikou_ver2/save_json.php", 1u << 20, std::string(1u << 20, 'x')),
-         200},
-    };
-    for (const auto& c : cases) {
-        RawClient client(server.port(), server.tls().caFile);
-        ASSERT_TRUE(client.connected()) << c.what;
-        auto started = Clock::now();
-        client.send(c.request);
-        EXPECT_EQ(client.answerStatus(), c.status) << c.what;
-        EXPECT_LT(Clock::now() - started, 2s) << c.what;
     }
     EXPECT_LT(timedGetTime(server), 1s);
 }
@@ -315,16 +296,7 @@ TEST(HttpsServerLimits, AtTheCapWithEveryConnectionBusyANewOneIsClosedAtOnce) {
     FrontendLimits limits;
     limits.maxConnections = 3;
     RunningServer server({}, limits);
-    ASSERT_TRUE(server.client()->Post("/_control/fault", "path=/api_v1/get_time.php&mode=hold&value=20000",
-                                      "application/x-www-form-urlencoded"));
-    std::this_thread::sleep_for(100ms);
-    std::vector<std::unique_ptr<RawClient>> busy;
-    for (int i = 0; i < 3; ++i) {
-        busy.push_back(std::make_unique<RawClient>(server.port(), server.tls().caFile));
-        ASSERT_TRUE(busy.back()->connected());
-        ASSERT_TRUE(busy.back()->send("GET /api_v1/get_time.php HTTP/1.1\r\nHost: localhost\r\n\r\n"));
-    }
-    std::this_thread::sleep_for(200ms);
+    auto busy = test::heldRequests(server, 3, "/api_v1/get_time.php");
     int over = tcpConnect(server.port());
     auto started = Clock::now();
     EXPECT_TRUE(closedWithin(over, 2s));

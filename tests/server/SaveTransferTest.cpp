@@ -353,14 +353,16 @@ TEST_F(SaveTransferFlow, CodesAreStoredUnderAKeyedHash) {
     EXPECT_THROW(SaveTransfer(f.store, f.clock, f.random, lock, {3600, 20, "short"}), std::invalid_argument);
 }
 
+ServerSettings withQuotas(int64_t codesPerDevice, int64_t uploadsPerAddress) {
+    ServerSettings s;
+    s.transfersPerDevicePerDay = codesPerDevice;
+    s.uploadsPerAddressPerDay = uploadsPerAddress;
+    return s;
+}
+
 class SaveTransferQuota : public SaveTransferFlow {
   protected:
-    static ServerSettings quotaOf(int64_t perDay) {
-        ServerSettings s;
-        s.transfersPerDevicePerDay = perDay;
-        return s;
-    }
-    SaveTransferQuota() : SaveTransferFlow(quotaOf(3)) {}
+    SaveTransferQuota() : SaveTransferFlow(withQuotas(3, 60)) {}
     std::string issue(const std::string& device) {
         return call("get_savekey", {{"app_id", "201"}, {"qm_user_id", device}}).body.substr(0, 11);
     }
@@ -504,14 +506,16 @@ TEST(SaveTransferRules, AStoredSaveGivesNeitherItsCodeNorItsContentToTheFile) {
         Form keys{{"savekey", code}, {"rand_id", pin}, {"app_id", "201"}};
         Form upload{{"jsonStr", base64Encode(save)}};
         upload.insert(upload.end(), keys.begin(), keys.end());
-        ASSERT_EQ(pairs(f.core.handle(post("/ikou_ver2/save_json.php", kQuery, encodeForm(upload))))["res_stat"],
-                  "ok");
+        ASSERT_EQ(
+            pairs(f.core.handle(post("/ikou_ver2/save_json.php", kQuery, encodeForm(upload))))["res_stat"],
+            "ok");
         ASSERT_TRUE(f.store.findTransfer(f.codeHash(code))->payload);
 
         auto file = fileBytes(path);
         ASSERT_NE(file.find(kSender), std::string::npos) << "the file was read";
         EXPECT_EQ(file.find(code), std::string::npos) << "the code is in the file";
-        EXPECT_EQ(file.find("the diver's own words"), std::string::npos) << "the save is in the file in clear";
+        EXPECT_EQ(file.find("the diver's own words"), std::string::npos)
+            << "the save is in the file in clear";
 
         // The receiver still gets the very bytes that were sent, and the check accepts them.
         auto fetched = pairs(f.core.handle(post("/ikou_ver2/save_get.php", kQuery, encodeForm(keys))));
@@ -548,15 +552,21 @@ TEST(SaveTransferRules, AFileFromBeforeSealingLosesTheSavesItHeldInClear) {
         Database old(path.string());
         old.exec("PRAGMA journal_mode=WAL;");
         old.exec(
-            "CREATE TABLE transfers (code_hash TEXT PRIMARY KEY, pin_salt BLOB NOT NULL, pin_hash BLOB NOT NULL, "
-            "owner TEXT NOT NULL, state TEXT NOT NULL, created_at INTEGER NOT NULL, expires_at INTEGER NOT NULL, "
+            "CREATE TABLE transfers (code_hash TEXT PRIMARY KEY, pin_salt BLOB NOT NULL, pin_hash BLOB NOT "
+            "NULL, "
+            "owner TEXT NOT NULL, state TEXT NOT NULL, created_at INTEGER NOT NULL, expires_at INTEGER NOT "
+            "NULL, "
             "pin_failures INTEGER NOT NULL DEFAULT 0, payload BLOB);");
         const std::vector<uint8_t> salt(16, 1);
         const auto save = saveHolding(code);
         auto insert = old.prepare(
-            "INSERT INTO transfers (code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, payload) "
+            "INSERT INTO transfers (code_hash, pin_salt, pin_hash, owner, state, created_at, expires_at, "
+            "payload) "
             "VALUES (?1, ?2, ?2, ?3, 'uploaded', 1700000000, 1800000000, ?4)");
-        insert.bind(1, CoreFixture::codeHash(code)).bindBlob(2, salt).bind(3, std::string(kSender)).bindBlob(4, save);
+        insert.bind(1, CoreFixture::codeHash(code))
+            .bindBlob(2, salt)
+            .bind(3, std::string(kSender))
+            .bindBlob(4, save);
         insert.step();
     }
     ASSERT_NE(fileBytes(path).find(code), std::string::npos) << "the old file holds the code";
@@ -579,12 +589,7 @@ TEST(SaveTransferRules, AFileFromBeforeSealingLosesTheSavesItHeldInClear) {
 
 class SaveTransferAddressQuota : public SaveTransferFlow {
   protected:
-    static ServerSettings quotaOf(int64_t perDay) {
-        ServerSettings s;
-        s.uploadsPerAddressPerDay = perDay;
-        return s;
-    }
-    SaveTransferAddressQuota() : SaveTransferFlow(quotaOf(3)) {}
+    SaveTransferAddressQuota() : SaveTransferFlow(withQuotas(20, 3)) {}
 
     // A code for a device of its own, and its upload from `address`: the answer's res_stat.
     std::string uploadAs(const std::string& device, const std::string& address) {
@@ -605,7 +610,7 @@ TEST_F(SaveTransferAddressQuota, AnAddressUploadsItsDaysShareWhateverDeviceIdsIt
         const char* answer;
     };
     const std::vector<Step> steps = {
-        {0, "DeviceAaaaaaaaaa", "127.0.0.5", "ok"}, {60, "DeviceBbbbbbbbbb", "127.0.0.5", "ok"},
+        {0, "DeviceAaaaaaaaaa", "127.0.0.5", "ok"},  {60, "DeviceBbbbbbbbbb", "127.0.0.5", "ok"},
         {60, "DeviceCccccccccc", "127.0.0.5", "ok"}, {60, "DeviceDddddddddd", "127.0.0.5", "ng"},
         {0, "DeviceEeeeeeeeee", "127.0.0.6", "ok"},  {24 * 3600 - 181, "DeviceFfffffffff", "127.0.0.5", "ng"},
         {1, "DeviceGggggggggg", "127.0.0.5", "ok"},  {0, "DeviceHhhhhhhhhh", "127.0.0.5", "ng"},

@@ -3,10 +3,10 @@
 // httplib's client as the game's client would speak, and raw TCP and TLS clients that send
 // whatever bytes a test gives them, as hostile clients would, from any loopback address.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <fcntl.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -128,7 +128,8 @@ inline int tcpConnect(int port, const char* from = nullptr) {
 
 // True when the peer ends the connection within `wait` (a read gives end of file or an error).
 inline bool closedWithin(int fd, std::chrono::milliseconds wait) {
-    timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
+    timeval tv{static_cast<time_t>(wait.count() / 1000),
+               static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     char byte;
     for (;;) {
@@ -174,7 +175,8 @@ class RawClient {
 
     bool send(std::string_view bytes) {
         while (!bytes.empty()) {
-            int n = SSL_write(ssl_, bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), 1 << 20)));
+            int n =
+                SSL_write(ssl_, bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), 1 << 20)));
             if (n <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
@@ -209,7 +211,8 @@ class RawClient {
         }
         std::size_t length = 0;
         std::string head = in.substr(0, headEnd);
-        std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (auto at = head.find("content-length:"); at != std::string::npos)
             length = std::stoul(head.substr(at + 15));
         while (in.size() < headEnd + 4 + length) {
@@ -227,6 +230,25 @@ class RawClient {
     SSL* ssl_ = nullptr;
     bool connected_ = false;
 };
+
+// `count` connections from `from` (127.0.0.1 when not given) whose GETs of `path` the server holds
+// unanswered for 20 s: connections at work on an answer. Fails the test when one is not taken.
+inline std::vector<std::unique_ptr<RawClient>> heldRequests(RunningServer& server, int count,
+                                                            const std::string& path,
+                                                            const char* from = nullptr) {
+    std::vector<std::unique_ptr<RawClient>> held;
+    auto set = server.client()->Post("/_control/fault", "path=" + path + "&mode=hold&value=20000",
+                                     "application/x-www-form-urlencoded");
+    EXPECT_TRUE(set && set->body == "result=OK1");
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < count; ++i) {
+        held.push_back(std::make_unique<RawClient>(server.port(), server.tls().caFile, from));
+        EXPECT_TRUE(held.back()->connected());
+        EXPECT_TRUE(held.back()->send("GET " + path + "?app_id=201 HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(200ms);
+    return held;
+}
 
 inline std::map<std::string, std::string> pairsOf(const std::string& body) {
     std::map<std::string, std::string> out;
