@@ -385,3 +385,22 @@ void AdManager::closeAllAdsAndJisha() {
     closeFooter();
     closeRectan();
 }
+
+void AdManager::_adStopAll() {
+    logWarning("_adStopAll() @ 古い広告ストップオールが呼ばれた。");
+    closeAllAdsAndJisha();
+}
+
+void AdManager::_adActiveAll() {
+    logWarning("_adActiveAll() @ 古い広告復帰オールが呼ばれた。");
+    unHideAllAds();
+}
+
+void AdManager::_adChudanAll() {
+    logWarning("_adChudanAll() @ 古い広告中断オールが呼ばれた。");
+    hideAllAds();
+}
+
+void AdManager::_adReloadAll() {
+    logWarning("_adReloadAll() @ 古い広告リロードオールが呼ばれた。");
+}

@@ -129,6 +129,9 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     virtual bool showInterAdMC(const std::string& trigger = InterAdType::ANY);
     void closeInterAdMC();
     bool isShownInterAdMC() const;
+    bool _is_disp_interAdMC() const { return isShownInterAdMC(); }
+    bool _start_interAdMC(const std::string& type = InterAdType::ANY) { return showInterAdMC(type); }
+    void _stop_interAdMC() { closeInterAdMC(); }
     void keepTopInterAdMC();
     void setHouchiOn(bool on, int sec = -1);
     bool getHouchiOn() const;
@@ -164,11 +167,21 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     bool isShownJishaWall() const;
     bool _is_disp_jishaWall() const { return isShownJishaWall(); }
     void closeAllAdsAndJisha();
+    // The older interface: each logs a warning that it was called, then does the newer
+    // operation (the reload nothing more).
+    void _adStopAll();
+    void _adActiveAll();
+    void _adChudanAll();
+    void _adReloadAll();
+    // Does nothing: the idle limit is given to setHouchiOn.
+    void setHouchiDispSec(int /*sec*/) {}
     Zengamen* jishaZengamen() const { return jishaZengamen_.get(); }
     Appjisha* jishaWall() const { return jishaWall_.get(); }
     int zengamenCnt = 0;
 
-    // Video requests: each callback is called exactly once.
+    // Video requests: each callback is called exactly once. The manager keeps one request: a new
+    // one takes the place of a request still waiting for its video (which is answered "failed"),
+    // while a request made as a video plays is answered "failed" at once.
     virtual void playInterstitial(const std::string& eventName, const VideoCallback& callback,
                                   const std::string& type = InterAdType::ANY);
     virtual void playRewardedAd(const std::string& eventName, const VideoCallback& callback);
@@ -179,6 +192,13 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     bool isPlayingRewardedAd() const { return maxAd_->isPlayingVideoAd(); }
     bool isPlayingVideoAd() const { return maxAd_->isPlayingVideoAd(); }
     bool isWaitingRewardedAd() const { return waitingRewarded_; }
+    // Handed to the driver, which calls each after every load attempt of its kind.
+    void setInterstitialLoadCallback(AppLovinMax::LoadCallback callback) {
+        maxAd_->interstitialLoadedCallback(std::move(callback));
+    }
+    void setRewardedAdLoadCallback(AppLovinMax::LoadCallback callback) {
+        maxAd_->rewardedAdLoadedCallback(std::move(callback));
+    }
     // The player's cancel of the wait (the overlay's cancel control does the same).
     void cancelVideoLoading() { loadingCanceled_ = true; }
     // Replaces the loading overlay: the old one leaves the root, the new one goes on top.
@@ -222,6 +242,8 @@ class AdManager : public SystemBaseClass, private AppLovinMax::Owner {
     void tapVideoAdCallback() override;
     void logAdImpression(const std::string& adUnitId, const std::string& adFormat,
                          const std::string& adNetwork, double revenue) override;
+    bool refusedWhilePlaying(const char* operation, const VideoCallback& callback);
+    void endWaitingRequest();
     void willPlay();
     void afterVideo();
     VideoCallback takeCallback();

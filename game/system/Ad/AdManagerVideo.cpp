@@ -25,14 +25,30 @@ AdManager::VideoCallback AdManager::takeCallback() {
     return cb;
 }
 
+bool AdManager::refusedWhilePlaying(const char* operation, const VideoCallback& callback) {
+    // The video on the screen keeps its slot: its answer, and the reward the player is watching
+    // for, belong to the request that started it.
+    if (!maxAd_->isPlayingVideoAd()) return false;
+    logWarning(std::string(operation) + "() @ 動画の再生中のため、後のリクエストは失敗とします。");
+    if (callback) callback(VideoAdResult::FAILED);
+    return true;
+}
+
+void AdManager::endWaitingRequest() {
+    // A request still waiting for its video gives its slot to the new one; its own caller is
+    // answered once, with no video.
+    if (!waitingRewarded_) return;
+    logWarning(
+        "endWaitingRequest() @ 新しい動画リクエストに置き換えたため、待機中のリクエストは失敗とします。");
+    stopWaiting();
+    eventName_.reset();
+    if (VideoCallback cb = takeCallback()) cb(VideoAdResult::FAILED);
+}
+
 void AdManager::playRewardedAd(const std::string& eventName, const VideoCallback& callback) {
     logInfo("playRewardedAd() @ リワード再生開始。Event:" + eventName);
-    if (waitingRewarded_ || maxAd_->isPlayingVideoAd()) {
-        // One request at a time: the first keeps its slot and its one answer.
-        logWarning("playRewardedAd() @ 別の動画リクエストが進行中のため失敗とします。");
-        if (callback) callback(VideoAdResult::FAILED);
-        return;
-    }
+    if (refusedWhilePlaying("playRewardedAd", callback)) return;
+    endWaitingRequest();
     eventName_ = eventName;
     videoFinishedCallback_ = callback;
     if (isVideoAdSkipMode_) return finishedRewardedAdCallback(VideoAdResult::FINISHED);
@@ -83,11 +99,8 @@ void AdManager::stopWaiting() {
 void AdManager::playInterstitial(const std::string& eventName, const VideoCallback& callback,
                                  const std::string& type) {
     logInfo("playInterstitial() @ インステ再生開始。Event:" + eventName);
-    if (waitingRewarded_ || maxAd_->isPlayingVideoAd()) {
-        logWarning("playInterstitial() @ 別の動画リクエストが進行中のため失敗とします。");
-        if (callback) callback(VideoAdResult::FAILED);
-        return;
-    }
+    if (refusedWhilePlaying("playInterstitial", callback)) return;
+    endWaitingRequest();
     eventName_ = eventName;
     videoFinishedCallback_ = callback;
     if (isVideoAdSkipMode_) return finishedInterstitialCallback(VideoAdResult::FINISHED);

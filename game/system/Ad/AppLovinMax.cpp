@@ -265,8 +265,14 @@ void AppLovinMax::loadResult(bool rewarded, bool success) {
     if (success) {
         l.attempt = 0;
         l.retryTimer->stop();
-        return;
+    } else {
+        scheduleRetry(rewarded);
     }
+    callLoadedCallback(rewarded, success);
+}
+
+void AppLovinMax::scheduleRetry(bool rewarded) {
+    Loading& l = rewarded ? rewardRetry_ : interstitialRetry_;
     const char* fn = rewarded ? "retryLoadRewardedAd() @ " : "retryLoadInterstitial() @ ";
     if (owner_.isSuspended()) {
         l.suspended = true;
@@ -282,6 +288,21 @@ void AppLovinMax::loadResult(bool rewarded, bool success) {
             (rewarded ? "リワードの読み込み再試行. (試行回数:"
                       : "インタースティシャルの読み込み再試行. (試行回数:") +
             std::to_string(l.attempt) + ", 遅延:" + std::to_string(delayMs) + "ミリ秒)");
+}
+
+void AppLovinMax::callLoadedCallback(bool rewarded, bool success) {
+    // A copy: the callback may set another in its place while it runs.
+    const LoadCallback callback = (rewarded ? rewardRetry_ : interstitialRetry_).loaded;
+    if (!callback) return;
+    const std::string fn = rewarded ? "onRewardedAdLoaded() @ " : "onInterstitialLoaded() @ ";
+    try {
+        callback(success);
+    } catch (const std::exception& e) {
+        logError(fn + "コールバック実行時に例外発生");
+        logError(e.what());
+    } catch (...) {
+        logError(fn + "コールバック実行時に例外発生");
+    }
 }
 
 void AppLovinMax::retryFired(bool rewarded) {

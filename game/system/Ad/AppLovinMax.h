@@ -5,6 +5,7 @@
 // loads after 2, 4, 8, 16 s, parked while the game is suspended), shows and places the
 // banner and the rectangle, and turns the SDK's events into exactly one answer per video.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class AppLovinMax : public SystemBaseClass {
   public:
     static constexpr const char* VERSION = "2.0.0.0";
     static constexpr int FORCE_REWARDED_SEC = 15;
+    using LoadCallback = std::function<void(bool success)>;
 
     // What the driver asks of the advert manager that owns it.
     class Owner {
@@ -103,6 +105,12 @@ class AppLovinMax : public SystemBaseClass {
     bool isReadyRewardedAd();
     void playInterstitial();
     void playRewardedAd();
+    // Called after every load attempt of its kind, with whether it loaded; what it throws is
+    // logged and the driver goes on.
+    void interstitialLoadedCallback(LoadCallback callback) {
+        interstitialRetry_.loaded = std::move(callback);
+    }
+    void rewardedAdLoadedCallback(LoadCallback callback) { rewardRetry_.loaded = std::move(callback); }
 
     bool isReadyBanner() const { return checkReady(adUnitIdBN) && isLoadedBanner; }
     bool isReadyMRec() const { return checkReady(adUnitIdMR) && isLoadedMRec; }
@@ -130,6 +138,7 @@ class AppLovinMax : public SystemBaseClass {
         bool suspended = false;
         int attempt = 0;
         std::unique_ptr<rt::Timer> retryTimer;
+        LoadCallback loaded;
     };
 
     Platform platform() const;
@@ -140,6 +149,8 @@ class AppLovinMax : public SystemBaseClass {
     void loadInterstitial();
     void loadRewardedAd();
     void loadResult(bool rewarded, bool success);
+    void scheduleRetry(bool rewarded);
+    void callLoadedCallback(bool rewarded, bool success);
     void retryFired(bool rewarded);
     void checkForceGiveReward();
     void answer(bool rewarded, const std::string& result);

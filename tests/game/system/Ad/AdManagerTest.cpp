@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -292,6 +294,47 @@ TEST(AdManagerVideo, ARequestWhileOneIsPendingFailsAtOnceAndTheFirstKeepsItsAnsw
     EXPECT_EQ(w.answers, (std::vector<std::string>{"2:failed", "3:failed", "1:finished"}));
 }
 
+TEST(AdManagerVideo, ANewRequestTakesThePlaceOfOneStillWaitingForItsVideo) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    w.started();
+    w.ad->playRewardedAd("first", w.recorder("1:"));
+    ASSERT_TRUE(w.ad->isWaitingRewardedAd());
+    w.h.stepWithMs(1, 20000);
+    w.ad->playRewardedAd("second", w.recorder("2:"));
+    EXPECT_EQ(w.answers, std::vector<std::string>{"1:failed"}) << "the waiting caller is answered once";
+    EXPECT_TRUE(w.ad->isWaitingRewardedAd());
+    // The wait of 30 s starts again with the new request.
+    for (int t = 0; t < 29000; t += 1000) w.h.stepWithMs(1, 1000);
+    EXPECT_EQ(w.answers, std::vector<std::string>{"1:failed"});
+    w.loadRewarded();
+    w.h.step();
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowRewardedAd"), 1);
+    w.report("didRewardUser", "rv1");
+    w.report("didHide", "rv1");
+    w.h.stepWithMs(12, 100);
+    EXPECT_EQ(w.answers, (std::vector<std::string>{"1:failed", "2:finished"}));
+}
+
+TEST(AdManagerVideo, AnInterstitialEndsARewardedWaitSoNoVideoPlaysForNobody) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    w.started();
+    w.ad->playRewardedAd("rewarded", w.recorder("rv:"));
+    ASSERT_TRUE(w.ad->isWaitingRewardedAd());
+    w.isLoaded = true;
+    w.ad->playInterstitial("SceneChange", w.recorder("is:"), InterAdType::SCENE_CHANGE);
+    EXPECT_EQ(w.answers, std::vector<std::string>{"rv:failed"});
+    EXPECT_FALSE(w.ad->isWaitingRewardedAd());
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowInterstitialAd"), 1);
+    w.report("didHide", "is1");
+    EXPECT_EQ(w.answers, (std::vector<std::string>{"rv:failed", "is:finished"}));
+    // The rewarded video that loads later is not played: nobody waits for it.
+    w.loadRewarded();
+    w.h.stepWithMs(5, 100);
+    EXPECT_EQ(w.ext->callCount(MAX + "ShowRewardedAd"), 0);
+}
+
 TEST(AdManagerVideo, TheRewardedWaitEndsInReadyCancelOrTimeout) {
     struct Case {
         const char* name;
@@ -332,6 +375,84 @@ TEST(AdManagerVideo, AnInterstitialWithNothingLoadedFailsAtOnce) {
     ASSERT_TRUE(w.ad->isPlayingInterstitial());
     w.report("didHide", "is1");
     EXPECT_EQ(w.answers, (std::vector<std::string>{"failed", "finished"}));
+}
+
+TEST(AppLovinMaxLoads, EachLoadAttemptIsReportedToTheCallbackOfItsKind) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    std::vector<std::string> loads;
+    w.ad->setInterstitialLoadCallback([&](bool ok) { loads.push_back(ok ? "is:ok" : "is:ng"); });
+    w.ad->setRewardedAdLoadCallback([&](bool ok) { loads.push_back(ok ? "rv:ok" : "rv:ng"); });
+    w.started();
+    w.report("didFailToLoad", "rv1");
+    w.report("didLoad", "is1");
+    w.report("didLoad", "bn1");  // the banner's load is no video load
+    EXPECT_EQ(loads, (std::vector<std::string>{"rv:ng", "is:ok"}));
+    // The retry after the failure is another attempt.
+    while (w.ext->callCount(MAX + "LoadRewardedAd") < 2) w.h.stepWithMs(1, 100);
+    w.loadRewarded();
+    EXPECT_EQ(loads, (std::vector<std::string>{"rv:ng", "is:ok", "rv:ok"}));
+}
+
+TEST(AppLovinMaxLoads, ALoadCallbackThatThrowsLeavesTheDriverGoingOn) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    int calls = 0;
+    w.ad->setRewardedAdLoadCallback([&](bool) {
+        ++calls;
+        throw std::runtime_error("a screen that is gone");
+    });
+    w.started();
+    w.ext->clearCalls();
+    w.report("didFailToLoad", "rv1");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(w.ad->maxAd().rewardLoadRetryAttempt(), 1);
+    w.h.stepWithMs(21, 100);
+    EXPECT_EQ(w.ext->callCount(MAX + "LoadRewardedAd"), 1) << "the retry came after 2 s";
+    w.loadRewarded();
+    EXPECT_EQ(calls, 2);
+    w.ad->playRewardedAd("x", w.recorder());
+    EXPECT_TRUE(w.ad->isPlayingRewardedAd());
+}
+
+TEST(AdManagerOlderInterface, EachOperationDoesTheNewerOneItStandsFor) {
+    AdWorld w;
+    rt::LogCapture quiet;
+    w.started();
+    w.report("didLoad", "bn1");
+    w.report("didLoad", "mr1");
+    w.ad->showFooter();
+    w.ad->showRectan();
+    struct Case {
+        const char* name;
+        std::function<void(AdManager&)> call;
+        std::vector<std::string> reached;
+        bool bannerStillWanted;
+    };
+    const std::vector<Case> cases = {
+        {"_adChudanAll hides both, the wishes stay",
+         [](AdManager& a) { a._adChudanAll(); },
+         {MAX + "HideBanner", MAX + "HideMRec"},
+         true},
+        {"_adActiveAll shows what is wanted",
+         [](AdManager& a) { a._adActiveAll(); },
+         {MAX + "ShowBanner", MAX + "UpdateMRecPosition", MAX + "ShowMRec"},
+         true},
+        {"_adReloadAll does nothing more", [](AdManager& a) { a._adReloadAll(); }, {}, true},
+        {"setHouchiDispSec does nothing", [](AdManager& a) { a.setHouchiDispSec(5); }, {}, true},
+        {"_adStopAll closes everything",
+         [](AdManager& a) { a._adStopAll(); },
+         {MAX + "HideBanner", MAX + "HideMRec"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.ext->clearCalls();
+        c.call(*w.ad);
+        EXPECT_EQ(w.ext->callNames(), c.reached);
+        EXPECT_EQ(w.ad->isShownFooter(), c.bannerStillWanted);
+        EXPECT_EQ(w.ad->isShownRectan(), c.bannerStillWanted);
+    }
 }
 
 TEST(AdManagerModes, ReviewModeFollowsTheAnswerOnIosOnly) {

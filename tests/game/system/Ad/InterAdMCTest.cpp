@@ -118,6 +118,25 @@ TEST(InterAdMCIdle, NoAdsBoughtMidSceneStopsTheIdleAdvertAtOnce) {
     EXPECT_FALSE(iw.ad().showInterAdMC(InterAdType::SCENE_CHANGE));
 }
 
+TEST(InterAdMCIdle, TheOlderNamesShowAndCloseTheFrameWithItsRectangle) {
+    IdleWorld iw;
+    auto rec = [&] { return quillmaren::max::Max::service(iw.w.h.runtime()).stub()->mrecView(); };
+    EXPECT_FALSE(iw.ad()._is_disp_interAdMC());
+    ASSERT_TRUE(iw.ad()._start_interAdMC(InterAdType::CHUDAN));
+    EXPECT_TRUE(iw.ad()._is_disp_interAdMC());
+    EXPECT_TRUE(iw.ad().interAdMC()->node().visible());
+    ASSERT_NE(rec(), nullptr);
+    EXPECT_NE(rec()->parent(), nullptr) << "the rectangle stands in the frame";
+    iw.ad()._stop_interAdMC();
+    EXPECT_FALSE(iw.ad()._is_disp_interAdMC());
+    EXPECT_FALSE(iw.ad().interAdMC()->node().visible());
+    EXPECT_EQ(rec()->parent(), nullptr);
+    EXPECT_EQ(iw.root->getChildIndex(&iw.ad().interAdMC()->node()), 0);
+    iw.ad().disableInterAdMC();
+    EXPECT_FALSE(iw.ad()._start_interAdMC()) << "a forbidden frame does not show";
+    EXPECT_FALSE(iw.ad()._is_disp_interAdMC());
+}
+
 TEST(InterAdMCIdle, TheBackKeyClosesTheFrameBeforeTheSceneGetsIt) {
     IdleWorld iw;
     ASSERT_TRUE(iw.ad().showInterAdMC(InterAdType::SCENE_CHANGE));
