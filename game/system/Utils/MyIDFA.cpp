@@ -42,22 +42,24 @@ bool MyIDFA::hasValidIDFA() const {
 }
 
 void MyIDFA::requestAuthorisation(std::function<void()> callback) {
-    if (!isAuthorisationRequired() || authorisationCallback_) {
+    if (!isAuthorisationRequired()) {
         if (callback) callback();
         return;
     }
-    authorisationCallback_ = callback ? std::move(callback) : [] {};
+    std::function<void()> displaced = std::exchange(
+        authorisationCallback_, callback ? std::move(callback) : [] {});
     watchingChange_ = true;
+    if (displaced) displaced();
     if (context_) context_->call(fn("RequestAuthorisation"));
 }
 
 void MyIDFA::getIDFA(std::function<void()> callback) {
-    if (idfaCallback_) {
-        if (callback) callback();
-        return;
-    }
-    idfaCallback_ = callback ? std::move(callback) : [] {};
+    std::function<void()> displaced = std::exchange(
+        idfaCallback_, callback ? std::move(callback) : [] {});
+    if (displaced) displaced();
     if (desktop_) {
+        // A dummy fetch under way answers the new caller.
+        if (dummyGetIDFATimer_) return;
         dummyGetIDFATimer_ = rt::Runtime::current().timers().setTimeout(DUMMY_DELAY_MS, alive_.wrap([this] {
             dummyGetIDFATimer_.reset();
             idfa_ = DUMMY_IDFA;

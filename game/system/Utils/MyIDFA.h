@@ -2,8 +2,9 @@
 // Tracking authorisation, asked once, and the device's advertising identifier, which the advert
 // manager needs before the mediation SDK starts. Both come from the platform's tracking facility,
 // an extension of our own; the desktop has a decided status and a dummy identifier one second
-// after it is asked for. Each operation calls back exactly once; a second request while one is
-// pending is answered at once with the state as it is.
+// after it is asked for. Each operation calls back exactly once. One callback of each kind is
+// kept: a second request or fetch while one is pending takes its place, and the first's caller is
+// answered at once with the state as it is.
 //
 // The extension: "GetAuthorisationStatus" answers a status text; "RequestAuthorisation" and
 // "GetIDFA" answer later as status reports "authorisationRequestComplete" (level: the status),

@@ -37,15 +37,13 @@ bool MyOptIn::isRequiredOptInUMP() const {
 
 void MyOptIn::onUmpUpdated(bool success) {
     isUmpSetupCompleted_ = success;
-    umpUpdateEnded_ = true;
-    if (!isAlreadySetupRequiredOptIn_) {
-        setupRequiredOptIn();
+    if (isAlreadyCalledOptInFlow_) {
+        // call() came first and built the chain without the consent answer: the services are
+        // handed the consent result now known.
+        if (completionCallback_) completionCallback_();
         return;
     }
-    // call() built the chain before the consent answer was known: the consent step joins it now
-    // and is taken once no question is open; the completion follows it.
-    if (isRequiredOptInUMP()) optInChain_.push_back(Step::UMP);
-    next();
+    setupRequiredOptIn();
 }
 
 void MyOptIn::registerPush() {
@@ -59,7 +57,7 @@ void MyOptIn::setupRequiredOptIn() {
     if (!isRequiredOptInIDFA()) idfa_.getIDFA([this] { next(); });
     if (isRequiredOptInPush()) optInChain_.push_back(Step::Push);
     if (isRequiredOptInIDFA()) optInChain_.push_back(Step::IDFA);
-    if (umpUpdateEnded_ && isRequiredOptInUMP()) optInChain_.push_back(Step::UMP);
+    if (isRequiredOptInUMP()) optInChain_.push_back(Step::UMP);
     isAlreadySetupRequiredOptIn_ = true;
     blockNextOptIn_ = false;
     canCallNextOptIn_ = optInChain_.empty();
@@ -69,18 +67,18 @@ void MyOptIn::setupRequiredOptIn() {
 void MyOptIn::call() {
     if (isAlreadyCalledOptInFlow_ || optInCompleted_) return;
     logInfo("call() @ オプトイン開始");
-    isAlreadyCalledOptInFlow_ = true;
     if (!isAlreadySetupRequiredOptIn_) {
         setupRequiredOptIn();
-        if (optInCompleted_) return;
+        call();
+        return;
     }
+    isAlreadyCalledOptInFlow_ = true;
     canCallNextOptIn_ = true;
     next();
 }
 
 void MyOptIn::next() {
     if (blockNextOptIn_ || !canCallNextOptIn_) return;
-    if (stepOpen_ || waitingOptIn_) return;
     if (optInChain_.empty()) {
         if (completionCallback_) completionCallback_();
         optInCompleted_ = true;
@@ -96,7 +94,6 @@ void MyOptIn::next() {
 }
 
 void MyOptIn::run(Step step) {
-    stepOpen_ = true;
     switch (step) {
         case Step::Push:
             optInPush();
@@ -110,22 +107,17 @@ void MyOptIn::run(Step step) {
     }
 }
 
-void MyOptIn::stepEnded() {
-    stepOpen_ = false;
-    next();
-}
-
 void MyOptIn::optInPush() {
     logInfo("optInPush() @ プッシュ通知オプトイン開始");
     push_.requestAuthorisation([this] {
-        stepEnded();
+        next();
         registerPush();
     });
 }
 
 void MyOptIn::optInIDFA() {
     logInfo("optInIDFA() @ IDFA オプトイン開始");
-    idfa_.requestAuthorisation([this] { idfa_.getIDFA([this] { stepEnded(); }); });
+    idfa_.requestAuthorisation([this] { idfa_.getIDFA([this] { next(); }); });
 }
 
 void MyOptIn::optInUMP() {
@@ -135,10 +127,10 @@ void MyOptIn::optInUMP() {
     if (!idfaAuth || !required) {
         logInfo(std::string("optInUMP() @ スキップ: 同意確認が不要 (IDFA Auth: ") +
                 (idfaAuth ? "true" : "false") + ", UMP Required: " + (required ? "true" : "false") + ")");
-        stepEnded();
+        next();
         return;
     }
-    ump_.showConsentForm([this] { stepEnded(); });
+    ump_.showConsentForm([this] { next(); });
 }
 
 void MyOptIn::onActivate() {

@@ -2,9 +2,10 @@
 // The opt-in chain: asks, one question at a time and at most once per run, for push permission,
 // tracking authorisation and consent, each only where the device needs it, then runs the
 // completion, which starts what depends on the answers. Creating it starts the consent update;
-// the questions wait for call(), made once a scene after the title is up. The consent step is
-// decided when the update ends and taken when no question is open, even if call() came first.
-// The completion may run more than once (again when the identifier arrives): what it starts
+// the questions wait for call(), made once a scene after the title is up. A call() that comes
+// before the update has ended builds the chain without the consent answer; the update's end then
+// runs the completion with the consent result now known. The completion may run more than once
+// (again when the identifier arrives, and on every advance of the empty chain): what it starts
 // starts once.
 #include <deque>
 #include <functional>
@@ -41,7 +42,6 @@ class MyOptIn : public SystemBaseClass {
     void setupRequiredOptIn();
     void next();
     void run(Step step);
-    void stepEnded();
     void registerPush();
     void optInPush();
     void optInIDFA();
@@ -56,8 +56,6 @@ class MyOptIn : public SystemBaseClass {
     bool isAlreadyCalledOptInFlow_ = false;
     bool canCallNextOptIn_ = false;
     bool blockNextOptIn_ = false;
-    bool stepOpen_ = false;
-    bool umpUpdateEnded_ = false;
     std::optional<Step> waitingOptIn_;
     bool optInCompleted_ = false;
     bool isUmpSetupCompleted_ = false;

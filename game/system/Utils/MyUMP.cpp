@@ -4,6 +4,7 @@
 
 #include "corvane/utility/Device.h"
 #include "engine/core/Runtime.h"
+#include "jp/quillmaren/ump/ConsentInformation/ConsentInformation.h"
 #include "jp/quillmaren/ump/UMP.h"
 
 namespace u = quillmaren::ump;
@@ -55,8 +56,12 @@ int64_t MyUMP::retryDelayMs(int retry) {
     return (int64_t{1} << std::min(6, retry)) * 500;
 }
 
+u::ConsentInformation& MyUMP::consentInformation() {
+    return ump().getConsentInformation();
+}
+
 std::string MyUMP::consentStatus() {
-    return ump().getConsentStatus();
+    return consentInformation().getConsentStatus();
 }
 
 bool MyUMP::isConsentObtained() {
@@ -80,23 +85,26 @@ bool MyUMP::isConsentRequired() {
 }
 
 bool MyUMP::isPrivacyOptionsRequired() {
-    return ump().getPrivacyOptionsRequirementStatus() == u::PrivacyOptionsRequirementStatus::REQUIRED;
+    return consentInformation().getPrivacyOptionsRequirementStatus() ==
+           u::PrivacyOptionsRequirementStatus::REQUIRED;
 }
 
 bool MyUMP::canRequestAds() {
-    return ump().canRequestAds();
+    return consentInformation().canRequestAds();
 }
 
 void MyUMP::requestConsentInfoUpdate(UpdateCallback callback) {
-    if (setupCompletionCallback_) {
-        logWarning("requestConsentInfoUpdate() @ 更新中のため、後の依頼は失敗として返す。");
-        if (callback) callback(false);
-        return;
-    }
     logInfo("requestConsentInfoUpdate() @ セットアップ開始");
-    setupCompletionCallback_ = callback ? std::move(callback) : [](bool) {};
+    // One update at a time: a new request takes the place of one still running, whose caller is
+    // answered as a failed update, and its pending retry gives way to the new send.
+    UpdateCallback displaced = std::exchange(
+        setupCompletionCallback_, callback ? std::move(callback) : [](bool) {});
+    if (retryTimer_) {
+        rt::Runtime::current().timers().cancel(*retryTimer_);
+        retryTimer_.reset();
+    }
     if (testDeviceIds_) {
-        ump().reset();
+        consentInformation().reset();
         u::ConsentDebugSettingsBuilder debug;
         debug.setDebugGeography(u::DebugGeography::EEA);
         for (const auto& id : *testDeviceIds_) debug.addTestDeviceHashedId(id);
@@ -111,11 +119,15 @@ void MyUMP::requestConsentInfoUpdate(UpdateCallback callback) {
     service.addEventListener(u::CONSENT_INFO_UPDATE_FAILURE,
                              alive_.wrap([this](rt::Event& e) { onUpdate(e); }),
                              rt::ListenerOptions::keyed(rt::ListenerKey::of(this, UPDATE_NG)));
+    if (displaced) {
+        logWarning("requestConsentInfoUpdate() @ 新しい更新に置き換えたため、前の更新は失敗として返す。");
+        displaced(false);
+    }
     sendUpdate();
 }
 
 void MyUMP::sendUpdate() {
-    if (requestParams_) ump().requestConsentInfoUpdate(*requestParams_);
+    if (requestParams_) consentInformation().requestConsentInfoUpdate(*requestParams_);
 }
 
 void MyUMP::stopUpdateListening() {
@@ -124,7 +136,7 @@ void MyUMP::stopUpdateListening() {
 }
 
 void MyUMP::onUpdate(rt::Event& e) {
-    const auto& ev = static_cast<const u::UMPEvent&>(e);
+    const auto& ev = static_cast<const u::ConsentInformationEvent&>(e);
     if (ev.type() == u::CONSENT_INFO_UPDATE_SUCCESS) {
         stopUpdateListening();
         if (auto cb = std::exchange(setupCompletionCallback_, nullptr)) cb(true);
@@ -150,12 +162,10 @@ void MyUMP::onUpdate(rt::Event& e) {
 }
 
 void MyUMP::showConsentForm(FormCallback callback) {
-    if (formDismissedCallback_) {
-        logWarning("showConsentForm() @ 表示中のため、後の依頼はそのまま返す。");
-        if (callback) callback();
-        return;
-    }
-    formDismissedCallback_ = callback ? std::move(callback) : [] {};
+    // A new form takes the place of one still open, whose caller is answered as for a form that
+    // cannot be shown.
+    FormCallback displaced = std::exchange(
+        formDismissedCallback_, callback ? std::move(callback) : [] {});
     u::UMP& service = ump();
     service.addEventListener(u::CONSENT_FORM_LOAD_SUCCESS,
                              alive_.wrap([this](rt::Event& e) { onFormLoad(e); }),
@@ -163,6 +173,10 @@ void MyUMP::showConsentForm(FormCallback callback) {
     service.addEventListener(u::CONSENT_FORM_LOAD_FAILURE,
                              alive_.wrap([this](rt::Event& e) { onFormLoad(e); }),
                              rt::ListenerOptions::keyed(rt::ListenerKey::of(this, LOAD_NG)));
+    if (displaced) {
+        logWarning("showConsentForm() @ 新しいフォームに置き換えたため、前のフォームを終える。");
+        displaced();
+    }
     service.loadConsentForm();
 }
 
@@ -176,14 +190,14 @@ void MyUMP::endForm() {
 }
 
 void MyUMP::onFormLoad(rt::Event& e) {
-    const auto& ev = static_cast<const u::UMPEvent&>(e);
+    const auto& ev = static_cast<const u::ConsentFormLoadEvent&>(e);
     stopLoadListening();
     if (ev.type() == u::CONSENT_FORM_LOAD_FAILURE) {
         logError("consentFormLoadFailureHandler() @ 同意フォームのロード失敗。\n" +
                  describe(ev.error.value_or(u::FormError(-1, "", ""))));
         return endForm();
     }
-    if (!ump().isConsentFormAvailable()) {
+    if (!consentInformation().isConsentFormAvailable() || !ev.consentForm) {
         logError("consentFormLoadSuccessHandler() @ 同意フォーム利用不可");
         return endForm();
     }
@@ -191,11 +205,11 @@ void MyUMP::onFormLoad(rt::Event& e) {
     ump().addEventListener(u::CONSENT_FORM_DISMISSED,
                            alive_.wrap([this](rt::Event& d) { onFormDismissed(d); }),
                            rt::ListenerOptions::keyed(rt::ListenerKey::of(this, DISMISSED)));
-    ump().show();
+    ev.consentForm->show();
 }
 
 void MyUMP::onFormDismissed(rt::Event& e) {
-    const auto& ev = static_cast<const u::UMPEvent&>(e);
+    const auto& ev = static_cast<const u::ConsentFormEvent&>(e);
     if (ev.error)
         logError("consentFormDismissedHandler() @ 同意フォームの表示エラー。\n" + describe(*ev.error));
     dismissListening_ = false;
@@ -204,20 +218,18 @@ void MyUMP::onFormDismissed(rt::Event& e) {
 }
 
 void MyUMP::loadAndShowConsentFormIfRequired(FormCallback callback) {
-    if (formDismissedCallback_) {
-        if (callback) callback();
-        return;
-    }
-    formDismissedCallback_ = callback ? std::move(callback) : [] {};
+    FormCallback displaced = std::exchange(
+        formDismissedCallback_, callback ? std::move(callback) : [] {});
     dismissListening_ = true;
     ump().addEventListener(u::CONSENT_FORM_DISMISSED,
                            alive_.wrap([this](rt::Event& d) { onFormDismissed(d); }),
                            rt::ListenerOptions::keyed(rt::ListenerKey::of(this, DISMISSED)));
+    if (displaced) displaced();
     ump().loadAndShowConsentFormIfRequired();
 }
 
 void MyUMP::resetConsentStatus() {
-    ump().reset();
+    consentInformation().reset();
 }
 
 void MyUMP::dispose() {

@@ -2,8 +2,9 @@
 // The consent service: the one consent-information update of a start (retried with a growing
 // delay while the network fails), the consent form when the opt-in chain asks for it, and the
 // answers the game reads: whether consent is obtained or required and whether adverts may be
-// requested. Each operation calls back exactly once; a second request while one is pending is
-// answered at once (the update with false, the form with nothing) and the first keeps its own.
+// requested. Each operation calls back exactly once. The service keeps one callback of each kind:
+// a second update or form started before the first has ended takes its place, and the first's
+// caller is answered at once (the update as failed, the form as one that cannot be shown).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +20,9 @@ namespace rt {
 class Event;
 }
 namespace quillmaren::ump {
+class ConsentInformation;
 class UMP;
-}
+}  // namespace quillmaren::ump
 
 class MyUMP : public SystemBaseClass {
   public:
@@ -53,6 +55,7 @@ class MyUMP : public SystemBaseClass {
 
   private:
     quillmaren::ump::UMP& ump();
+    quillmaren::ump::ConsentInformation& consentInformation();
     void sendUpdate();
     void onUpdate(rt::Event& e);
     void onFormLoad(rt::Event& e);

@@ -3,18 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/utility/Device.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/native/ExtensionContext.h"
+#include "jp/quillmaren/ump/ConsentInformation/ConsentInformation.h"
+#include "jp/quillmaren/ump/Log.h"
 #include "jp/quillmaren/ump/stub/UMPStub.h"
 
 namespace quillmaren::ump {
 
 namespace {
-
-void logError(std::string_view line) {
-    rt::Log::error(std::string("[UMP] ").append(line));
-}
 
 bool nativePlatform() {
     return corvane::Device::isIos() || corvane::Device::isAndroid();
@@ -29,6 +26,12 @@ FormErrorCode::Platform platform() {
 constexpr const char* CONTEXT_NULL = "Context is null.";
 
 }  // namespace
+
+template <class E, class... A>
+void UMP::raise(A&&... args) {
+    E e(std::forward<A>(args)...);
+    dispatchEvent(e);
+}
 
 UMP& UMP::service() {
     return service(rt::Runtime::current());
@@ -45,8 +48,15 @@ bool UMP::isSupported() {
     return nativePlatform() || corvane::Device::isWindows();
 }
 
+std::string UMP::VERSION() {
+    // No extension package is installed beside the game, so there is no descriptor to read.
+    Log::e("VERSION @ Error: the extension descriptor cannot be read");
+    return "ERROR";
+}
+
 UMP::UMP(rt::Runtime& rt) : rt_(rt) {
-    if (!isSupported()) logError("Unsupported platform. All calls will be ignored.");
+    Log::setClassName("UMP");
+    if (!isSupported()) Log::e("Unsupported platform. All calls will be ignored.");
 }
 
 UMP::~UMP() {
@@ -63,7 +73,7 @@ void UMP::setup() {
     try {
         context_ = rt::ExtensionContext::create(rt_, EXTENSION_ID);
     } catch (const std::exception& e) {
-        logError(std::string("setup() @ ") + e.what());
+        Log::e(std::string("setup() @ ") + e.what());
         return;
     }
     context_->addEventListener(rt::EventType::STATUS, [this](rt::Event& e) {
@@ -79,6 +89,7 @@ void UMP::dispose() {
         context_.reset();
     }
     stub_.reset();
+    ConsentInformation::dispose(rt_);
     // The next service() makes a new instance in place of this one.
     disposed_ = true;
 }
@@ -106,19 +117,19 @@ bool UMP::isTestDevice() {
     return connected() && callNative("IsTestDevice").boolOr(false);
 }
 
-bool UMP::canRequestAds() {
+bool UMP::_canRequestAds() {
     if (stub_) return stub_->canRequestAds();
     return connected() && callNative("CanRequestAds").boolOr(false);
 }
 
-std::string UMP::getConsentStatus() {
+std::string UMP::_getConsentStatus() {
     if (stub_) return stub_->getConsentStatus();
     if (!connected()) return ConsentStatus::UNKNOWN;
     return ConsentStatus::convert(static_cast<int>(callNative("GetConsentStatus").intOr(0)),
                                   corvane::Device::isAndroid());
 }
 
-std::string UMP::getPrivacyOptionsRequirementStatus() {
+std::string UMP::_getPrivacyOptionsRequirementStatus() {
     if (stub_) return stub_->getPrivacyOptionsRequirementStatus();
     if (!connected()) return PrivacyOptionsRequirementStatus::UNKNOWN;
     const rt::ExtensionValue v = callNative("GetPrivacyOptionsRequirementStatus");
@@ -126,7 +137,7 @@ std::string UMP::getPrivacyOptionsRequirementStatus() {
     return PrivacyOptionsRequirementStatus::convert(static_cast<int>(v.intOr(0)));
 }
 
-bool UMP::isConsentFormAvailable() {
+bool UMP::_isConsentFormAvailable() {
     if (stub_) return stub_->isConsentFormAvailable();
     if (!connected()) return false;
     if (corvane::Device::isAndroid()) return callNative("IsConsentFormAvailable").boolOr(false);
@@ -134,81 +145,88 @@ bool UMP::isConsentFormAvailable() {
            FormStatus::AVAILABLE;
 }
 
-void UMP::requestConsentInfoUpdate(const ConsentRequestParameters& params) {
-    if (stub_) return stub_->requestConsentInfoUpdate();
-    if (connected()) callNative("RequestConsentInfoUpdate", params.toJson());
+ConsentInformation& UMP::getConsentInformation() {
+    return ConsentInformation::getInstance(rt_);
 }
 
-void UMP::reset() {
+void UMP::_requestConsentInfoUpdate(const std::string& json) {
+    if (stub_) return stub_->requestConsentInfoUpdate();
+    if (connected()) callNative("RequestConsentInfoUpdate", json);
+}
+
+void UMP::_reset() {
     if (connected()) callNative("Reset");
 }
 
 void UMP::loadAndShowConsentFormIfRequired() {
     if (stub_) return stub_->dismissForm();
-    if (!connected()) return raise(CONSENT_FORM_DISMISSED, FormError(-1, "", CONTEXT_NULL));
+    if (!connected()) return raise<ConsentFormEvent>(CONSENT_FORM_DISMISSED, FormError(-1, "", CONTEXT_NULL));
     callNative("LoadAndShowConsentFormIfRequired");
 }
 
 void UMP::loadConsentForm() {
     if (stub_) return stub_->loadConsentForm();
-    if (!connected()) return raise(CONSENT_FORM_LOAD_FAILURE, FormError(-1, "", CONTEXT_NULL));
+    if (!connected())
+        return raise<ConsentFormLoadEvent>(CONSENT_FORM_LOAD_FAILURE, FormError(-1, "", CONTEXT_NULL));
     callNative("LoadConsentForm");
 }
 
-void UMP::show() {
+void UMP::_show() {
     if (stub_) return stub_->dismissForm();
     if (connected()) callNative("Show");
 }
 
 void UMP::showPrivacyOptionsForm() {
     if (stub_) return stub_->dismissForm();
-    if (!connected()) return raise(CONSENT_FORM_DISMISSED, FormError(-1, "", CONTEXT_NULL));
+    if (!connected()) return raise<ConsentFormEvent>(CONSENT_FORM_DISMISSED, FormError(-1, "", CONTEXT_NULL));
     callNative("ShowPrivacyOptionsForm");
-}
-
-void UMP::raise(std::string_view type, std::optional<FormError> error, bool hasForm) {
-    UMPEvent e(type, std::move(error), hasForm);
-    dispatchEvent(e);
 }
 
 void UMP::onStatus(const std::string& code, const std::string& level) {
     if (code.empty()) return;
-    // The error a failure carries. A level that is no JSON object still fails the operation, with
-    // code -1, so whoever waits for the end is answered.
-    auto errorOf = [&](auto name) -> FormError {
+    // The error a failure carries, from the JSON object of the level. A level that is no JSON
+    // object raises nothing: the report is logged and dropped.
+    auto errorOf = [&](auto name) -> std::optional<FormError> {
         const auto j = nlohmann::json::parse(level, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return FormError(-1, "", level);
-        const int original = j.value("error_code", -1);
+        if (j.is_discarded() || !j.is_object()) {
+            Log::w("onStatusEventHandler() @ The level is not JSON. EventCode: " + code +
+                   ", Level: " + level);
+            return std::nullopt;
+        }
+        const int original =
+            j.contains("error_code") && j["error_code"].is_number_integer() ? j["error_code"].get<int>() : -1;
         const std::string message =
             j.contains("message") && j["message"].is_string() ? j["message"].get<std::string>() : "";
         return FormError(original, name(original), message);
     };
     auto formCode = [](int c) { return FormErrorCode::convert(c, platform()); };
     if (code.find("consent_info_") != std::string::npos) {
-        if (code == CONSENT_INFO_UPDATE_SUCCESS) return raise(CONSENT_INFO_UPDATE_SUCCESS, std::nullopt);
-        if (code == CONSENT_INFO_UPDATE_FAILURE) {
-            if (corvane::Device::isIos())
-                return raise(CONSENT_INFO_UPDATE_FAILURE,
-                             errorOf([](int c) { return RequestErrorCode::convert(c); }));
-            return raise(CONSENT_INFO_UPDATE_FAILURE, errorOf(formCode));
-        }
+        if (code == CONSENT_INFO_UPDATE_SUCCESS)
+            return raise<ConsentInformationEvent>(CONSENT_INFO_UPDATE_SUCCESS, std::nullopt);
+        if (code != CONSENT_INFO_UPDATE_FAILURE) return;
+        const auto error = corvane::Device::isIos()
+                               ? errorOf([](int c) { return RequestErrorCode::convert(c); })
+                               : errorOf(formCode);
+        if (error) raise<ConsentInformationEvent>(CONSENT_INFO_UPDATE_FAILURE, error);
         return;
     }
     if (code.find("consent_form_load_") != std::string::npos) {
-        if (code == CONSENT_FORM_LOAD_SUCCESS) return raise(CONSENT_FORM_LOAD_SUCCESS, std::nullopt, true);
-        if (code == CONSENT_FORM_LOAD_FAILURE) {
-            if (corvane::Device::isIos())
-                return raise(CONSENT_FORM_LOAD_FAILURE,
-                             errorOf([](int c) { return FormStatus::convert(c); }));
-            return raise(CONSENT_FORM_LOAD_FAILURE, errorOf(formCode));
-        }
+        if (code == CONSENT_FORM_LOAD_SUCCESS)
+            return raise<ConsentFormLoadEvent>(CONSENT_FORM_LOAD_SUCCESS, std::nullopt,
+                                               std::make_shared<ConsentForm>(rt_));
+        if (code != CONSENT_FORM_LOAD_FAILURE) return;
+        const auto error = corvane::Device::isIos() ? errorOf([](int c) { return FormStatus::convert(c); })
+                                                    : errorOf(formCode);
+        if (error) raise<ConsentFormLoadEvent>(CONSENT_FORM_LOAD_FAILURE, error);
         return;
     }
     if (code.find("consent_form_dismissed") != std::string::npos) {
-        if (level.empty()) return raise(CONSENT_FORM_DISMISSED, std::nullopt);
-        return raise(CONSENT_FORM_DISMISSED, errorOf(formCode));
+        if (code != CONSENT_FORM_DISMISSED) return;
+        if (level.empty()) return raise<ConsentFormEvent>(CONSENT_FORM_DISMISSED, std::nullopt);
+        if (const auto error = errorOf(formCode)) raise<ConsentFormEvent>(CONSENT_FORM_DISMISSED, error);
+        return;
     }
-    rt::Log::warning("[UMP] onStatusEventHandler() @ Received unsupported status event. EventCode: " + code);
+    Log::w("onStatusEventHandler() @ Received unsupported status event. EventCode: " + code);
 }
 
 }  // namespace quillmaren::ump

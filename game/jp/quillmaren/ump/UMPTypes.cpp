@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "jp/quillmaren/ump/Log.h"
 
 namespace quillmaren::ump {
 
 namespace {
 
 std::string unsupported(const char* converter, const std::string& value, std::string result) {
-    rt::Log::warning(std::string("[UMP] ") + converter + ".convert() @ Unsupported value => " + value);
+    Log::w(std::string(converter) + ".convert() @ Unsupported value => " + value);
     return result;
 }
 

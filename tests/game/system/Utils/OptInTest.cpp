@@ -77,10 +77,6 @@ TEST_F(OptInWorld, NetworkFailuresAreRetriedUntilTheUpdateSucceeds) {
             return rt::ExtensionValue();
         }));
     ump.requestConsentInfoUpdate([&](bool ok) { ends.push_back({ok, h.runtime().clock().monotonicMs()}); });
-    // A second request while the first waits is answered at once; the first keeps its callback.
-    bool second = true;
-    ump.requestConsentInfoUpdate([&](bool ok) { second = ok; });
-    EXPECT_FALSE(second);
     for (int i = 0; i < 600 && ends.empty(); ++i) h.stepWithMs(1, 20);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_TRUE(ends[0].first);
@@ -89,6 +85,48 @@ TEST_F(OptInWorld, NetworkFailuresAreRetriedUntilTheUpdateSucceeds) {
     EXPECT_NEAR(sent[2] - sent[1], 2000, 60);
     EXPECT_NEAR(sent[3] - sent[2], 4000, 60);
     EXPECT_EQ(ump.retryCount(), 3);
+}
+
+TEST_F(OptInWorld, ASecondUpdateTakesThePlaceOfTheFirstWhoseCallerIsAnsweredAtOnce) {
+    onAndroid();
+    MyUMP ump;
+    int sent = 0;
+    umpExt->answer(UMPF + "RequestConsentInfoUpdate",
+                   rt::ScriptedExtension::Handler([&](const rt::ExtensionArgs&) {
+                       ++sent;
+                       return rt::ExtensionValue();
+                   }));
+    std::vector<std::string> ends;
+    ump.requestConsentInfoUpdate(
+        [&](bool ok) { ends.push_back(std::string("first:") + (ok ? "ok" : "ng")); });
+    umpExt->emit("consent_info_update_failure", R"({"error_code":2,"message":"offline"})");
+    h.stepWithMs(2, 100);  // the network failure waits 1 s for its retry
+    ASSERT_EQ(sent, 1);
+    ump.requestConsentInfoUpdate(
+        [&](bool ok) { ends.push_back(std::string("second:") + (ok ? "ok" : "ng")); });
+    EXPECT_EQ(ends, std::vector<std::string>{"first:ng"});
+    EXPECT_EQ(sent, 2) << "the new update is sent at once";
+    h.stepWithMs(20, 100);
+    EXPECT_EQ(sent, 2) << "the first's retry gave way to it";
+    umpExt->emit("consent_info_update_success");
+    h.step(2);
+    EXPECT_EQ(ends, (std::vector<std::string>{"first:ng", "second:ok"}));
+}
+
+TEST_F(OptInWorld, ASecondFormTakesThePlaceOfTheFirstWhoseCallerIsAnsweredAtOnce) {
+    onIos();
+    MyUMP ump;
+    std::vector<std::string> ends;
+    ump.showConsentForm([&] { ends.push_back("first"); });
+    ump.showConsentForm([&] { ends.push_back("second"); });
+    EXPECT_EQ(ends, std::vector<std::string>{"first"});
+    EXPECT_EQ(umpExt->callCount(UMPF + "LoadConsentForm"), 2);
+    umpExt->emit("consent_form_load_success");
+    h.step(2);
+    EXPECT_EQ(umpExt->callCount(UMPF + "Show"), 1);
+    umpExt->emit("consent_form_dismissed");
+    h.step(2);
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(OptInWorld, OtherFailuresEndTheUpdateAtOnce) {
@@ -170,20 +208,24 @@ TEST_F(OptInWorld, OnAPhoneTheQuestionAndTheFetchEndOnceWhateverTheAnswer) {
     MyIDFA idfa;
     int asked = 0;
     idfa.requestAuthorisation([&] { ++asked; });
-    idfa.requestAuthorisation([&] { asked += 10; });  // a second while the first is open: at once
-    EXPECT_EQ(asked, 10);
-    EXPECT_EQ(trk->callCount(TRK + "RequestAuthorisation"), 1);
+    // A second while the first is open takes its place: the first is answered at once.
+    idfa.requestAuthorisation([&] { asked += 10; });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(trk->callCount(TRK + "RequestAuthorisation"), 2);
     trackingStatus = "denied";
     trk->emit("authorisationRequestComplete", "denied");
     h.step(2);
     EXPECT_EQ(asked, 11);
     int fetched = 0;
     idfa.getIDFA([&] { ++fetched; });
+    idfa.getIDFA([&] { fetched += 10; });
+    EXPECT_EQ(fetched, 1);
     trk->emit("idfaError", "none");
     h.step(2);
-    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(fetched, 11);
     EXPECT_FALSE(idfa.hasIDFA());
     idfa.getIDFA([&] { ++fetched; });
+    EXPECT_EQ(fetched, 11);
     trk->emit("idfaComplete", "00000000-0000-0000-0000-000000000000");
     h.step(2);
     EXPECT_TRUE(idfa.hasIDFA());
@@ -311,33 +353,64 @@ TEST_F(OptInWorld, AStepTakenWhileSuspendedWaitsForTheResume) {
     EXPECT_EQ(runs, 0);
 }
 
-TEST_F(OptInWorld, CallBeforeTheUpdateEndsStillTakesTheConsentStepAfterTheOpenQuestion) {
+TEST_F(OptInWorld, CallBeforeTheUpdateEndsTakesTheOpenQuestionsAndTheUpdatesEndCompletesAgain) {
     onIos();
-    consentStatus = 1;
+    consentStatus = 1;  // required, but not known when call() builds the chain
     trackingStatus = MyIDFA::AUTHORISED;
     ScriptedPush push;
     push.required = true;
     MyIDFA idfa;
     MyUMP ump;
-    int runs = 0;
-    MyOptIn chain(push, idfa, ump, [&] { ++runs; });
-    chain.call();  // before the update ends: the chain holds only the push step, taken at once
+    std::vector<std::string> runs;
+    MyOptIn chain(push, idfa, ump, [&] { runs.push_back(idfa.idfa().value_or("none")); });
+    // The consent extension has not answered yet: the status it gives is unknown.
+    umpExt->answer(UMPF + "GetConsentStatus", rt::ExtensionValue(0));
+    chain.call();  // the chain holds only the push step, taken at once
     EXPECT_EQ(push.asked, 1);
-    trk->emit("idfaComplete", "ID-1");  // the fetch started while building ends meanwhile
+    EXPECT_TRUE(chain.chain().empty());
+    trk->emit("idfaComplete", "ID-1");  // the fetch started while building ends
     h.step(2);
-    EXPECT_EQ(runs, 0) << "no completion while the push question is open";
+    EXPECT_EQ(runs, std::vector<std::string>{"ID-1"});
+    // The update ends while the push question is still open: the completion runs with the consent
+    // result now known; no consent form is shown in this run.
+    umpExt->answer(UMPF + "GetConsentStatus", rt::ExtensionValue(consentStatus));
     umpExt->emit("consent_info_update_success");
     h.step(2);
-    EXPECT_EQ(umpExt->callCount(UMPF + "LoadConsentForm"), 0) << "the form waits for the open question";
+    EXPECT_EQ(runs, (std::vector<std::string>{"ID-1", "ID-1"}));
     push.answer(true);
-    EXPECT_EQ(umpExt->callCount(UMPF + "LoadConsentForm"), 1);
-    umpExt->emit("consent_form_load_success");
-    h.step(2);
-    umpExt->emit("consent_form_dismissed");
-    h.step(2);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs.size(), 3u);
+    EXPECT_EQ(push.registered, 1);
+    EXPECT_EQ(umpExt->callCount(UMPF + "LoadConsentForm"), 0);
     chain.call();
-    EXPECT_EQ(push.asked, 1) << "the chain is never built twice";
+    EXPECT_EQ(push.asked, 1) << "call once the flow has begun does nothing";
+}
+
+TEST_F(OptInWorld, CallBeforeTheUpdateEndsWithNothingToAskBuildsTheChainAgainAtTheUpdatesEnd) {
+    onIos();
+    trackingStatus = MyIDFA::AUTHORISED;
+    ScriptedPush push;
+    push.granted = true;
+    MyIDFA idfa;
+    MyUMP ump;
+    std::vector<std::string> runs;
+    MyOptIn chain(push, idfa, ump, [&] { runs.push_back(idfa.idfa().value_or("none")); });
+    chain.call();
+    EXPECT_TRUE(chain.optInCompleted()) << "an empty chain completes inside call";
+    EXPECT_EQ(runs, std::vector<std::string>{"none"});
+    EXPECT_EQ(push.registered, 1);
+    trk->emit("idfaComplete", "ID-1");
+    h.step(2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"none", "ID-1"}));
+    // The update's end builds the chain a second time: push is registered again (the service
+    // itself skips a second registration) and the identifier fetched again.
+    umpExt->emit("consent_info_update_success");
+    h.step(2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"none", "ID-1", "ID-1"}));
+    EXPECT_EQ(push.registered, 2);
+    EXPECT_EQ(trk->callCount(TRK + "GetIDFA"), 2);
+    trk->emit("idfaComplete", "ID-2");
+    h.step(2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"none", "ID-1", "ID-1", "ID-2"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/native/ScriptedExtension.h"
 #include "engine/platform/headless/Headless.h"
+#include "jp/quillmaren/ump/ConsentInformation/ConsentInformation.h"
+#include "jp/quillmaren/ump/Log.h"
 #include "jp/quillmaren/ump/UMP.h"
 
 namespace {
@@ -66,16 +68,28 @@ TEST(UMPRequest, ParametersSerialiseOnlyWhatIsSet) {
         R"("tagForUnderAgeOfConsent":true})");
 }
 
+// Every event the interface raises, with its class's own parts.
 struct Seen {
     std::vector<std::string> types;
     std::vector<std::optional<u::FormError>> errors;
+    std::vector<std::shared_ptr<u::ConsentForm>> forms;  // of the load reports
     void listen(u::UMP& ump) {
-        for (auto t : {u::CONSENT_INFO_UPDATE_SUCCESS, u::CONSENT_INFO_UPDATE_FAILURE,
-                       u::CONSENT_FORM_LOAD_SUCCESS, u::CONSENT_FORM_LOAD_FAILURE, u::CONSENT_FORM_DISMISSED})
+        for (auto t : {u::CONSENT_INFO_UPDATE_SUCCESS, u::CONSENT_INFO_UPDATE_FAILURE})
             ump.addEventListener(t, [this](rt::Event& e) {
                 types.push_back(e.type());
-                errors.push_back(static_cast<u::UMPEvent&>(e).error);
+                errors.push_back(dynamic_cast<u::ConsentInformationEvent&>(e).error);
             });
+        for (auto t : {u::CONSENT_FORM_LOAD_SUCCESS, u::CONSENT_FORM_LOAD_FAILURE})
+            ump.addEventListener(t, [this](rt::Event& e) {
+                types.push_back(e.type());
+                auto& load = dynamic_cast<u::ConsentFormLoadEvent&>(e);
+                errors.push_back(load.error);
+                forms.push_back(load.consentForm);
+            });
+        ump.addEventListener(u::CONSENT_FORM_DISMISSED, [this](rt::Event& e) {
+            types.push_back(e.type());
+            errors.push_back(dynamic_cast<u::ConsentFormEvent&>(e).error);
+        });
     }
 };
 
@@ -84,15 +98,26 @@ TEST(UMPStubTest, TheDesktopStubAnswersInsideTheCall) {
     rt::Headless h;
     u::UMP& ump = u::UMP::service(h.runtime());
     EXPECT_TRUE(ump.isUseStub());
+    EXPECT_EQ(u::Log::className(), "UMP");
+    EXPECT_EQ(u::UMP::VERSION(), "ERROR") << "no extension package is installed on the desktop";
     Seen seen;
     seen.listen(ump);
-    ump.requestConsentInfoUpdate({});
+    u::ConsentInformation& info = ump.getConsentInformation();
+    EXPECT_EQ(&info, &u::ConsentInformation::getInstance(h.runtime()));
+    info.requestConsentInfoUpdate({});
     ASSERT_EQ(seen.types, std::vector<std::string>{"consent_info_update_success"});
-    EXPECT_EQ(ump.getConsentStatus(), "not_required");
-    EXPECT_TRUE(ump.canRequestAds());
+    EXPECT_EQ(info.getConsentStatus(), "not_required");
+    EXPECT_EQ(info.getPrivacyOptionsRequirementStatus(), "not_required");
+    EXPECT_TRUE(info.canRequestAds());
+    EXPECT_TRUE(info.isConsentFormAvailable());
+    EXPECT_EQ(ump.getDebugGeography(), "disabled");
+    EXPECT_FALSE(ump.isTestDevice());
     ump.loadConsentForm();
-    ump.show();
+    ASSERT_EQ(seen.types.back(), "consent_form_load_success");
+    ASSERT_NE(seen.forms.back(), nullptr) << "a loaded form comes with the report";
+    seen.forms.back()->show();
     EXPECT_EQ(seen.types.back(), "consent_form_dismissed");
+    EXPECT_FALSE(seen.errors.back().has_value());
 }
 
 TEST(UMPNative, CallsByNameAndTurnsReportsIntoEvents) {
@@ -103,25 +128,99 @@ TEST(UMPNative, CallsByNameAndTurnsReportsIntoEvents) {
     ext->answer("jp.quillmaren.UMP.GetConsentStatus", rt::ExtensionValue(1));
     u::UMP& ump = u::UMP::service(h.runtime());
     EXPECT_FALSE(ump.isUseStub());
-    EXPECT_EQ(ump.getConsentStatus(), "required");
+    u::ConsentInformation& info = u::ConsentInformation::getInstance(h.runtime());
+    EXPECT_EQ(info.getConsentStatus(), "required");
     Seen seen;
     seen.listen(ump);
-    ump.requestConsentInfoUpdate({});
+    info.requestConsentInfoUpdate({});
     ASSERT_EQ(ext->callCount("jp.quillmaren.UMP.RequestConsentInfoUpdate"), 1);
     EXPECT_EQ(ext->calls().back().args.at(0).stringOr(""), R"({"tagForUnderAgeOfConsent":false})");
     ext->emit("consent_info_update_failure", R"({"error_code":3,"message":"offline"})");
     ext->emit("consent_info_update_failure", "not json");
     ext->emit("consent_form_dismissed", "");
     ext->emit("consent_form_dismissed", R"({"error_code":8,"message":"slow"})");
+    ext->emit("consent_form_dismissed", "<html>");
+    ext->emit("consent_info_update_later", "");
     ext->emit("something_else", "");
     h.step(2);
-    ASSERT_EQ(seen.types.size(), 4u);
+    // A failure whose level is no JSON, and a known prefix with a name outside the list, raise nothing.
+    ASSERT_EQ(seen.types, (std::vector<std::string>{"consent_info_update_failure", "consent_form_dismissed",
+                                                    "consent_form_dismissed"}));
     EXPECT_EQ(seen.errors[0]->getErrorCode(), "network");
     EXPECT_EQ(seen.errors[0]->getMessage(), "offline");
-    EXPECT_EQ(seen.errors[1]->getOriginalErrorCode(), -1) << "a level that is no JSON still fails";
-    EXPECT_FALSE(seen.errors[2].has_value());
-    EXPECT_EQ(seen.errors[3]->getErrorCode(), "timeout");
+    EXPECT_EQ(seen.errors[0]->getOriginalErrorCode(), 3);
+    EXPECT_FALSE(seen.errors[1].has_value());
+    EXPECT_EQ(seen.errors[2]->getErrorCode(), "timeout");
     EXPECT_TRUE(log.contains("Received unsupported status event. EventCode: something_else"));
+    onDesktop();
+}
+
+TEST(UMPNative, TheConsentInformationAndALoadedFormReachTheExtension) {
+    onIos();
+    rt::Headless h;
+    auto ext = rt::ScriptedExtension::install(h.runtime(), "jp.quillmaren.UMP");
+    const std::string F = "jp.quillmaren.UMP.";
+    ext->answer(F + "CanRequestAds", rt::ExtensionValue(true));
+    ext->answer(F + "GetPrivacyOptionsRequirementStatus", rt::ExtensionValue("REQUIRED"));
+    ext->answer(F + "GetFormStatus", rt::ExtensionValue(1));
+    u::UMP& ump = u::UMP::service(h.runtime());
+    u::ConsentInformation& info = ump.getConsentInformation();
+    EXPECT_TRUE(info.canRequestAds());
+    EXPECT_EQ(info.getPrivacyOptionsRequirementStatus(), "required");
+    EXPECT_TRUE(info.isConsentFormAvailable()) << "iOS asks the form status";
+    EXPECT_EQ(ext->callCount(F + "IsConsentFormAvailable"), 0);
+    info.reset();
+    EXPECT_EQ(ext->callCount(F + "Reset"), 1);
+    info.requestConsentInfoUpdate(
+        u::ConsentRequestParametersBuilder().setTagForUnderAgeOfConsent(true).build());
+    EXPECT_EQ(ext->calls().back().args.at(0).stringOr(""), R"({"tagForUnderAgeOfConsent":true})");
+
+    Seen seen;
+    seen.listen(ump);
+    ump.loadConsentForm();
+    EXPECT_EQ(ext->callCount(F + "LoadConsentForm"), 1);
+    ext->emit("consent_form_load_failure", R"({"error_code":2,"message":"gone"})");
+    ext->emit("consent_form_load_success", "");
+    h.step(2);
+    ASSERT_EQ(seen.forms.size(), 2u);
+    EXPECT_EQ(seen.forms[0], nullptr) << "a failed load has no form";
+    EXPECT_EQ(seen.errors[0]->getErrorCode(), "unavailable") << "iOS names a load failure by the form status";
+    ASSERT_NE(seen.forms[1], nullptr);
+    EXPECT_EQ(ext->callCount(F + "Show"), 0);
+    seen.forms[1]->show();
+    EXPECT_EQ(ext->callCount(F + "Show"), 1);
+
+    // After the interface is disposed, the consent information is a new one that reaches the
+    // new interface.
+    ump.dispose();
+    EXPECT_EQ(h.runtime().findService<u::ConsentInformation>(), nullptr);
+    ext->clearCalls();
+    EXPECT_TRUE(u::ConsentInformation::getInstance(h.runtime()).canRequestAds());
+    EXPECT_EQ(ext->callCount(F + "CanRequestAds"), 1);
+    onDesktop();
+}
+
+TEST(UMPNative, WithoutTheExtensionTheFormOperationsFailAndTheQueriesAnswerTheirDefaults) {
+    onIos();
+    rt::Headless h;
+    rt::LogCapture quiet;
+    u::UMP& ump = u::UMP::service(h.runtime());  // nothing installed under the id
+    Seen seen;
+    seen.listen(ump);
+    u::ConsentInformation& info = ump.getConsentInformation();
+    EXPECT_EQ(info.getConsentStatus(), "unknown");
+    EXPECT_FALSE(info.canRequestAds());
+    info.requestConsentInfoUpdate({});
+    EXPECT_TRUE(seen.types.empty()) << "the update raises nothing without the extension";
+    ump.loadConsentForm();
+    ump.showPrivacyOptionsForm();
+    ASSERT_EQ(seen.types, (std::vector<std::string>{"consent_form_load_failure", "consent_form_dismissed"}));
+    for (const auto& e : seen.errors) {
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->getOriginalErrorCode(), -1);
+        EXPECT_EQ(e->getErrorCode(), "");
+        EXPECT_EQ(e->getMessage(), "Context is null.");
+    }
     onDesktop();
 }
 
