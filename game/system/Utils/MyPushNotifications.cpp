@@ -135,7 +135,6 @@ void MyPushNotifications::initialize(bool whileActive, bool sandbox) {
             return;
         }
         logDebug("apiSuccessHandler() @ " + body);
-        setForDB(KEY_SENT_TOKEN, uploadingToken_);
         const int64_t now = rt::Runtime::current().clock().unixMs();
         setForDB(KEY_SENT_AT, dateText(now, localOffsetMinutes(now)), true);
         uploadingToken_.clear();
@@ -159,11 +158,16 @@ std::string MyPushNotifications::authorisationStatus() const {
 }
 
 bool MyPushNotifications::isAuthorisationRequired() const {
-    return initialized_ && authorisationStatus() == NOT_DETERMINED;
+    if (!initialized_) return false;
+    // On iOS the registration's mark stands for the permission.
+    if (useIosRegistration_) return !getFromDB(KEY_QP_PUSH, false).toBool();
+    return authorisationStatus() == NOT_DETERMINED;
 }
 
 bool MyPushNotifications::hasAuthorisation() const {
-    return initialized_ && authorisationStatus() == AUTHORISED;
+    if (!initialized_) return false;
+    if (useIosRegistration_) return getFromDB(KEY_QP_PUSH, false).toBool();
+    return authorisationStatus() == AUTHORISED;
 }
 
 std::optional<std::string> MyPushNotifications::fcmToken() const {
@@ -180,13 +184,16 @@ void MyPushNotifications::requestAuthorisation(std::function<void()> callback) {
         return;
     }
     const std::string status = authorisationStatus();
-    if (status != NOT_DETERMINED || awaitingAuthorisation_) {
+    if (status != NOT_DETERMINED) {
         logDebug("requestAuthorisation() @ スキップ: 既に承認可否を選択済み => " + status);
         if (callback) callback();
         return;
     }
-    authorisationCallback_ = std::move(callback);
+    // One question's callback is kept: a new request takes the place of an open one, whose caller
+    // is answered at once as for a question that has ended.
+    std::function<void()> displaced = std::exchange(authorisationCallback_, std::move(callback));
     awaitingAuthorisation_ = true;
+    if (displaced) displaced();
     callNative("RequestAuthorisation");
 }
 
@@ -274,16 +281,14 @@ void MyPushNotifications::onStatus(rt::Event& e) {
 }
 
 void MyPushNotifications::tokenCheck(const std::string& token) {
-    const std::optional<std::string> reported = fcmToken();
-    // The token last uploaded with success: its own key, or on an older save the reported token
-    // when an upload time stands beside it.
-    std::optional<std::string> uploaded;
-    if (const SaveValue v = getFromDB(KEY_SENT_TOKEN, nullptr); !v.isNullish())
-        uploaded = v.toText();
-    else if (!getFromDB(KEY_SENT_AT, nullptr).isNullish())
-        uploaded = reported;
-    if (reported != token) setForDB(KEY_TOKEN, token, true);
-    if (!uploadingToken_.empty() && uploadingToken_ == token) return;  // already on its way
+    const std::optional<std::string> old = fcmToken();
+    if (old != token) {
+        setForDB(KEY_TOKEN, token, true);
+        return upload(token, old);
+    }
+    // The same token already on its way is not sent again: a second request would cut short
+    // the first, and with it the old token that the first names.
+    if (!uploadingToken_.empty() && uploadingToken_ == token) return;
     const auto sentAt = parseDateText(getFromDB(KEY_SENT_AT, std::string()).toText());
     std::tm feb2000{};
     feb2000.tm_year = 100;
@@ -292,11 +297,7 @@ void MyPushNotifications::tokenCheck(const std::string& token) {
     feb2000.tm_isdst = -1;
     const int64_t last = sentAt ? *sentAt : static_cast<int64_t>(std::mktime(&feb2000)) * 1000;
     const int64_t elapsed = rt::Runtime::current().clock().unixMs() - last;
-    if (uploaded != token) {
-        upload(token, uploaded);
-    } else if (elapsed >= TOKEN_RESEND_DAYS * DAY_MS) {
-        upload(token, std::nullopt);
-    }
+    if (elapsed >= TOKEN_RESEND_DAYS * DAY_MS) upload(token, std::nullopt);
 }
 
 void MyPushNotifications::upload(const std::string& token, const std::optional<std::string>& oldToken) {

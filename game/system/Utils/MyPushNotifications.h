@@ -1,8 +1,10 @@
 #pragma once
 // Remote notifications: the platform's push service set up, permission asked, the device
 // registered, and its token uploaded to the maker's push-token server when it changes and at least
-// every 7 days; on iOS the device registers with the maker's push registration instead
-// (QpPushIOS). Notifications that arrive are only logged. The push service is an extension of our
+// every 7 days after the last successful upload; on iOS the device registers with the maker's push
+// registration instead (QpPushIOS), and the mark of that registration ("System.QpPushFlg", set
+// once the server has taken the token) stands for the permission. Notifications that arrive are
+// only logged. The push service is an extension of our
 // own; a device without it (the desktop) answers as unsupported and calls back at once.
 //
 // The extension: "IsSupported", "GetVersion", "Initialize"(service, sandbox, whileActive,
@@ -32,8 +34,6 @@ class MyPushNotifications : public SystemBaseClass {
     static constexpr const char* KEY_TOKEN = "System.FCMToken";
     static constexpr const char* KEY_SENT_AT = "System.FCMTokenSentAt";
     static constexpr const char* KEY_QP_PUSH = "System.QpPushFlg";
-    // The last token uploaded with success, kept apart so that a failed upload is tried again.
-    static constexpr const char* KEY_SENT_TOKEN = "System.FCMTokenSent";
     static constexpr const char* NOT_DETERMINED = "not_determined";
     static constexpr const char* AUTHORISED = "authorised";
 
@@ -48,7 +48,8 @@ class MyPushNotifications : public SystemBaseClass {
     virtual bool isAuthorisationRequired() const;
     virtual bool hasAuthorisation() const;
     std::optional<std::string> fcmToken() const;
-    // Calls back once, when the question has ended (at once when there is nothing to ask).
+    // Calls back once, when the question has ended (at once when there is nothing to ask). A
+    // second request while the question is open takes its place; the first is answered at once.
     virtual void requestAuthorisation(std::function<void()> callback);
     // Calls back once, when the registration has ended (at once when it is skipped).
     virtual void registerPush(std::function<void()> callback);

@@ -68,8 +68,6 @@ QpPushIOS::QpPushIOS(std::string appId, std::string clientId, std::string host)
 
 QpPushIOS::~QpPushIOS() {
     alive_.end();
-    if (tokenTimer_)
-        if (auto* rt = rt::Runtime::currentOrNull()) rt->timers().cancel(*tokenTimer_);
     if (notifier_) notifier_->dispose();
     if (api_) api_->dispose();
 }
@@ -77,28 +75,15 @@ QpPushIOS::~QpPushIOS() {
 void QpPushIOS::_regist(Completion completionCallback) {
     log("_regist() @ サービス登録開始...");
     completion_ = std::move(completionCallback);
-    rt::Runtime& rt = rt::Runtime::current();
-    const int64_t now = rt.clock().unixMs() / 1000;
+    const int64_t now = rt::Runtime::current().clock().unixMs() / 1000;
     if (now - lastSubscription_ < 60) return;
     lastSubscription_ = now;
     const bool styles = notifier_ && notifier_->call(fn("SupportedNotificationStyles")).intOr(0) > 0;
-    if (!styles) {
-        log("<ERROR> _regist() @ 通知スタイルがないため登録できない。");
-        return finish(false);
-    }
+    if (!styles) return log("_regist() @ 通知スタイルがないため購読しない。");
     notifier_->call(fn("Subscribe"));
-    tokenTimer_ = rt.timers().setTimeout(TOKEN_WAIT_MS, alive_.wrap([this] {
-        tokenTimer_.reset();
-        log("<ERROR> _regist() @ トークンが届かないため登録を終える。");
-        finish(false);
-    }));
 }
 
 void QpPushIOS::finish(bool success) {
-    if (tokenTimer_) {
-        rt::Runtime::current().timers().cancel(*tokenTimer_);
-        tokenTimer_.reset();
-    }
     if (auto cb = std::exchange(completion_, nullptr)) cb(success);
 }
 

@@ -2,9 +2,10 @@
 // The iOS push registration: subscribes to remote notifications through the device's remote
 // notifier (an extension of our own) and registers the device token it receives with the maker's
 // push registration server, with the game's push id and the APNs environment of the application
-// descriptor. One object serves one registration and calls back once: when the token has been
-// sent, or as a failure when the device has no notification style or no token comes within 60 s.
-// The server's 2xx answer is what marks the device as registered ("System.QpPushFlg").
+// descriptor. One object serves one registration and calls back once, as soon as the token has
+// been sent; without a notification style, or without a token, nothing is sent and the callback
+// stays pending. The server's answer is reported to onServerAnswer (true for 2xx), which the push
+// service takes as the mark of the registration ("System.QpPushFlg").
 //
 // The notifier: "SupportedNotificationStyles" (a count), "Subscribe"; status reports "token"
 // (level: the device token), "notification", "status" (level: a code).
@@ -13,7 +14,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Timers.h"
 #include "engine/core/Weak.h"
 
 class ApiHelper;
@@ -25,7 +25,6 @@ class ExtensionContext;
 class QpPushIOS {
   public:
     static constexpr const char* PATH = "/APN/regist.php";
-    static constexpr int64_t TOKEN_WAIT_MS = 60000;
     using Completion = std::function<void(bool success)>;
 
     QpPushIOS(std::string appId, std::string clientId, std::string host);
@@ -50,7 +49,6 @@ class QpPushIOS {
     std::optional<std::string> env_;
     int64_t lastSubscription_ = 0;
     Completion completion_;
-    std::optional<rt::TimerId> tokenTimer_;
     std::shared_ptr<rt::ExtensionContext> notifier_;
     std::shared_ptr<ApiHelper> api_;
     bool serverRegistered_ = false;

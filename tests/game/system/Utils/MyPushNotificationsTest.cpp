@@ -106,7 +106,6 @@ TEST_F(PushTest, AFirstRegistrationStoresAndUploadsTheTokenWithoutAnOldOne) {
     EXPECT_EQ(q.get("os"), "android");
     EXPECT_EQ(q.get("old_token", "none"), "none");
     EXPECT_EQ(saved(MyPushNotifications::KEY_TOKEN), "token-AAAA-111111");
-    EXPECT_EQ(saved(MyPushNotifications::KEY_SENT_TOKEN), "token-AAAA-111111");
     EXPECT_TRUE(MyPushNotifications::parseDateText(saved(MyPushNotifications::KEY_SENT_AT)).has_value());
     EXPECT_FALSE(world.logs.contains("token-AAAA-111111")) << "tokens are logged by their last 6 characters";
 }
@@ -123,7 +122,6 @@ TEST_F(PushTest, TheSameTokenGoesAgainOnlyAfterSevenDays) {
         world.server->answer(MyPushNotifications::PATH, Answer::ok("ok"));
         const int64_t now = world.h.runtime().clock().unixMs();
         world.root->so->data.set(MyPushNotifications::KEY_TOKEN, "tok-1");
-        world.root->so->data.set(MyPushNotifications::KEY_SENT_TOKEN, "tok-1");
         world.root->so->data.set(MyPushNotifications::KEY_SENT_AT,
                                  MyPushNotifications::dateText(now - c.ago, 0));
         MyPushNotifications p;
@@ -139,24 +137,82 @@ TEST_F(PushTest, TheSameTokenGoesAgainOnlyAfterSevenDays) {
     }
 }
 
-TEST_F(PushTest, ANewTokenNamesTheLastUploadedOneAndIsTriedThreeTimesAtMost) {
+TEST_F(PushTest, ANewTokenIsStoredAtOnceAndAFailedUploadGoesAgainSevenDaysAfterTheLastSuccess) {
     phone("Android 14", "Android");
     world.server->answer(MyPushNotifications::PATH, Answer::withStatus(503));
     const int64_t now = world.h.runtime().clock().unixMs();
     world.root->so->data.set(MyPushNotifications::KEY_TOKEN, "tok-old");
-    world.root->so->data.set(MyPushNotifications::KEY_SENT_TOKEN, "tok-old");
-    world.root->so->data.set(MyPushNotifications::KEY_SENT_AT, MyPushNotifications::dateText(now - DAY, 0));
+    const std::string lastSuccess = MyPushNotifications::dateText(now - DAY, 0);
+    world.root->so->data.set(MyPushNotifications::KEY_SENT_AT, lastSuccess);
+    {
+        MyPushNotifications p;
+        p.initialize();
+        status = MyPushNotifications::AUTHORISED;
+        p.registerPush(nullptr);
+        push->emit("registerSuccess", "tok-new");
+        for (int i = 0; i < 600; ++i) steps(1);
+        ASSERT_EQ(uploads().size(), 3u) << "an answer other than 2xx is tried three times";
+        EXPECT_EQ(uploads()[0].queryVariables().get("old_token"), "tok-old");
+    }
+    EXPECT_EQ(saved(MyPushNotifications::KEY_TOKEN), "tok-new");
+    EXPECT_EQ(saved(MyPushNotifications::KEY_SENT_AT), lastSuccess) << "only a success moves the upload time";
+    struct Case {
+        int64_t lastSuccessAgo;
+        size_t uploads;
+    };
+    // The next start reports the same token: it goes again once the last success is 7 days old.
+    for (Case c : {Case{DAY, 0}, Case{7 * DAY, 1}}) {
+        SCOPED_TRACE(c.lastSuccessAgo / DAY);
+        world.server->clearRequests();
+        world.server->answer(MyPushNotifications::PATH, Answer::ok("ok"));
+        world.root->so->data.set(MyPushNotifications::KEY_SENT_AT,
+                                 MyPushNotifications::dateText(now - c.lastSuccessAgo, 0));
+        phone("Android 14", "Android");
+        MyPushNotifications p;
+        p.initialize();
+        p.registerPush(nullptr);
+        push->emit("registerSuccess", "tok-new");
+        steps(3);
+        ASSERT_EQ(uploads().size(), c.uploads);
+        if (c.uploads) {
+            EXPECT_EQ(uploads()[0].queryVariables().get("old_token", "none"), "none");
+        }
+    }
+}
+
+TEST_F(PushTest, TheSameTokenReportedTwiceInOneRegistrationIsUploadedOnceWithItsOldToken) {
+    phone("Android 14", "Android");
+    world.server->answer(MyPushNotifications::PATH, Answer::ok("ok", 500));
+    const int64_t now = world.h.runtime().clock().unixMs();
+    world.root->so->data.set(MyPushNotifications::KEY_TOKEN, "tok-old");
+    world.root->so->data.set(MyPushNotifications::KEY_SENT_AT,
+                             MyPushNotifications::dateText(now - 8 * DAY, 0));
     MyPushNotifications p;
     p.initialize();
     status = MyPushNotifications::AUTHORISED;
     p.registerPush(nullptr);
+    push->emit("registrationChanged", "tok-new");
     push->emit("registerSuccess", "tok-new");
-    for (int i = 0; i < 600; ++i) steps(1);
-    ASSERT_EQ(uploads().size(), 3u);
+    steps(12);
+    ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].queryVariables().get("old_token"), "tok-old");
-    EXPECT_EQ(saved(MyPushNotifications::KEY_TOKEN), "tok-new");
-    // Only a success moves the last uploaded token: the next registration sends it again.
-    EXPECT_EQ(saved(MyPushNotifications::KEY_SENT_TOKEN), "tok-old");
+    EXPECT_NE(saved(MyPushNotifications::KEY_SENT_AT), MyPushNotifications::dateText(now - 8 * DAY, 0))
+        << "the upload that names the old token went through";
+}
+
+TEST_F(PushTest, ASecondPermissionRequestTakesThePlaceOfTheOpenOne) {
+    phone("Android 14", "Android");
+    MyPushNotifications p;
+    p.initialize();
+    std::vector<std::string> ends;
+    p.requestAuthorisation([&] { ends.push_back("first"); });
+    p.requestAuthorisation([&] { ends.push_back("second"); });
+    EXPECT_EQ(ends, std::vector<std::string>{"first"});
+    EXPECT_EQ(push->callCount(PN + "RequestAuthorisation"), 2);
+    status = MyPushNotifications::AUTHORISED;
+    push->emit("authorisationChanged", "authorised");
+    steps(2);
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(QpPushIOSEnvironment, TheLiveMarkerWinsOverTheCommentedOne) {
@@ -175,22 +231,25 @@ TEST(QpPushIOSEnvironment, TheLiveMarkerWinsOverTheCommentedOne) {
     for (const auto& c : cases) EXPECT_EQ(QpPushIOS::environmentOf(c.text), c.env) << c.text;
 }
 
-TEST_F(PushTest, IosRegistersWithTheMakersServerAndCountsOnlyItsSuccess) {
+TEST_F(PushTest, IosRegistersWithTheMakersServerAndItsMarkStandsForThePermission) {
     phone("iPhone OS 17.1", "Adobe iOS", "<application><string>production</string></application>");
     notifier = rt::ScriptedExtension::install(world.h.runtime(), "jp.quillmaren.RemoteNotifier");
     notifier->answer(RN + "SupportedNotificationStyles", rt::ExtensionValue(3));
     world.server->answer(QpPushIOS::PATH, Answer::ok("OK"));
     MyPushNotifications p;
     p.initialize();
-    status = MyPushNotifications::AUTHORISED;
+    status = "denied";  // whatever the player answered, the registration's mark decides
+    EXPECT_TRUE(p.isAuthorisationRequired());
+    EXPECT_FALSE(p.hasAuthorisation());
     int ended = 0;
     p.registerPush([&] { ++ended; });
     EXPECT_EQ(notifier->callCount(RN + "Subscribe"), 1);
     EXPECT_FALSE(world.root->so->data.get(MyPushNotifications::KEY_QP_PUSH).toBool())
         << "not before the server has the token";
     notifier->emit("token", "apns-device-token-ABCDEF");
-    steps(4);
-    EXPECT_EQ(ended, 1);
+    steps(1);
+    EXPECT_EQ(ended, 1) << "the registration ends once the token has been sent";
+    steps(3);
     EXPECT_TRUE(p.isRegistered());
     auto sent = world.server->requestsTo(QpPushIOS::PATH);
     ASSERT_EQ(sent.size(), 1u);
@@ -201,9 +260,43 @@ TEST_F(PushTest, IosRegistersWithTheMakersServerAndCountsOnlyItsSuccess) {
     EXPECT_EQ(q.get("apn_div"), "production");
     EXPECT_TRUE(uploads().empty()) << "iOS never uploads to the push-token server";
     EXPECT_TRUE(world.root->so->data.get(MyPushNotifications::KEY_QP_PUSH).toBool());
+    EXPECT_TRUE(p.hasAuthorisation());
+    EXPECT_FALSE(p.isAuthorisationRequired());
+    // Later registrations end at once, without the server.
+    MyPushNotifications again;
+    again.initialize();
+    int endedAgain = 0;
+    again.registerPush([&] { ++endedAgain; });
+    EXPECT_EQ(endedAgain, 1);
+    EXPECT_EQ(notifier->callCount(RN + "Subscribe"), 1);
 }
 
-TEST_F(PushTest, IosWithoutANotificationStyleEndsTheRegistrationAsFailed) {
+TEST_F(PushTest, IosRegistersAgainAtTheNextStartWhenTheServerDidNotTakeTheToken) {
+    phone("iPhone OS 17.1", "Adobe iOS", "<string>production</string>");
+    notifier = rt::ScriptedExtension::install(world.h.runtime(), "jp.quillmaren.RemoteNotifier");
+    notifier->answer(RN + "SupportedNotificationStyles", rt::ExtensionValue(3));
+    world.server->answer(QpPushIOS::PATH, Answer::withStatus(500));
+    {
+        MyPushNotifications p;
+        p.initialize();
+        p.registerPush(nullptr);
+        notifier->emit("token", "apns-1");
+        steps(4);
+        ASSERT_EQ(world.server->requestsTo(QpPushIOS::PATH).size(), 1u);
+    }
+    EXPECT_FALSE(world.root->so->data.get(MyPushNotifications::KEY_QP_PUSH).toBool());
+    world.server->answer(QpPushIOS::PATH, Answer::ok("OK"));
+    MyPushNotifications next;
+    next.initialize();
+    EXPECT_TRUE(next.isAuthorisationRequired());
+    next.registerPush(nullptr);
+    notifier->emit("token", "apns-1");
+    steps(4);
+    EXPECT_EQ(world.server->requestsTo(QpPushIOS::PATH).size(), 2u);
+    EXPECT_TRUE(world.root->so->data.get(MyPushNotifications::KEY_QP_PUSH).toBool());
+}
+
+TEST_F(PushTest, IosWithoutANotificationStyleSubscribesNothingAndTheRegistrationWaits) {
     phone("iPhone OS 17.1", "Adobe iOS", "<string>development</string>");
     notifier = rt::ScriptedExtension::install(world.h.runtime(), "jp.quillmaren.RemoteNotifier");
     notifier->answer(RN + "SupportedNotificationStyles", rt::ExtensionValue(0));
@@ -211,10 +304,14 @@ TEST_F(PushTest, IosWithoutANotificationStyleEndsTheRegistrationAsFailed) {
     p.initialize();
     int ended = 0;
     p.registerPush([&] { ++ended; });
-    EXPECT_EQ(ended, 1);
+    steps(20);
+    EXPECT_EQ(ended, 0);
     EXPECT_FALSE(p.isRegistered());
-    EXPECT_FALSE(p.isRegistering());
+    EXPECT_TRUE(p.isRegistering());
     EXPECT_EQ(notifier->callCount(RN + "Subscribe"), 0);
+    int second = 0;
+    p.registerPush([&] { ++second; });
+    EXPECT_EQ(second, 1) << "a registration under way answers a second caller at once";
 }
 
 }  // namespace
