@@ -49,6 +49,7 @@ Main::Main(MainSettings settings)
       push_token_domain(std::move(settings.push_token_domain)),
       web_domain(std::move(settings.web_domain)),
       ad_network_domain(std::move(settings.ad_network_domain)),
+      official_twitter_url(std::move(settings.official_twitter_url)),
       titleSceneClass(std::move(settings.titleSceneClass)),
       mainSceneClass(std::move(settings.mainSceneClass)),
       tables_(std::move(settings.tables)),

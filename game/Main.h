@@ -40,6 +40,8 @@ struct MainSettings {
     std::shared_ptr<BaseSharedObject> saveStore;
     // The outside advert network whose pages the own adverts' web views follow.
     std::string ad_network_domain = "applovin.com";
+    // The maker's own account page on Twitter.
+    std::string official_twitter_url = "https://twitter.com/quillmaren";
 };
 
 class Main : public rt::Sprite {
@@ -98,6 +100,7 @@ class Main : public rt::Sprite {
     std::string push_token_domain;
     std::string web_domain;
     std::string ad_network_domain;
+    std::string official_twitter_url;
     std::string push_client_id = "1";
     std::string scheme;
     std::string push_app_id;
