@@ -35,12 +35,16 @@ int closeKeep(SDL_RWops* ctx) {
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
+namespace {
+
+// The bytes a saver of the image library writes for the bitmap.
+template <class Save>
+std::vector<uint8_t> encodeWith(const BitmapData& bitmap, const char* what, Save save) {
     auto px = bitmap.pixels();
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(px.data()), bitmap.width(), bitmap.height(),
                                            32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) throw std::runtime_error(std::string("encodePng: ") + SDL_GetError());
+    if (!s) throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
     std::vector<uint8_t> out;
     SDL_RWops* rw = SDL_AllocRW();
     rw->type = SDL_RWOPS_UNKNOWN;
@@ -49,10 +53,22 @@ std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
     rw->size = sizeOf;
     rw->seek = seekNone;
     rw->close = closeKeep;
-    int rc = IMG_SavePNG_RW(s, rw, 1);
+    int rc = save(s, rw);
     SDL_FreeSurface(s);
-    if (rc != 0) throw std::runtime_error(std::string("encodePng: ") + IMG_GetError());
+    if (rc != 0) throw std::runtime_error(std::string(what) + ": " + IMG_GetError());
     return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
+    return encodeWith(bitmap, "encodePng",
+                      [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
+std::vector<uint8_t> encodeJpeg(const BitmapData& bitmap, int quality) {
+    return encodeWith(bitmap, "encodeJpeg",
+                      [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
 }
 
 std::shared_ptr<BitmapData> decodePng(std::span<const uint8_t> bytes) {

@@ -1,7 +1,11 @@
 #include "system/Utils/MyShare.h"
 
 #include "Main.h"
+#include "corvane/utility/Device.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/PngCodec.h"
+#include "engine/storage/FileRef.h"
+#include "engine/storage/Storage.h"
 #include "system/GameDevice.h"
 #include "system/MainShori.h"
 
@@ -52,14 +56,54 @@ void MyShare::shareStrImage(const std::string& msg, std::shared_ptr<rt::BitmapDa
         logInfo("この端末はサポートされていません。");
         return;
     }
+    openSuspended([&] { sheet_->share(msg, img, url); });
+}
+
+void MyShare::openSuspended(const std::function<void()>& open) {
     if (MainShori::instance) MainShori::instance->deactivate(true);
     try {
-        sheet_->share(msg, std::move(img), url);
+        open();
     } catch (const std::exception& e) {
         logError(std::string("toShare でERROR発生") + e.what());
         // No close will follow a sheet that never opened: the game goes on at once.
         resume();
     }
+}
+
+void MyShare::shareImage(std::shared_ptr<rt::BitmapData> img) {
+    if (!sheet_) {
+        logInfo("この端末はサポートされていません。");
+        return;
+    }
+    try {
+        sheet_->share({}, std::move(img), {});
+    } catch (const std::exception& e) {
+        logError(std::string("shareImage() @ ERROR発生") + e.what());
+    }
+}
+
+bool MyShare::isInstagram() const {
+    return corvane::Device::isIos() && sheet_ &&
+           sheet_->isAppInstalled("com.instagram.android", "instagram://");
+}
+
+void MyShare::shareInstagram(std::shared_ptr<rt::BitmapData> img) {
+    if (!img || !isInstagram()) return;
+    logDebug("インスタグラムが存在する");
+    rt::Storage* storage = rt::Runtime::current().findService<rt::Storage>();
+    if (!storage) return logError("shareInstagram() @ 保存先がないため共有できない。");
+    auto file = storage->file(rt::FileRoot::Storage, INSTAGRAM_FILE);
+    if (!file) return logError("shareInstagram() @ " + file.error().text());
+    try {
+        if (auto written = file->write(rt::encodeJpeg(*img, 100)); !written)
+            return logError("shareInstagram() @ " + written.error().text());
+    } catch (const std::exception& e) {
+        return logError(std::string("shareInstagram() @ ") + e.what());
+    }
+    const std::filesystem::path path = file->path();
+    openSuspended([&] {
+        sheet_->shareFile(path, {"com.instagram.ios", "com.instagram.exclusivegram", "", ""});
+    });
 }
 
 void MyShare::_send_for_image(const std::string& _msg, std::shared_ptr<rt::BitmapData> _img) {
