@@ -20,6 +20,13 @@ CIRCLES = [
     ("criticalCircleMC", "#F0C83C", 40, 1.0),
 ]
 HARPOON_REST = (0, 330)
+# The harpoon's geometry in the field's code (BattleFieldMC): the picture's place in `mori` at twice
+# its size, and the point's distance up the axis. The picture (tools/gen_bitmaps.py, 54 x 104) has
+# its point at the middle of its top edge.
+MORI_X, MORI_Y, MORI_SCALE, MORI_TIP = -86, -164, 2, 172
+MORI_PICTURE_POINT = (27, 0)
+MORI_HOLDER = (-(MORI_X + MORI_SCALE * MORI_PICTURE_POINT[0]),
+               -MORI_TIP - (MORI_Y + MORI_SCALE * MORI_PICTURE_POINT[1]))
 WORDS = [("BAD", "#B4B4C8"), ("NICE", "#64B4FF"), ("GOOD", "#50E68C"), ("CRITICAL", "#FFD23C")]
 
 # The diver's pictures (head, body, arm) are sheets of one size that lie over each other; each
@@ -75,10 +82,13 @@ def field_symbols():
     syms.append({"name": "BattleMoriMC", "frames": 20,
                  "scripts": {"1": ["stop"], "20": ["stop"]},
                  "children": [
-                     # The harpoon pictures are drawn pointing right; turned a quarter so that
-                     # the tip of a picture placed as the field places it stands 172 up the axis.
-                     {"name": "mori", "x": 132, "y": -134, "rotation": -90},
-                     {"name": "spark", "frames": [2, 12], "y": -172, "scale": 0.3, "tween": True,
+                     # The harpoon picture stands upright; the field shows it at twice its size
+                     # with its top left at (MORI_X, MORI_Y) in `mori`, so the holder stands where
+                     # the picture's point lies on the clip's axis, MORI_TIP up from its origin: the
+                     # harpoon points the way its rotation throws it.
+                     {"name": "mori", "x": MORI_HOLDER[0], "y": MORI_HOLDER[1]},
+                     # The hit flashes on that point.
+                     {"name": "spark", "frames": [2, 12], "y": -MORI_TIP, "scale": 0.3, "tween": True,
                       "shape": [{"fill": "#FFFFFF", "alpha": 0.9},
                                 {"poly": [0, -30, 8, -8, 30, 0, 8, 8, 0, 30, -8, 8, -30, 0, -8, -8]}],
                       "keys": [{"frame": 12, "scale": 1.4, "alpha": 0}]}]})

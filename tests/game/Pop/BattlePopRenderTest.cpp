@@ -1,5 +1,6 @@
 // The battle dialog drawn headless: its opening with the taunt, the three circle layouts and a
 // judgement with both damage numbers, saved as pictures for review.
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -81,6 +82,29 @@ TEST_F(BattlePopRenderTest, JudgementWithDamageNumbers) {
     EXPECT_TRUE(p.damagePlayerMC->visible());
     EXPECT_TRUE(p.battleFieldMC->battleMoziMC->visible());
     shot("judgement");
+}
+
+// A throw at a fish standing still: the harpoon turned to it in flight, and on the fourth frame its
+// tip on the fish as the hit plays.
+TEST_F(BattlePopRenderTest, AThrowInFlightAndAtItsHit) {
+    auto& p = open(1);
+    BattleFieldMC& f = *p.battleFieldMC;
+    f.curveAnimHelper->setAnimNo = 0;
+    f.fishMC->setX(70);
+    f.fishMC->setY(-40);
+    frame(true);
+    ASSERT_NE(p.hanteiStat, BattlePop::HANTEI_TAIKI);
+    frame();
+    const double a = f.battleMoriMC->rotation() * M_PI / 180;
+    EXPECT_GT(std::abs(f.battleMoriMC->rotation()), 5) << "turned towards the fish off the centre";
+    shot("throw-flight");
+    while (f.moriAnimCnt < 4) frame();
+    const double tipX = f.battleMoriMC->x() + BattleFieldMC::MORI_TIP * std::sin(a);
+    const double tipY = f.battleMoriMC->y() - BattleFieldMC::MORI_TIP * std::cos(a);
+    const rt::Point aim = p.hanteiStat == BattlePop::HANTEI_BAD ? rt::Point{130, -40} : rt::Point{70, -40};
+    EXPECT_NEAR(tipX, aim.x, 0.1);
+    EXPECT_NEAR(tipY, aim.y, 0.1);
+    shot("throw-hit");
 }
 
 }  // namespace
