@@ -69,11 +69,12 @@ def field_symbols():
     syms = circle_symbols()
     syms.append(effect("BattleEffectNiceMC", "#64B4FF"))
     syms.append(effect("BattleEffectGoodMC", "#50E68C"))
-    syms.append(effect("BattleEffectCriticalMC", "#FFD23C", 12))
     syms.append({"name": "BattleFishEnsyutuMC", "frames": 1, "children": [
         {"name": "nice", "symbol": "BattleEffectNiceMC"},
         {"name": "good", "symbol": "BattleEffectGoodMC"},
-        {"name": "critical", "symbol": "BattleEffectCriticalMC"}]})
+        # The critical flash is the library's own timeline clip (timeline_effects.json): it
+        # rests on frame 2 and, played from there, hides itself on frame 20.
+        {"name": "critical", "symbol": "batoru_effect_anime_critical_732"}]})
     syms.append({"name": "BattleFishMC", "frames": 1, "children": [
         {"name": "gyoeiDummy", "shape": [{"fill": "#202830", "alpha": 0.6}, {"ellipse": [-40, -25, 80, 50]}]},
         {"name": "dummy"},
@@ -309,18 +310,16 @@ def result_part_symbols():
                      "draw": [{"fill": colour, "alpha": 1}, {"roundRect": [-26, -26, 52, 52, 14, 14]}],
                      "children": [text("letter", name, 36, "#FFFFFF", 52, 46, x=-26, y=-24)]})
     syms.append({"name": "RareDispMC", "frames": 1, "children": letters})
-    # The level-up effect plays once from its first frame and hides itself at its end.
-    syms.append({"name": "ExpBarLevelUpEfectMC", "frames": 12, "scripts": {"12": ["stop", "hide"]},
-                 "children": [{"name": "ring", "x": 150, "y": 10, "scale": 0.3, "tween": True,
-                               "shape": [{"line": [4, "#FFF08C", 1]}, {"ellipse": [-160, -24, 320, 48]}],
-                               "keys": [{"frame": 12, "scale": 1.2, "alpha": 0}]}]})
     syms.append({"name": "ExpBarMC", "frames": 1,
                  "draw": [{"fill": "#1A1A24", "alpha": 1}, {"roundRect": [-4, -4, 308, 28, 10, 10]}],
                  "children": [
                      {"name": "keikenBar", "shape": [{"fill": "#50D2FF", "alpha": 1}, {"rect": [0, 0, 300, 20]}]},
                      text("tugiLabel", "つぎのLvまで", 18, "#506070", 140, 24, x=0, y=26, align="left"),
                      text("tugiLvText", "0", 20, "#283040", 150, 24, x=150, y=26, align="right"),
-                     {"name": "levelUpEfectMC", "symbol": "ExpBarLevelUpEfectMC"}]})
+                     # The level-up burst is the library's own timeline clip
+                     # (timeline_effects.json): played from frame 1, it hides itself on frame 10.
+                     {"name": "levelUpEfectMC", "symbol": "batoru_result_levelup_effect_490", "x": 150,
+                      "y": 10}]})
     return syms
 
 

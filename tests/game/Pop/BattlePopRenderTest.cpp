@@ -107,6 +107,20 @@ TEST_F(BattlePopRenderTest, AThrowInFlightAndAtItsHit) {
     shot("throw-hit");
 }
 
+// A critical at the centre: the flash over the fish and the critical word.
+TEST_F(BattlePopRenderTest, ACriticalFlash) {
+    auto& p = open(1);
+    BattleFieldMC& f = *p.battleFieldMC;
+    f.curveAnimHelper->setAnimNo = 0;
+    f.fishMC->setX(0);
+    f.fishMC->setY(0);
+    frame(true);
+    ASSERT_EQ(p.hanteiStat, BattlePop::HANTEI_CRITICAL);
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_TRUE(f.fishEnsyutuMC->getChildByName("critical")->visible());
+    shot("critical-flash");
+}
+
 }  // namespace
 
 namespace {

@@ -211,6 +211,27 @@ TEST_F(BattleFieldMCTest, CheckHanteiUsesTheFishDistanceAndStartsTheHitEffect) {
     EXPECT_FALSE(critical->visible());
 }
 
+// A critical hit's flash over the fish is seen on eighteen frames, the judging frame first, and then
+// hides itself until the next critical.
+TEST_F(BattleFieldMCTest, ACriticalHitsFlashIsSeenOnEighteenFrames) {
+    auto f = field({.power = 0, .layout = 1, .pattern = 0});
+    auto* critical = f->fishEnsyutuMC->getChild<rt::MovieClip>("critical");
+    w.h.step(30);
+    EXPECT_FALSE(critical->visible()) << "hidden from the set-up on";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "critical " << round + 1);
+        putFish(*f, 0, 0);
+        ASSERT_EQ(f->checkHantei(), BF::HANTEI_CRITICAL);
+        int seen = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (critical->visible()) ++seen;
+            w.h.step();
+        }
+        EXPECT_EQ(seen, 18);
+        EXPECT_FALSE(critical->visible());
+    }
+}
+
 TEST_F(BattleFieldMCTest, StoryKeyThreeRunningTurnsAMissIntoAPlainNice) {
     auto f = field({.power = 0, .layout = 1, .pattern = 0});
     auto& sm = w.root->pro->statusManager;

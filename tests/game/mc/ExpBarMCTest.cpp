@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Main.h"
 #include "Tables.h"
@@ -86,8 +87,27 @@ TEST_F(ExpBarMCTest, TwoThresholdsCrossedGiveTwoLevelUpsAndKeepTheRemainder) {
     EXPECT_TRUE(bar.levelUpEfectMC->visible());
     EXPECT_NEAR(bar.keikenBar->scaleX(), 4.0 / (threshold(3) - threshold(2)), 1e-4);
     EXPECT_EQ(bar.tugiLvText->text(), std::to_string(threshold(3) - target));
-    // The effect plays once and hides itself.
-    for (int i = 0; i < 20; ++i) w.h.step();
+}
+
+// Each level gained bursts on the bar: seen on nine frames, the level-up's own first, and then it
+// hides itself until the next level.
+TEST_F(ExpBarMCTest, TheLevelUpBurstIsSeenOnNineFramesForEachLevel) {
+    auto bar = std::make_shared<ExpBarMC>();
+    w.root->addChild(bar);
+    bar->setFirstDisp(threshold(1) - 1, threshold(1), 0, 1);
+    bar->setGetExp(threshold(2) - threshold(1) + 1);  // up to the second threshold
+    std::vector<int> seenPerLevel;
+    for (int i = 0; i < 120; ++i) {
+        const int before = bar->levelUpFlg;
+        bar->play_loop();
+        if (bar->levelUpFlg != before) seenPerLevel.push_back(0);
+        if (!seenPerLevel.empty() && bar->levelUpEfectMC->visible()) ++seenPerLevel.back();
+        w.h.step();
+    }
+    ASSERT_EQ(bar->levelUpFlg, 2);
+    EXPECT_EQ(seenPerLevel, (std::vector<int>{9, 9}));
+    EXPECT_FALSE(bar->levelUpEfectMC->visible());
+    w.root->removeChild(bar.get());
 }
 
 TEST_F(ExpBarMCTest, ThreeThresholdsCrossedCountThreeLevelUps) {
