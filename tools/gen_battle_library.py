@@ -264,16 +264,14 @@ def lose_symbols():
                            text("ticketNumText", "×0", 28, "#FFFFFF", 80, 40, x=70, y=-20, align="left"),
                            {"name": "otamesi", "x": -130, "y": -60, "shape": [
                                {"fill": "#E64646", "alpha": 1}, {"roundRect": [0, 0, 96, 30, 12, 12]}]}]}
-    counter = {"name": "BattleLoseTicketCounterMC", "frames": 1,
-               "draw": [{"fill": "#283040", "alpha": 0.9}, {"roundRect": [-110, -24, 220, 48, 20, 20]}],
-               "children": [text("label", "スキップチケット", 22, "#FFFFFF", 200, 30, x=-100, y=-14)]}
     body = {"name": "BattleLosePopBody", "frames": 13,
             "draw": [{"fill": "#101828", "alpha": 0.92}, {"roundRect": [60, 250, 520, 640, 40, 40]}],
             "children": [
                 {"name": "nameText", "x": 100, "y": 290,
                  "text": {"text": "", "size": 34, "color": "#FFFFFF", "width": 440, "height": 100, "align": "center"}},
                 {"name": "losePlayerMC", "x": 320, "y": 470, "symbol": "BattleLosePlayerMC"},
-                {"name": "skipTicketCounterMC", "symbol": "BattleLoseTicketCounterMC", "x": 320, "y": 590},
+                # The skip-ticket counter every offer of a ticket shares (gacha.json).
+                {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 582},
                 {"name": "watchBtn", "symbol": "BattleLoseWatchBtn", "x": 320, "y": 660},
                 {"name": "ticketBtn", "symbol": "BattleLoseTicketBtn", "x": 320, "y": 660},
                 {"name": "fukkatuBtn", "symbol": "BattleLoseFukkatuBtn", "x": 320, "y": 760},
@@ -283,7 +281,7 @@ def lose_symbols():
     return [
         fig,
         {"name": "BattleLosePlayerMC", "frames": 1, "children": [{"name": "_in", "symbol": "BattleLosePlayerAnimMC"}]},
-        ticket, counter,
+        ticket,
         button("BattleLoseWatchBtn", "動画を見て復活", "#2878C8", 300, 88),
         button("BattleLoseFukkatuBtn", "復活のお守り", "#C84678", 300, 72),
         button("BattleLoseFukkatuDekinaiBtn", "お守りがない", "#505058", 300, 72),

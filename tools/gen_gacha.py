@@ -273,12 +273,18 @@ def small_panels():
     return [
         {"name": "GachaOtamesiMarkMC", "frames": 1, "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-46, -16, 92, 32, 16, 16]}],
          "children": [text("label", "おためし", 18, "#FFFFFF", 92, 24, x=-46, y=-11, bold=True)]},
+        # The skip-ticket counter of every offer that takes a ticket (the gacha's, the rewards',
+        # the recovery offer's, the quest reset's and the defeat dialog's): the stock against its
+        # size, and beside a small clock the time to the stock's next refill.
         {"name": "SkipTicketCounterMC", "frames": 1, "draw": [
-            {"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-150, -34, 300, 68, 20, 20]},
-            {"fill": "#FFFFFF", "alpha": 0}, {"line": [2, RIM, 1]}, {"roundRect": [-150, -34, 300, 68, 20, 20]}, {"noLine": True}],
-         "children": [text("caption", "スキップチケット", 18, RIM, 160, 24, x=-140, y=-28, align="left"),
-                      text("stockText", "0/0", 26, "#FFFFFF", 120, 32, x=-140, y=-4, align="left", bold=True),
-                      text("timeText", "", 20, "#FFFFFF", 150, 28, x=-10, y=0, align="right")]},
+            {"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-170, -22, 340, 44, 20, 20]},
+            {"fill": "#FFFFFF", "alpha": 0}, {"line": [2, RIM, 1]}, {"roundRect": [-170, -22, 340, 44, 20, 20]},
+            {"noLine": True},
+            {"fill": "#FFFFFF", "alpha": 1}, {"circle": [50, 0, 11]},
+            {"fill": "#061A2E", "alpha": 1}, {"rect": [49, -8, 2, 9]}, {"rect": [49, -1, 7, 2]}],
+         "children": [text("caption", "スキップチケット", 18, RIM, 150, 26, x=-160, y=-13, align="left"),
+                      text("stockText", "0/0", 22, "#FFFFFF", 60, 30, x=-14, y=-15, bold=True),
+                      text("timeText", "", 20, "#FFFFFF", 100, 28, x=64, y=-14, align="left")]},
         pill("GachaCloseBtn", "とじる", GREY, 220, 76),
         {"name": "GachaTapAreaMC", "frames": 1, "draw": [{"fill": "#000000", "alpha": 0.01}, {"rect": [0, 0, 640, 1120]}]},
         pill("GachaMawasuBtn", "まわす", ORANGE, 300, 96, 34),

@@ -176,10 +176,6 @@ def reset_symbols():
     otamesi = {"name": "QuestResetOtamesiMC", "frames": 1,
                "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-150, -58, 96, 30, 14, 14]}],
                "children": [text("otamesiText", "おためし", 16, "#FFFFFF", 96, 22, x=-150, y=-54)]}
-    counter = {"name": "QuestResetTicketCounterMC", "frames": 1,
-               "draw": [{"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-150, -22, 300, 44, 20, 20]}],
-               "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
-                            text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]}
     body = {"name": "QuestResetPopBody", "frames": 1,
             "draw": panel(60, 300, 520, 610) + [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 390, 460, 200, 26, 26]}],
             "children": [
@@ -188,11 +184,11 @@ def reset_symbols():
                 text("pearlText", "さらに真珠を1こプレゼント！", 20, "#7E6FC9", 440, 30, x=100, y=530),
                 text("adTextMC", "動画を見て更新しよう", 22, "#DCEBF5", 440, 30, x=100, y=612),
                 text("skipTicketTextMC", "スキップチケットで更新しよう", 22, "#DCEBF5", 440, 30, x=100, y=612),
-                {"name": "skipTicketCounterMC", "symbol": "QuestResetTicketCounterMC", "x": 320, "y": 670},
+                {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 670},
                 {"name": "adWatchBtn", "symbol": "QuestResetAdWatchBtn", "x": 320, "y": 744},
                 {"name": "ticketBtn", "symbol": "QuestResetTicketBtn", "x": 320, "y": 744},
                 {"name": "closeBtn", "symbol": "QuestCloseBtn", "x": 320, "y": 850}]}
-    return [otamesi, ticket, counter, body, button_symbol("QuestResetAdWatchBtn", "動画を見る", GREEN, w=300, h=84),
+    return [otamesi, ticket, body, button_symbol("QuestResetAdWatchBtn", "動画を見る", GREEN, w=300, h=84),
             pop("QuestResetPop", "QuestResetPopBody")]
 
 

@@ -415,10 +415,6 @@ def bonus_symbols(kind):
         button_symbol(p + "NoWatchBtn", "やめる", GREY, w=200, h=68, size=26),
         button_symbol(p + "CloseBtn", "とじる", GREY, w=220, h=72),
         button_symbol(p + "OkBtn", "OK", GREEN, w=220, h=76),
-        {"name": p + "TicketCounterMC", "frames": 1,
-         "draw": [{"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-150, -22, 300, 44, 20, 20]}],
-         "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
-                      text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]},
     ]
     card = [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 370, 460, 250, 26, 26]},
             {"fill": "#FFFFFF", "alpha": 0.7}, {"circle": [320, 436, 70]}]
@@ -427,7 +423,7 @@ def bonus_symbols(kind):
         text("moneyText", "0", 44, amount_colour, 300, 56, x=170, y=508, bold=True),
         text("unitText", unit, 22, INK_SOFT, 300, 30, x=170, y=566),
         html_text("honbunText", "動画を見ると<br>%sがもらえます" % unit, 24, "#DCEBF5", 460, 70, x=90, y=636),
-        {"name": "skipTicketCounterMC", "symbol": p + "TicketCounterMC", "x": 320, "y": 730},
+        {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 730},
         {"name": "watchAdBtn", "symbol": p + "WatchAdBtn", "x": 320, "y": 812},
         {"name": "ticketBtn", "symbol": p + "TicketBtn", "x": 320, "y": 812},
         {"name": "noWatchBtn", "symbol": p + "NoWatchBtn", "x": 320, "y": 912}]})
@@ -512,10 +508,6 @@ def kakunin_symbols():
          "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-170, -58, 96, 30, 14, 14]}],
          "children": [text("otamesiText", "おためし", 16, "#FFFFFF", 96, 22, x=-170, y=-54)]},
         button_symbol(p + "NoWatchBtn", "やめる", GREY, w=200, h=68, size=26),
-        {"name": p + "TicketCounterMC", "frames": 1,
-         "draw": [{"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-150, -22, 300, 44, 20, 20]}],
-         "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
-                      text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]},
     ]
     card = [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 370, 460, 230, 26, 26]},
             {"fill": "#FFF3B0", "alpha": 0.8}, {"circle": [320, 450, 80]}]
@@ -524,7 +516,7 @@ def kakunin_symbols():
         {"name": "takarabakoGoldMC", "symbol": "TakarabakoGoldCloseMC", "x": 320, "y": 446, "scale": 0.66},
         text("nameText", "", 30, INK, 440, 40, x=100, y=548, bold=True),
         html_text("honbunText", "動画を見ると<br>宝箱が開きます", 24, "#DCEBF5", 460, 70, x=90, y=626),
-        {"name": "skipTicketCounterMC", "symbol": p + "TicketCounterMC", "x": 320, "y": 730},
+        {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 730},
         {"name": "watchAdBtn", "symbol": p + "WatchAdBtn", "x": 320, "y": 812},
         {"name": "ticketBtn", "symbol": p + "TicketBtn", "x": 320, "y": 812},
         {"name": "noWatchBtn", "symbol": p + "NoWatchBtn", "x": 320, "y": 912}]})

@@ -361,16 +361,12 @@ def bag_symbols():
                                   {"fill": "#E8E0FF", "alpha": 1}, {"circle": [-180, -4, 7]}]}]))
     syms.append(button_symbol("HpKaihukuNonDaiyaUseBtn", "真珠が足りません", GREY, 420, 84, 26))
     syms.append(button_symbol("HpKaihukuItemBtn", "回復アイテムを使う", GREEN, 420, 84, 26))
-    syms.append({"name": "HpKaihukuTicketCounterMC", "frames": 1,
-                 "draw": [{"fill": "#061A2E", "alpha": 0.9}, {"roundRect": [-150, -22, 300, 44, 20, 20]}],
-                 "children": [text("label", "スキップチケット", 20, RIM, 180, 28, x=-140, y=-12, align="left"),
-                              text("stockText", "0/0", 22, "#FFFFFF", 100, 30, x=40, y=-14, align="right")]})
     syms.append({"name": "HpKaihukuPopBody", "frames": 1, "draw": panel(50, 230, 540, 760), "children": [
         text("titleText", "HPを回復する？", 34, GOLD, 440, 46, x=100, y=250, bold=True),
         {"name": "hpBarMC", "symbol": "HpKaihukuGaugeMC", "x": 150, "y": 350},
         {"name": "hpKaihukuTextAdMC", "symbol": "HpKaihukuTextAdMC", "x": 320, "y": 440},
         {"name": "hpKaihukuTextTicketMC", "symbol": "HpKaihukuTextTicketMC", "x": 320, "y": 440},
-        {"name": "skipTicketCounterMC", "symbol": "HpKaihukuTicketCounterMC", "x": 320, "y": 500},
+        {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 500},
         {"name": "watchBtn", "symbol": "HpKaihukuWatchBtn", "x": 320, "y": 572},
         {"name": "ticketBtn", "symbol": "HpKaihukuTicketBtn", "x": 320, "y": 572},
         {"name": "daiyaUseBtn", "symbol": "HpKaihukuDaiyaUseBtn", "x": 320, "y": 690},

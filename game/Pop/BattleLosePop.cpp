@@ -9,6 +9,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -47,7 +48,7 @@ BattleLosePop::BattleLosePop() : BasePop("BattleLosePop") {
     fukkatuDekinaiBtn = mcChild<rt::DisplayObjectContainer>("fukkatuDekinaiBtn");
     ticketBtn = mcChild<rt::DisplayObjectContainer>("ticketBtn");
     ticketNumText = std::dynamic_pointer_cast<rt::TextField>(ticketBtn->childByName("ticketNumText"));
-    skipTicketCounterMC = _mc->childByName("skipTicketCounterMC");
+    skipTicketCounterMC = mcChild<SkipTicketCounterMC>("skipTicketCounterMC");
     registButton("akirameruBtn", 0.9, BTN_AKIRAMERU);
     registButton("watchBtn", 0.9, BTN_WATCH);
     registButton("fukkatuBtn", 0.9, BTN_FUKKATU);
@@ -69,6 +70,7 @@ void BattleLosePop::startPop(const BattlePop& battle) {
     fukkatuDekinaiBtn->setVisible(!charm);
 
     skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
+    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
     adBtnStatus = adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
     watchBtn->setVisible(adBtnStatus == ADWATCH_STAT_NORMAL);
     ticketBtn->setVisible(adBtnStatus != ADWATCH_STAT_NORMAL);
@@ -83,6 +85,7 @@ void BattleLosePop::play_loop() {
     BasePop::play_loop();
     if (auto* anim = losePlayerMC ? losePlayerMC->getChild<rt::MovieClip>("_in") : nullptr)
         if (anim->currentFrame() == LOSE_SE_FRAME) Main::root().soundMaster->playSE("SE_batoru_make");
+    if (skipTicketCounterMC && skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
 }
 
 void BattleLosePop::fukkatsu(BattlePop& battle) {

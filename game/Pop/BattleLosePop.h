@@ -11,6 +11,7 @@
 #include "engine/core/Weak.h"
 
 class BattlePop;
+class SkipTicketCounterMC;
 namespace rt {
 class TextField;
 }
@@ -55,7 +56,7 @@ class BattleLosePop : public BasePop {
     std::shared_ptr<rt::MovieClip> losePlayerMC;
     std::shared_ptr<rt::DisplayObjectContainer> akirameruBtn, watchBtn, fukkatuBtn, fukkatuDekinaiBtn,
         ticketBtn;
-    std::shared_ptr<rt::DisplayObject> skipTicketCounterMC;
+    std::shared_ptr<SkipTicketCounterMC> skipTicketCounterMC;
     std::shared_ptr<rt::TextField> ticketNumText;
     // Head and body of the fallen figure.
     std::shared_ptr<rt::DisplayObject> statusPlayerBmp1, statusPlayerBmp2;

@@ -8,6 +8,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(HpKaihukuPop, "HpKaihukuPop");
@@ -36,8 +37,7 @@ HpKaihukuPop::HpKaihukuPop() : BasePop("HpKaihukuPop") {
     hpBarMC = mcChild<rt::MovieClip>("hpBarMC");
     bar = std::dynamic_pointer_cast<rt::MovieClip>(hpBarMC->childByName("bar"));
     hpText = std::dynamic_pointer_cast<rt::TextField>(hpBarMC->childByName("hpText"));
-    skipTicketCounterMC = mcChild<rt::MovieClip>("skipTicketCounterMC");
-    stockText = std::dynamic_pointer_cast<rt::TextField>(skipTicketCounterMC->childByName("stockText"));
+    skipTicketCounterMC = mcChild<SkipTicketCounterMC>("skipTicketCounterMC");
     otamesi = ticketBtn->childByName("otamesi");
     ticketNumText = std::dynamic_pointer_cast<rt::TextField>(ticketBtn->childByName("ticketNumText"));
     hpKaihukuTextAdMC = _mc->childByName("hpKaihukuTextAdMC");
@@ -65,7 +65,7 @@ void HpKaihukuPop::setButtons() {
     nonDaiyaUseBtn->setVisible(poor);
     daiyaUseBtn->setVisible(!poor);
     skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
+    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
     adBtnStatus = adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
     watchBtn->setVisible(!ticket);
@@ -87,6 +87,7 @@ void HpKaihukuPop::startPop() {
 void HpKaihukuPop::play_loop() {
     BasePop::play_loop();
     if (adPlaying) buttonFlg = 0;
+    if (stat > 0 && skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
 }
 
 void HpKaihukuPop::requestAd() {

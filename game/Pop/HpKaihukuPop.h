@@ -13,6 +13,7 @@
 
 #include "Pop/BasePop.h"
 
+class SkipTicketCounterMC;
 namespace rt {
 class TextField;
 }
@@ -57,9 +58,10 @@ class HpKaihukuPop : public BasePop {
     bool noAdRequest = false;
     bool adPlaying = false;
     std::shared_ptr<rt::DisplayObjectContainer> watchBtn, daiyaUseBtn, nonDaiyaUseBtn, ticketBtn, itemBtn;
-    std::shared_ptr<rt::MovieClip> hpBarMC, bar, skipTicketCounterMC;
+    std::shared_ptr<rt::MovieClip> hpBarMC, bar;
+    std::shared_ptr<SkipTicketCounterMC> skipTicketCounterMC;
     std::shared_ptr<rt::DisplayObject> otamesi, hpKaihukuTextAdMC, hpKaihukuTextTicketMC;
-    std::shared_ptr<rt::TextField> hpText, ticketNumText, stockText;
+    std::shared_ptr<rt::TextField> hpText, ticketNumText;
 
   private:
     void setButtons();

@@ -7,6 +7,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/SkipTicketCounterMC.h"
 
 RT_BIND_CLASS(QuestResetPop, "QuestResetPop");
 
@@ -14,14 +15,13 @@ QuestResetPop::QuestResetPop() : BasePop("QuestResetPop") {
     closeBtn = mcChild<rt::DisplayObjectContainer>("closeBtn");
     adWatchBtn = mcChild<rt::DisplayObjectContainer>("adWatchBtn");
     ticketBtn = mcChild<rt::DisplayObjectContainer>("ticketBtn");
-    skipTicketCounterMC = mcChild<rt::DisplayObjectContainer>("skipTicketCounterMC");
+    skipTicketCounterMC = mcChild<SkipTicketCounterMC>("skipTicketCounterMC");
     skipTicketTextMC = _mc ? _mc->childByName("skipTicketTextMC") : nullptr;
     adTextMC = _mc ? _mc->childByName("adTextMC") : nullptr;
     if (!closeBtn || !adWatchBtn || !ticketBtn || !skipTicketCounterMC || !skipTicketTextMC || !adTextMC)
         throw std::logic_error("QuestResetPop: a part is missing");
     otamesi = ticketBtn->childByName("otamesi");
     ticketNumText = std::dynamic_pointer_cast<rt::TextField>(ticketBtn->childByName("ticketNumText"));
-    stockText = std::dynamic_pointer_cast<rt::TextField>(skipTicketCounterMC->childByName("stockText"));
     skipTicketCounterMC->setVisible(false);
     registButton("closeBtn", 0.9, BTN_CLOSE);
     registButton("adWatchBtn", 0.9, BTN_AD);
@@ -37,8 +37,7 @@ void QuestResetPop::startPop() {
 void QuestResetPop::setButtons() {
     const StatusManager& sm = Main::root().pro->statusManager;
     skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (stockText)
-        stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
+    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
     adBtnStatus =
         HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
@@ -57,8 +56,5 @@ void QuestResetPop::play_loop() {
     BasePop::play_loop();
     if ((buttonFlg & BTN_TICKET) && adBtnStatus == StatusManager::ADWATCH_STAT_NORMAL)
         buttonFlg &= ~BTN_TICKET;
-    if (stat > 0 && skipTicketCounterMC->visible() && stockText) {
-        const StatusManager& sm = Main::root().pro->statusManager;
-        stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
-    }
+    if (stat > 0 && skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
 }

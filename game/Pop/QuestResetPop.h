@@ -6,6 +6,7 @@
 
 #include "Pop/BasePop.h"
 
+class SkipTicketCounterMC;
 namespace rt {
 class TextField;
 }
@@ -24,7 +25,8 @@ class QuestResetPop : public BasePop {
     void setButtons();
 
     int adBtnStatus = 0;
-    std::shared_ptr<rt::DisplayObjectContainer> closeBtn, adWatchBtn, ticketBtn, skipTicketCounterMC;
+    std::shared_ptr<rt::DisplayObjectContainer> closeBtn, adWatchBtn, ticketBtn;
+    std::shared_ptr<SkipTicketCounterMC> skipTicketCounterMC;
     std::shared_ptr<rt::DisplayObject> otamesi, skipTicketTextMC, adTextMC;
-    std::shared_ptr<rt::TextField> ticketNumText, stockText;
+    std::shared_ptr<rt::TextField> ticketNumText;
 };

@@ -8,6 +8,7 @@
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(TakarabakoKakuninPop, "TakarabakoKakuninPop");
@@ -37,8 +38,7 @@ TakarabakoKakuninPop::TakarabakoKakuninPop() : BasePop("TakarabakoKakuninPop") {
     takarabakoGoldMC = child<rt::MovieClip>(bonusBoxMC, "takarabakoGoldMC");
     nameText = child<rt::TextField>(bonusBoxMC, "nameText");
     honbunText = child<rt::TextField>(bonusBoxMC, "honbunText");
-    skipTicketCounterMC = child<rt::MovieClip>(bonusBoxMC, "skipTicketCounterMC");
-    stockText = std::dynamic_pointer_cast<rt::TextField>(skipTicketCounterMC->childByName("stockText"));
+    skipTicketCounterMC = child<SkipTicketCounterMC>(bonusBoxMC, "skipTicketCounterMC");
     skipTicketCounterMC->setVisible(false);
     auto& buttons = *Main::root().buttonManager;
     for (auto [b, bit] : {std::pair{noWatchBtn, BTN_NO_WATCH}, std::pair{watchAdBtn, BTN_WATCH},
@@ -64,7 +64,7 @@ void TakarabakoKakuninPop::startPop(int takarabakoNo) {
 void TakarabakoKakuninPop::setButtons() {
     const StatusManager& sm = Main::root().pro->statusManager;
     skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
+    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
     adBtnStatus =
         HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
@@ -87,10 +87,7 @@ void TakarabakoKakuninPop::play_loop() {
     if (closing || adPlaying) buttonFlg &= ~(BTN_WATCH | BTN_TICKET);
     if ((buttonFlg & BTN_TICKET) && adBtnStatus == StatusManager::ADWATCH_STAT_NORMAL)
         buttonFlg &= ~BTN_TICKET;
-    if (stat > 0 && skipTicketCounterMC->visible()) {
-        const StatusManager& sm = Main::root().pro->statusManager;
-        stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
-    }
+    if (stat > 0 && skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
 }
 
 void TakarabakoKakuninPop::requestAd() {

@@ -13,6 +13,7 @@
 
 #include "Pop/BasePop.h"
 
+class SkipTicketCounterMC;
 namespace rt {
 class TextField;
 }
@@ -46,10 +47,11 @@ class TakarabakoKakuninPop : public BasePop {
     int paidNo = 0;
     // The kind of ticket spent by the last paid opening (0 none, 1 stocked, 2 trial).
     int spentTicket = 0;
-    std::shared_ptr<rt::MovieClip> bonusBoxMC, skipTicketCounterMC, takarabakoGoldMC;
+    std::shared_ptr<rt::MovieClip> bonusBoxMC, takarabakoGoldMC;
+    std::shared_ptr<SkipTicketCounterMC> skipTicketCounterMC;
     std::shared_ptr<rt::DisplayObjectContainer> watchAdBtn, noWatchBtn, ticketBtn;
     std::shared_ptr<rt::DisplayObject> otamesi, _haikei;
-    std::shared_ptr<rt::TextField> nameText, honbunText, ticketNumText, stockText;
+    std::shared_ptr<rt::TextField> nameText, honbunText, ticketNumText;
 
   private:
     void setButtons();

@@ -10,6 +10,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "lib/Utility.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(TeikiBonusMoneyPop, "TeikiBonusMoneyPop");
@@ -62,8 +63,7 @@ TeikiBonusPop::TeikiBonusPop(std::string_view symbol, Kind kindTemp) : BasePop(s
     ticketNumText = std::dynamic_pointer_cast<rt::TextField>(ticketBtn->childByName("ticketNumText"));
     moneyText = child<rt::TextField>(bonusBoxMC, "moneyText");
     honbunText = child<rt::TextField>(bonusBoxMC, "honbunText");
-    skipTicketCounterMC = child<rt::MovieClip>(bonusBoxMC, "skipTicketCounterMC");
-    stockText = std::dynamic_pointer_cast<rt::TextField>(skipTicketCounterMC->childByName("stockText"));
+    skipTicketCounterMC = child<SkipTicketCounterMC>(bonusBoxMC, "skipTicketCounterMC");
     skipTicketCounterMC->setVisible(false);
     timeText = child<rt::TextField>(waitBoxMC, "timeText");
     getMoneyText = child<rt::TextField>(getBoxMC, "getMoneyText");
@@ -109,7 +109,7 @@ void TeikiBonusPop::showBonus() {
     moneyNum = amountOf(kind, sm.playerLevel);
     moneyText->setText(Tutility::getCommaString(moneyNum));
     skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
+    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
     adBtnStatus =
         HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
@@ -131,10 +131,7 @@ void TeikiBonusPop::play_loop() {
         timeText->setText(Tutility::secHenkanHourMinSec(left));
         if (left == 0) showBonus();
     }
-    if (stat > 0 && skipTicketCounterMC->visible() && bonusBoxMC->visible()) {
-        const StatusManager& sm = Main::root().pro->statusManager;
-        stockText->setText(std::to_string(sm.adSkipTicketStock) + "/" + std::to_string(sm.adSkipTicketMax));
-    }
+    if (stat > 0 && skipTicketCounterMC->visible() && bonusBoxMC->visible()) skipTicketCounterMC->play_loop();
     if ((buttonFlg & BTN_TICKET) && adBtnStatus == StatusManager::ADWATCH_STAT_NORMAL)
         buttonFlg &= ~BTN_TICKET;
 }

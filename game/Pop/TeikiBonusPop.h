@@ -17,6 +17,7 @@
 
 #include "Pop/BasePop.h"
 
+class SkipTicketCounterMC;
 namespace rt {
 class TextField;
 }
@@ -62,10 +63,11 @@ class TeikiBonusPop : public BasePop {
     bool grantedFlg = false;
     std::function<void(int bonusNo)> onGrant;
     std::function<bool()> ownerAlive;
-    std::shared_ptr<rt::MovieClip> bonusBoxMC, waitBoxMC, getBoxMC, skipTicketCounterMC;
+    std::shared_ptr<rt::MovieClip> bonusBoxMC, waitBoxMC, getBoxMC;
+    std::shared_ptr<SkipTicketCounterMC> skipTicketCounterMC;
     std::shared_ptr<rt::DisplayObjectContainer> watchAdBtn, ticketBtn;
     std::shared_ptr<rt::DisplayObject> otamesi, _haikei;
-    std::shared_ptr<rt::TextField> moneyText, honbunText, ticketNumText, timeText, getMoneyText, stockText;
+    std::shared_ptr<rt::TextField> moneyText, honbunText, ticketNumText, timeText, getMoneyText;
 
   private:
     void showBonus();

@@ -1,15 +1,18 @@
 // The battle's drawings as its code uses them, from the shipped library: the harpoon drawn along the
-// axis it is thrown along with its point where the code takes the tip.
+// axis it is thrown along with its point where the code takes the tip, and every offer of a skip
+// ticket showing the one counter that keeps its refill clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/assets/Library.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Symbol.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "mc/BattleFieldMC.h"
@@ -100,6 +103,26 @@ TEST_F(HarpoonArt, TheHitFlashesOnThePoint) {
     EXPECT_NEAR(spark->y(), -BF::MORI_TIP, 1e-9);
     harpoon->gotoAndStop(1);
     EXPECT_NEAR(drawnAt(0).pointAlong, -spark->y(), 3);
+}
+
+// Each offer of a skip ticket places the one counter, built as the game's counter class with its
+// stock and its refill clock; none draws a counter of its own.
+TEST(SkipTicketCounterArt, EveryOfferOfATicketPlacesTheOneCounter) {
+    rt::Headless h;
+    auto& lib = rt::Library::of(h.runtime());
+    int offers = 0;
+    for (const std::string& name : lib.symbolNames()) {
+        for (const auto& child : lib.symbol(name)->children) {
+            if (child.name != "skipTicketCounterMC") continue;
+            ++offers;
+            EXPECT_EQ(child.ref, "SkipTicketCounterMC") << name << " draws a counter of its own";
+        }
+    }
+    EXPECT_GE(offers, 8) << "the gacha's two offers, the two bonuses, the chest, the recovery offer, the "
+                            "quest reset and the defeat dialog";
+    auto counter = lib.createAs<rt::MovieClip>("SkipTicketCounterMC");
+    for (const char* part : {"stockText", "timeText"})
+        EXPECT_NE(counter->getChildByName(part), nullptr) << part;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "Pop/BattleLosePop.h"
@@ -10,6 +11,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/HpGageMC.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "mc/StatusPlayerMC.h"
 #include "support/BattleWorld.h"
 #include "system/Ad/AdManager.h"
@@ -183,6 +185,38 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
     EXPECT_EQ(sm().logCntReward, 1);  // the play log counts the reward and the retry
     EXPECT_EQ(sm().logCntRetry, 1);
     EXPECT_EQ(lose->currentLabel(), "close");
+}
+
+// The counter on the defeat dialog shows the stock against its size and the time to the next
+// refill moment (12:00, then midnight), written once a second while the dialog is open.
+TEST_F(BattleLosePopTest, TheCounterShowsTheStockAndTheTimeToTheNextRefillOnceASecond) {
+    const auto& cal = w.h.runtime().calendar();
+    w.h.clock().setUnixMs(cal.fromParts(2026, 5, 10, 11, 59, 57));
+    openOver([](StatusManager& s) {
+        s.adSkipTicketMax = 5;
+        s.adSkipTicketStock = 3;
+    });
+    SkipTicketCounterMC& counter = *lose->skipTicketCounterMC;
+    ASSERT_TRUE(counter.visible());
+    EXPECT_EQ(counter.stockText->text(), "3/5");
+    EXPECT_EQ(counter.timeText->text(), "00:00:03");
+    // The clock is written again on the 25th frame after the last, at 24 frames a second.
+    std::vector<std::string> seen{counter.timeText->text()};
+    std::vector<int> changedAt;
+    for (int frame = 1; frame <= 100; ++frame) {
+        steps(1);
+        if (counter.timeText->text() != seen.back()) {
+            seen.push_back(counter.timeText->text());
+            changedAt.push_back(frame);
+        }
+    }
+    EXPECT_EQ(changedAt, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(seen.at(1), "00:00:01");
+    // Past noon the next refill is midnight.
+    EXPECT_EQ(seen.at(3).substr(0, 6), "11:59:") << seen.at(3);
+    sm().adSkipTicketStock = 2;
+    steps(1);
+    EXPECT_EQ(counter.stockText->text(), "2/5");
 }
 
 TEST_F(BattleLosePopTest, AnAnswerAfterTheDialogIsGoneDoesNothing) {

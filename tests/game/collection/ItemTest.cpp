@@ -11,6 +11,7 @@
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
 #include "mc/ItemKinds.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "support/CollectionWorld.h"
 #include "support/LateAds.h"
 #include "system/Ad/AdManager.h"

@@ -20,6 +20,7 @@
 #include "lib/StatusManager.h"
 #include "mc/ExpBarMC.h"
 #include "mc/QuestContainerMC.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "support/RewardWorld.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Pop/TakarabakoPop.h"
 #include "Pop/TakarabakoSyousaiPop.h"
 #include "engine/display/TextField.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "mc/TakaraSyousaiContainerMC.h"
 #include "mc/TakaraSyousaiContainersMC.h"
 #include "mc/TakarabakoContainerMC.h"

@@ -5,6 +5,7 @@
 
 #include "Pop/TeikiBonusPop.h"
 #include "engine/display/TextField.h"
+#include "mc/SkipTicketCounterMC.h"
 #include "support/RewardWorld.h"
 
 namespace {
