@@ -230,7 +230,7 @@ void MainScene::adjustUI() {
 void MainScene::showInterNow(const std::string& eventName) {
     Main& root = Main::root();
     if (root.adManager->getLastInterSec() < 120 || eventStat(10) != SM::EVENT_STAT_END) return;
-    ++root.pro->statusManager.logCntInsute;
+    root.pro->statusManager.addLogCntInsute(1);
     root.sceneController->showInterNow(eventName);
 }
 

@@ -33,10 +33,9 @@ BattleLosePop::BattleLosePop() : BasePop("BattleLosePop") {
     auto* anim = losePlayerMC->getChild<rt::MovieClip>("_in");
     auto* holder = anim->getChildByName("_in")->asContainer();
     holder->removeChildren();
+    // The head and body pictures share one frame: laid over each other, they are one figure.
     auto body = centred(root.bitmapDataMaster->getSoubiBodySh(sm.playerSoubiBody, 1));
-    body->setY(body->y() + 30);
     auto head = centred(root.bitmapDataMaster->getSoubiHeadSh(sm.playerSoubiHead, 1));
-    head->setY(head->y() - 40);
     holder->addChild(body);
     holder->addChild(head);
     statusPlayerBmp1 = head;
@@ -111,10 +110,12 @@ void BattleLosePop::watchVideo(BattlePop& battle, std::function<void()> noAdNoti
             if (_mc) Tutility::toEnabled(*_mc, true);
             if (videoRewards(result)) {
                 if (auto b = std::dynamic_pointer_cast<BattlePop>(battleRef.lock())) {
+                    // Like every video watched to its end: the play log's reward and retry counts
+                    // and the achievement of the videos watched.
                     StatusManager& sm = Main::root().pro->statusManager;
-                    ++sm.logCntReward;
-                    ++sm.logCntRetry;
-                    sm.onFlush("battleLosePop");
+                    sm.addLogCntReward(1);
+                    sm.addLogCntRetry(1);
+                    sm.addZissekiCnt(ZISSEKI_DOUGA, 1);
                     revive(*b);
                 }
             } else if (result != "canceled" && noAdNotice) {

@@ -29,6 +29,8 @@ class BattleLosePop : public BasePop {
 
     static constexpr const char* VIDEO_PLACEMENT = "battleLosePop";
     static constexpr int LOSE_SE_FRAME = 8;
+    // The achievement that counts the rewarded videos watched to their end.
+    static constexpr int ZISSEKI_DOUGA = 54;
 
     BattleLosePop();
 

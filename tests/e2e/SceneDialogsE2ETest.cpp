@@ -31,6 +31,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "support/KaiwaWorld.h"
+#include "support/LateAds.h"
 #include "support/ScenePlayWorld.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
@@ -108,6 +109,38 @@ TEST_F(SceneDialogs, MissesToLifeZeroOpenTheDefeatAndGivingUpEndsTheBattle) {
     EXPECT_EQ(scene->battlePop, nullptr);
     EXPECT_EQ(scene->battleStartFlg, 0);
     EXPECT_TRUE(fieldCalled("endBattleMode"));
+}
+
+// Fallen and revived by a video watched to its end: like every finished video it counts the
+// play log's reward and retry and the achievement of the videos watched, and the save the scene
+// writes holds them.
+TEST_F(SceneDialogs, ADefeatUndoneByAWatchedVideoCountsTheVideosAchievementInTheSave) {
+    setFish(fishNo, strongFish());
+    ASSERT_NE(play(), nullptr);
+    auto late = std::make_unique<testsupport::LateAds>();
+    testsupport::LateAds& ads = *late;
+    w.root->adManager = std::move(late);
+    huntFishInReach();
+    for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
+        throwAMiss();
+        for (int i = 0; i < 60 && scene->battlePop && scene->battlePop->hanteiStat != BP::HANTEI_TAIKI &&
+                        !scene->battleLosePop;
+             ++i)
+            w.h.step();
+    }
+    ASSERT_NE(scene->battleLosePop, nullptr);
+    w.h.step(10);
+    ASSERT_TRUE(scene->battleLosePop->watchBtn->visible());
+    const int watched = w.sm().zissekiCntVec.at(BattleLosePop::ZISSEKI_DOUGA);
+    tap(*scene->battleLosePop->watchBtn);
+    EXPECT_EQ(ads.placement, "battleLosePop");
+    ads.answer("finished");
+    w.h.step(2);
+    EXPECT_EQ(w.sm().playerLife, w.sm().playerLifeMax);
+    EXPECT_EQ(w.sm().zissekiCntVec.at(BattleLosePop::ZISSEKI_DOUGA), watched + 1);
+    EXPECT_EQ(w.save->disk.get("zissekiCntVec"), SaveValue(SaveValue::VI(w.sm().zissekiCntVec)));
+    EXPECT_EQ(w.save->disk.get("logCntReward").toText(), "1");
+    EXPECT_EQ(w.save->disk.get("logCntRetry").toText(), "1");
 }
 
 // Fallen with a revival charm held: the charm button opens the item use on the charm; using it

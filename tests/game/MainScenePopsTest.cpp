@@ -803,6 +803,11 @@ TEST_F(MainScenePops, InterstitialsOfPlayWaitFor120SecondsAndStoryKey10) {
         const int before = sm().logCntInsute;
         s.showInterNow("quest_clear");
         EXPECT_EQ(sm().logCntInsute - before, c.asks ? 1 : 0);
+        if (c.asks) {
+            // Counted in the save the scene writes at the frame's end.
+            w.h.step();
+            EXPECT_EQ(w.save->disk.get("logCntInsute").toText(), std::to_string(before + 1));
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "mc/SkipTicketCounterMC.h"
 #include "mc/StatusPlayerMC.h"
 #include "support/BattleWorld.h"
+#include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -178,13 +179,53 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
         EXPECT_EQ(sm().playerLife, 0) << r;
     }
     EXPECT_EQ(notices, 3);
+    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 0) << "no video watched to its end yet";
+    sm().soFlushFlg = 0;
     lose->watchVideo(*battle, notice);
     ads->answer("finished");
     EXPECT_EQ(battle->loseFlg, 0);
     EXPECT_EQ(sm().playerLife, 80);
-    EXPECT_EQ(sm().logCntReward, 1);  // the play log counts the reward and the retry
+    // Like every video watched to its end: the play log's reward and retry, and the achievement
+    // of the videos watched, all in the save.
+    EXPECT_EQ(sm().logCntReward, 1);
     EXPECT_EQ(sm().logCntRetry, 1);
+    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 1);
+    EXPECT_EQ(sm().soFlushFlg, 1);
     EXPECT_EQ(lose->currentLabel(), "close");
+}
+
+// A stocked ticket spent in place of the video revives but counts no video.
+TEST_F(BattleLosePopTest, ATicketCountsNoVideo) {
+    openOver([](StatusManager& s) {
+        s.adSkipTicketMax = 5;
+        s.adSkipTicketStock = 1;
+    });
+    steps(8);
+    testsupport::tapOn(w.h, *lose->ticketBtn);
+    steps(1);
+    ASSERT_TRUE(lose->buttonFlg & LP::BTN_TICKET);
+    lose->useTicket(*battle);  // what the scene does on the bit
+    EXPECT_EQ(battle->loseFlg, 0);
+    EXPECT_EQ(sm().adSkipTicketStock, 0);
+    EXPECT_EQ(sm().logCntReward, 0);
+    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 0);
+}
+
+// The fallen figure's head and body pictures share one frame, so they lie over each other as
+// one diver, whatever the animation does to the figure.
+TEST_F(BattleLosePopTest, TheFallenDiversHeadSitsOnItsBody) {
+    openOver([](StatusManager&) {});
+    for (int frame : {1, 8, 16}) {
+        SCOPED_TRACE(testing::Message() << "figure frame " << frame);
+        while (lose->losePlayerMC->getChild<rt::MovieClip>("_in")->currentFrame() < frame) steps(1);
+        const rt::Rectangle head = lose->statusPlayerBmp1->getBounds(lose.get());
+        const rt::Rectangle body = lose->statusPlayerBmp2->getBounds(lose.get());
+        EXPECT_GT(head.width, 0);
+        EXPECT_NEAR(head.x, body.x, 1e-6);
+        EXPECT_NEAR(head.y, body.y, 1e-6);
+        EXPECT_NEAR(head.width, body.width, 1e-6);
+        EXPECT_NEAR(head.height, body.height, 1e-6);
+    }
 }
 
 // The counter on the defeat dialog shows the stock against its size and the time to the next
