@@ -219,15 +219,9 @@ void MainScene::addPopSlots() {
                                        f->changeEnemyDisp(enemyNo);
                                    updateAreaCompNum(1, enemyNo);
                                });
-                               r->startPop(p.enemyNo, p, haikei, currentFieldNo);
+                               r->startPop(p.enemyNo, p, haikei, currentFieldNo,
+                                           {dynamic_cast<FIELD_BASE*>(fieldMC.get()), mokutekiPinMC.get()});
                                fieldMC->removeBeatenMidBoss();
-                               // A fish of the third layer's quest, won, leaves the field at once
-                               // with the seaweed it guarded.
-                               const int slot = p.bossFlg - StatusManager::BOSS_KOTEI_FISH_1;
-                               if (slot >= 0 && slot < 3 && fieldMC->checkWinBossBattle(p.bossFlg)) {
-                                   story->setCharacterHidden(32 + slot, true);
-                                   story->setCheckObjectHidden(40 + slot, true);
-                               }
                            }
                        }
                        if (!battleLosePop && p.loseFlg == 1) {
@@ -286,10 +280,6 @@ void MainScene::addPopSlots() {
                   if (p.levelUpRequest > 0) {
                       openLevelUpPop(p.levelUpRequest);
                       p.levelUpRequest = 0;
-                  }
-                  if (p.ikesuFullFlg) {
-                      p.ikesuFullFlg = false;
-                      ikesuIppaiPopStart();
                   }
                   if (p.ikesuArrived) {
                       p.ikesuArrived = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "field/FIELD_BASE.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -19,12 +20,33 @@
 #include "mc/FishElementMC.h"
 #include "mc/RareDispMC.h"
 #include "mc/ResultElementMC.h"
+#include "npc/NpcCharacter.h"
 
 namespace {
 using SM = StatusManager;
 constexpr int KAME_PICTURE = 13;
 constexpr double KAME_SERIFU_ONE_LINE_Y = -39.75;
 constexpr int MIDBOSS_LAST = SM::MIDBOSS_1 + 4;
+// Where the fish god's first and second forms leave it on the fifth layer once beaten.
+constexpr double UOGAMI_WIN_X = 892.5;
+constexpr double UOGAMI_WIN_Y = 2048;
+constexpr int UOGAMI_CHARACTER = 4;
+// The hidden fixed fish of the first layer: its character, and the fish it shows again.
+constexpr int KAKUSARETA_CHARACTER = 45;
+constexpr int KAKUSARETA_FISH_NO = 190;
+
+// A thing of the field's list by its number, or null.
+rt::DisplayObject* placed(const std::vector<std::shared_ptr<rt::DisplayObject>>& list, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)].get()
+                                                               : nullptr;
+}
+// Hidden as the story hides things, kept hidden when the field is culled.
+void nonDisp(rt::DisplayObject* thing) {
+    if (auto* h = dynamic_cast<StoryHidden*>(thing))
+        h->nonDisp(true);
+    else if (thing)
+        thing->setVisible(false);
+}
 
 bool eventIs(const SM& sm, int key, int state) {
     const int row = sm.getEventNoIndex(key);
@@ -99,8 +121,15 @@ void BattleResultPop::setBackGround(const std::string& className) {
     _mc->addChildAt(backGroundMC, 0);
 }
 
-void BattleResultPop::applyBoss() {
+void BattleResultPop::applyBoss(const Place& place) {
     SM& sm = Main::root().pro->statusManager;
+    auto character = [&place](int n) { return place.field ? placed(place.field->characterVec, n) : nullptr; };
+    auto checkObject = [&place](int n) {
+        return place.field ? placed(place.field->checkObjectVec, n) : nullptr;
+    };
+    auto hidePin = [&place] {
+        if (place.mokutekiPin) place.mokutekiPin->setVisible(false);
+    };
     switch (bossFlg) {
         case SM::BOSS_HOKORA_1:
             setBackGround("haikei_004");
@@ -118,18 +147,52 @@ void BattleResultPop::applyBoss() {
             kameSerifuText->setHtmlText("まだ終わってねえ！<br>油断すんなよ！");
             [[fallthrough]];
         case SM::BOSS_UOGAMI_2:
+            hidePin();
+            if (auto* god = character(UOGAMI_CHARACTER)) {
+                god->setX(UOGAMI_WIN_X);
+                god->setY(UOGAMI_WIN_Y);
+            }
             fish->setX(fish->x() + 250);
             fish->setY(fish->y() - 30);
             break;
+        case SM::BOSS_LAST_KAME:
+            hidePin();
+            break;
         case SM::BOSS_KOTEI_FISH_1:
         case SM::BOSS_KOTEI_FISH_2:
-        case SM::BOSS_KOTEI_FISH_3:
+        case SM::BOSS_KOTEI_FISH_3: {
+            const int slot = bossFlg - SM::BOSS_KOTEI_FISH_1;
             sm.setBossStat(bossFlg, SM::BOSS_STAT_END);
             sm.addItem4(SM::ITEM_TAKARAMONO_EMERARUWAKAME, 2);
-            sm.winFish(bossFlg - SM::BOSS_KOTEI_FISH_1);
+            sm.winFish(slot);
+            // The won fish leaves the field with the seaweed it guarded.
+            nonDisp(character(32 + slot));
+            nonDisp(checkObject(40 + slot));
             break;
+        }
         case SM::BOSS_KOTEI_FISH_4:
             sm.winFishKakusareta();
+            if (auto* fixed = dynamic_cast<NpcCharacter*>(character(KAKUSARETA_CHARACTER))) {
+                fixed->resetFish(KAKUSARETA_FISH_NO);
+                fixed->hideTarget();
+                fixed->nonDisp(true);
+                fixed->endShadow();
+            }
+            hidePin();
+            break;
+        case SM::BOSS_KOTEI_FISH_5:
+            hidePin();
+            nonDisp(character(1));
+            nonDisp(checkObject(15));
+            break;
+        case SM::BOSS_KOTEI_FISH_6:
+            hidePin();
+            nonDisp(character(2));
+            nonDisp(checkObject(16));
+            break;
+        case SM::BOSS_KOTEI_FISH_MAGURO:
+            hidePin();
+            nonDisp(character(32));
             break;
         default:
             break;
@@ -138,6 +201,11 @@ void BattleResultPop::applyBoss() {
 
 void BattleResultPop::startPop(int enemyNoTemp, const BattlePop& battle, const std::string& className,
                                int currentFieldNo) {
+    startPop(enemyNoTemp, battle, className, currentFieldNo, Place{});
+}
+
+void BattleResultPop::startPop(int enemyNoTemp, const BattlePop& battle, const std::string& className,
+                               int currentFieldNo, const Place& place) {
     auto& root = Main::root();
     SM& sm = root.pro->statusManager;
     Tables& tables = root.pro->dataTables;
@@ -194,10 +262,11 @@ void BattleResultPop::startPop(int enemyNoTemp, const BattlePop& battle, const s
     if (bossFlg > 0) {
         sm.setBossStat(bossFlg, SM::BOSS_STAT_VICTORY_MAE);
         sm.setBossLife(bossFlg, SM::BOSS_LIFE_GEKIHA);
-        if (tables.getBattleEventDataIkesu(bossFlg) == 1) ikesuFullFlg = !sm.addIkesu(enemyNo);
-        applyBoss();
+        // A full preserve keeps nothing and nothing is told: the fish flies to it all the same.
+        if (tables.getBattleEventDataIkesu(bossFlg) == 1) (void)sm.addIkesu(enemyNo);
+        applyBoss(place);
     } else {
-        ikesuFullFlg = !sm.addIkesu(enemyNo);
+        (void)sm.addIkesu(enemyNo);
     }
 
     fishInMC = std::make_shared<FishElementMC>();
@@ -346,10 +415,6 @@ void BattleResultPop::play_loop() {
             ikesuArrived = true;
             gotoAndStop(totalFrames());
         }
-    } else if (fishAnimFlg == 2 && currentFrame() == frameOfLabel("close") + 6) {
-        // No flight: the closing ends the dialog.
-        fishAnimFlg = 3;
-        gotoAndStop(totalFrames());
     }
 
     if (_mc->currentFrame() == INNER_RAISE_FRAME) {
@@ -401,11 +466,6 @@ void BattleResultPop::play_loop() {
 void BattleResultPop::closePop(rt::Point target) {
     gotoAndPlay("close");
     Tutility::toEnabled(*this, false);
-    if (ikesuFullFlg) {
-        // The preserve kept nothing: the owner's notice says so, and the fish does not fly.
-        fishAnimFlg = 2;
-        return;
-    }
     fishAnimFlg = 1;
     _startValue = {fish->x(), fish->y()};
     _endValue = target;

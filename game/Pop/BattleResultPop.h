@@ -16,6 +16,7 @@
 
 class BattlePop;
 class ExpBarMC;
+class FIELD_BASE;
 class FishElementMC;
 class RareDispMC;
 class ResultElementMC;
@@ -49,14 +50,24 @@ class BattleResultPop : public BasePop {
     // The lottery for draws t and r (1 to 100) with the loupe in use and the fish's table level.
     static Uroko urokoChusenOf(int loupe, int t, int r, int fishLevel);
 
+    // What a boss's aftermath changes in the scene of play as the result opens: the field's
+    // characters and examinable objects, and the scene's objective pin. Either may be absent.
+    struct Place {
+        FIELD_BASE* field = nullptr;
+        rt::DisplayObject* mokutekiPin = nullptr;
+    };
+
     BattleResultPop();
 
     // battle is the battle dialog beneath (boss number, loupe, enemy level); currentFieldNo the
-    // field the battle was fought on.
+    // field the battle was fought on; place what the boss's aftermath changes there.
+    void startPop(int enemyNoTemp, const BattlePop& battle, const std::string& className, int currentFieldNo,
+                  const Place& place);
+    // The same with nothing of the scene to change.
     void startPop(int enemyNoTemp, const BattlePop& battle, const std::string& className, int currentFieldNo);
     void play_loop() override;
     // Closes and flies the fish to `target`, the footer's preserve button in the dialog's
-    // coordinates; a fish the full preserve could not keep does not fly.
+    // coordinates; it flies there also when the full preserve could not keep it.
     void closePop(rt::Point target);
     void closePop() override { closePop({0, 0}); }
     void _delete() override;
@@ -75,8 +86,6 @@ class BattleResultPop : public BasePop {
     int urokoTutiRequestKind = 0;
     int urokoTutiRequestNum = 0;
     int levelUpRequest = 0;
-    // The preserve was full: the owner's preserve-full notice tells the player.
-    bool ikesuFullFlg = false;
     // The fish has reached the preserve button: the owner starts the button's wobble.
     bool ikesuArrived = false;
     // Draws of the lottery; the runtime's random source when null.
@@ -111,7 +120,7 @@ class BattleResultPop : public BasePop {
 
   private:
     void setBackGround(const std::string& className);
-    void applyBoss();
+    void applyBoss(const Place& place);
     rt::Point nextPoint();
     int threshold(int level) const;
     void winSound();

@@ -124,7 +124,6 @@ TEST_F(BattleResultPopTest, FirstCatchIsRecordedWithTheHuntAndThePreserve) {
     EXPECT_EQ(r.rareMC->rareNo, w.root->pro->dataTables.getFishDataRank(6));
     EXPECT_EQ(r.resultElementMC->stat, ResultElementMC::STAT_KAMAE);
     EXPECT_EQ(r.getExp, 190);
-    EXPECT_FALSE(r.ikesuFullFlg);
     // No lottery before story key 6 has ended: no number is drawn.
     EXPECT_EQ(random.draws, 0u);
     EXPECT_EQ(r.urokoGetFlg, 0);
@@ -301,24 +300,27 @@ TEST_F(BattleResultPopTest, ClosedResultFliesTheFishIntoThePreserveButton) {
     EXPECT_EQ(r.stat, 0);
 }
 
-TEST_F(BattleResultPopTest, FullPreserveKeepsTheRecordsAndClosesWithoutTheFlight) {
+// A full preserve keeps nothing and nothing says so: the records are made and the fish flies to
+// the preserve button as after any win.
+TEST_F(BattleResultPopTest, AFullPreserveKeepsTheRecordsAndTheFishFliesAllTheSame) {
     auto& r = win(1, [](SM& s) {
         for (int i = 0; i < SM::IKESU_MAX; ++i) s.addIkesu(3);
     });
-    EXPECT_TRUE(r.ikesuFullFlg);
     EXPECT_EQ(sm().cntIkesuFishNum(6), 0);
     EXPECT_EQ(sm().logHuntNum, 1);
     EXPECT_TRUE(r.newMC->visible());
-    const double x = r.fish->x();
-    r.closePop({64, 1060});
+    for (int i = 0; i < 120 && !r.closeBtn->visible(); ++i) frame();
+    const rt::Point target{64, 1060};
+    r.closePop(target);
+    EXPECT_EQ(r.fishAnimFlg, 1);
     int n = 0;
-    while (r.stat != 0 && n < 40) {
+    while (r.stat != 0 && n < 100) {
         frame();
         ++n;
     }
     EXPECT_EQ(r.stat, 0);
-    EXPECT_EQ(r.fish->x(), x);
-    EXPECT_FALSE(r.ikesuArrived);
+    EXPECT_TRUE(r.ikesuArrived);
+    EXPECT_LE(std::abs(r.fish->x() - target.x), 3);
 }
 
 }  // namespace
