@@ -106,6 +106,7 @@ struct Aftermath {
     std::vector<int> hiddenObjects;
     bool pinTakenDown;
     bool godMoved;
+    bool toPreserve;  // the beaten fish is kept in the preserve
 };
 
 class BossAftermathE2E : public BossAftermathWorld, public ::testing::WithParamInterface<Aftermath> {};
@@ -115,6 +116,8 @@ TEST_P(BossAftermathE2E, IsOnTheFieldAsTheResultOpens) {
     ASSERT_EQ(winUpToTheResult(c.boss), "");
     ASSERT_NE(scene->battleResultPop, nullptr);
     EXPECT_EQ(scene->battleResultPop->bossFlg, c.boss.boss);
+    const int fish = w.pro().dataTables.getBattleEventDataBattleFish(c.boss.boss);
+    EXPECT_EQ(w.sm().cntIkesuFishNum(fish), c.toPreserve ? 1 : 0) << "fish " << fish << " in the preserve";
     for (int n : c.hiddenCharacters) EXPECT_TRUE(hidden(character(n))) << "character " << n;
     for (int n : c.hiddenObjects) EXPECT_TRUE(hidden(checkObject(n))) << "examinable object " << n;
     if (c.pinTakenDown) {
@@ -133,41 +136,59 @@ TEST_P(BossAftermathE2E, IsOnTheFieldAsTheResultOpens) {
 }
 
 const Aftermath AFTERMATHS[] = {
+    {{"SecondLayersPirates", SM::BOSS_KAIZOKU_2, 25, 2, SM::FIELD_KAITEI_02, 19, 52, 9546.9, 2420, true},
+     {},
+     {},
+     false,
+     false,
+     true},
     {{"FirstEmeraldFish", SM::BOSS_KOTEI_FISH_1, 45, 3, SM::FIELD_KAITEI_03, 27, 32, 3280, 2150, false},
      {32},
      {40},
      false,
-     false},
+     false,
+     true},
     {{"ValleysHiddenLord", SM::BOSS_KOTEI_FISH_4, 64, 4, SM::FIELD_KAITEI, 9, 45, 9260, 2200, false},
      {45},
      {},
      true,
+     false,
      false},
     {{"LordOfTheAbyss", SM::BOSS_KOTEI_FISH_5, 86, 5, SM::FIELD_KAITEI_05, 41, 1, 5123, 760, false},
      {1},
      {15},
      true,
-     false},
+     false,
+     true},
     {{"LordOfTheTrench", SM::BOSS_KOTEI_FISH_6, 88, 5, SM::FIELD_KAITEI_05, 43, 2, 9150, 2104, false},
      {2},
      {16},
      true,
+     false,
+     true},
+    {{"FishGod", SM::BOSS_UOGAMI, 91, 5, SM::FIELD_KAITEI_05, 45, 4, 900, 2131, true},
+     {},
+     {},
+     true,
+     true,
      false},
-    {{"FishGod", SM::BOSS_UOGAMI, 91, 5, SM::FIELD_KAITEI_05, 45, 4, 900, 2131, true}, {}, {}, true, true},
     {{"FishGodAgain", SM::BOSS_UOGAMI_2, 92, 5, SM::FIELD_KAITEI_05, 45, 4, 900, 2131, true},
      {},
      {},
      true,
-     true},
+     true,
+     false},
     {{"LastBattle", SM::BOSS_LAST_KAME, 103, 6, SM::FIELD_KAITEI, 1, 57, 1337.9, 1330, true},
      {},
      {},
      true,
+     false,
      false},
     {{"GreatTuna", SM::BOSS_KOTEI_FISH_MAGURO, 113, 6, SM::FIELD_KAITEI_04, 32, 32, 4032, 2100, false},
      {32},
      {},
      true,
+     false,
      false},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, BossAftermathE2E, ::testing::ValuesIn(AFTERMATHS),
