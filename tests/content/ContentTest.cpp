@@ -79,7 +79,7 @@ TEST(Content, CheckCatchesBrokenFacts) {
         {"BattleEventData.txt", replaceOnce("\tBGM_batoru02\t", "\tBGM_named006\t"),
          "boss 2 music BGM_named006 is not registered"},
         // Boss 2's "to the preserve" cell set to 2.
-        {"BattleEventData.txt", replaceOnce("\t54\t\t", "\t54\t2\t"), "boss 2 column 12 is not 0 or 1"},
+        {"BattleEventData.txt", replaceOnce("\t54\t1\t", "\t54\t2\t"), "boss 2 column 12 is not 0 or 1"},
         // What the action button names and draws: a shop building, a door, a story key of its names.
         {"FieldTatemonoData.txt", replaceOnce("\n25\t8\t3\t", "\n25\t8\t30\t"),
          "no shop building 3 of field 8"},

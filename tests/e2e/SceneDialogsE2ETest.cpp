@@ -93,13 +93,7 @@ TEST_F(SceneDialogs, MissesToLifeZeroOpenTheDefeatAndGivingUpEndsTheBattle) {
     setFish(fishNo, strongFish());
     ASSERT_NE(play(), nullptr);
     huntFishInReach();
-    for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
-        throwAMiss();
-        for (int i = 0; i < 60 && scene->battlePop && scene->battlePop->hanteiStat != BP::HANTEI_TAIKI &&
-                        !scene->battleLosePop;
-             ++i)
-            w.h.step();
-    }
+    missUntilTheDefeat();
     ASSERT_NE(scene->battleLosePop, nullptr);
     EXPECT_EQ(w.sm().playerLife, 0);
     w.h.step(10);
@@ -121,13 +115,7 @@ TEST_F(SceneDialogs, ADefeatUndoneByAWatchedVideoCountsTheVideosAchievementInThe
     testsupport::LateAds& ads = *late;
     w.root->adManager = std::move(late);
     huntFishInReach();
-    for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
-        throwAMiss();
-        for (int i = 0; i < 60 && scene->battlePop && scene->battlePop->hanteiStat != BP::HANTEI_TAIKI &&
-                        !scene->battleLosePop;
-             ++i)
-            w.h.step();
-    }
+    missUntilTheDefeat();
     ASSERT_NE(scene->battleLosePop, nullptr);
     w.h.step(10);
     ASSERT_TRUE(scene->battleLosePop->watchBtn->visible());
@@ -150,13 +138,7 @@ TEST_F(SceneDialogs, TheRevivalCharmFromTheDefeatDialogRevivesThroughTheItemUse)
     ASSERT_NE(play(), nullptr);
     w.sm().getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3) = 1;
     huntFishInReach();
-    for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
-        throwAMiss();
-        for (int i = 0; i < 60 && scene->battlePop && scene->battlePop->hanteiStat != BP::HANTEI_TAIKI &&
-                        !scene->battleLosePop;
-             ++i)
-            w.h.step();
-    }
+    missUntilTheDefeat();
     ASSERT_NE(scene->battleLosePop, nullptr);
     w.h.step(10);
     ASSERT_TRUE(scene->battleLosePop->fukkatuBtn->visible());

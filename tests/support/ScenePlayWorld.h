@@ -108,6 +108,16 @@ class ScenePlayWorld : public battletest::BattleWorld {
         const double rn = f.niceCircleR + f.gosaNum;
         throwWhen([rn](double d) { return d > rn + 5; });
     }
+    // Misses until the diver falls and the scene opens the defeat dialog.
+    void missUntilTheDefeat() {
+        for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
+            throwAMiss();
+            for (int i = 0; i < 60 && scene->battlePop &&
+                            scene->battlePop->hanteiStat != BattlePop::HANTEI_TAIKI && !scene->battleLosePop;
+                 ++i)
+                w.h.step();
+        }
+    }
     static battletest::FishRow weakFish() {
         return {.power = 0,
                 .layout = 1,

@@ -40,6 +40,15 @@ class BattlePopRenderTest : public battletest::BattleWorld {
         if (tap) pop->startAttack();
         pop->play_loop();
     }
+    // Layout 1 with the fish held still at (x, y), thrown at in the next frame.
+    BattleFieldMC& throwAtAStillFish(double x, double y) {
+        BattleFieldMC& f = *open(1).battleFieldMC;
+        f.curveAnimHelper->setAnimNo = 0;
+        f.fishMC->setX(x);
+        f.fishMC->setY(y);
+        frame(true);
+        return f;
+    }
     std::string shot(const std::string& name) {
         const auto dir = std::filesystem::path(VELMORA_TEST_TMP);
         std::filesystem::create_directories(dir);
@@ -87,12 +96,8 @@ TEST_F(BattlePopRenderTest, JudgementWithDamageNumbers) {
 // A throw at a fish standing still: the harpoon turned to it in flight, and on the fourth frame its
 // tip on the fish as the hit plays.
 TEST_F(BattlePopRenderTest, AThrowInFlightAndAtItsHit) {
-    auto& p = open(1);
-    BattleFieldMC& f = *p.battleFieldMC;
-    f.curveAnimHelper->setAnimNo = 0;
-    f.fishMC->setX(70);
-    f.fishMC->setY(-40);
-    frame(true);
+    BattleFieldMC& f = throwAtAStillFish(70, -40);
+    BattlePop& p = *pop;
     ASSERT_NE(p.hanteiStat, BattlePop::HANTEI_TAIKI);
     frame();
     const double a = f.battleMoriMC->rotation() * M_PI / 180;
@@ -109,13 +114,8 @@ TEST_F(BattlePopRenderTest, AThrowInFlightAndAtItsHit) {
 
 // A critical at the centre: the flash over the fish and the critical word.
 TEST_F(BattlePopRenderTest, ACriticalFlash) {
-    auto& p = open(1);
-    BattleFieldMC& f = *p.battleFieldMC;
-    f.curveAnimHelper->setAnimNo = 0;
-    f.fishMC->setX(0);
-    f.fishMC->setY(0);
-    frame(true);
-    ASSERT_EQ(p.hanteiStat, BattlePop::HANTEI_CRITICAL);
+    BattleFieldMC& f = throwAtAStillFish(0, 0);
+    ASSERT_EQ(pop->hanteiStat, BattlePop::HANTEI_CRITICAL);
     for (int i = 0; i < 6; ++i) frame();
     EXPECT_TRUE(f.fishEnsyutuMC->getChildByName("critical")->visible());
     shot("critical-flash");
