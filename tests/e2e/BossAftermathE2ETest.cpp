@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ struct Aftermath {
     bool godMoved;
     bool toPreserve;  // the beaten fish is kept in the preserve
 };
+// A case is named by its boss in the test's messages.
+void PrintTo(const Aftermath& a, std::ostream* os) {
+    *os << a.boss.what;
+}
 
 class BossAftermathE2E : public BossAftermathWorld, public ::testing::WithParamInterface<Aftermath> {};
 
@@ -207,10 +212,11 @@ TEST_F(BossAftermathFullPreserveE2E, TellsNothingAndTheFishStillFliesToItsButton
     ASSERT_EQ(winUpToTheResult(b), "");
     BattleResultPop* result = scene->battleResultPop.get();
     ASSERT_NE(result, nullptr);
+    bool told = false;  // the preserve-full notice opened
     for (int i = 0; i < 400 && !result->closeBtn->visible(); ++i) {
         if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible()) tap(*scene->levelUpPop->closeBtn);
         w.h.step();
-        EXPECT_EQ(scene->ikesuIppaiPop, nullptr);
+        told = told || scene->ikesuIppaiPop;
     }
     ASSERT_TRUE(result->closeBtn->visible());
     tap(*result->closeBtn);
@@ -218,8 +224,9 @@ TEST_F(BossAftermathFullPreserveE2E, TellsNothingAndTheFishStillFliesToItsButton
     for (int i = 0; i < 400 && scene->battleResultPop && !wobbled; ++i) {
         w.h.step();
         wobbled = scene->ieksuAnimFlg == 1;
-        EXPECT_EQ(scene->ikesuIppaiPop, nullptr);
+        told = told || scene->ikesuIppaiPop;
     }
+    EXPECT_FALSE(told) << "the result tells nothing of the full preserve";
     EXPECT_TRUE(wobbled) << "the fish reached the preserve button";
     EXPECT_EQ(w.sm().cntIkesuFishNum(w.pro().dataTables.getBattleEventDataBattleFish(b.boss)), 0)
         << "the full preserve kept nothing";
