@@ -1,8 +1,10 @@
 // The share dialog: the message per occasion, the background by the fish's seabed layer, the
-// diver and turtle by story state, and the picture handed to the share sheet.
+// diver and turtle by story state, and no opening without an occasion; the title's tests
+// share through the sheet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "Main.h"
 #include "Pop/SharePop.h"
@@ -101,6 +103,17 @@ TEST_F(SharePopTest, EachOccasionHasItsLineAndPicture) {
     }
     EXPECT_DOUBLE_EQ(pop->shMC->x(), SharePop::ENDING_SH_X);
     EXPECT_EQ(pop->shMC->moveFlg, PlayerMC::STEP_UDE_AGE);
+}
+
+TEST_F(SharePopTest, OpenedWithoutItsOccasionItRefusesAndStaysClosed) {
+    start();
+    pop = std::make_shared<SharePop>();
+    w.root->addChild(pop);
+    BasePop& dialog = *pop;
+    EXPECT_THROW(dialog.startPop(), std::logic_error);
+    EXPECT_EQ(pop->stat, 0);
+    EXPECT_EQ(pop->shareMode, 0);
+    EXPECT_TRUE(pop->shareMessage.empty());
 }
 
 TEST_F(SharePopTest, BeforeTheTurtleJoinsTheDiverIsAlone) {
