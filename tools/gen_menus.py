@@ -448,7 +448,9 @@ def menu_symbols():
                 {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-30, -4, 20]},
                 ]},
             text("offText", "OFF", 20, "#FFFFFF", 60, 28, x=-4, y=-18, bold=True)]})
-        # A slider's parts as its class reads them: bar 260 wide from its origin.
+        # A slider's parts as its class reads them: bar 260 wide from its origin. The handle and
+        # the fill show the volume; txt_per is a field the slider never writes, so it is drawn
+        # empty rather than with a figure that would stay whatever the volume.
         syms.append({"name": "Mn%sSliderParts" % kind, "frames": 1, "children": [
             {"name": "_hitArea", "shape": [{"fill": "#000000", "alpha": 0.001}, {"rect": [-16, -26, 292, 52]}]},
             {"name": "mc_dummyWidth", "shape": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [0, -6, 260, 12, 12, 12]}]},
@@ -456,7 +458,7 @@ def menu_symbols():
             {"name": "mc_handler", "shape": [{"fill": "#000000", "alpha": 0.3}, {"circle": [1, 3, 16]},
                                              {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 16]}]},
             {"name": "disabledBar", "shape": [{"fill": NAVY, "alpha": 0.7}, {"roundRect": [-18, -20, 296, 40, 20, 20]}]},
-            text("txt_per", "100", 20, "#FFFFFF", 60, 28, x=270, y=-14, align="left")]})
+            text("txt_per", "", 20, "#FFFFFF", 60, 28, x=270, y=-14, align="left")]})
     for name, label, colour, mark in [("MnSonotaBtn", "その他", BLUE, "…"), ("MnReviewBtn", "レビューを書く", ORANGE, "★"),
                                       ("MnGameSyokaiBtn", "ほかのゲーム", "#35A873", "▶"),
                                       ("MnLineBtn", "LINEで友だち追加", "#06C755", "L"),
