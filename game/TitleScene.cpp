@@ -5,8 +5,10 @@
 #include "ButtonManager.h"
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
+#include "Pop/LineAtPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
+#include "Pop/SharePop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
@@ -315,13 +317,15 @@ void TitleScene::launchCheck() {
 }
 
 void TitleScene::addPopSlots() {
-    pops_.add(lineAtPop, {.act = [](BasePop& p) {
-                  if (p.buttonFlg & 1) p.closePop();
-                  if (p.buttonFlg & 2) SysUtil::openLineFriend();
+    // Both bits of the messenger and share dialogs act when both are set; either stays open
+    // for another page or share.
+    pops_.add(lineAtPop, {.act = [](LineAtPop& p) {
+                  if (p.buttonFlg & LineAtPop::BTN_CLOSE) p.closePop();
+                  if (p.buttonFlg & LineAtPop::BTN_LINE_AT) SysUtil::openLineFriend();
               }});
-    pops_.add(sharePop, {.act = [](BasePop& p) {
-                  // Bit 2 starts the sharing inside the share dialog itself.
-                  if (p.buttonFlg & 1) p.closePop();
+    pops_.add(sharePop, {.act = [](SharePop& p) {
+                  if (p.buttonFlg & SharePop::BTN_CLOSE) p.closePop();
+                  if (p.buttonFlg & SharePop::BTN_SHARE) p.shareStart();
               }});
     pops_.add(riyouKiyakuKakuninPop, {.act = [this](RiyouKiyakuKakuninPop& p) {
                   if (p.buttonFlg & RiyouKiyakuKakuninPop::BTN_CLOSE) {
@@ -379,9 +383,11 @@ void TitleScene::play_loop(rt::Event&) {
         if (figure) figure->play_loop();
 
     if (buttonFlg & BTN_LINE_AT) {
-        if (auto* pop = pops_.open(lineAtPop, [this] { return createLineAtPop(); })) pop->startPop();
+        if (auto* pop = pops_.open(lineAtPop, [] { return std::make_shared<LineAtPop>(); })) pop->startPop();
     } else if (buttonFlg & BTN_SHARE) {
-        if (auto* pop = pops_.open(sharePop, [this] { return createSharePop(); })) pop->startPop();
+        // The title's occasion; no rectangle advert is wanted once the dialog has closed.
+        if (auto* pop = pops_.open(sharePop, [] { return std::make_shared<SharePop>(); }))
+            pop->startPop(SharePop::SHARE_TAG_TITLE, false);
     } else if (buttonFlg & BTN_START) {
         if (root.pro->statusManager.kiyakuDouiFlg == 0) {
             kiyakuDouiStart();

@@ -22,8 +22,10 @@ class Random;
 
 class BackKeyMsgPop;
 class EnemyMC;
+class LineAtPop;
 class RiyouKiyakuKakuninPop;
 class RiyouKiyakuPop;
+class SharePop;
 class TitleMsgErrorRetryPop;
 
 enum class TitleFigurePose { Ue, Taiki, Right, Left };
@@ -76,17 +78,12 @@ class TitleScene : public IFScene {
     TitleFigurePose playerPose = TitleFigurePose::Ue;
     TitleFigurePose kamePose = TitleFigurePose::Ue;
 
-    std::shared_ptr<BasePop> lineAtPop, sharePop;
+    std::shared_ptr<LineAtPop> lineAtPop;
+    std::shared_ptr<SharePop> sharePop;
     std::shared_ptr<RiyouKiyakuKakuninPop> riyouKiyakuKakuninPop;
     std::shared_ptr<RiyouKiyakuPop> riyouKiyakuPop;
     std::shared_ptr<BackKeyMsgPop> backKeyMsgPop;
     std::shared_ptr<TitleMsgErrorRetryPop> titleMsgErrorRetryPop;
-
-  protected:
-    // The messenger invitation and the share dialog; neither is part of this build yet, so the
-    // buttons open nothing.
-    virtual std::shared_ptr<BasePop> createLineAtPop() { return nullptr; }
-    virtual std::shared_ptr<BasePop> createSharePop() { return nullptr; }
 
   private:
     struct FieldChoice {

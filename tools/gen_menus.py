@@ -448,7 +448,9 @@ def menu_symbols():
                 {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-30, -4, 20]},
                 ]},
             text("offText", "OFF", 20, "#FFFFFF", 60, 28, x=-4, y=-18, bold=True)]})
-        # A slider's parts as its class reads them: bar 260 wide from its origin.
+        # A slider's parts as its class reads them: bar 260 wide from its origin. The handle and
+        # the fill show the volume; txt_per is a field the slider never writes, so it is drawn
+        # empty rather than with a figure that would stay whatever the volume.
         syms.append({"name": "Mn%sSliderParts" % kind, "frames": 1, "children": [
             {"name": "_hitArea", "shape": [{"fill": "#000000", "alpha": 0.001}, {"rect": [-16, -26, 292, 52]}]},
             {"name": "mc_dummyWidth", "shape": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [0, -6, 260, 12, 12, 12]}]},
@@ -456,7 +458,7 @@ def menu_symbols():
             {"name": "mc_handler", "shape": [{"fill": "#000000", "alpha": 0.3}, {"circle": [1, 3, 16]},
                                              {"fill": GOLD, "alpha": 1}, {"circle": [0, 0, 16]}]},
             {"name": "disabledBar", "shape": [{"fill": NAVY, "alpha": 0.7}, {"roundRect": [-18, -20, 296, 40, 20, 20]}]},
-            text("txt_per", "100", 20, "#FFFFFF", 60, 28, x=270, y=-14, align="left")]})
+            text("txt_per", "", 20, "#FFFFFF", 60, 28, x=270, y=-14, align="left")]})
     for name, label, colour, mark in [("MnSonotaBtn", "その他", BLUE, "…"), ("MnReviewBtn", "レビューを書く", ORANGE, "★"),
                                       ("MnGameSyokaiBtn", "ほかのゲーム", "#35A873", "▶"),
                                       ("MnLineBtn", "LINEで友だち追加", "#06C755", "L"),
@@ -589,9 +591,9 @@ def share_bitmaps():
     # The diver's world (play), the achievements' shelf and the ending's sunrise.
     out.append({"name": "share_002", "width": SHARE_W, "height": SHARE_H, "fill": "#FF59C3D9", "draw": [
         {"fill": "#8FE0F0", "alpha": 1}, {"rect": [0, 0, SHARE_W, 120]},
-        {"fill": "#E9D9A6", "alpha": 1}, {"poly": [0, 300, 120, 280, 260, 296, 400, 276, 480, 290, 480, 360, 0, 360]},
-        {"fill": "#F08A7E", "alpha": 1}, {"poly": [40, 300, 50, 240, 62, 300]}, {"poly": [420, 290, 432, 220, 446, 290]},
-        {"fill": "#4FB27A", "alpha": 1}, {"poly": [90, 296, 96, 230, 104, 296]}, {"poly": [370, 286, 378, 236, 386, 286]}]})
+        {"fill": "#E9D9A6", "alpha": 1}, {"poly": [0, 278, 120, 258, 260, 274, 400, 254, 480, 268, 480, 360, 0, 360]},
+        {"fill": "#F08A7E", "alpha": 1}, {"poly": [40, 278, 50, 218, 62, 278]}, {"poly": [420, 268, 432, 198, 446, 268]},
+        {"fill": "#4FB27A", "alpha": 1}, {"poly": [90, 274, 96, 208, 104, 274]}, {"poly": [370, 264, 378, 214, 386, 264]}]})
     out.append({"name": "share_003", "width": SHARE_W, "height": SHARE_H, "fill": "#FF1B2350", "draw": [
         {"fill": "#F2C14E", "alpha": 0.25}, {"circle": [240, 170, 150]},
         {"fill": "#F2C14E", "alpha": 0.35}, {"circle": [240, 170, 100]},
@@ -610,13 +612,16 @@ def share_symbols():
         {"fill": "#000000", "alpha": 0.3}, {"roundRect": [4, 6, 170, 52, 26, 26]},
         {"fill": NAVY, "alpha": 1}, {"roundRect": [0, 0, 170, 52, 26, 26]}],
         "children": [text("logo", "Velmora", 30, GOLD, 170, 40, x=0, y=6, bold=True)]})
+    # The picture area is what is shared, at its own size: every part, shown or hidden, keeps
+    # inside the background (the diver's figure reaches 80 below its feet), so the shared
+    # picture is the background's 480 by 360 with no empty strip.
     syms.append({"name": "SharePictureMC", "frames": 1, "draw": [
         {"fill": "#0A2240", "alpha": 1}, {"rect": [0, 0, SHARE_W, SHARE_H]}], "children": [
         {"name": "pictureHaikeiMC"},
         {"name": "fishMC", "x": 240, "y": 200},
         {"name": "zissekiMC", "x": 240, "y": 190},
-        {"name": "kameMC", "symbol": "FriendMC", "x": 300, "y": 300},
-        {"name": "shMC", "symbol": "PlayerMC", "x": 200, "y": 310},
+        {"name": "kameMC", "symbol": "FriendMC", "x": 300, "y": 276},
+        {"name": "shMC", "symbol": "PlayerMC", "x": 200, "y": SHARE_H - 80},
         {"name": "titleLogoMC", "symbol": "ShTitleLogoMC", "x": 12, "y": 12}]})
     syms.append(button_symbol("ShShareBtn", "シェアする", "#8C5BD0", 240, 80, 30))
     syms.append({"name": "SharePopBody", "frames": 1, "draw": panel(40, 180, 560, 820) + [

@@ -166,6 +166,10 @@ void SharePop::buildPicture() {
     }
 }
 
+void SharePop::startPop() {
+    throw std::logic_error("SharePop::startPop() @ a share is opened with its occasion");
+}
+
 void SharePop::startPop(int tag, bool rectan, int no) {
     BasePop::startPop();
     elementNo = no;

@@ -38,7 +38,6 @@ class SharePop : public BasePop {
 
     SharePop();
     void startPop(int tag, bool rectanVisible, int no = 0);
-    void startPop() override { startPop(SHARE_TAG_MENU, false); }
     void play_loop() override;
     void shareStart();
     void _delete() override;
@@ -56,6 +55,9 @@ class SharePop : public BasePop {
     std::shared_ptr<FriendMC> kameMC;
 
   private:
+    // Every opener names its occasion; opened through the bare dialog start the picture and the
+    // message would be empty, so that start is refused.
+    void startPop() override;
     void buildPicture();
     void putPicture(rt::DisplayObjectContainer& holder, const std::shared_ptr<rt::BitmapData>& bmp,
                     double scale);

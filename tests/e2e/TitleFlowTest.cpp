@@ -1,7 +1,8 @@
 // Plays the title headless as a first-time player would, from the real root: the title behind
 // the curtain, start, the consent dialog, the terms viewer and its tabs, agreeing, a refused
-// launch check, retry, and into the scene of play; back to the title after a failure; and an
-// unreachable server. Screens are written as PNGs under the test folder.
+// launch check, retry, and into the scene of play; back to the title after a failure; an
+// unreachable server; and the messenger and share buttons, whose dialogs reach the pages opened
+// outside the game and the phone's share sheet. Screens are written as PNGs under the test folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,18 @@
 #include "Main.h"
 #include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
+#include "Pop/LineAtPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Pop/RiyouKiyakuTextContainerMC.h"
+#include "Pop/SharePop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleScene.h"
 #include "corvane/pop/ErrorPop.h"
 #include "engine/core/Log.h"
+#include "engine/device/ShareSheet.h"
+#include "engine/device/UrlLauncher.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/net/ScriptedTransport.h"
@@ -24,7 +30,11 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
+#include "mc/PlayerMC.h"
+#include "support/DesktopDevice.h"
 #include "support/ShellWorld.h"
+#include "support/ShownTexts.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
@@ -35,7 +45,9 @@
 namespace {
 
 using Answer = rt::ScriptedTransport::Answer;
+using testsupport::shownTexts;
 using testsupport::tapOn;
+using testsupport::tapText;
 
 constexpr const char* LAUNCH = "/api_v1/app_launch.php";
 const std::string LAUNCH_OK = "result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0";
@@ -47,6 +59,8 @@ class TitleFlowTest : public ::testing::Test {
         server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
         server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
         server->answer(LAUNCH, Answer::ok(LAUNCH_OK, 400));
+        // A phone's share sheet; the pages the game opens are kept.
+        testsupport::installDesktopDevice(w.h.runtime(), pages, sheet);
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
         s.mainSceneClass = Main::gameMainScene();
@@ -104,6 +118,8 @@ class TitleFlowTest : public ::testing::Test {
 
     rt::LogCapture logs;  // the game's lines, kept out of the test output
     testsupport::ShellWorld w;
+    std::shared_ptr<rt::RecordingUrlLauncher> pages = std::make_shared<rt::RecordingUrlLauncher>();
+    std::shared_ptr<rt::ScriptedShareSheet> sheet = std::make_shared<rt::ScriptedShareSheet>();
     std::shared_ptr<rt::ScriptedTransport> server;
     std::shared_ptr<Main> root;
     std::unique_ptr<rt::SdlRenderer> renderer;
@@ -253,6 +269,64 @@ TEST_F(TitleFlowTest, UnreachableServerShowsTheLastStatusAndTheServerAccessRetry
     ASSERT_NE(above->retryBtn(), nullptr);
     tapOn(w.h, *above->retryBtn());
     EXPECT_NE(startedScene<MainScene>(), nullptr);
+}
+
+TEST_F(TitleFlowTest, MessengerAndShareOpenTheirDialogsWhichReachTheAccountPageAndTheShareSheet) {
+    auto* title = startedScene<TitleScene>();
+    ASSERT_NE(title, nullptr);
+    if (root->adManager->isShownJishaZengamen()) root->adManager->closeJishaZengamen();
+    w.h.step(5);
+    auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+
+    tapText(w.h, *title, "友だち追加");
+    w.h.step(8);
+    ASSERT_NE(title->lineAtPop, nullptr);
+    auto invitation = shownTexts(*title->lineAtPop);
+    EXPECT_TRUE(has(invitation, "LINE公式アカウント"));
+    EXPECT_TRUE(has(invitation, "友だち追加すると、イベントや\nアップデートのお知らせが届きます。"));
+    EXPECT_TRUE(has(invitation, "友だち追加する"));
+    shot("title-lineat.png");
+    tapText(w.h, *title->lineAtPop, "友だち追加する");
+    w.h.step();
+    EXPECT_EQ(pages->opened, std::vector<std::string>{"https://" + root->domain + "/qm-friend?201-banner"});
+    ASSERT_NE(title->lineAtPop, nullptr);  // it stays for another visit
+    tapText(w.h, *title->lineAtPop, "とじる");
+    w.h.step(9);
+    EXPECT_EQ(title->lineAtPop, nullptr);
+
+    // A player whose turtle has not joined yet: the diver stands alone in the picture.
+    ASSERT_EQ(sm().haveFriend, 0);
+    tapText(w.h, *title, "シェア");
+    w.h.step(8);
+    ASSERT_NE(title->sharePop, nullptr);
+    SharePop& share = *title->sharePop;
+    const std::string message =
+        "Velmora\nアプリ→https://" + root->domain + "/qm-vemo\n現在プレイ中！\n#Velmora";
+    EXPECT_TRUE(has(shownTexts(share), message));
+    EXPECT_TRUE(share.shMC->visible());
+    EXPECT_FALSE(share.kameMC->visible());
+    EXPECT_TRUE(share.titleLogoMC->visible());
+    shot("title-share.png");
+    tapText(w.h, share, "シェアする");
+    w.h.step();
+    ASSERT_EQ(sheet->shared.size(), 1u);
+    EXPECT_EQ(sheet->shared[0].text, message);
+    ASSERT_NE(sheet->shared[0].image, nullptr);
+    EXPECT_EQ(sheet->shared[0].image->width(), 480);
+    EXPECT_EQ(sheet->shared[0].image->height(), 360);
+    // The game waits while the sheet is open; closing it resumes the same title.
+    EXPECT_EQ(root->chudanFlg, 1);
+    sheet->finish(rt::ShareSheet::Outcome::Completed, "com.example.mail");
+    w.h.step(3);
+    EXPECT_EQ(root->chudanFlg, 0);
+    EXPECT_EQ(root->sceneController->getStartScene(), title);
+    ASSERT_NE(title->sharePop, nullptr);
+    tapText(w.h, *title->sharePop, "とじる");
+    w.h.step(9);
+    EXPECT_EQ(title->sharePop, nullptr);
+    EXPECT_EQ(sheet->shared.size(), 1u);
 }
 
 }  // namespace

@@ -4,34 +4,29 @@
 #include <cmath>
 
 #include "Pop/BackKeyMsgPop.h"
+#include "Pop/LineAtPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/RiyouKiyakuPop.h"
+#include "Pop/SharePop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleFixture.h"
 #include "TitleScene.h"
 #include "engine/core/Random.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
+#include "engine/platform/render/SdlRenderer.h"
 #include "mc/EnemyMC.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
 using namespace titletest;
-
-// A title whose messenger and share buttons open a dialog, as the later dialogs will.
-struct TitleWithInvitations : TitleScene {
-    int lineAtMade = 0, shareMade = 0;
-    std::shared_ptr<BasePop> createLineAtPop() override {
-        ++lineAtMade;
-        return std::make_shared<BasePop>("BackKeyMsgPop");
-    }
-    std::shared_ptr<BasePop> createSharePop() override {
-        ++shareMade;
-        return std::make_shared<BasePop>("BackKeyMsgPop");
-    }
-};
+using testsupport::shownTextField;
+using testsupport::shownTexts;
+using testsupport::tapText;
 
 class TitleSceneTest : public TitleTest {
   protected:
@@ -42,6 +37,19 @@ class TitleSceneTest : public TitleTest {
     TitleMsgErrorRetryPop* errorPop(TitleScene& t, int limit = 100) {
         for (int i = 0; i < limit && !t.titleMsgErrorRetryPop; ++i) world.h.step();
         return t.titleMsgErrorRetryPop.get();
+    }
+    // Taps the title's button whose label reads `label` and lets its dialog open, directly below
+    // the title's dialog marker.
+    template <class P>
+    std::shared_ptr<P> openFromTitle(TitleScene& t, const std::shared_ptr<P>& slot, const char* label) {
+        settle();  // a button takes no press in its first tenth of a second
+        tapText(world.h, t, label);
+        settle();
+        EXPECT_NE(slot, nullptr) << label;
+        if (slot) {
+            EXPECT_EQ(indexOf(t, slot.get()), indexOf(t, t.popDummy.get()) - 1);
+        }
+        return slot;
     }
     // A player who agreed earlier starts; the server refuses the check with `body` (final at
     // once: the dialog shows the status of that reply) and the error dialog has opened.
@@ -431,20 +439,104 @@ TEST_F(TitleSceneTest, ReadingTheTermsOpensTheViewerAboveTheConsentAndTabsPlayTh
     EXPECT_EQ(t->riyouKiyakuKakuninPop->stat, 1);
 }
 
-TEST_F(TitleSceneTest, MessengerBeatsShareInTheSameFrame) {
+TEST_F(TitleSceneTest, MessengerBeatsShareAndStartInTheSameFrame) {
     begin();
-    auto t = std::make_shared<TitleWithInvitations>();
-    t->randomSource = &random;
-    root().addChild(t);
-    t->_start();
-    t->buttonFlg = TitleScene::BTN_LINE_AT | TitleScene::BTN_SHARE | TitleScene::BTN_START;
-    world.h.step();
-    EXPECT_EQ(t->lineAtMade, 1);
-    EXPECT_EQ(t->shareMade, 0);
-    EXPECT_EQ(t->riyouKiyakuKakuninPop, nullptr);
-    EXPECT_EQ(t->buttonFlg, 0);
+    auto t = startTitle();
+    settle();  // the buttons take no press in their first tenth of a second
+    // Tapped in one frame: the messenger, the share and the start buttons.
+    for (const rt::DisplayObject* b :
+         {static_cast<const rt::DisplayObject*>(shownTextField(*t, "友だち追加")),
+          static_cast<const rt::DisplayObject*>(shownTextField(*t, "シェア")),
+          static_cast<const rt::DisplayObject*>(t->startButton.get())}) {
+        const auto at = testsupport::centreOf(*b);
+        world.h.pointerDown(at.x, at.y);
+        world.h.pointerUp(at.x, at.y);
+    }
+    world.h.step(8);
     ASSERT_NE(t->lineAtPop, nullptr);
     EXPECT_EQ(t->lineAtPop->stat, 1);
+    EXPECT_EQ(t->sharePop, nullptr);
+    EXPECT_EQ(t->riyouKiyakuKakuninPop, nullptr);
+    EXPECT_EQ(t->buttonFlg, 0);
+}
+
+TEST_F(TitleSceneTest, MessengerButtonOpensTheInvitationWhichOpensTheAccountPageAsOftenAsTapped) {
+    begin();
+    auto t = startTitle();
+    auto pop = openFromTitle(*t, t->lineAtPop, "友だち追加");
+    ASSERT_NE(pop, nullptr);
+    const auto texts = shownTexts(*pop);
+    for (const char* text : {"LINE公式アカウント", "友だち追加する"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+
+    const std::string page = "https://" + root().domain + "/qm-friend?201-banner";
+    tapText(world.h, *pop, "友だち追加する");
+    world.h.step(4);
+    tapText(world.h, *pop, "友だち追加する");
+    world.h.step();
+    EXPECT_EQ(world.pages->opened, (std::vector<std::string>{page, page}));
+    EXPECT_EQ(pop->stat, 1);
+    EXPECT_EQ(pop->currentFrame(), 6);  // still open
+
+    tapText(world.h, *pop, "とじる");
+    world.h.step(8);
+    EXPECT_EQ(t->lineAtPop, nullptr);
+    EXPECT_EQ(pop->parent(), nullptr);
+    EXPECT_EQ(world.pages->opened.size(), 2u);
+    tapText(world.h, *t, "友だち追加");
+    world.h.step();
+    EXPECT_NE(t->lineAtPop, nullptr);
+}
+
+TEST_F(TitleSceneTest, ShareButtonSharesTheTitleOccasionThroughTheSheetAsOftenAsTapped) {
+    world.installShareSheet();
+    begin();
+    rt::SdlRenderer pictures(world.h.runtime(), 640, 1120);  // the share renders its picture
+    auto t = startTitle();
+    auto pop = openFromTitle(*t, t->sharePop, "シェア");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->shareMode, SharePop::SHARE_TAG_TITLE);
+    const std::string message = root().appName + "\nアプリ→https://" + root().domain + "/" +
+                                root().push_app_id + "\n現在プレイ中！\n#" + root().appName;
+    const auto texts = shownTexts(*pop);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end());
+    EXPECT_TRUE(pop->shMC->visible());
+    EXPECT_TRUE(pop->kameMC->visible());
+
+    tapText(world.h, *pop, "シェアする");
+    world.h.step();
+    ASSERT_EQ(world.shareSheet->shared.size(), 1u);
+    const auto& shared = world.shareSheet->shared[0];
+    EXPECT_EQ(shared.text, message);
+    ASSERT_NE(shared.image, nullptr);
+    EXPECT_EQ(shared.image->width(), static_cast<int>(pop->pictureMC->width()));
+    EXPECT_EQ(shared.image->height(), static_cast<int>(pop->pictureMC->height()));
+    // The picture is the title's share scene: its sky above the logo's row.
+    EXPECT_EQ(shared.image->getPixel32(470, 4), 0xFF8FE0F0u);
+    // The game waits while the sheet is open, and the dialog is still there when it closes.
+    EXPECT_EQ(root().chudanFlg, 1);
+    const int ticks = t->playTimeCnt;
+    world.h.step(3);
+    EXPECT_EQ(t->playTimeCnt, ticks);
+    world.shareSheet->finish(rt::ShareSheet::Outcome::Completed, "com.example.mail");
+    world.h.step(4);
+    EXPECT_EQ(root().chudanFlg, 0);
+    EXPECT_GT(t->playTimeCnt, ticks);
+    EXPECT_EQ(t->sharePop, pop);
+    EXPECT_EQ(pop->stat, 1);
+
+    // Close and share in one frame: the sheet opens once more and the dialog closes.
+    for (const char* label : {"とじる", "シェアする"}) {
+        const auto at = testsupport::centreOf(*shownTextField(*pop, label));
+        world.h.pointerDown(at.x, at.y);
+        world.h.pointerUp(at.x, at.y);
+    }
+    world.h.step(2);
+    EXPECT_EQ(world.shareSheet->shared.size(), 2u);
+    world.shareSheet->finish(rt::ShareSheet::Outcome::Cancelled);
+    world.h.step(10);
+    EXPECT_EQ(t->sharePop, nullptr);
+    EXPECT_EQ(pop->parent(), nullptr);
 }
 
 TEST_F(TitleSceneTest, BackKeyAsksOnceAndYesEndsTheGameWithoutWriting) {

@@ -1,14 +1,13 @@
 #include "support/GameWorld.h"
 
 #include "TextManager.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/storage/Storage.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
-#include "system/GameDevice.h"
+#include "support/DesktopDevice.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"
 
@@ -21,9 +20,7 @@ GameWorld::GameWorld() {
     auto sounds = std::make_shared<rt::SoundLibrary>(
         rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
     rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
-    rt::DeviceSettings device = GameDevice::desktopSettings(h.runtime());
-    device.urlLauncher = pages;
-    rt::DeviceServices::install(h.runtime(), std::move(device));
+    installDesktopDevice(h.runtime(), pages);
     MainShori::chudanSystemFlg = false;
     MainShori::kuroobiFlg = false;
 }
@@ -45,6 +42,10 @@ Main& GameWorld::start(MainSettings settings) {
     rt::Stage::of(h.runtime()).addChild(root);
     root->soundMaster->sm.traceEnable();
     return *root;
+}
+
+void GameWorld::installShareSheet() {
+    installDesktopDevice(h.runtime(), pages, shareSheet);
 }
 
 int GameWorld::soundsPlayed(std::string_view name) const {

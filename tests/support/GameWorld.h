@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "engine/core/Log.h"
+#include "engine/device/ShareSheet.h"
 #include "engine/device/UrlLauncher.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
@@ -47,6 +48,10 @@ class GameWorld {
         return nullptr;
     }
 
+    // A phone's share sheet in place of the desktop's none, answered by the test through
+    // `shareSheet`; call before `start`.
+    void installShareSheet();
+
     // Passes of the named sound the sound engine has started since the root was built.
     int soundsPlayed(std::string_view name) const;
 
@@ -66,6 +71,8 @@ class GameWorld {
     std::shared_ptr<rt::ScriptedTransport> server;
     // The pages the game opened outside itself.
     std::shared_ptr<rt::RecordingUrlLauncher> pages = std::make_shared<rt::RecordingUrlLauncher>();
+    // What the game handed to the share sheet, once installShareSheet has put one in.
+    std::shared_ptr<rt::ScriptedShareSheet> shareSheet = std::make_shared<rt::ScriptedShareSheet>();
     std::shared_ptr<MemorySaveStore> save = std::make_shared<MemorySaveStore>();
     std::shared_ptr<Main> root;
 };

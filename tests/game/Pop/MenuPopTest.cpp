@@ -17,9 +17,11 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/BaseSoundSlider.h"
 #include "mc/SoundBgmSlider.h"
 #include "mc/SoundSeSlider.h"
 #include "support/GameWorld.h"
+#include "support/ShownTexts.h"
 #include "support/Taps.h"
 
 namespace {
@@ -143,6 +145,41 @@ TEST_F(MenuWorld, AnOnSliderSetsTheVolume) {
     w.h.pointerUp(b.x + b.width * 0.25, b.y + b.height / 2);
     frames(*menu, 3);
     EXPECT_NEAR(w.root->soundMaster->seVol(), 0.25, 0.03);
+}
+
+TEST_F(MenuWorld, SlidersShowTheStoredVolumeByHandleAndFillAndNoFigure) {
+    start(true);
+    w.sm().soundBgmFlg = StatusManager::SOUND_ON;
+    w.sm().soundSeFlg = StatusManager::SOUND_ON;
+    w.root->soundMaster->setBgmVol(0.5);
+    w.root->soundMaster->setSeVol(0.5);
+    auto menu = open<MenuPop>();
+    shot("menu-sliders-half");
+    auto drawnAt = [](BaseSoundSlider& slider) {
+        const rt::Rectangle bar = testsupport::stageBounds(*slider.dummyWidthMC());
+        const rt::Point handle = testsupport::centreOf(*slider.handlerMC());
+        return (handle.x - bar.x) / bar.width;
+    };
+    for (BaseSoundSlider* slider :
+         std::initializer_list<BaseSoundSlider*>{menu->soundBgmSlider.get(), menu->soundSeSlider.get()}) {
+        SCOPED_TRACE(slider->name());
+        EXPECT_NEAR(drawnAt(*slider), 0.5, 0.01);
+        EXPECT_DOUBLE_EQ(slider->getChildByName("_mask")->scaleX(), 0.5);
+        // The handle and the fill tell the volume; nothing on the slider reads as a figure.
+        for (const std::string& text : testsupport::shownTexts(*slider))
+            EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+    }
+    // Dragged to a fifth, the music slider shows a fifth and still no figure.
+    const rt::Rectangle b = testsupport::stageBounds(*menu->soundBgmSlider->dummyWidthMC());
+    w.h.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    frames(*menu, 2);
+    w.h.pointerMove(b.x + b.width / 5, b.y + b.height / 2);
+    frames(*menu, 2);
+    w.h.pointerUp(b.x + b.width / 5, b.y + b.height / 2);
+    frames(*menu, 2);
+    EXPECT_NEAR(w.root->soundMaster->bgmVol(), 0.2, 0.011);
+    EXPECT_NEAR(drawnAt(*menu->soundBgmSlider), w.root->soundMaster->bgmVol(), 0.01);
+    EXPECT_TRUE(testsupport::shownTexts(*menu->soundBgmSlider).empty());
 }
 
 TEST_F(MenuWorld, SmallDialogsLatchAndShowTheirCounts) {

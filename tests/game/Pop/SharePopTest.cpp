@@ -1,12 +1,15 @@
 // The share dialog: the message per occasion, the background by the fish's seabed layer, the
-// diver and turtle by story state, and the share sheet opened with the picture.
+// diver and turtle by story state, and no opening without an occasion; the title's tests
+// share through the sheet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "Main.h"
 #include "Pop/SharePop.h"
 #include "Tables.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
@@ -28,7 +31,10 @@ TEST(ShareMessage, FourLines) {
 class SharePopTest : public ::testing::Test {
   protected:
     void start(bool pictures = false) {
-        if (pictures) renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
+        if (pictures) {
+            renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
+            w.installShareSheet();
+        }
         w.start();
     }
     void TearDown() override {
@@ -99,6 +105,17 @@ TEST_F(SharePopTest, EachOccasionHasItsLineAndPicture) {
     EXPECT_EQ(pop->shMC->moveFlg, PlayerMC::STEP_UDE_AGE);
 }
 
+TEST_F(SharePopTest, OpenedWithoutItsOccasionItRefusesAndStaysClosed) {
+    start();
+    pop = std::make_shared<SharePop>();
+    w.root->addChild(pop);
+    BasePop& dialog = *pop;
+    EXPECT_THROW(dialog.startPop(), std::logic_error);
+    EXPECT_EQ(pop->stat, 0);
+    EXPECT_EQ(pop->shareMode, 0);
+    EXPECT_TRUE(pop->shareMessage.empty());
+}
+
 TEST_F(SharePopTest, BeforeTheTurtleJoinsTheDiverIsAlone) {
     start();
     w.sm().haveFriend = 0;
@@ -110,7 +127,7 @@ TEST_F(SharePopTest, BeforeTheTurtleJoinsTheDiverIsAlone) {
     EXPECT_EQ(pop->kameMC->visible(), !w.pro().checkKameFuzai());
 }
 
-TEST_F(SharePopTest, PicturesPerOccasion) {
+TEST_F(SharePopTest, EachOccasionSharesItsPictureAtTheBackgroundsSize) {
     start(true);
     w.sm().haveFriend = 1;
     const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "menus";
@@ -121,10 +138,21 @@ TEST_F(SharePopTest, PicturesPerOccasion) {
                                          {SharePop::SHARE_TAG_ZISSEKI, 1},
                                          {SharePop::SHARE_TAG_ENDING, 0}};
     for (auto [tag, no] : shots) {
+        SCOPED_TRACE(tag);
         open(tag, no);
         renderer->renderFrame();
         EXPECT_TRUE(renderer->savePng((dir / ("share-" + std::to_string(tag) + ".png")).string()));
+        // What goes to the sheet is the picture at the background's size, with no empty strip.
+        pop->shareStart();
+        ASSERT_FALSE(w.shareSheet->shared.empty());
+        const auto& picture = w.shareSheet->shared.back().image;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), 480);
+        EXPECT_EQ(picture->height(), 360);
+        EXPECT_EQ(picture->getPixel32(479, 359) >> 24, 0xFFu);  // its bottom corner is drawn
+        w.shareSheet->finish(rt::ShareSheet::Outcome::Completed);
     }
+    EXPECT_EQ(w.shareSheet->shared.size(), std::size(shots));
 }
 
 }  // namespace

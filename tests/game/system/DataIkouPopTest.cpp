@@ -19,11 +19,12 @@
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
+#include "engine/platform/render/SdlRenderer.h"
+#include "support/DesktopDevice.h"
 #include "support/FormBody.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/DataIkouPop.h"
-#include "system/GameDevice.h"
 #include "system/MyClickManager.h"
 #include "system/MySqlLite.h"
 #include "system/SaveTransfer.h"
@@ -74,9 +75,7 @@ class DataIkouPopTest : public ::testing::Test {
             if (p == "/api_v1/get_time.php") return Answer::ok("result=OK1&time=1767225600");
             return Answer::ok("res_stat=ng");
         });
-        rt::DeviceSettings device = GameDevice::desktopSettings(h.runtime());
-        device.urlLauncher = pages;
-        rt::DeviceServices::install(h.runtime(), std::move(device));
+        testsupport::installDesktopDevice(h.runtime(), pages);
         root = w.start().get();
         rt::Stage::of(h.runtime()).addChild(w.root);
         for (int i = 0; i < 100 && !root->sceneController->getStartScene(); ++i) h.step();
@@ -195,6 +194,39 @@ TEST_F(DataIkouPopTest, ASentSaveShowsItsCodeAndPinUntilCancelled) {
     EXPECT_EQ(store->data.get("savekey").toText(), "");
     tap(pop().sousin_in, {"closeBtn"});
     EXPECT_FALSE(pop().showFlg);
+}
+
+// Every text of the dialog's panels, as the renderer lays it out in the game's font, lies
+// inside its field: the renderer draws a field no larger than its box, so what overflows is cut.
+TEST_F(DataIkouPopTest, EveryTextOfThePanelsIsDrawnWholeTheIssuedCodeAndPinIncluded) {
+    rt::SdlRenderer screen(h.runtime(), 640, 1120);
+    sendFromTop();
+    ASSERT_EQ(panels(), ISSUED);
+    const auto dir = fs::path(VELMORA_TEST_TMP) / "save-transfer";
+    fs::create_directories(dir);
+    screen.renderFrame();
+    EXPECT_TRUE(screen.savePng((dir / "issued.png").string()));
+    // The receive panel's fields with a code and a PIN typed in, and every notice shown.
+    auto* input = at(pop().jusin_in, {"input_mc"})->asContainer();
+    static_cast<rt::TextField*>(input->getChildByName("savekey_txt"))->setText(CODE);
+    static_cast<rt::TextField*>(input->getChildByName("rand_id_txt"))->setText(PIN);
+    std::vector<std::string> cut;
+    std::function<void(const rt::DisplayObject&, const std::string&)> walk = [&](const rt::DisplayObject& n,
+                                                                                 const std::string& path) {
+        const std::string here = path + "/" + n.name();
+        if (n.name() == "embeddedFonts") return;  // carries the fonts, never shown
+        if (const rt::TextField* t = n.asTextField()) {
+            // The text starts 2 units inside the box on each side.
+            if (!t->text().empty() && (t->textHeight() + 4 > t->boxHeight() + 1e-9 ||
+                                       (!t->wordWrap() && t->textWidth() + 4 > t->boxWidth() + 1e-9)))
+                cut.push_back(here + " \"" + t->text() + "\"");
+            return;
+        }
+        if (const auto* c = n.asContainer())
+            for (const auto& child : c->children()) walk(*child, here);
+    };
+    walk(*pop().popMc, "");
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 TEST_F(DataIkouPopTest, FailedRequestsKeepThePanelWithItsNotice) {

@@ -32,7 +32,7 @@ class MyShareTest : public ::testing::Test {
 
   protected:
     testsupport::GameWorld world;
-    std::shared_ptr<rt::ScriptedShareSheet> sheet = std::make_shared<rt::ScriptedShareSheet>();
+    std::shared_ptr<rt::ScriptedShareSheet>& sheet = world.shareSheet;
     Main* root = nullptr;
 
     void start(bool withSheet, const char* os = nullptr, const char* maker = nullptr) {
