@@ -503,7 +503,8 @@ class HeadlessHoldTest : public CurlTransportTest {
     // was delivered.
     static void expectPacedFrame(const Landing& l, std::chrono::steady_clock::time_point answeredAt) {
         using std::chrono::milliseconds;
-        EXPECT_GE(milliseconds(l.clockMs), answeredAt - l.sentAt);
+        // The clock counts whole milliseconds: compare at that grain.
+        EXPECT_GE(milliseconds(l.clockMs), std::chrono::duration_cast<milliseconds>(answeredAt - l.sentAt));
         EXPECT_LT(milliseconds(l.clockMs - FRAME_MS), l.real);
         EXPECT_FALSE(l.clockTimedOut);
         EXPECT_LT(l.clockMs, CLOCK_TIMEOUT_MS);
