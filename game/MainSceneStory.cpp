@@ -129,6 +129,21 @@ bool figureOp(F& f, KaiwaFigureOp op) {
             return true;
         }
     }
+    if constexpr (requires { f.taoreStartRight(); }) {
+        switch (op) {
+            case O::taoreStartRight:
+                f.taoreStartRight();
+                return true;
+            case O::taoreStartLeft:
+                f.taoreStartLeft();
+                return true;
+            case O::taoreEnd:
+                f.taoreEnd();
+                return true;
+            default:
+                break;
+        }
+    }
     if constexpr (requires { f.nonDisp(true); }) {
         if (op == O::nonDispTrue || op == O::nonDispFalse) {
             f.nonDisp(op == O::nonDispTrue);
@@ -304,6 +319,16 @@ std::function<void()> MainSceneStory::kaiwaFadeChukanStep() {
 std::function<void()> MainSceneStory::kaiwaFadeEndStep() {
     EventController* ec = scene_.eventController.get();
     return [ec] { ec->endFadeEndCallBack(); };
+}
+
+void MainSceneStory::kaiwaFadeOutStart(int type, std::function<void()> chukan) {
+    scene_.fadeOutStart(type, std::move(chukan));
+}
+void MainSceneStory::kaiwaFadeInStart(int type, std::function<void()> end) {
+    scene_.fadeInStart(type, std::move(end));
+}
+std::shared_ptr<rt::DisplayObject> MainSceneStory::kaiwaFieldMC() const {
+    return scene_.fieldMC;
 }
 
 void MainSceneStory::kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction,
@@ -892,6 +917,9 @@ void MainSceneStory::kaiwaCheckObjectDispNashi(int n) {
 }
 void MainSceneStory::kaiwaCheckObjectHide(int n) {
     setCheckObjectHidden(n, true);
+}
+void MainSceneStory::kaiwaCheckObjectShow(int n) {
+    setCheckObjectHidden(n, false);
 }
 void MainSceneStory::kaiwaQuestPieceTaken(int eventKey) {
     if (FIELD_BASE* f = field()) f->standByCheckObjectIdx = 0;

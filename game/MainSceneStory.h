@@ -58,6 +58,9 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
                         std::function<void()> end) override;
     std::function<void()> kaiwaFadeChukanStep() override;
     std::function<void()> kaiwaFadeEndStep() override;
+    void kaiwaFadeOutStart(int type, std::function<void()> chukan) override;
+    void kaiwaFadeInStart(int type, std::function<void()> end) override;
+    std::shared_ptr<rt::DisplayObject> kaiwaFieldMC() const override;
     void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
                           int motion, double pixels, int frames) override;
     int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const override;
@@ -79,6 +82,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     bool kaiwaUrokoWarpDone() const override;
     void kaiwaCheckObjectDispNashi(int n) override;
     void kaiwaCheckObjectHide(int n) override;
+    void kaiwaCheckObjectShow(int n) override;
     void kaiwaQuestPieceTaken(int eventKey) override;
     void kaiwaBuildingKagiReload(int n) override;
     bool kaiwaTakarabakoVisible(bool gold, int n) const override;

@@ -33,6 +33,9 @@ enum class KaiwaFigureOp {
     nonDispFalse,
     changeKaitenChange,  // the spin of a change of outfit; the new outfit shows on its way round
     changeKaiten,        // a plain spin
+    taoreStartRight,     // lies down on its right side (harpoon hidden), and stands up again
+    taoreStartLeft,
+    taoreEnd,
 };
 
 // The opening's scripted steps that a clip of the scene or the field plays.
@@ -97,6 +100,14 @@ class KaiwaBoxOwner {
     // The story-event controller's steps of a conversation fade.
     virtual std::function<void()> kaiwaFadeChukanStep() = 0;
     virtual std::function<void()> kaiwaFadeEndStep() = 0;
+    // The layer in two halves: a black (1) or white (2) cover that runs chukan once full and then
+    // stays, and the clearing of the layer on screen, which runs end once clear. A cover asked for
+    // while a layer exists, or a clearing while none does, does nothing.
+    virtual void kaiwaFadeOutStart(int /*type*/, std::function<void()> /*chukan*/) {}
+    virtual void kaiwaFadeInStart(int /*type*/, std::function<void()> /*end*/) {}
+    // The field clip, whose position is the camera: a field point (x, y) stands at the screen
+    // point (320, 530) when the clip stands at (320 - x, 530 - y).
+    virtual std::shared_ptr<rt::DisplayObject> kaiwaFieldMC() const { return nullptr; }
     // A scripted straight move of a figure (direction, facing, motion, pixels, frames); its
     // autoMoveFlg is 1 while it runs and 2 once it has arrived, until set back to 0.
     virtual void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
@@ -151,6 +162,8 @@ class KaiwaBoxOwner {
     // Examinable object n shows its empty form (a statue that gave its treasure), or is hidden.
     virtual void kaiwaCheckObjectDispNashi(int /*n*/) {}
     virtual void kaiwaCheckObjectHide(int /*n*/) {}
+    // And shown again.
+    virtual void kaiwaCheckObjectShow(int /*n*/) {}
     // A piece of a collection quest was taken: nothing stands ready for the action button any
     // more and the objective of event `eventKey` counts it.
     virtual void kaiwaQuestPieceTaken(int /*eventKey*/) {}

@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
 #include "engine/text/Utf16.h"
+#include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -193,6 +194,9 @@ void KaiwaBoxPop::play_loop() {
 
 void KaiwaBoxPop::stepWait() {
     if (stepEventWait()) return;
+    if (stepTutorialTagsWait() || stepStagingTagsWait() || stepBranchTagsWait() || stepScreenTagsWait() ||
+        stepCameraTagsWait())
+        return;
     if (storyStat == STAT_CHOICES_MAE || storyStat == STAT_EVENT_CHOICES_URAROJI_MAE ||
         storyStat == STAT_CHOICES || storyStat == STAT_EVENT_CHOICES_URAROJI ||
         storyStat == STAT_CHOICES_ATO || storyStat == STAT_EVENT_CHOICES_URAROJI_ATO) {
@@ -389,6 +393,23 @@ void KaiwaBoxPop::headerHide() {
     if (headerDummyMC) headerDummyMC->setVisible(false);
 }
 
+void KaiwaBoxPop::readFadeStaging() {
+    fadeStartPos = getKaiwaDataFadeStartPos(currentKaiwaNo);
+    if (fadeStartPos.empty()) {
+        // A fade without a place moves and turns nobody at its middle.
+        fadeCameraZurashi.clear();
+        fadeStartPosArr.clear();
+        fadeCameraZurashiArr.clear();
+        fadeMuki.fill(0);
+        return;
+    }
+    fadeCameraZurashi = getKaiwaDataFadeCameraZurashi(currentKaiwaNo);
+    fadeStartPosArr = rt::split(fadeStartPos, ",");
+    fadeCameraZurashiArr = rt::split(fadeCameraZurashi, ",");
+    for (int k = 0; k <= 10; ++k)
+        fadeMuki[static_cast<std::size_t>(k)] = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, k).c_str());
+}
+
 void KaiwaBoxPop::startFadeSyori() {
     storyStat = STAT_START_FADE;
     ++fadeCnt;
@@ -396,20 +417,7 @@ void KaiwaBoxPop::startFadeSyori() {
     pendingFadeHold = hold > 0 ? hold : 1;
     otherStep = 0;
     setAlpha(0);
-    fadeStartPos = getKaiwaDataFadeStartPos(currentKaiwaNo);
-    if (fadeStartPos.empty()) {
-        fadeCameraZurashi.clear();
-        fadeStartPosArr.clear();
-        fadeCameraZurashiArr.clear();
-        fadeMuki.fill(0);
-    } else {
-        fadeCameraZurashi = getKaiwaDataFadeCameraZurashi(currentKaiwaNo);
-        fadeStartPosArr = rt::split(fadeStartPos, ",");
-        fadeCameraZurashiArr = rt::split(fadeCameraZurashi, ",");
-        for (int k = 0; k <= 10; ++k)
-            fadeMuki[static_cast<std::size_t>(k)] =
-                std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, k).c_str());
-    }
+    readFadeStaging();
     stepStartFade();
 }
 
@@ -432,178 +440,6 @@ void KaiwaBoxPop::stepStartFade() {
         storyStat = STAT_TAIKI;
         nextText();
     }
-}
-
-void KaiwaBoxPop::moveCharaSyori() {
-    storyStat = STAT_MOVE_SYORI;
-    if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-    std::array<int, 11> frames{};
-    for (int k = 0; k <= 10; ++k) {
-        const std::string cell = getKaiwaDataMoveInfo(currentKaiwaNo, k);
-        auto figure = figureOf(k);
-        if (cell.empty() || !figure || !mainScene) continue;
-        const std::vector<std::string> v = rt::split(cell, ",");
-        auto at = [&v](std::size_t i) { return i < v.size() ? std::atof(v[i].c_str()) : 0.0; };
-        mainScene->kaiwaSetAutoMove(figure, static_cast<int>(at(0)), static_cast<int>(at(1)),
-                                    static_cast<int>(at(2)), at(3), static_cast<int>(at(4)));
-        frames[static_cast<std::size_t>(k)] = static_cast<int>(at(4));
-    }
-    // The longest move stands for all; a tie goes to the earliest of the player, npc1 … npc10.
-    int chosen = 0;
-    for (int k = 1; k <= 10; ++k)
-        if (frames[static_cast<std::size_t>(k)] > frames[static_cast<std::size_t>(chosen)]) chosen = k;
-    checkSE();
-    checkBGM();
-    if (frames[static_cast<std::size_t>(chosen)] <= 0) {
-        // No move lasts a frame: nothing would ever report arriving.
-        corvane::Log::logWarning(NAME, "move_chara @ row " + std::to_string(currentKaiwaNo) +
-                                           " moves nobody for a frame; going on");
-        storyStat = STAT_TAIKI;
-        nextText();
-        return;
-    }
-    autoMoveTaisyouMC = figureOf(chosen);
-}
-
-void KaiwaBoxPop::kaitenSpinSyori(bool drum) {
-    Main& root = Main::root();
-    storyStat = drum ? STAT_KAITEN_DRUM : STAT_KAITEN_CLEAR;
-    if (drum) {
-        root.soundMaster->playSE("SE_doramuroru");
-    } else {
-        root.soundMaster->stopBGM();
-        root.soundMaster->playSE("SE_clear");
-    }
-    bool first = true;
-    for (const std::string& entry : rt::split(getKaiwaDataEvent(currentKaiwaNo), ",")) {
-        const std::string e = corvane::Str::trim(entry);
-        char* end = nullptr;
-        const long n = e.empty() ? 0 : std::strtol(e.c_str(), &end, 10);
-        auto figure = (!e.empty() && *end != '\0') ? nullptr : figureOf(static_cast<int>(n));
-        if (figure && mainScene)
-            mainScene->kaiwaFigureOp(
-                figure, drum ? KaiwaFigureOp::changeKaitenDrum : KaiwaFigureOp::changeKaitenClear);
-        if (first && figure) kaitenTaisyouMC = figure;
-        first = false;
-    }
-    if (!kaitenTaisyouMC.lock())
-        corvane::Log::logWarning(NAME,
-                                 "kaiten @ row " + std::to_string(currentKaiwaNo) +
-                                     ": the first listed figure is not bound; the spin is not waited for");
-    if (drum)
-        checkBGM();
-    else
-        basicAction();
-}
-
-void KaiwaBoxPop::setanimeSyori() {
-    std::array<std::shared_ptr<rt::DisplayObject>, 9> chars{};
-    const int first = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, 2).c_str());
-    if (first != 0 && mainScene) chars[0] = mainScene->kaiwaFieldCharacter(first);
-    for (int k = 3; k <= 10; ++k) {
-        const int n = std::atoi(getKaiwaDataMoveInfo(currentKaiwaNo, k).c_str());
-        if (n == 0) break;
-        if (mainScene) chars[static_cast<std::size_t>(k - 2)] = mainScene->kaiwaFieldCharacter(n);
-    }
-    setNpc(friend_.lock(), chars[0], chars[1], chars[2], chars[3], chars[4], chars[5], chars[6], chars[7],
-           chars[8]);
-    goOn();
-}
-
-void KaiwaBoxPop::setFaceMuki(const std::shared_ptr<rt::DisplayObject>& figure, int code) {
-    if (!figure || code < 1 || code > 4 || !mainScene) return;
-    static constexpr std::array<KaiwaFigureOp, 4> ops{
-        KaiwaFigureOp::changeVectorUe, KaiwaFigureOp::changeVectorRight, KaiwaFigureOp::changeVectorTaiki,
-        KaiwaFigureOp::changeVectorLeft};
-    mainScene->kaiwaFigureOp(figure, ops[static_cast<std::size_t>(code - 1)]);
-}
-
-std::shared_ptr<rt::DisplayObject> KaiwaBoxPop::figureOf(int no) const {
-    if (no == 0) return player.lock();
-    if (no >= 1 && no <= 10) return npc[static_cast<std::size_t>(no)].lock();
-    return nullptr;
-}
-
-// Pose tags of one named figure and list tags over figure numbers; true when the tag is one.
-bool KaiwaBoxPop::figureTagSyori(const std::string& tag) {
-    using Op = KaiwaFigureOp;
-    static const std::map<std::string, Op, std::less<>> poses{{"mae", Op::changeVectorTaiki},
-                                                              {"ushiro", Op::changeVectorUe},
-                                                              {"right", Op::changeVectorRight},
-                                                              {"left", Op::changeVectorLeft},
-                                                              {"ude_age", Op::changeVectorUdeAge},
-                                                              {"ude_sage", Op::changeVectorTaiki},
-                                                              {"koura_mae", Op::changeVectorKouraTaiki},
-                                                              {"koura_ushiro", Op::changeVectorKouraUe},
-                                                              {"koura_right", Op::changeVectorKouraRight},
-                                                              {"koura_left", Op::changeVectorKouraLeft}};
-    static const std::map<std::string, Op, std::less<>> lists{
-        {"kaiten_1", Op::changeKaiten1},   {"kaiten_2", Op::changeKaiten2},
-        {"kaiten_3", Op::changeKaiten3},   {"kaiten_*", Op::changeKaitenMugen},
-        {"kyoro_*", Op::changeKyoroMugen}, {"kaiten_end", Op::changeVectorTaiki},
-        {"chara_hide", Op::nonDispTrue},   {"chara_disp", Op::nonDispFalse}};
-    if (auto it = lists.find(tag); it != lists.end()) {
-        for (const std::string& entry : rt::split(getKaiwaDataEvent(currentKaiwaNo), ",")) {
-            const std::string e = corvane::Str::trim(entry);
-            char* end = nullptr;
-            const long n = e.empty() ? 0 : std::strtol(e.c_str(), &end, 10);
-            if (!e.empty() && *end != '\0') continue;
-            if (auto f = figureOf(static_cast<int>(n)); f && mainScene)
-                mainScene->kaiwaFigureOp(f, it->second);
-        }
-        goOn();
-        return true;
-    }
-    // "npc_ude_age" addresses the player.
-    int no = -1;
-    std::string pose;
-    if (tag == "npc_ude_age") {
-        no = 0;
-        pose = "ude_age";
-    } else if (tag.rfind("player_", 0) == 0) {
-        no = 0;
-        pose = tag.substr(7);
-    } else if (tag.rfind("npc", 0) == 0) {
-        const std::size_t us = tag.find('_');
-        if (us == std::string::npos || us == 3) return false;
-        const std::string digits = tag.substr(3, us - 3);
-        if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
-        no = std::atoi(digits.c_str());
-        if (no < 1 || no > 10 || digits != std::to_string(no)) return false;
-        pose = tag.substr(us + 1);
-    } else {
-        return false;
-    }
-    // Hops: "jump_1" … "jump_3" and "jump_*" (endless), "_b" without the hop sound, "jump_end".
-    static const std::map<std::string, int, std::less<>> hops{
-        {"jump_1", 1}, {"jump_2", 2}, {"jump_3", 3}, {"jump_*", -1}};
-    if (pose == "jump_end" || hops.count(pose) ||
-        (pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0 &&
-         hops.count(pose.substr(0, pose.size() - 2)))) {
-        auto figure = figureOf(no);
-        if (!figure) {
-            corvane::Log::logWarning(
-                NAME, "actionTagSyori @ " + tag + " names a figure that is not bound; going on");
-        } else if (mainScene && pose == "jump_end") {
-            mainScene->kaiwaEndJump(figure);
-        } else if (mainScene) {
-            const bool silent = pose.size() > 2 && pose.compare(pose.size() - 2, 2, "_b") == 0;
-            if (!silent) Main::root().soundMaster->playSE("SE_jump");
-            mainScene->kaiwaJump(figure, hops.at(silent ? pose.substr(0, pose.size() - 2) : pose));
-        }
-        goOn();
-        return true;
-    }
-    auto it = poses.find(pose);
-    if (it == poses.end()) return false;
-    if (pose.rfind("koura_", 0) == 0 && no != 1) return false;
-    // Only the player's plain poses skip the binding test: the field always has its player.
-    const bool tested = no != 0 || tag == "player_ude_sage" || tag == "npc_ude_age";
-    auto figure = figureOf(no);
-    if (tested && !figure) return true;  // an unbound figure: the row does nothing at all
-    if (figure && mainScene) mainScene->kaiwaFigureOp(figure, it->second);
-    goOn();
-    return true;
 }
 
 void KaiwaBoxPop::goOn() {
@@ -667,93 +503,10 @@ void KaiwaBoxPop::endSyori() {
 
 void KaiwaBoxPop::actionTagSyori() {
     const std::string tag = getKaiwaDataActionTag(currentKaiwaNo);
-    if (tag == "end_kaiwa") {
-        endSyori();
-    } else if (tag == "delay_6f") {
-        setDelayStart(0.25);
-    } else if (tag.size() == 9 && tag.rfind("delay_", 0) == 0 &&
-               (tag == "delay_0.5" || tag == "delay_1.0" || tag == "delay_2.0" || tag == "delay_3.0" ||
-                tag == "delay_4.0" || tag == "delay_5.0")) {
-        setDelayStart(std::atof(tag.substr(6, 3).c_str()));
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-    } else if (figureTagSyori(tag)) {
-    } else if (tag == "kaiten_drum") {
-        kaitenSpinSyori(true);
-    } else if (tag == "kaiten_clear" || tag == "kaiten_clear_next") {
-        if (tag == "kaiten_clear_next") afterNextTextFlg = 1;
-        kaitenSpinSyori(false);
-    } else if (tag == "move_chara") {
-        moveCharaSyori();
-    } else if (tag == "setanime") {
-        setanimeSyori();
-    } else if (tag == "start_fade") {
-        startFadeSyori();
-    } else if (tag == "choices") {
-        storyStat = STAT_CHOICES_MAE;
+    if (const KaiwaTag* entry = findKaiwaTag(tag))
+        entry->play(*this, tag);
+    else
         basicAction();
-    } else if (tag == "quest_sakana" || tag == "quest_item") {
-        (tag == "quest_sakana" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
-        basicAction();
-    } else if (tag == "quest_sakana_choices" || tag == "quest_item_choices") {
-        storyStat = STAT_CHOICES_MAE;
-        (tag == "quest_sakana_choices" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
-        okikaeNumFlg = 1;
-        basicAction();
-    } else if (tag == "quest_sakana_watashita" || tag == "quest_item_watashita") {
-        questClearFlg = 1;
-        (tag == "quest_sakana_watashita" ? okikaeSakanaFlg : okikaeItemFlg) = 1;
-        okikaeNumFlg = 1;
-        basicAction();
-    } else if (tag == "picture_disp" || tag == "picture_hide") {
-        if (kaiwaPictureMC) {
-            if (tag == "picture_disp")
-                kaiwaPictureMC->setPicture(std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str()));
-            else
-                kaiwaPictureMC->closePicture();
-        }
-        goOn();
-    } else if (tag == "textbox_disp" || tag == "textbox_hide") {
-        if (kaiwaBoxMC) {
-            if (tag == "textbox_disp")
-                kaiwaBoxMC->dispStart();
-            else
-                kaiwaBoxMC->dispStop();
-        }
-        nextText();
-    } else if (tag == "header_disp" || tag == "header_hide") {
-        if (tag == "header_disp")
-            headerDisp();
-        else
-            headerHide();
-        basicAction();
-    } else if (tag == "event_soubiPop") {
-        soubiPopStart();
-    } else if (tag == "kame_kaihou") {
-        if (mainScene) mainScene->kaiwaFriendFollow();
-        nextText();
-    } else if (tag == "location_disp" || tag == "location_disp_next") {
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        if (tag == "location_disp") storyStat = STAT_LOCATION_DISP;
-        checkSE();
-        checkBGM();
-        const std::vector<std::string> place = rt::split(getKaiwaDataEvent(currentKaiwaNo), ",");
-        auto piece = [&](std::size_t k) { return k < place.size() ? std::atoi(place[k].c_str()) : 0; };
-        if (mainScene) mainScene->kaiwaLocationDispStart(piece(0), piece(1), piece(2));
-        if (tag == "location_disp_next") nextText();
-    } else if (tag == "kaiwa_jump") {
-        nextText(getKaiwaDataNoFromStoryNo(kaiwaId, std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str())));
-    } else if (tag == "stopFadeBGM") {
-        Main::root().soundMaster->stopFadeBGM(1000);
-        checkSE();
-        nextText();
-    } else if (tag == "stopSE") {
-        Main::root().soundMaster->stopSE(getKaiwaDataSE(currentKaiwaNo));
-        checkBGM();
-        nextText();
-    } else if (eventTagSyori(tag)) {
-    } else {
-        basicAction();
-    }
 }
 
 void KaiwaBoxPop::soubiPopStart() {

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "Pop/BasePop.h"
+#include "Pop/KaiwaTags.h"
+#include "engine/geom/Geom.h"
 
+class EasingAnimHelper;
 class KaiwaBoxMC;
 class KaiwaBoxOwner;
 class KaiwaPictureMC;
@@ -42,57 +45,77 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int STAT_DELAY = 3;
     static constexpr int STAT_CHOICES_MAE = 4;
     static constexpr int STAT_CHOICES = 5;
+    static constexpr int STAT_MOVE_CAMERA = 6;
+    static constexpr int STAT_MOVE_CAMERA_BACK = 7;
     static constexpr int STAT_KAITEN_DRUM = 8;
     static constexpr int STAT_START_FADE = 9;
     static constexpr int STAT_KAITEN_CLEAR = 10;
-    static constexpr int STAT_LOCATION_DISP = 14;
     static constexpr int STAT_MOVE_SYORI = 11;
+    static constexpr int STAT_MOVE_CAMERA_RESET = 12;
     static constexpr int STAT_CHOICES_ATO = 13;
+    static constexpr int STAT_LOCATION_DISP = 14;
+    static constexpr int STAT_START_FADE_OUT = 15;
+    static constexpr int STAT_START_FADE_IN = 16;
+    static constexpr int STAT_CHARA_FADE_DISP = 17;
+    static constexpr int STAT_CHARA_FADE_HIDE = 18;
     // The hand-offs and timed waits of the "event_" tags.
     static constexpr int STAT_EVENT_SAME_TOJO = 101;
     static constexpr int STAT_EVENT_SENSUI_TUTUKU = 102;
     static constexpr int STAT_EVENT_UMI_MIERU = 103;
     static constexpr int STAT_EVENT_UMI_MODORU = 104;
-    static constexpr int STAT_EVENT_OP_END = 108;
-    static constexpr int STAT_EVENT_MORIGET = 109;
-    static constexpr int STAT_EVENT_MORIGET_2 = 110;
-    static constexpr int STAT_EVENT_TUT_IKESU = 113;
-    static constexpr int STAT_EVENT_NUSHI_STAMP = 129;
-    static constexpr int STAT_EVENT_UROKO_WARP = 133;
-    static constexpr int STAT_EVENT_ENDING = 134;
-    static constexpr int STAT_EVENT_BUY_MORI_UROKO = 144;
-    static constexpr int STAT_EVENT_MORIGET_GOLD = 145;
-    // The rod scenes: the view eases up to the surface, back down, then a short wait.
-    static constexpr int STAT_EVENT_TURARE = 146;
-    static constexpr int STAT_EVENT_MODORI = 147;
-    static constexpr int STAT_EVENT_MODORI_WAIT = 148;
-    static constexpr int TURARE_FRAMES = 72;
-    static constexpr double TURARE_PIXELS = 1000;
-    static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
-    static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
-    static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
-    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 117;
-    static constexpr int STAT_EVENT_POLICE_TAIJO = 120;
     static constexpr int STAT_EVENT_SOUBI_POP = 105;     // waiting for the first outfit to be chosen
     static constexpr int STAT_EVENT_SOUBI_CHANGE = 106;  // the second figure spins into it
     static constexpr int SOUBI_KAITEN_CNT = 60;
     // The opening's and the tutorials' waits: the encyclopedia gift's spin, the hunt-button
     // sample's two box fades, the help pages opened for a tutorial.
-    static constexpr int STAT_EVENT_GET_ZUKAN = 171;
+    static constexpr int STAT_EVENT_GET_ZUKAN = 107;
     static constexpr int GET_ZUKAN_KAITEN_CNT = 42;
-    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE = 172;
-    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2 = 173;
+    static constexpr int STAT_EVENT_OP_END = 108;
+    static constexpr int STAT_EVENT_MORIGET = 109;
+    static constexpr int STAT_EVENT_MORIGET_2 = 110;
+    // The rod scenes: the view eases up to the surface, then back down with a short wait after.
+    static constexpr int STAT_EVENT_TURARE = 111;
+    static constexpr int STAT_EVENT_MODORI = 112;
+    static constexpr int TURARE_FRAMES = 72;
+    static constexpr double TURARE_PIXELS = 1000;
+    static constexpr int STAT_EVENT_TUT_IKESU = 113;
+    static constexpr int STAT_EVENT_AKOYA_POLICE_TOJO = 117;
+    static constexpr int STAT_EVENT_POLICE_TAIJO = 120;
+    static constexpr int STAT_EVENT_NUSHI_STAMP = 129;
+    static constexpr int STAT_EVENT_UROKO_WARP = 133;
+    static constexpr int STAT_EVENT_ENDING = 134;
+    static constexpr int STAT_EVENT_TUT_UROKO = 135;
+    static constexpr int STAT_EVENT_TUT_AREA = 136;
+    static constexpr int STAT_EVENT_TUT_ITEM = 137;
+    static constexpr int STAT_EVENT_TUT_QUE2 = 138;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_MAE = 139;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI = 140;
+    static constexpr int STAT_EVENT_CHOICES_URAROJI_ATO = 141;
+    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE = 142;
+    static constexpr int STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2 = 143;
     static constexpr double TUT_HUNTBTN_BOX_RISE = 320;
-    static constexpr int STAT_EVENT_TUT_UROKO = 174;
-    static constexpr int STAT_EVENT_TUT_AREA = 175;
-    static constexpr int STAT_EVENT_TUT_ITEM = 176;
-    static constexpr int STAT_EVENT_TUT_QUE2 = 177;
+    static constexpr int STAT_EVENT_BUY_MORI_UROKO = 144;
+    static constexpr int STAT_EVENT_MORIGET_GOLD = 145;
     static constexpr int STAT_END = 999;
+
+    // The one list of tags (Pop/KaiwaTags.h) is put together from these, one per family:
+    // the flow of a conversation and the figures' poses, hops and moves (KaiwaBoxPopFlowTags.cpp); the
+    // screen fades, objects, falls, harpoon and text size (KaiwaBoxPopScreenTags.cpp); the camera
+    // and the figures' fades (KaiwaBoxPopCameraTags.cpp); the hand-offs, payments and key doors
+    // (KaiwaBoxPopEvents.cpp); the tutorials (KaiwaBoxPopTutorialTags.cpp); the staged story
+    // scenes (KaiwaBoxPopStagingTags.cpp); the branches and grants (KaiwaBoxPopBranchTags.cpp).
+    static void listFlowTags(std::vector<KaiwaTag>& out);
+    static void listFigureTags(std::vector<KaiwaTag>& out);
+    static void listScreenTags(std::vector<KaiwaTag>& out);
+    static void listCameraTags(std::vector<KaiwaTag>& out);
+    static void listEventTags(std::vector<KaiwaTag>& out);
+    static void listTutorialTags(std::vector<KaiwaTag>& out);
+    static void listStagingTags(std::vector<KaiwaTag>& out);
+    static void listBranchTags(std::vector<KaiwaTag>& out);
 
     // ---- Staged story scenes: the arrest and release, the treasure house, the shrines and the
     // gate, the cook's costume, fixed placements, the companion's return and the submarine's
     // farewell (KaiwaBoxPopStagingTags.cpp). ----
-    static constexpr int STAT_MOVE_CAMERA = 6;
     static constexpr int STAT_EVENT_AKOYA_ATOZUSARI = 114;
     static constexpr int STAT_EVENT_AKOYA_ZYUWAKI = 115;
     static constexpr int STAT_EVENT_AKOYA_ZYUWAKI_END = 116;
@@ -115,26 +138,35 @@ class KaiwaBoxPop : public BasePop {
     static constexpr int NUSI_CAMERA_FRAMES = 24;
     static constexpr double BAIBAI_PIXELS = 600;
     static constexpr int BAIBAI_FRAMES = 120;
-    // Tags of these scenes; true when the tag is one of them.
-    bool stagingTags(const std::string& tag);
-    // Steps the waits they enter; true when storyStat is one of them.
-    bool stepStagingTagsWait();
     // The end of the submarine's move: the farewell's wait ends.
     void eventBaibai2MoveEndFunction();
-    // The staged tweens: frames done, of how many, and the start and end of the moved thing.
-    int stagingTweenCnt = 0;
-    int stagingTweenFrames = 0;
-    double stagingFromX = 0, stagingFromY = 0, stagingToX = 0, stagingToY = 0;
-    // 0 while a tween runs, 1 once it has reached its end.
-    int stagingMoveStat = 0;
-    std::weak_ptr<rt::DisplayObject> stagingTweenMC;  // the submarine on its way out
-    // Branches on what the diver holds, owns, has seen or has been asked, recovery gifts and the
-    // cursed and legendary harpoons (KaiwaBoxPopBranchTags.cpp).
-    // The curse's spin while its text types waits in STAT_EVENT_SYAKUHOU, as the release does.
-    bool branchTags(const std::string& tag);
-    bool stepBranchTagsWait();
+    // The submarine's own tween on its way out.
+    std::unique_ptr<EasingAnimHelper> baibaiEasingHelper;
     // The first row of this conversation labelled storyNo, whatever its pattern.
     void jumpToAnyPattern(int storyNo);
+
+    // ---- The camera: the field clip's position, which the box's one field tween eases for the
+    // camera tags, the glide to the lair and the rod scenes (KaiwaBoxPopCameraTags.cpp). ----
+    // The camera point a field point (x, y) is brought to on the screen.
+    static constexpr double CENTER_X = 320;
+    static constexpr double CENTER_Y = 530;
+    static constexpr int MOVE_CAMERA_RESET_FRAMES = 12;
+    // Eases the field clip from `from` to `to` over `frames` frames along the curve `kind` (an
+    // EasingAnimHelper kind); its end step sets moveStat to 1 (moveCameraEndFunction).
+    void fieldTweenStart(const rt::Point& from, const rt::Point& to, int frames, int kind);
+    // The end step of the box's camera tweens.
+    void moveCameraEndFunction() { moveStat = 1; }
+    // The field clip's position now.
+    rt::Point fieldPosition() const;
+    std::unique_ptr<EasingAnimHelper> fieldEasingHelper;
+    // 0 while a camera tween runs, 1 once it has ended, 2 in the frames after it.
+    int moveStat = 0;
+    rt::Point moveCameraPoint;      // the target of the last camera tween
+    rt::Point moveCameraBackPoint;  // where "move_camera_first" (and the rod's lift) started
+    int moveCameraSpeedTime = 0;
+    // The figures of a figure fade (list numbers as written) and the one whose opacity ends it.
+    std::vector<std::string> charaFadeTaisyou;
+    std::weak_ptr<rt::DisplayObject> fadeCharaDaihyouMC;
 
     // Markup of the text cells.
     static constexpr const char* kaigyoTag = "@";
@@ -272,9 +304,6 @@ class KaiwaBoxPop : public BasePop {
     int delayCnt = 0;
     double delaySec = 0;
     int choicesSelectNo = 0;
-    // The rod scene's ease: frames done and the field's y it started from.
-    int turareCnt = 0;
-    double turareFromY = 0;
     // Staging of the conversation's screen fades, read by their middle step.
     int fadeCnt = 0;
     std::string fadeStartPos;
@@ -317,24 +346,34 @@ class KaiwaBoxPop : public BasePop {
     // The row's sound and music, then the next row at once.
     void goOn();
     void startFadeSyori();
+    // The row's fade_start_pos, カメラ位置 and facings, kept for the fade's middle step.
+    void readFadeStaging();
     // The figure of a tag's first word ("player", "npc1" … "npc10") or of a list number.
     std::shared_ptr<rt::DisplayObject> figureOf(int no) const;
-    bool figureTagSyori(const std::string& tag);
+    // The figure numbers of the row's list ("0,1,2"): an empty entry or cell is 0, the player;
+    // an entry that is no whole number is -1, nobody.
+    std::vector<int> listedNumbers();
+    static std::vector<int> listedNumbersOf(const std::vector<std::string>& entries);
     void moveCharaSyori();
     void kaitenSpinSyori(bool drum);
     void setanimeSyori();
     void stepStartFade();
-    // The "event_" tags of hand-offs, tutorials, branches, payments, grants and key doors
-    // (KaiwaBoxPopEvents.cpp); true when the tag is one of them.
-    bool eventTagSyori(const std::string& tag);
-    // Steps the waits those tags enter; true when storyStat is one of them.
+    // Every family steps the waits its tags enter; true when storyStat is one of them.
     bool stepEventWait();
-    // The opening's turtle and guide, the tutorials' samples and help pages, and the hand-offs to
-    // the dress-up gacha, the hit-point offer, the quest dialog's close and the shutter flash
-    // (KaiwaBoxPopTutorialTags.cpp); true when the tag is one of them.
-    bool tutorialTags(const std::string& tag);
-    // Steps the waits those tags enter; true when storyStat is one of them.
     bool stepTutorialTagsWait();
+    bool stepStagingTagsWait();
+    bool stepBranchTagsWait();
+    bool stepScreenTagsWait();
+    bool stepCameraTagsWait();
+    // The screen fades: a cover of type 1 (black) or 2 (white) with the row's staging, and the
+    // uncovering of the layer on screen.
+    void fadeOutSyori(int fadeType);
+    void fadeInSyori(int fadeType);
+    // The camera tags and the figures' fades.
+    void moveCameraSyori(const std::string& tag);
+    void charaFadeSyori(bool disp);
+    // The rod's lift and its return: the field eased by the box's tween, the field's rod scene.
+    void turareSyori(bool up);
     // Ends a hand-off: STAT_TAIKI, then the next row.
     void resume();
     // The row of this conversation labelled storyNo (with the conversation's pattern).
@@ -342,4 +381,7 @@ class KaiwaBoxPop : public BasePop {
     int eventArg();
     // The goods of the order quest in slot orderNo: category and item number (0 for a fish quest).
     std::string questGoodsName() const;
+    // A cover asked for while the scene's layer was taken: its type, started once the layer is
+    // free (0: none waiting).
+    int pendingFadeOut = 0;
 };

@@ -11,6 +11,7 @@
 #include "Tables.h"
 #include "corvane/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -68,6 +69,24 @@ int KaiwaBoxPop::eventArg() {
     return std::atoi(getKaiwaDataEvent(currentKaiwaNo).c_str());
 }
 
+void KaiwaBoxPop::turareSyori(bool up) {
+    setVisible(false);
+    if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
+    moveStat = 0;
+    if (up) {
+        // The view rises: the field moves down the screen, and comes back to where it stood.
+        moveCameraBackPoint = fieldPosition();
+        moveCameraPoint = {moveCameraBackPoint.x, moveCameraBackPoint.y + TURARE_PIXELS};
+        fieldTweenStart(moveCameraBackPoint, moveCameraPoint, TURARE_FRAMES,
+                        EasingAnimHelper::EASE_IN_OUT_SINE);
+    } else {
+        fieldTweenStart(moveCameraPoint, moveCameraBackPoint, TURARE_FRAMES, EasingAnimHelper::EASE_OUT_SINE);
+    }
+    if (mainScene) mainScene->kaiwaFieldHook(up ? "moveTurareStart" : "turareEnd", kaiwaId);
+    Main::root().soundMaster->playSE("SE_turi");
+    storyStat = up ? STAT_EVENT_TURARE : STAT_EVENT_MODORI;
+}
+
 void KaiwaBoxPop::resume() {
     storyStat = STAT_TAIKI;
     nextText();
@@ -90,12 +109,8 @@ void KaiwaBoxPop::umiModoruEnd() {
     resume();
 }
 
-bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
-    if (tutorialTags(tag)) return true;
-    if (stagingTags(tag)) return true;
-    if (branchTags(tag)) return true;
-    Main& root = Main::root();
-    StatusManager& sm = root.pro->statusManager;
+void KaiwaBoxPop::listEventTags(std::vector<KaiwaTag>& out) {
+    using Box = KaiwaBoxPop;
 
     // The opening's hand-offs to its clips; without a clip the conversation goes on at once.
     struct Opening {
@@ -108,131 +123,146 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
          {"event_sensuiTutuku", KaiwaOpeningStep::sensuiTutuku, STAT_EVENT_SENSUI_TUTUKU},
          {"event_umi_mieru", KaiwaOpeningStep::umiMieru, STAT_EVENT_UMI_MIERU},
          {"event_umi_modoru", KaiwaOpeningStep::umiModoru, STAT_EVENT_UMI_MODORU}}};
-    for (const Opening& o : openings) {
-        if (tag != o.tag) continue;
-        storyStat = o.stat;
-        if (o.step == KaiwaOpeningStep::umiMieru) root.soundMaster->playFadeBGM("BGM_MAIN");
-        if (o.step == KaiwaOpeningStep::umiModoru) {
-            if (auto npc1 = npc[1].lock(); npc1 && mainScene) {
-                mainScene->kaiwaFigureOp(npc1, KaiwaFigureOp::changeVectorTaiki);
-                mainScene->kaiwaEndJump(npc1);
-            }
-        }
-        if (!mainScene || !mainScene->kaiwaOpeningStart(o.step)) {
-            corvane::Log::logWarning(NAME, std::string(o.tag) + " @ no opening clip plays it; going on");
-            resume();
-        }
-        return true;
-    }
-    if (tag == "event_op_end") {
-        storyStat = STAT_EVENT_OP_END;
-        delayCnt = 0;
-        if (mainScene) mainScene->kaiwaOpeningStart(KaiwaOpeningStep::opEnd);
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        return true;
-    }
+    for (const Opening& o : openings)
+        out.push_back({o.tag,
+                       [](Box& b, const std::string& tag) {
+                           const Opening* o = nullptr;
+                           for (const Opening& each : openings)
+                               if (tag == each.tag) o = &each;
+                           b.storyStat = o->stat;
+                           if (o->step == KaiwaOpeningStep::umiMieru)
+                               Main::root().soundMaster->playFadeBGM("BGM_MAIN");
+                           if (o->step == KaiwaOpeningStep::umiModoru) {
+                               if (auto npc1 = b.npc[1].lock(); npc1 && b.mainScene) {
+                                   b.mainScene->kaiwaFigureOp(npc1, KaiwaFigureOp::changeVectorTaiki);
+                                   b.mainScene->kaiwaEndJump(npc1);
+                               }
+                           }
+                           if (!b.mainScene || !b.mainScene->kaiwaOpeningStart(o->step)) {
+                               corvane::Log::logWarning(NAME, tag + " @ no opening clip plays it; going on");
+                               b.resume();
+                           }
+                       },
+                       o.stat});
+    out.push_back({"event_op_end",
+                   [](Box& b, const std::string&) {
+                       b.storyStat = STAT_EVENT_OP_END;
+                       b.delayCnt = 0;
+                       if (b.mainScene) b.mainScene->kaiwaOpeningStart(KaiwaOpeningStep::opEnd);
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                   },
+                   STAT_EVENT_OP_END});
 
     // The officers of the chief's house: one bursts in and swims up, one swims off toward the viewer.
-    if (tag == "event_police_start" || tag == "event_police_taijo") {
-        const bool in = tag == "event_police_start";
-        auto officer = npc[3].lock();
-        if (in) {
-            root.soundMaster->stopFadeBGM(1000);
-            root.soundMaster->playSE("SE_doakeyaburu");
-            if (mainScene) mainScene->kaiwaPoliceTojo();
-        }
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        if (!officer || !mainScene) {
-            corvane::Log::logWarning(NAME, "actionTagSyori @ " + tag + " has no third figure; going on");
-            nextText();
-            return true;
-        }
-        constexpr int UP = 1, FRONT = 3, SWIM = 2;
-        mainScene->kaiwaSetAutoMove(officer, in ? UP : FRONT, in ? UP : FRONT, SWIM, in ? 70 : 120,
-                                    in ? 6 : 12);
-        autoMoveTaisyouMC = officer;
-        storyStat = in ? STAT_EVENT_AKOYA_POLICE_TOJO : STAT_EVENT_POLICE_TAIJO;
-        return true;
-    }
+    for (const char* name : {"event_police_start", "event_police_taijo"})
+        out.push_back({name,
+                       [](Box& b, const std::string& tag) {
+                           Main& root = Main::root();
+                           const bool in = tag == "event_police_start";
+                           auto officer = b.npc[3].lock();
+                           if (in) {
+                               root.soundMaster->stopFadeBGM(1000);
+                               root.soundMaster->playSE("SE_doakeyaburu");
+                               if (b.mainScene) b.mainScene->kaiwaPoliceTojo();
+                           }
+                           if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                           if (!officer || !b.mainScene) {
+                               corvane::Log::logWarning(
+                                   NAME, "actionTagSyori @ " + tag + " has no third figure; going on");
+                               b.nextText();
+                               return;
+                           }
+                           constexpr int UP = 1, FRONT = 3, SWIM = 2;
+                           b.mainScene->kaiwaSetAutoMove(officer, in ? UP : FRONT, in ? UP : FRONT, SWIM,
+                                                         in ? 70 : 120, in ? 6 : 12);
+                           b.autoMoveTaisyouMC = officer;
+                           b.storyStat = in ? STAT_EVENT_AKOYA_POLICE_TOJO : STAT_EVENT_POLICE_TAIJO;
+                       },
+                       std::string(name) == "event_police_start" ? STAT_EVENT_AKOYA_POLICE_TOJO
+                                                                 : STAT_EVENT_POLICE_TAIJO});
     // The end of minding the house for a neighbour: the one talked to goes home.
-    if (tag == "event_sub_rusuban_end") {
-        sm.setSubRusubanEndFlg();
-        if (auto who = npc[2].lock(); who && mainScene)
-            mainScene->kaiwaFigureOp(who, KaiwaFigureOp::nonDispTrue);
-        nextText();
-        return true;
-    }
+    out.push_back({"event_sub_rusuban_end", [](Box& b, const std::string&) {
+                       Main::root().pro->statusManager.setSubRusubanEndFlg();
+                       if (auto who = b.npc[2].lock(); who && b.mainScene)
+                           b.mainScene->kaiwaFigureOp(who, KaiwaFigureOp::nonDispTrue);
+                       b.nextText();
+                   }});
     // The rod scenes of the first layer: the box steps aside while the view eases.
-    if (tag == "event_turare" || tag == "event_modori") {
-        const bool up = tag == "event_turare";
-        setVisible(false);
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        turareCnt = 0;
-        turareFromY = mainScene ? mainScene->kaiwaFieldY() : 0;
-        if (mainScene) mainScene->kaiwaFieldHook(up ? "moveTurareStart" : "turareEnd", kaiwaId);
-        root.soundMaster->playSE("SE_turi");
-        storyStat = up ? STAT_EVENT_TURARE : STAT_EVENT_MODORI;
-        return true;
-    }
-    if (tag == "event_popechi_bunki") {
-        const bool fast = mainScene && mainScene->kaiwaPopechiFastFlg() == 1;
-        jumpTo(fast ? getKaiwaDataChoicesJump2(currentKaiwaNo) : getKaiwaDataChoicesJump1(currentKaiwaNo));
-        return true;
-    }
+    out.push_back(
+        {"event_turare", [](Box& b, const std::string&) { b.turareSyori(true); }, STAT_EVENT_TURARE});
+    out.push_back(
+        {"event_modori", [](Box& b, const std::string&) { b.turareSyori(false); }, STAT_EVENT_MODORI});
+    out.push_back({"event_popechi_bunki", [](Box& b, const std::string&) {
+                       const bool fast = b.mainScene && b.mainScene->kaiwaPopechiFastFlg() == 1;
+                       b.jumpTo(fast ? b.getKaiwaDataChoicesJump2(b.currentKaiwaNo)
+                                     : b.getKaiwaDataChoicesJump1(b.currentKaiwaNo));
+                   }});
     // Substitutions of the next typed text: this row's own when it has one.
-    if (tag == "event_popechi" || tag == "event_nokori" || tag == "event_tag_zukan" ||
-        tag == "event_okikae_highLow") {
-        if (tag == "event_popechi")
-            otherReplaceFunc = [this](const std::string& s) { return okikaePopechiFunc(s); };
-        else if (tag == "event_nokori")
-            otherReplaceFunc = [this](const std::string& s) { return okikaeNokori1Func(s); };
-        else if (tag == "event_tag_zukan")
-            otherReplaceFunc = [this](const std::string& s) { return hakkensuFunc(s); };
-        else
-            otherReplaceFunc = [this](const std::string& s) { return okikaeHighLowFunc(s); };
-        if (tag == "event_okikae_highLow" && kaiwaPictureMC) {
-            const auto& heads = sm.getKisekaeHeadVec;
-            if (!(static_cast<std::size_t>(HIGH_LOW_HEAD) < heads.size() && heads[HIGH_LOW_HEAD] > 0))
-                kaiwaPictureMC->setPicture(HIGH_LOW_PICTURE);
-        }
-        basicAction();
-        return true;
-    }
-    if (tag == "event_set_first_que") {
-        orderNo = 1;
-        basicAction();
-        return true;
-    }
-    if (tag == "event_sinkou") {
-        if (mainScene) mainScene->kaiwaQuestTutSinkou();
-        nextText();
-        return true;
-    }
+    out.push_back({"event_popechi", [](Box& b, const std::string&) {
+                       b.otherReplaceFunc = [&b](const std::string& s) { return b.okikaePopechiFunc(s); };
+                       b.basicAction();
+                   }});
+    out.push_back({"event_nokori", [](Box& b, const std::string&) {
+                       b.otherReplaceFunc = [&b](const std::string& s) { return b.okikaeNokori1Func(s); };
+                       b.basicAction();
+                   }});
+    out.push_back({"event_tag_zukan", [](Box& b, const std::string&) {
+                       b.otherReplaceFunc = [&b](const std::string& s) { return b.hakkensuFunc(s); };
+                       b.basicAction();
+                   }});
+    out.push_back({"event_okikae_highLow", [](Box& b, const std::string&) {
+                       b.otherReplaceFunc = [&b](const std::string& s) { return b.okikaeHighLowFunc(s); };
+                       const auto& heads = Main::root().pro->statusManager.getKisekaeHeadVec;
+                       const bool owned =
+                           static_cast<std::size_t>(HIGH_LOW_HEAD) < heads.size() && heads[HIGH_LOW_HEAD] > 0;
+                       if (!owned && b.kaiwaPictureMC) b.kaiwaPictureMC->setPicture(HIGH_LOW_PICTURE);
+                       b.basicAction();
+                   }});
+    out.push_back({"event_set_first_que", [](Box& b, const std::string&) {
+                       b.orderNo = 1;
+                       b.basicAction();
+                   }});
+    out.push_back({"event_sinkou", [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaQuestTutSinkou();
+                       b.basicAction();
+                   }});
 
     // Harpoon gifts.
-    if (tag == "event_mori_get" || tag == "event_mori_get_gold") {
-        setAlpha(0);
-        root.soundMaster->stopBGM();
-        if (auto p = player.lock(); p && mainScene)
-            mainScene->kaiwaFigureOp(p, KaiwaFigureOp::changeVectorTaiki);
-        if (tag == "event_mori_get_gold") {
-            constexpr int MORI_GOLD = 104;
-            sm.setGetSoubiMori(MORI_GOLD);
-            if (mainScene) mainScene->kaiwaCheckObjectHide(1);
-            sm.setSoubi(SM::BLANK_NO, SM::BLANK_NO, MORI_GOLD);
-            if (mainScene) mainScene->kaiwaReloadPlayerKisekae();
-            root.soundMaster->playSE("SE_kiraan");
-        }
-        delayCnt = 0;
-        storyStat = STAT_EVENT_MORIGET;
-        return true;
-    }
-    if (tag == "event_mori_get_2" || tag == "event_mori_get_gold_2") {
-        delayCnt = 0;
-        storyStat = tag == "event_mori_get_2" ? STAT_EVENT_MORIGET_2 : STAT_EVENT_MORIGET_GOLD;
-        basicAction();
-        return true;
-    }
+    for (const char* name : {"event_mori_get", "event_mori_get_gold"})
+        out.push_back({name,
+                       [](Box& b, const std::string& tag) {
+                           Main& root = Main::root();
+                           SM& st = root.pro->statusManager;
+                           b.setAlpha(0);
+                           root.soundMaster->stopBGM();
+                           if (auto p = b.player.lock(); p && b.mainScene)
+                               b.mainScene->kaiwaFigureOp(p, KaiwaFigureOp::changeVectorTaiki);
+                           if (tag == "event_mori_get_gold") {
+                               constexpr int MORI_GOLD = 104;
+                               st.setGetSoubiMori(MORI_GOLD);
+                               if (b.mainScene) b.mainScene->kaiwaCheckObjectHide(1);
+                               st.setSoubi(SM::BLANK_NO, SM::BLANK_NO, MORI_GOLD);
+                               if (b.mainScene) b.mainScene->kaiwaReloadPlayerKisekae();
+                               root.soundMaster->playSE("SE_kiraan");
+                           }
+                           b.delayCnt = 0;
+                           b.storyStat = STAT_EVENT_MORIGET;
+                       },
+                       STAT_EVENT_MORIGET});
+    out.push_back({"event_mori_get_2",
+                   [](Box& b, const std::string&) {
+                       b.delayCnt = 0;
+                       b.storyStat = STAT_EVENT_MORIGET_2;
+                       b.basicAction();
+                   },
+                   STAT_EVENT_MORIGET_2});
+    out.push_back({"event_mori_get_gold_2",
+                   [](Box& b, const std::string&) {
+                       b.delayCnt = 0;
+                       b.storyStat = STAT_EVENT_MORIGET_GOLD;
+                       b.basicAction();
+                   },
+                   STAT_EVENT_MORIGET_GOLD});
 
     // Samples of the heads-up buttons behind the box's dim layer; each goes on silently.
     struct Sample {
@@ -246,218 +276,228 @@ bool KaiwaBoxPop::eventTagSyori(const std::string& tag) {
          {"event_tut_quest", "event_tut_quest_end", KaiwaMihon::quest},
          {"event_tut_gacha", "event_tut_gacha_end", KaiwaMihon::gacha},
          {"event_tut_map", "event_tut_map_end", KaiwaMihon::map}}};
-    for (const Sample& s : samples) {
-        const bool show = tag == s.show;
-        if (!show && tag != s.hide) continue;
-        if (show && s.which == KaiwaMihon::passport)
-            for (const auto& f : {player.lock(), npc[1].lock()})
-                if (f && mainScene) mainScene->kaiwaFigureOp(f, KaiwaFigureOp::changeVectorUe);
-        if (mainScene) mainScene->kaiwaMihonDisp(s.which, show);
-        if (mihonHaikei) {
-            mihonHaikei->setVisible(show);
-            mihonHaikei->setAlpha(show ? 0.2 : 0);
+    auto sample = [](Box& b, const std::string& tag) {
+        for (const Sample& s : samples) {
+            const bool show = tag == s.show;
+            if (!show && tag != s.hide) continue;
+            if (show && s.which == KaiwaMihon::passport)
+                for (const auto& f : {b.player.lock(), b.npc[1].lock()})
+                    if (f && b.mainScene) b.mainScene->kaiwaFigureOp(f, KaiwaFigureOp::changeVectorUe);
+            if (b.mainScene) b.mainScene->kaiwaMihonDisp(s.which, show);
+            if (b.mihonHaikei) {
+                b.mihonHaikei->setVisible(show);
+                b.mihonHaikei->setAlpha(show ? 0.2 : 0);
+            }
         }
-        nextText();
-        return true;
+        b.nextText();
+    };
+    for (const Sample& s : samples) {
+        out.push_back({s.show, sample});
+        out.push_back({s.hide, sample});
     }
 
     // Hand-offs to the scene's dialogs.
-    if (tag == "event_tut_ikesu") {
-        setVisible(false);
-        if (mainScene) mainScene->kaiwaDialogOpen(KaiwaDialog::ikesuTutorial, 0);
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        storyStat = STAT_EVENT_TUT_IKESU;
-        return true;
-    }
-    if (tag == "event_nushi_sutanpu") {
-        if (mainScene) mainScene->kaiwaDialogOpen(KaiwaDialog::stamp, eventArg());
-        storyStat = STAT_EVENT_NUSHI_STAMP;
-        return true;
-    }
-    if (tag == "event_ending_start") {
-        endEndingPopFlg = 0;
-        if (mainScene) mainScene->kaiwaDialogOpen(KaiwaDialog::ending, 0);
-        storyStat = STAT_EVENT_ENDING;
-        return true;
-    }
-    if (tag == "event_open_urokoshop") {
-        constexpr int UROKO_SHOP = 11;
-        if (mainScene) mainScene->kaiwaDialogOpen(KaiwaDialog::urokoShop, UROKO_SHOP);
-        goOn();
-        return true;
-    }
-    if (tag == "event_buy_mori") {
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        setVisible(false);
-        storyStat = STAT_EVENT_BUY_MORI_UROKO;
-        return true;
-    }
-    if (tag == "event_uroko_warp") {
-        if (mainScene) mainScene->kaiwaUrokoWarpStart();
-        storyStat = STAT_EVENT_UROKO_WARP;
-        return true;
-    }
+    out.push_back({"event_tut_ikesu",
+                   [](Box& b, const std::string&) {
+                       b.setVisible(false);
+                       if (b.mainScene) b.mainScene->kaiwaDialogOpen(KaiwaDialog::ikesuTutorial, 0);
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       b.storyStat = STAT_EVENT_TUT_IKESU;
+                   },
+                   STAT_EVENT_TUT_IKESU});
+    out.push_back({"event_nushi_sutanpu",
+                   [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaDialogOpen(KaiwaDialog::stamp, b.eventArg());
+                       b.storyStat = STAT_EVENT_NUSHI_STAMP;
+                   },
+                   STAT_EVENT_NUSHI_STAMP});
+    out.push_back({"event_ending_start",
+                   [](Box& b, const std::string&) {
+                       b.endEndingPopFlg = 0;
+                       if (b.mainScene) b.mainScene->kaiwaDialogOpen(KaiwaDialog::ending, 0);
+                       b.storyStat = STAT_EVENT_ENDING;
+                   },
+                   STAT_EVENT_ENDING});
+    out.push_back({"event_open_urokoshop", [](Box& b, const std::string&) {
+                       constexpr int UROKO_SHOP = 11;
+                       if (b.mainScene) b.mainScene->kaiwaDialogOpen(KaiwaDialog::urokoShop, UROKO_SHOP);
+                       b.goOn();
+                   }});
+    out.push_back({"event_buy_mori",
+                   [](Box& b, const std::string&) {
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       b.setVisible(false);
+                       b.storyStat = STAT_EVENT_BUY_MORI_UROKO;
+                   },
+                   STAT_EVENT_BUY_MORI_UROKO});
+    out.push_back({"event_uroko_warp",
+                   [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaUrokoWarpStart();
+                       b.storyStat = STAT_EVENT_UROKO_WARP;
+                   },
+                   STAT_EVENT_UROKO_WARP});
 
     // Layer 3's collection quests: the examined seaweed or piece of rubbish (the conversation's
     // id is its object number) is taken.
-    if (tag == "event_get_emeraru" || tag == "event_get_gomi") {
-        const bool wakame = tag == "event_get_emeraru";
-        sm.addItem4(wakame ? SM::ITEM_TAKARAMONO_EMERARUWAKAME : SM::ITEM_TAKARAMONO_GOMI, 1);
-        if (mainScene) mainScene->kaiwaCheckObjectHide(kaiwaId);
-        if (wakame)
-            sm.getWakame(kaiwaId);
-        else
-            sm.getGomi(kaiwaId);
-        if (mainScene) mainScene->kaiwaQuestPieceTaken(wakame ? 44 : 54);
-        goOn();
-        return true;
-    }
+    for (const char* name : {"event_get_emeraru", "event_get_gomi"})
+        out.push_back({name, [](Box& b, const std::string& tag) {
+                           SM& st = Main::root().pro->statusManager;
+                           const bool wakame = tag == "event_get_emeraru";
+                           st.addItem4(wakame ? SM::ITEM_TAKARAMONO_EMERARUWAKAME : SM::ITEM_TAKARAMONO_GOMI,
+                                       1);
+                           if (b.mainScene) b.mainScene->kaiwaCheckObjectHide(b.kaiwaId);
+                           if (wakame)
+                               st.getWakame(b.kaiwaId);
+                           else
+                               st.getGomi(b.kaiwaId);
+                           if (b.mainScene) b.mainScene->kaiwaQuestPieceTaken(wakame ? 44 : 54);
+                           b.goOn();
+                       }});
 
     // Key doors: door n opens with key n (treasures 9 to 13).
-    if (tag == "event_kagiChk") {
-        const int n = eventArg();
-        if (n < 1 || n > 5) return true;  // not a door: the row does nothing
-        if (treasureCount(sm, SM::ITEM_TAKARAMONO_KAGI_AO + n - 1) > 0)
-            basicAction();
-        else
-            endSyori();
-        return true;
-    }
-    if (tag == "event_kagiAke") {
-        const int n = eventArg();
-        if (n >= 1 && n <= 5) {
-            sm.setTobiraKagiKaizyo(n);
-            sm.addItem4(SM::ITEM_TAKARAMONO_KAGI_AO + n - 1, -1);
-            if (mainScene) mainScene->kaiwaBuildingKagiReload(n);
-        }
-        root.soundMaster->playSE("SE_doashimeru");
-        nextText();
-        return true;
-    }
-    if (tag == "event_akenai") {
-        endSyori();
-        return true;
-    }
+    out.push_back(
+        {"event_kagiChk", [](Box& b, const std::string&) {
+             const int n = b.eventArg();
+             if (n < 1 || n > 5) return;  // not a door: the row does nothing
+             if (treasureCount(Main::root().pro->statusManager, SM::ITEM_TAKARAMONO_KAGI_AO + n - 1) > 0)
+                 b.basicAction();
+             else
+                 b.endSyori();
+         }});
+    out.push_back({"event_kagiAke", [](Box& b, const std::string&) {
+                       SM& st = Main::root().pro->statusManager;
+                       const int n = b.eventArg();
+                       if (n >= 1 && n <= 5) {
+                           st.setTobiraKagiKaizyo(n);
+                           st.addItem4(SM::ITEM_TAKARAMONO_KAGI_AO + n - 1, -1);
+                           if (b.mainScene) b.mainScene->kaiwaBuildingKagiReload(n);
+                       }
+                       Main::root().soundMaster->playSE("SE_doashimeru");
+                       b.nextText();
+                   }});
+    out.push_back({"event_akenai", [](Box& b, const std::string&) { b.endSyori(); }});
 
     // Statue donations.
-    std::string role;
-    if (const int n = zizouOf(tag, role)) {
-        const Zizou& z = ZIZOU[static_cast<std::size_t>(n)];
-        const int jump1 = getKaiwaDataChoicesJump1(currentKaiwaNo);
-        const int jump2 = getKaiwaDataChoicesJump2(currentKaiwaNo);
+    auto zizou = [](Box& b, const std::string& tag) {
+        SM& st = Main::root().pro->statusManager;
+        std::string role;
+        const Zizou& z = ZIZOU[static_cast<std::size_t>(zizouOf(tag, role))];
+        const int jump1 = b.getKaiwaDataChoicesJump1(b.currentKaiwaNo);
+        const int jump2 = b.getKaiwaDataChoicesJump2(b.currentKaiwaNo);
         if (role == "bunki") {
-            const int row = sm.getEventNoIndex(110);
-            const bool found = tables().getEventDataKey(row) == 110;
-            const int st =
-                found && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-            if (st == SM::EVENT_STAT_END ||
-                (st == SM::EVENT_STAT_HASSEI && treasureCount(sm, z.treasure) > 0))
-                jumpTo(jump2);
-            else if (st == SM::EVENT_STAT_HASSEI)
-                jumpTo(jump1);
+            const int row = st.getEventNoIndex(110);
+            const bool found = b.tables().getEventDataKey(row) == 110;
+            const int es =
+                found && row < static_cast<int>(st.eventStatusVec.size()) ? st.eventStatusVec[row] : 0;
+            if (es == SM::EVENT_STAT_END ||
+                (es == SM::EVENT_STAT_HASSEI && treasureCount(st, z.treasure) > 0))
+                b.jumpTo(jump2);
+            else if (es == SM::EVENT_STAT_HASSEI)
+                b.jumpTo(jump1);
         } else if (role == "bunki_2") {
-            jumpTo(sm.money >= z.price ? jump1 : jump2);
+            b.jumpTo(st.money >= z.price ? jump1 : jump2);
         } else if (role == "shiharai") {
-            sm.addMoney(-z.price);
-            sm.addItem4(z.treasure, 1);
-            if (mainScene) mainScene->kaiwaMoneyChanged();
-            nextText();
+            st.addMoney(-z.price);
+            st.addItem4(z.treasure, 1);
+            if (b.mainScene) b.mainScene->kaiwaMoneyChanged();
+            b.nextText();
         } else {
-            if (mainScene) mainScene->kaiwaCheckObjectDispNashi(z.checkObject);
-            nextText();
+            if (b.mainScene) b.mainScene->kaiwaCheckObjectDispNashi(z.checkObject);
+            b.nextText();
         }
-        return true;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const std::string k = std::to_string(n);
+        for (const char* role : {"_bunki", "_bunki_2", "_disp"})
+            out.push_back({"event_zizou" + k + role, zizou});
+        out.push_back({"event_shiharai_zizou" + k, zizou});
     }
 
     // The shrine's fortune.
-    if (tag == "event_omikuzi_siharai") {
-        if (sm.money >= OMIKUZI_PRICE) {
-            sm.addMoney(-OMIKUZI_PRICE);
-            jumpTo(eventArg());
-            if (mainScene) mainScene->kaiwaMoneyChanged();
-        } else {
-            nextText();
-        }
-        return true;
-    }
+    out.push_back({"event_omikuzi_siharai", [](Box& b, const std::string&) {
+                       SM& st = Main::root().pro->statusManager;
+                       if (st.money >= OMIKUZI_PRICE) {
+                           st.addMoney(-OMIKUZI_PRICE);
+                           b.jumpTo(b.eventArg());
+                           if (b.mainScene) b.mainScene->kaiwaMoneyChanged();
+                       } else {
+                           b.nextText();
+                       }
+                   }});
     // The secret areas' own turns: the back alley's fee, the secret base's and the tempura sea's
     // branches on an outfit the diver owns.
-    if (tag == "event_uraroji_siharai") {
-        if (sm.money >= URAROJI_PRICE) {
-            sm.addMoney(-URAROJI_PRICE);
-            if (mainScene) mainScene->kaiwaMoneyChanged();
-            root.soundMaster->playSE("SE_baikyaku");
-            nextText();
-        } else {
-            jumpTo(eventArg());
-        }
-        return true;
-    }
-    if (tag == "event_himitukiti_bunki" || tag == "event_tenage_bunki") {
-        const bool base = tag == "event_himitukiti_bunki";
-        const std::size_t body = base ? 56 : 64;
-        const auto& owned = sm.getKisekaeBodyVec;
-        const bool has = body < owned.size() && owned[body] == 1;
-        checkSE();
-        checkBGM();
-        jumpTo(has ? (base ? 43 : 10) : 1);
-        return true;
-    }
+    out.push_back({"event_uraroji_siharai", [](Box& b, const std::string&) {
+                       SM& st = Main::root().pro->statusManager;
+                       if (st.money >= URAROJI_PRICE) {
+                           st.addMoney(-URAROJI_PRICE);
+                           if (b.mainScene) b.mainScene->kaiwaMoneyChanged();
+                           Main::root().soundMaster->playSE("SE_baikyaku");
+                           b.nextText();
+                       } else {
+                           b.jumpTo(b.eventArg());
+                       }
+                   }});
+    for (const char* name : {"event_himitukiti_bunki", "event_tenage_bunki"})
+        out.push_back({name, [](Box& b, const std::string& tag) {
+                           const bool base = tag == "event_himitukiti_bunki";
+                           const std::size_t body = base ? 56 : 64;
+                           const auto& owned = Main::root().pro->statusManager.getKisekaeBodyVec;
+                           const bool has = body < owned.size() && owned[body] == 1;
+                           b.checkSE();
+                           b.checkBGM();
+                           b.jumpTo(has ? (base ? 43 : 10) : 1);
+                       }});
     // The back alley: its branch on the stake's suit, its drawn game, its prizes.
-    if (tag == "event_uraroji_bunki") {
-        const auto body = static_cast<std::size_t>(eventArg());
-        const auto& owned = sm.getKisekaeBodyVec;
-        checkSE();
-        checkBGM();
-        jumpTo(body > 0 && body < owned.size() && owned[body] > 0 ? 67 : 56);
-        return true;
-    }
-    if (tag == "event_choices_uraroji") {
-        storyStat = STAT_EVENT_CHOICES_URAROJI_MAE;
-        basicAction();
-        return true;
-    }
-    if (tag == "event_uraroji_uroko" || tag == "event_uraroji_urokoR" || tag == "event_uroken_asisuto") {
-        if (tag == "event_uroken_asisuto") {
-            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_1, 10);
-            sm.addItem4(SM::ITEM_TAKARAMONO_UROKO_2, 1);
-        } else {
-            sm.addItem4(
-                tag == "event_uraroji_uroko" ? SM::ITEM_TAKARAMONO_UROKO_1 : SM::ITEM_TAKARAMONO_UROKO_2,
-                eventArg());
-        }
-        goOn();
-        return true;
-    }
-    if (tag == "event_get_kisekae") {
-        const int n = eventArg();
-        sm.setGetSoubiHead(n);
-        sm.setGetSoubiBody(n);
-        goOn();
-        return true;
-    }
-    if (tag == "event_get_picture_zizou") {
-        if (treasureCount(sm, SM::ITEM_TAKARAMONO_ZIZOU_PIC_1) == 0)
-            for (int k = 0; k < 4; ++k) sm.addItem4(SM::ITEM_TAKARAMONO_ZIZOU_PIC_1 + k, 1);
-        basicAction();
-        return true;
-    }
-    if (tag == "event_omikuzi") {
-        jumpTo(Tutility::getRandom(rt::Runtime::current().random(), 11, 35));
-        return true;
-    }
-    if (tag == "event_omikuzi_end") {
-        nextJumpNo = getKaiwaDataNoFromStoryNo(kaiwaId, OMIKUZI_END_STORY_NO, kaiwaPatternNo);
-        basicAction();
-        return true;
-    }
-    return false;
+    out.push_back({"event_uraroji_bunki", [](Box& b, const std::string&) {
+                       const auto body = static_cast<std::size_t>(b.eventArg());
+                       const auto& owned = Main::root().pro->statusManager.getKisekaeBodyVec;
+                       b.checkSE();
+                       b.checkBGM();
+                       b.jumpTo(body > 0 && body < owned.size() && owned[body] > 0 ? 67 : 56);
+                   }});
+    out.push_back({"event_choices_uraroji",
+                   [](Box& b, const std::string&) {
+                       b.storyStat = STAT_EVENT_CHOICES_URAROJI_MAE;
+                       b.basicAction();
+                   },
+                   STAT_EVENT_CHOICES_URAROJI_MAE});
+    for (const char* name : {"event_uraroji_uroko", "event_uraroji_urokoR", "event_uroken_asisuto"})
+        out.push_back({name, [](Box& b, const std::string& tag) {
+                           SM& st = Main::root().pro->statusManager;
+                           if (tag == "event_uroken_asisuto") {
+                               st.addItem4(SM::ITEM_TAKARAMONO_UROKO_1, 10);
+                               st.addItem4(SM::ITEM_TAKARAMONO_UROKO_2, 1);
+                           } else {
+                               st.addItem4(tag == "event_uraroji_uroko" ? SM::ITEM_TAKARAMONO_UROKO_1
+                                                                        : SM::ITEM_TAKARAMONO_UROKO_2,
+                                           b.eventArg());
+                           }
+                           b.goOn();
+                       }});
+    out.push_back({"event_get_kisekae", [](Box& b, const std::string&) {
+                       SM& st = Main::root().pro->statusManager;
+                       const int n = b.eventArg();
+                       st.setGetSoubiHead(n);
+                       st.setGetSoubiBody(n);
+                       b.goOn();
+                   }});
+    out.push_back({"event_get_picture_zizou", [](Box& b, const std::string&) {
+                       SM& st = Main::root().pro->statusManager;
+                       if (treasureCount(st, SM::ITEM_TAKARAMONO_ZIZOU_PIC_1) == 0)
+                           for (int k = 0; k < 4; ++k) st.addItem4(SM::ITEM_TAKARAMONO_ZIZOU_PIC_1 + k, 1);
+                       b.basicAction();
+                   }});
+    out.push_back({"event_omikuzi", [](Box& b, const std::string&) {
+                       b.jumpTo(Tutility::getRandom(rt::Runtime::current().random(), 11, 35));
+                   }});
+    out.push_back({"event_omikuzi_end", [](Box& b, const std::string&) {
+                       b.nextJumpNo =
+                           b.getKaiwaDataNoFromStoryNo(b.kaiwaId, OMIKUZI_END_STORY_NO, b.kaiwaPatternNo);
+                       b.basicAction();
+                   }});
 }
 
 bool KaiwaBoxPop::stepEventWait() {
-    if (stepTutorialTagsWait()) return true;
-    if (stepStagingTagsWait()) return true;
-    if (stepBranchTagsWait()) return true;
     Main& root = Main::root();
     auto after = [&](double sec) {
         if (++delayCnt <= root.fps * sec) return false;
@@ -483,26 +523,24 @@ bool KaiwaBoxPop::stepEventWait() {
             return true;
         }
         case STAT_EVENT_TURARE:
-        case STAT_EVENT_MODORI: {
-            const bool up = storyStat == STAT_EVENT_TURARE;
-            const double t = static_cast<double>(++turareCnt) / TURARE_FRAMES;
-            constexpr double PI = 3.14159265358979323846;
-            // Up: in and out; back: out only.
-            const double eased = up ? -(std::cos(PI * t) - 1) / 2 : std::sin(t * PI / 2);
-            if (mainScene) mainScene->kaiwaSetFieldY(turareFromY + (up ? 1 : -1) * TURARE_PIXELS * eased);
-            if (turareCnt < TURARE_FRAMES) return true;
-            root.soundMaster->stopSE("SE_turi");
-            delayCnt = 0;
-            if (up) {
-                setVisible(true);
-                resume();
-            } else {
-                storyStat = STAT_EVENT_MODORI_WAIT;
+            if (moveStat == 0) {
+                if (fieldEasingHelper) fieldEasingHelper->play_loop();
+                return true;
             }
+            root.soundMaster->stopSE("SE_turi");
+            moveStat = 0;
+            setVisible(true);
+            resume();
             return true;
-        }
-        case STAT_EVENT_MODORI_WAIT:
-            if (after(0.5)) {
+        case STAT_EVENT_MODORI:
+            if (moveStat == 0) {
+                if (fieldEasingHelper) fieldEasingHelper->play_loop();
+            } else if (moveStat == 1) {
+                moveStat = 2;
+                delayCnt = 0;
+                root.soundMaster->stopSE("SE_turi");
+            } else if (after(0.5)) {
+                moveStat = 0;
                 if (mainScene) mainScene->kaiwaFieldHook("turareEnd2", kaiwaId);
                 setVisible(true);
                 resume();
@@ -545,8 +583,8 @@ bool KaiwaBoxPop::stepEventWait() {
             }
             return true;
         case STAT_EVENT_TUT_IKESU:
+            // otherStep stays 1: the waits that come later set it back to 0 before they wait on it.
             if (otherStep == 1 || !mainScene || !mainScene->kaiwaDialogShown(KaiwaDialog::ikesuTutorial)) {
-                otherStep = 0;
                 setVisible(true);
                 resume();
             }

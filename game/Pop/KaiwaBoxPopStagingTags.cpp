@@ -12,6 +12,7 @@
 #include "corvane/core/Log.h"
 #include "corvane/utility/Str.h"
 #include "engine/text/Utf16.h"
+#include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr const char* NAME = "KaiwaBoxPop";
 using SM = StatusManager;
 using Op = KaiwaFigureOp;
-
-constexpr double PI = 3.14159265358979323846;
-double easeInOutSine(double t) {
-    return -(std::cos(PI * t) - 1) / 2;
-}
-double easeOutSine(double t) {
-    return std::sin(t * PI / 2);
-}
 
 // Directions and facings of a scripted move, and its motions.
 constexpr int UE = 1, MIGI = 2, TEMAE = 3, HIDARI = 4;
@@ -97,233 +90,240 @@ constexpr std::array<Kagi, 5> KAGI{{{"event_hokora2_open", 11, 0},
 
 constexpr int RYUKKU_CHECK_OBJECT = 35;
 
+void op(KaiwaBoxPop& b, const std::shared_ptr<rt::DisplayObject>& f, Op o) {
+    if (f && b.mainScene) b.mainScene->kaiwaFigureOp(f, o);
+}
+
 }  // namespace
 
-bool KaiwaBoxPop::stagingTags(const std::string& tag) {
-    Main& root = Main::root();
-    StatusManager& sm = root.pro->statusManager;
-    auto op = [this](const std::shared_ptr<rt::DisplayObject>& f, Op o) {
-        if (f && mainScene) mainScene->kaiwaFigureOp(f, o);
-    };
-    // The figure numbers of the row's list (0 the player, 1 to 10 npc1 to npc10).
-    auto listed = [this] {
-        std::vector<int> out;
-        for (const std::string& entry : rt::split(getKaiwaDataEvent(currentKaiwaNo), ",")) {
-            const std::string e = corvane::Str::trim(entry);
-            char* end = nullptr;
-            const long n = e.empty() ? -1 : std::strtol(e.c_str(), &end, 10);
-            if (!e.empty() && *end == '\0') out.push_back(static_cast<int>(n));
-        }
-        return out;
-    };
+void KaiwaBoxPop::listStagingTags(std::vector<KaiwaTag>& out) {
+    using Box = KaiwaBoxPop;
 
-    for (const StagedMove& m : MOVES) {
-        if (tag != m.tag) continue;
-        if (m.clearStep) otherStep = 0;
-        auto figure = figureOf(m.figure);
-        if (tag == "event_papa_tojo" && figure) {
-            figure->setX(PAPA_X);
-            figure->setY(PAPA_Y);
-            figure->setVisible(true);
-            op(figure, Op::nonDispFalse);
-        }
-        if (tag == "event_hokora_open") {
-            root.soundMaster->playSE("SE_hokora_open");
-            if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::openHokora);
-        }
-        if (m.textBoxOut && kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        if (!figure || !mainScene) {
-            corvane::Log::logWarning(NAME, "actionTagSyori @ " + tag + ": its figure is not bound; going on");
-            nextText();
-            return true;
-        }
-        mainScene->kaiwaSetAutoMove(figure, m.direction, m.facing, m.motion, m.pixels, m.frames);
-        if (m.figure == 0)
-            if (auto f = friend_.lock())
-                mainScene->kaiwaSetAutoMove(f, m.direction, m.facing, m.motion, m.pixels, m.frames);
-        autoMoveTaisyouMC = figure;
-        delayCnt = 0;
-        storyStat = m.stat;
-        return true;
-    }
-    if (tag == "event_takara_tojo_end") {
-        op(player.lock(), Op::changeVectorLeft);
-        op(npc[1].lock(), Op::changeVectorUe);
-        delayCnt = 0;
-        storyStat = STAT_EVENT_TAKARA_TOJO_END;
-        return true;
-    }
+    for (const StagedMove& m : MOVES)
+        out.push_back({m.tag,
+                       [](Box& b, const std::string& tag) {
+                           Main& root = Main::root();
+                           const StagedMove* found = nullptr;
+                           for (const StagedMove& each : MOVES)
+                               if (tag == each.tag) found = &each;
+                           const StagedMove& m = *found;
+                           if (m.clearStep) b.otherStep = 0;
+                           auto figure = b.figureOf(m.figure);
+                           if (tag == "event_papa_tojo" && figure) {
+                               figure->setX(PAPA_X);
+                               figure->setY(PAPA_Y);
+                               figure->setVisible(true);
+                               if (b.mainScene) b.mainScene->kaiwaFigureOp(figure, Op::nonDispFalse);
+                           }
+                           if (tag == "event_hokora_open") {
+                               root.soundMaster->playSE("SE_hokora_open");
+                               if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::openHokora);
+                           }
+                           if (m.textBoxOut && b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                           if (!figure || !b.mainScene) {
+                               corvane::Log::logWarning(
+                                   NAME, "actionTagSyori @ " + tag + ": its figure is not bound; going on");
+                               b.nextText();
+                               return;
+                           }
+                           b.mainScene->kaiwaSetAutoMove(figure, m.direction, m.facing, m.motion, m.pixels,
+                                                         m.frames);
+                           if (m.figure == 0)
+                               if (auto f = b.friend_.lock())
+                                   b.mainScene->kaiwaSetAutoMove(f, m.direction, m.facing, m.motion, m.pixels,
+                                                                 m.frames);
+                           b.autoMoveTaisyouMC = figure;
+                           b.delayCnt = 0;
+                           b.storyStat = m.stat;
+                       },
+                       m.stat});
+    out.push_back({"event_takara_tojo_end",
+                   [](Box& b, const std::string&) {
+                       op(b, b.player.lock(), Op::changeVectorLeft);
+                       op(b, b.npc[1].lock(), Op::changeVectorUe);
+                       b.delayCnt = 0;
+                       b.storyStat = STAT_EVENT_TAKARA_TOJO_END;
+                   },
+                   STAT_EVENT_TAKARA_TOJO_END});
 
     // The costume changes: the outfit worn is kept for the release, the costume granted and put
     // on through the player's spin.
-    for (const Costume& c : COSTUMES) {
-        if (tag != c.tag) continue;
-        root.soundMaster->playSE("SE_doramuroru");
-        sm.setTaihomaeNo(sm.playerSoubiHead, sm.playerSoubiBody, sm.playerSoubiMori, sm.playerSoubiFriend);
-        sm.setGetSoubiHead(c.head);
-        sm.setGetSoubiBody(c.body);
-        sm.setGetSoubiFriend(c.friendNo);
-        sm.setSoubi(c.head, c.body);
-        auto p = player.lock();
-        if (p && mainScene) mainScene->kaiwaKaitenChange(p, c.head, c.body);
-        kaitenTaisyouMC = p;
-        if (auto companion = npc[1].lock(); companion && mainScene) {
-            sm.setSoubi(SM::BLANK_NO, SM::BLANK_NO, SM::BLANK_NO, c.friendNo);
-            mainScene->kaiwaReloadFriendKisekae(companion);
-            op(companion, Op::changeKaitenDrum);
-        }
-        storyStat = c.stat;
-        return true;
-    }
-    if (tag == "event_syakuhou" || tag == "event_end_ryourinin") {
-        const bool release = tag == "event_syakuhou";
-        if (release) {
-            root.soundMaster->stopBGM();
-            root.soundMaster->playSE("SE_clear");
-        } else {
-            root.soundMaster->playSE("SE_doramuroru");
-        }
-        // The harpoon stays as it is.
-        sm.setSoubi(sm.taihoMaeSoubiHead, sm.taihoMaeSoubiBody, SM::BLANK_NO, sm.taihoMaeSoubiFriend);
-        if (mainScene) mainScene->kaiwaReloadPlayerKisekae();
-        if (auto companion = npc[1].lock(); companion && mainScene)
-            mainScene->kaiwaReloadFriendKisekae(companion);
-        for (int no : listed()) {
-            if (!release && no != 0 && no != 1) continue;
-            op(figureOf(no), release ? Op::changeKaitenClear : Op::changeKaitenDrum);
-        }
-        checkBGM();
-        if (release && !getKaiwaDataHonbun(currentKaiwaNo).empty()) textWriteStart();
-        delayCnt = 0;
-        storyStat = release ? STAT_EVENT_SYAKUHOU : STAT_EVENT_END_RYOURININ;
-        return true;
-    }
-    if (tag == "event_ryouri") {
-        root.soundMaster->playSE("SE_doramuroru");
-        auto p = player.lock();
-        op(p, Op::changeKaitenDrum);
-        op(npc[1].lock(), Op::changeKaitenDrum);
-        kaitenTaisyouMC = p;
-        checkBGM();
-        storyStat = STAT_KAITEN_DRUM;
-        return true;
-    }
+    for (const Costume& c : COSTUMES)
+        out.push_back({c.tag,
+                       [](Box& b, const std::string& tag) {
+                           SM& sm = Main::root().pro->statusManager;
+                           for (const Costume& c : COSTUMES) {
+                               if (tag != c.tag) continue;
+                               Main::root().soundMaster->playSE("SE_doramuroru");
+                               sm.setTaihomaeNo(sm.playerSoubiHead, sm.playerSoubiBody, sm.playerSoubiMori,
+                                                sm.playerSoubiFriend);
+                               sm.setGetSoubiHead(c.head);
+                               sm.setGetSoubiBody(c.body);
+                               sm.setGetSoubiFriend(c.friendNo);
+                               sm.setSoubi(c.head, c.body);
+                               auto p = b.player.lock();
+                               if (p && b.mainScene) b.mainScene->kaiwaKaitenChange(p, c.head, c.body);
+                               b.kaitenTaisyouMC = p;
+                               if (auto companion = b.npc[1].lock(); companion && b.mainScene) {
+                                   sm.setSoubi(SM::BLANK_NO, SM::BLANK_NO, SM::BLANK_NO, c.friendNo);
+                                   b.mainScene->kaiwaReloadFriendKisekae(companion);
+                                   b.mainScene->kaiwaFigureOp(companion, Op::changeKaitenDrum);
+                               }
+                               b.storyStat = c.stat;
+                           }
+                       },
+                       c.stat});
+    for (const char* name : {"event_syakuhou", "event_end_ryourinin"})
+        out.push_back(
+            {name,
+             [](Box& b, const std::string& tag) {
+                 Main& root = Main::root();
+                 SM& sm = root.pro->statusManager;
+                 const bool release = tag == "event_syakuhou";
+                 if (release) {
+                     root.soundMaster->stopBGM();
+                     root.soundMaster->playSE("SE_clear");
+                 } else {
+                     root.soundMaster->playSE("SE_doramuroru");
+                 }
+                 // The harpoon stays as it is.
+                 sm.setSoubi(sm.taihoMaeSoubiHead, sm.taihoMaeSoubiBody, SM::BLANK_NO,
+                             sm.taihoMaeSoubiFriend);
+                 if (b.mainScene) b.mainScene->kaiwaReloadPlayerKisekae();
+                 if (auto companion = b.npc[1].lock(); companion && b.mainScene)
+                     b.mainScene->kaiwaReloadFriendKisekae(companion);
+                 for (int no : b.listedNumbers()) {
+                     if (!release && no != 0 && no != 1) continue;
+                     op(b, b.figureOf(no), release ? Op::changeKaitenClear : Op::changeKaitenDrum);
+                 }
+                 b.checkBGM();
+                 if (release && !b.getKaiwaDataHonbun(b.currentKaiwaNo).empty()) b.textWriteStart();
+                 b.delayCnt = 0;
+                 b.storyStat = release ? STAT_EVENT_SYAKUHOU : STAT_EVENT_END_RYOURININ;
+             },
+             std::string(name) == "event_syakuhou" ? STAT_EVENT_SYAKUHOU : STAT_EVENT_END_RYOURININ});
+    out.push_back({"event_ryouri",
+                   [](Box& b, const std::string&) {
+                       Main::root().soundMaster->playSE("SE_doramuroru");
+                       auto p = b.player.lock();
+                       op(b, p, Op::changeKaitenDrum);
+                       op(b, b.npc[1].lock(), Op::changeKaitenDrum);
+                       b.kaitenTaisyouMC = p;
+                       b.checkBGM();
+                       b.storyStat = STAT_KAITEN_DRUM;
+                   },
+                   STAT_KAITEN_DRUM});
 
-    // Camera and placements.
-    if (tag == "event_26_end") {
-        setAlpha(0);
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        stagingMoveStat = 0;
-        stagingTweenCnt = 0;
-        stagingTweenFrames = NUSI_CAMERA_FRAMES;
-        stagingFromX = mainScene ? mainScene->kaiwaFieldX() : 0;
-        stagingFromY = mainScene ? mainScene->kaiwaFieldY() : 0;
-        stagingToX = NUSI_CAMERA_X;
-        stagingToY = NUSI_CAMERA_Y;
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::playerDefPos);
-        storyStat = STAT_MOVE_CAMERA;
-        return true;
-    }
-    if (tag == "event_chocho_zahyou") {
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::friendStop);
-        if (auto p = player.lock()) {
-            p->setX(782.8);
-            p->setY(973.35);
-        }
-        if (auto companion = npc[1].lock()) {
-            companion->setX(367.25);
-            companion->setY(766.45);
-        }
-        if (mainScene) mainScene->kaiwaSetFieldX(mainScene->kaiwaFieldX() - 150);
-        root.soundMaster->stopBGM();
-        goOn();
-        return true;
-    }
-    if (tag == "event_set_nusi_pos") {
-        for (const Place& pl : NUSI_POS)
-            if (auto c = mainScene ? mainScene->kaiwaFieldCharacter(pl.character) : nullptr) {
-                c->setX(pl.x);
-                c->setY(pl.y);
-            }
-        nextText();
-        return true;
-    }
-    if (tag == "event_okoshi_and_move") {
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::playerTaoreEnd);
-        if (auto p = player.lock()) p->setY(p->y() + 35);
-        goOn();
-        return true;
-    }
+    // Camera and placements. The glide to the lair is the camera tags' own ease.
+    out.push_back({"event_26_end",
+                   [](Box& b, const std::string&) {
+                       b.storyStat = STAT_MOVE_CAMERA;
+                       b.setAlpha(0);
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       b.moveStat = 0;
+                       b.moveCameraSpeedTime = NUSI_CAMERA_FRAMES;
+                       b.moveCameraPoint = {NUSI_CAMERA_X, NUSI_CAMERA_Y};
+                       b.fieldTweenStart(b.fieldPosition(), b.moveCameraPoint, NUSI_CAMERA_FRAMES,
+                                         EasingAnimHelper::EASE_OUT_SINE);
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::playerDefPos);
+                   },
+                   STAT_MOVE_CAMERA});
+    out.push_back({"event_chocho_zahyou", [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::friendStop);
+                       if (auto p = b.player.lock()) {
+                           p->setX(782.8);
+                           p->setY(973.35);
+                       }
+                       if (auto companion = b.npc[1].lock()) {
+                           companion->setX(367.25);
+                           companion->setY(766.45);
+                       }
+                       if (b.mainScene) b.mainScene->kaiwaSetFieldX(b.mainScene->kaiwaFieldX() - 150);
+                       Main::root().soundMaster->stopBGM();
+                       b.goOn();
+                   }});
+    out.push_back({"event_set_nusi_pos", [](Box& b, const std::string&) {
+                       for (const Place& pl : NUSI_POS)
+                           if (auto c =
+                                   b.mainScene ? b.mainScene->kaiwaFieldCharacter(pl.character) : nullptr) {
+                               c->setX(pl.x);
+                               c->setY(pl.y);
+                           }
+                       b.nextText();
+                   }});
+    out.push_back({"event_okoshi_and_move", [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::playerTaoreEnd);
+                       if (auto p = b.player.lock()) p->setY(p->y() + 35);
+                       b.goOn();
+                   }});
 
     // The companion, the farewell and single effects.
-    if (tag == "event_kame_gekiha") {
-        auto shell = npc[2].lock();
-        op(shell, Op::nonDispTrue);
-        sm.changekameRidatsuFlg(SM::KAME_NAKAMA);
-        if (auto companion = npc[1].lock()) {
-            op(companion, Op::nonDispFalse);
-            op(companion, Op::changeVectorRight);
-            if (shell) {
-                companion->setX(shell->x());
-                companion->setY(shell->y());
-            }
-        }
-        goOn();
-        return true;
-    }
-    if (tag == "event_baibai_1") {
-        op(player.lock(), Op::nonDispTrue);
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::sensuikanEnding);
-        goOn();
-        return true;
-    }
-    if (tag == "event_baibai_2") {
-        root.soundMaster->playSE("SE_sensuikan");
-        auto sub = mainScene ? mainScene->kaiwaFieldCharacter(1) : nullptr;
-        delayCnt = 0;
-        storyStat = STAT_EVENT_BAIBAI_2;
-        if (!sub) {
-            corvane::Log::logWarning(NAME,
-                                     "actionTagSyori @ event_baibai_2: the field has no submarine; going on");
-            eventBaibai2MoveEndFunction();
-            return true;
-        }
-        stagingTweenMC = sub;
-        stagingTweenCnt = 0;
-        stagingTweenFrames = BAIBAI_FRAMES;
-        stagingFromX = sub->x();
-        stagingFromY = sub->y();
-        stagingToX = sub->x() - BAIBAI_PIXELS;
-        stagingToY = sub->y();
-        return true;
-    }
-    if (tag == "event_hokora_open_3") {
-        root.soundMaster->playSE("SE_hokora_open");
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::openHokora);
-        goOn();
-        return true;
-    }
-    for (const Kagi& k : KAGI) {
-        if (tag != k.tag) continue;
-        if (mainScene) mainScene->kaiwaBuildingKagiAlpha(k.building, k.alpha);
-        goOn();
-        return true;
-    }
-    if (tag == "event_gate_syutugen") {
-        if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::gateSyutugen);
-        goOn();
-        return true;
-    }
-    if (tag == "event_get_ryukku") {
-        if (mainScene) mainScene->kaiwaCheckObjectHide(RYUKKU_CHECK_OBJECT);
-        goOn();
-        return true;
-    }
-    return false;
+    out.push_back({"event_kame_gekiha", [](Box& b, const std::string&) {
+                       auto shell = b.npc[2].lock();
+                       op(b, shell, Op::nonDispTrue);
+                       Main::root().pro->statusManager.changekameRidatsuFlg(SM::KAME_NAKAMA);
+                       if (auto companion = b.npc[1].lock()) {
+                           op(b, companion, Op::nonDispFalse);
+                           op(b, companion, Op::changeVectorRight);
+                           if (shell) {
+                               companion->setX(shell->x());
+                               companion->setY(shell->y());
+                           }
+                       }
+                       b.goOn();
+                   }});
+    out.push_back({"event_baibai_1", [](Box& b, const std::string&) {
+                       op(b, b.player.lock(), Op::nonDispTrue);
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::sensuikanEnding);
+                       b.goOn();
+                   }});
+    out.push_back({"event_baibai_2",
+                   [](Box& b, const std::string&) {
+                       Main::root().soundMaster->playSE("SE_sensuikan");
+                       auto sub = b.mainScene ? b.mainScene->kaiwaFieldCharacter(1) : nullptr;
+                       b.delayCnt = 0;
+                       b.storyStat = STAT_EVENT_BAIBAI_2;
+                       if (!sub) {
+                           corvane::Log::logWarning(
+                               NAME, "actionTagSyori @ event_baibai_2: the field has no submarine; going on");
+                           b.eventBaibai2MoveEndFunction();
+                           return;
+                       }
+                       // The submarine's own tween, which never turns it about. The box owns it, so
+                       // its end step cannot outlive the box.
+                       if (!b.baibaiEasingHelper) {
+                           b.baibaiEasingHelper = std::make_unique<EasingAnimHelper>();
+                           b.baibaiEasingHelper->changeAngleHantei(-1);
+                       }
+                       b.baibaiEasingHelper->resetAnim();
+                       b.baibaiEasingHelper->setEaseInOutSine(sub, BAIBAI_FRAMES, {sub->x(), sub->y()},
+                                                              {sub->x() - BAIBAI_PIXELS, sub->y()},
+                                                              [&b] { b.eventBaibai2MoveEndFunction(); });
+                   },
+                   STAT_EVENT_BAIBAI_2});
+    out.push_back({"event_hokora_open_3", [](Box& b, const std::string&) {
+                       Main::root().soundMaster->playSE("SE_hokora_open");
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::openHokora);
+                       b.goOn();
+                   }});
+    for (const Kagi& k : KAGI)
+        out.push_back({k.tag, [](Box& b, const std::string& tag) {
+                           for (const Kagi& each : KAGI)
+                               if (tag == each.tag && b.mainScene)
+                                   b.mainScene->kaiwaBuildingKagiAlpha(each.building, each.alpha);
+                           b.goOn();
+                       }});
+    out.push_back({"event_gate_syutugen", [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaStaging(KaiwaStaging::gateSyutugen);
+                       b.goOn();
+                   }});
+    out.push_back({"event_get_ryukku", [](Box& b, const std::string&) {
+                       if (b.mainScene) b.mainScene->kaiwaCheckObjectHide(RYUKKU_CHECK_OBJECT);
+                       b.goOn();
+                   }});
 }
 
 void KaiwaBoxPop::eventBaibai2MoveEndFunction() {
-    stagingTweenMC.reset();
     delayCnt = 0;
     resume();
 }
@@ -468,40 +468,17 @@ bool KaiwaBoxPop::stepStagingTagsWait() {
                 resume();
             }
             return true;
-        case STAT_MOVE_CAMERA:
-            if (stagingMoveStat == 1) {
-                stagingMoveStat = 0;
-                resume();
-                return true;
-            }
-            if (stagingTweenFrames <= 0) {
-                stagingMoveStat = 1;
-                return true;
-            }
-            {
-                const double e = easeOutSine(static_cast<double>(++stagingTweenCnt) / stagingTweenFrames);
-                if (mainScene) {
-                    mainScene->kaiwaSetFieldX(stagingFromX + (stagingToX - stagingFromX) * e);
-                    mainScene->kaiwaSetFieldY(stagingFromY + (stagingToY - stagingFromY) * e);
-                }
-                if (stagingTweenCnt >= stagingTweenFrames) stagingMoveStat = 1;
-            }
-            return true;
-        case STAT_EVENT_BAIBAI_2: {
+        case STAT_EVENT_BAIBAI_2:
             if (++delayCnt == root.fps) {
                 if (mainScene) mainScene->kaiwaStaging(KaiwaStaging::sensuikanDiverRight);
                 op(friend_.lock(), Op::changeVectorLeft);
             }
-            auto sub = stagingTweenMC.lock();
-            if (!sub) {
+            // A submarine taken from the field cannot arrive: the farewell goes on without it.
+            if (!baibaiEasingHelper || baibaiEasingHelper->elementMC.expired())
                 eventBaibai2MoveEndFunction();
-                return true;
-            }
-            const double e = easeInOutSine(static_cast<double>(++stagingTweenCnt) / stagingTweenFrames);
-            sub->setX(stagingFromX + (stagingToX - stagingFromX) * e);
-            if (stagingTweenCnt >= stagingTweenFrames) eventBaibai2MoveEndFunction();
+            else
+                baibaiEasingHelper->play_loop();
             return true;
-        }
         default:
             return false;
     }

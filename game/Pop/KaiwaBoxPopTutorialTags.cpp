@@ -44,72 +44,77 @@ constexpr std::array<SilentStep, 5> SILENT_STEPS{{
 
 }  // namespace
 
-bool KaiwaBoxPop::tutorialTags(const std::string& tag) {
-    auto tell = [this](KaiwaTutorial step, int arg = 0) {
-        return mainScene && mainScene->kaiwaTutorial(step, arg);
-    };
+namespace {
+bool tell(KaiwaBoxPop& b, KaiwaTutorial step, int arg = 0) {
+    return b.mainScene && b.mainScene->kaiwaTutorial(step, arg);
+}
+}  // namespace
 
-    for (const SilentStep& s : SILENT_STEPS) {
-        if (tag != s.tag) continue;
-        tell(s.step);
-        nextText();
-        return true;
-    }
-    for (const HelpTutorial& h : HELP_TUTORIALS) {
-        if (tag != h.tag) continue;
-        storyStat = h.stat;
-        otherStep = 0;
-        tell(KaiwaTutorial::help, h.category);
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        return true;
-    }
-    if (tag == "event_getZukan") {
-        storyStat = STAT_EVENT_GET_ZUKAN;
-        if (auto figure = npc[2].lock(); figure && mainScene)
-            mainScene->kaiwaFigureOp(figure, KaiwaFigureOp::changeKaiten);
-        Main::root().soundMaster->playSE("SE_doramuroru");
-        return true;
-    }
-    if (tag == "event_tut_target") {
-        tell(KaiwaTutorial::targetDisp);
-        goOn();
-        return true;
-    }
-    if (tag == "event_tut_huntBtn") {
-        otherStep = 0;
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        storyStat = STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE;
-        return true;
-    }
-    if (tag == "event_tut_tagetHuntEnd") {
-        tell(KaiwaTutorial::huntMihonHide);
-        otherStep = 0;
-        if (kaiwaBoxMC) kaiwaBoxMC->dispStop();
-        if (mihonHaikei) {
-            mihonHaikei->setVisible(false);
-            mihonHaikei->setAlpha(0);
-        }
-        tell(KaiwaTutorial::targetHide);
-        storyStat = STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2;
-        return true;
-    }
-    if (tag == "event_kisekae_open") {
-        // The next row runs first; the dialog then opens over it.
-        nextText();
-        tell(KaiwaTutorial::kisekaeGacha);
-        return true;
-    }
-    if (tag == "event_questpopclose") {
-        // With no quest dialog open the row does nothing: the box waits for a tap.
-        if (tell(KaiwaTutorial::questPopClose)) nextText();
-        return true;
-    }
-    if (tag == "event_shutter_flash") {
-        tell(KaiwaTutorial::shutterFlash);
-        goOn();
-        return true;
-    }
-    return false;
+void KaiwaBoxPop::listTutorialTags(std::vector<KaiwaTag>& out) {
+    using Box = KaiwaBoxPop;
+    for (const SilentStep& s : SILENT_STEPS)
+        out.push_back({s.tag, [](Box& b, const std::string& tag) {
+                           for (const SilentStep& each : SILENT_STEPS)
+                               if (tag == each.tag) tell(b, each.step);
+                           b.nextText();
+                       }});
+    for (const HelpTutorial& h : HELP_TUTORIALS)
+        out.push_back({h.tag,
+                       [](Box& b, const std::string& tag) {
+                           for (const HelpTutorial& each : HELP_TUTORIALS) {
+                               if (tag != each.tag) continue;
+                               b.storyStat = each.stat;
+                               b.otherStep = 0;
+                               tell(b, KaiwaTutorial::help, each.category);
+                           }
+                           if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       },
+                       h.stat});
+    out.push_back({"event_getZukan",
+                   [](Box& b, const std::string&) {
+                       b.storyStat = STAT_EVENT_GET_ZUKAN;
+                       if (auto figure = b.npc[2].lock(); figure && b.mainScene)
+                           b.mainScene->kaiwaFigureOp(figure, KaiwaFigureOp::changeKaiten);
+                       Main::root().soundMaster->playSE("SE_doramuroru");
+                   },
+                   STAT_EVENT_GET_ZUKAN});
+    out.push_back({"event_tut_target", [](Box& b, const std::string&) {
+                       tell(b, KaiwaTutorial::targetDisp);
+                       b.goOn();
+                   }});
+    out.push_back({"event_tut_huntBtn",
+                   [](Box& b, const std::string&) {
+                       b.otherStep = 0;
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       b.storyStat = STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE;
+                   },
+                   STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE});
+    out.push_back({"event_tut_tagetHuntEnd",
+                   [](Box& b, const std::string&) {
+                       tell(b, KaiwaTutorial::huntMihonHide);
+                       b.otherStep = 0;
+                       if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+                       if (b.mihonHaikei) {
+                           b.mihonHaikei->setVisible(false);
+                           b.mihonHaikei->setAlpha(0);
+                       }
+                       tell(b, KaiwaTutorial::targetHide);
+                       b.storyStat = STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2;
+                   },
+                   STAT_EVENT_TUT_HUNTBTN_DISP_CHANGE_2});
+    // The next row runs first; the dialog then opens over it.
+    out.push_back({"event_kisekae_open", [](Box& b, const std::string&) {
+                       b.nextText();
+                       tell(b, KaiwaTutorial::kisekaeGacha);
+                   }});
+    // With no quest dialog open the row does nothing: the box waits for a tap.
+    out.push_back({"event_questpopclose", [](Box& b, const std::string&) {
+                       if (tell(b, KaiwaTutorial::questPopClose)) b.nextText();
+                   }});
+    out.push_back({"event_shutter_flash", [](Box& b, const std::string&) {
+                       tell(b, KaiwaTutorial::shutterFlash);
+                       b.goOn();
+                   }});
 }
 
 bool KaiwaBoxPop::stepTutorialTagsWait() {

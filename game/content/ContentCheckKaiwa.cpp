@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Pop/KaiwaTags.h"
 #include "content/ContentChecker.h"
 #include "engine/text/Utf16.h"
 #include "lib/SoundMaster.h"
@@ -26,79 +27,6 @@ constexpr int C_FIELD = 1, C_ID = 2, C_TEXT = 8, C_TAG = 9, C_BGM = 10, C_SE = 1
 // the box's font at its size (measured: a little over 26 pixels at size 25).
 constexpr double LONGEST_NAME = 6;
 constexpr double BOX_LINE = (452.0 - 3.0) / 26.5;
-
-const std::set<std::string>& plainTags() {
-    static const std::set<std::string> tags = {
-        "end_kaiwa", "delay_0.5", "delay_1.0", "delay_2.0", "delay_3.0", "delay_4.0", "delay_5.0", "delay_6f",
-        "kaiten_drum", "kaiten_clear", "kaiten_clear_next", "move_chara", "setanime", "start_fade", "choices",
-        "quest_sakana", "quest_item", "quest_sakana_choices", "quest_item_choices", "quest_sakana_watashita",
-        "quest_item_watashita", "picture_disp", "picture_hide", "textbox_disp", "textbox_hide", "header_disp",
-        "header_hide", "kaiwa_jump", "stopFadeBGM", "stopSE", "location_disp", "location_disp_next",
-        "kaiten_1", "kaiten_2", "kaiten_3", "kaiten_*", "kyoro_*", "kaiten_end", "chara_hide", "chara_disp",
-        "chara_hide_fade", "chara_disp_fade", "taore_left", "taore_right", "okoshi_left", "okoshi_right",
-        "move_camera", "move_camera_first", "move_camera_back", "move_camera_reset", "fadeout_w", "fadeout_b",
-        "fadein_w", "fadein_b", "check_disp", "check_hide", "mori_disp", "mori_hide", "change_text_size_all",
-        "defalt_text_size_all", "kame_kaihou", "tag_zukan", "npc_ude_age",
-        // Tutorials, hand-offs, branches, payments, grants and staged scenes.
-        "event_26_end", "event_BunkiUranai", "event_akenai", "event_atozusari", "event_baibai_1",
-        "event_baibai_2", "event_bunki_hakase", "event_bunki_hoshi", "event_bunki_uroken",
-        "event_bunki_uroken_Tarin", "event_buy_mori", "event_check_dori", "event_check_get_kaihuku",
-        "event_check_kusa", "event_check_taiya", "event_chk_takara", "event_chk_takara_gold",
-        "event_chocho_zahyou", "event_choices_uraroji", "event_densetsu_soubi", "event_disp_zukan",
-        "event_doukutu_bunki", "event_end_ryourinin", "event_ending_start", "event_gate_syutugen",
-        "event_getZukan", "event_get_emeraru", "event_get_gomi", "event_get_kisekae", "event_get_noroi",
-        "event_get_noroi_2", "event_get_picture_zizou", "event_get_ryukku", "event_getkaihuku",
-        "event_hide_zukan", "event_himitukiti_bunki", "event_hokora2_close", "event_hokora2_open",
-        "event_hokora3_close", "event_hokora3_open", "event_hokora4_open", "event_hokora_open",
-        "event_hokora_open_3", "event_kagiAke", "event_kagiChk", "event_kaihukuPopStart", "event_kame_gekiha",
-        "event_kame_guide_mori", "event_kame_guide_mori_end", "event_kame_head_in", "event_kame_head_out",
-        "event_kisekae_open", "event_masso_bunki", "event_modori", "event_mori_get", "event_mori_get_2",
-        "event_mori_get_gold", "event_mori_get_gold_2", "event_nokori", "event_nushi_sutanpu",
-        "event_okikae_highLow", "event_okoshi_and_move", "event_omikuzi", "event_omikuzi_end",
-        "event_omikuzi_end_2", "event_omikuzi_siharai", "event_op_end", "event_open_urokoshop",
-        "event_papa_taijo", "event_papa_tojo", "event_police_start", "event_police_taijo", "event_popechi",
-        "event_popechi_bunki", "event_quest_bunki", "event_questpopclose", "event_ryouri", "event_ryourinin",
-        "event_sameTojo", "event_sensuiTutuku", "event_set_first_que", "event_set_nusi_pos",
-        "event_shiharai_zizou1", "event_shiharai_zizou2", "event_shiharai_zizou3", "event_shiharai_zizou4",
-        "event_shutter_flash", "event_sinkou", "event_soubiPop", "event_sub_rusuban_end", "event_syakuhou",
-        "event_tag_zukan", "event_taiho", "event_takara_taijo", "event_takara_tojo", "event_takara_tojo_end",
-        "event_takara_yuku", "event_tenage_bunki", "event_turare", "event_tut_area", "event_tut_gacha",
-        "event_tut_gacha_end", "event_tut_huntBtn", "event_tut_ikesu", "event_tut_item", "event_tut_map",
-        "event_tut_map_end", "event_tut_menkyo", "event_tut_menkyo_end", "event_tut_quest",
-        "event_tut_quest2", "event_tut_quest_end", "event_tut_tagetHuntEnd", "event_tut_target",
-        "event_tut_uroko", "event_umi_mieru", "event_umi_modoru", "event_uraroji_bunki",
-        "event_uraroji_siharai", "event_uraroji_uroko", "event_uraroji_urokoR", "event_uroken_asisuto",
-        "event_uroko_warp", "event_zizou1_bunki", "event_zizou1_bunki_2", "event_zizou1_disp",
-        "event_zizou2_bunki", "event_zizou2_bunki_2", "event_zizou2_disp", "event_zizou3_bunki",
-        "event_zizou3_bunki_2", "event_zizou3_disp", "event_zizou4_bunki", "event_zizou4_bunki_2",
-        "event_zizou4_disp", "event_zyuwaki", "event_zyuwaki_end"};
-    return tags;
-}
-
-// "player_…" or "npcN_…" with a pose, a hop or its end.
-bool figureTag(const std::string& tag) {
-    std::string rest;
-    if (tag.rfind("player_", 0) == 0) {
-        rest = tag.substr(7);
-    } else if (tag.rfind("npc", 0) == 0) {
-        const std::size_t u = tag.find('_');
-        if (u == std::string::npos) return false;
-        const std::string digits = tag.substr(3, u - 3);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-        const int n = std::stoi(digits);
-        if (n < 1 || n > 10) return false;
-        rest = tag.substr(u + 1);
-        if (rest.rfind("koura_", 0) == 0)
-            return n == 1 && (rest == "koura_mae" || rest == "koura_ushiro" || rest == "koura_right" ||
-                              rest == "koura_left");
-    } else {
-        return false;
-    }
-    static const std::set<std::string> poses = {"mae",      "ushiro",   "right",    "left",     "ude_age",
-                                                "ude_sage", "jump_1",   "jump_2",   "jump_3",   "jump_*",
-                                                "jump_1_b", "jump_2_b", "jump_3_b", "jump_*_b", "jump_end"};
-    return poses.count(rest) == 1;
-}
 
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
@@ -230,7 +158,8 @@ void lintTable(Checker& c, Table tb) {
             const std::string at = "row " + str(r) + " (conversation " + str(cv.id) + ")";
             const std::string tag = c.s(tb, r, C_TAG);
             const std::string arg = c.s(tb, r, C_ARG);
-            const bool known = tag.empty() || plainTags().count(tag) == 1 || figureTag(tag);
+            // The box plays exactly the tags of its one list; any other would be typed as a line.
+            const bool known = tag.empty() || findKaiwaTag(tag) != nullptr;
             c.expect(known, tb, at + ": unknown tag \"" + tag + "\"");
             if (tag == "choices" || tag == "quest_sakana_choices" || tag == "quest_item_choices") {
                 c.expect(!c.s(tb, r, C_SEL1).empty(), tb, at + ": a choice without its first label");
@@ -496,7 +425,8 @@ void checkStoryConversations(Checker& c) {
             for (int k = cv.first; k <= cv.last; ++k) {
                 const std::string tag = c.s(files[stage - 1], k, C_TAG);
                 const std::size_t u = tag.find('_');
-                if (tag.rfind("npc", 0) != 0 || u == std::string::npos || u == 3 || !figureTag(tag)) continue;
+                if (tag.rfind("npc", 0) != 0 || u == std::string::npos || u == 3 || !findKaiwaTag(tag))
+                    continue;
                 const int n = std::stoi(tag.substr(3, u - 3));
                 c.expect(n <= 1 + listed, files[stage - 1],
                          "key " + str(key) + ": conversation " + str(id) + " poses npc" + str(n) +

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Main.h"
+#include "Pop/KaiwaBoxOwner.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "corvane/core/Log.h"
@@ -11,10 +12,17 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
 
 namespace {
 
 constexpr const char* NAME = "EventController";
+
+// The scene as the open conversation box sees it (its field's characters and figures), or null.
+KaiwaBoxOwner* boxOwner(EventControllerScene* scene) {
+    KaiwaBoxPop* box = scene ? scene->openKaiwaBox() : nullptr;
+    return box ? box->mainScene : nullptr;
+}
 
 }  // namespace
 
@@ -87,6 +95,33 @@ void EventController::installStagings() {
     setStaging(5027, 3, hide({50, 51, 52, 53, 54, 55, 56}, {34, 35}, true));
     setStaging(5032, 2, hide({1}, {}, true));
     setStaging(6002, 3, hide({2}, {}, true));
+    // The treasure hunter takes the fourth son's place behind the cover, facing front, marked as
+    // shown but unseen until the story brings him out; the guides go for the scene.
+    setStaging(1026, 1, [scene](EventController&) {
+        constexpr int TAKARA = 30, YONNAN = 8;
+        KaiwaBoxOwner* owner = boxOwner(scene());
+        scene()->faceCharacter(TAKARA, 3);
+        if (auto stand = owner ? owner->kaiwaFieldCharacter(YONNAN) : nullptr)
+            scene()->moveCharacter(TAKARA, stand->x(), stand->y());
+        scene()->setCharacterHidden(TAKARA, false);
+        if (auto takara = owner ? owner->kaiwaFieldCharacter(TAKARA) : nullptr) takara->setVisible(false);
+        scene()->hideStoryGuides();
+    });
+    // The beaten diver is carried off by the companion, which faces front with its load; at the
+    // next conversation's fade it wears its own outfit again.
+    setStaging(5035, 2, [scene](EventController&) {
+        scene()->setCharacterHidden(29, true);
+        KaiwaBoxPop* box = scene()->openKaiwaBox();
+        auto companion = box ? box->friend_.lock() : nullptr;
+        if (auto* turtle = dynamic_cast<FriendMC*>(companion.get()))
+            turtle->reloadKisekae(StatusManager::BLANK_NO, 1);
+        if (box) box->setFaceMuki(companion, 3);
+    });
+    setStaging(5036, 1, [scene](EventController&) {
+        KaiwaBoxPop* box = scene()->openKaiwaBox();
+        if (auto companion = box ? box->friend_.lock() : nullptr; companion && box->mainScene)
+            box->mainScene->kaiwaReloadFriendKisekae(companion);
+    });
 }
 
 void EventController::endFadeChukanCallBack() {

@@ -82,6 +82,19 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     }
     std::function<void()> kaiwaFadeChukanStep() override { return fadeChukanStep; }
     std::function<void()> kaiwaFadeEndStep() override { return fadeEndStep; }
+    // The two halves of the layer, recorded; a test plays the scene's part (the cover's middle
+    // step, the clearing's end step) when it wants.
+    void kaiwaFadeOutStart(int type, std::function<void()> chukan) override {
+        fadeOuts.push_back({type, 0, std::move(chukan), {}});
+    }
+    void kaiwaFadeInStart(int type, std::function<void()> end) override {
+        fadeIns.push_back({type, 0, {}, std::move(end)});
+    }
+    std::shared_ptr<rt::DisplayObject> kaiwaFieldMC() const override { return fieldMC; }
+    double kaiwaFieldX() const override { return fieldMC->x(); }
+    void kaiwaSetFieldX(double x) override { fieldMC->setX(x); }
+    double kaiwaFieldY() const override { return fieldMC->y(); }
+    void kaiwaSetFieldY(double y) override { fieldMC->setY(y); }
     void kaiwaSetAutoMove(const std::shared_ptr<rt::DisplayObject>& figure, int direction, int facing,
                           int motion, double pixels, int frames) override {
         moves.push_back({figure.get(), {direction, facing, motion, static_cast<int>(pixels), frames}});
@@ -146,6 +159,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     bool kaiwaUrokoWarpDone() const override { return urokoWarpDone; }
     void kaiwaCheckObjectDispNashi(int n) override { dispNashi.push_back(n); }
     void kaiwaCheckObjectHide(int n) override { objectsHidden.push_back(n); }
+    void kaiwaCheckObjectShow(int n) override { objectsShown.push_back(n); }
     void kaiwaBuildingKagiReload(int n) override { kagiReloads.push_back(n); }
     void kaiwaReloadPlayerKisekae() override { ++kisekaeReloads; }
     void kaiwaPoliceTojo() override { ++policeTojos; }
@@ -178,6 +192,9 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     };
     bool fadeBusy = false;
     std::vector<Fade> fades;
+    std::vector<Fade> fadeOuts, fadeIns;
+    // The field clip, whose position is the camera.
+    std::shared_ptr<rt::Sprite> fieldMC = std::make_shared<rt::Sprite>();
     std::function<void()> fadeChukanStep, fadeEndStep;
     std::vector<std::pair<const rt::DisplayObject*, int>> facings;  // the turns among the operations
     std::vector<std::pair<const rt::DisplayObject*, KaiwaFigureOp>> figureOps;
@@ -205,7 +222,7 @@ class KaiwaOwnerDouble : public KaiwaBoxOwner {
     int moneyChanged = 0;
     int urokoWarps = 0;
     bool urokoWarpDone = false;
-    std::vector<int> dispNashi, objectsHidden, kagiReloads;
+    std::vector<int> dispNashi, objectsHidden, objectsShown, kagiReloads;
     int kisekaeReloads = 0;
     int policeTojos = 0;  // the chief's officer called in
 };

@@ -186,6 +186,8 @@ TEST_F(BranchTags, TheChestBranchesLookAtTheFieldsFirstChestOfTheirKind) {
 }
 
 TEST_F(BranchTags, RecoveryGiftsOneToFourAreGivenOnceAndOthersGoOnEmptyHanded) {
+    // The gifts are the recovery items (the air cylinders), never the tools of the same number.
+    const char* cylinders[] = {"", "ミニボンベ", "ボンベ", "ビッグボンベ", "スーパーボンベ"};
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         open("event_getkaihuku", std::to_string(n));
@@ -194,11 +196,15 @@ TEST_F(BranchTags, RecoveryGiftsOneToFourAreGivenOnceAndOthersGoOnEmptyHanded) {
         const SM& sm = world->sm();
         for (int k = 1; k <= 5; ++k) {
             const int expected = k == n && n <= 4 ? 1 : 0;
-            EXPECT_EQ(sm.getItem1Vec.at(static_cast<std::size_t>(k)), expected) << "recovery item " << k;
+            EXPECT_EQ(sm.getItem3Vec.at(static_cast<std::size_t>(k)), expected) << "recovery item " << k;
+            EXPECT_EQ(sm.getItem1Vec.at(static_cast<std::size_t>(k)), 0) << "tool " << k;
             if (k <= 4) {
                 EXPECT_EQ(sm.getKaihukuItemVec.at(static_cast<std::size_t>(k)), expected)
                     << "gift flag " << k;
             }
+        }
+        if (n <= 4) {
+            EXPECT_EQ(world->pro().dataTables.getItem3DataItemName(n), cylinders[n]);
         }
         fresh();
     }

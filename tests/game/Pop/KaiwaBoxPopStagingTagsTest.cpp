@@ -45,10 +45,6 @@ class StagingOwner : public KaiwaOwnerDouble {
         staged.push_back({step, figure.get()});
     }
     void kaiwaBuildingKagiAlpha(int n, double alpha) override { kagi.push_back({n, alpha}); }
-    double kaiwaFieldX() const override { return fieldX; }
-    void kaiwaSetFieldX(double x) override { fieldX = x; }
-    double kaiwaFieldY() const override { return fieldY; }
-    void kaiwaSetFieldY(double y) override { fieldY = y; }
     void kaiwaReloadFriendKisekae(const std::shared_ptr<rt::DisplayObject>& figure) override {
         friendReloads.push_back({figure.get(), Main::root().pro->statusManager.playerSoubiFriend});
     }
@@ -65,7 +61,6 @@ class StagingOwner : public KaiwaOwnerDouble {
 
     std::vector<std::pair<KaiwaStaging, Fig>> staged;
     std::vector<std::pair<int, double>> kagi;
-    double fieldX = 0, fieldY = 0;
     std::vector<std::pair<Fig, int>> friendReloads;  // figure, companion outfit equipped then
     std::vector<std::pair<Fig, int>> kaitenChanges;  // figure, head * 100 + body
 };
@@ -404,7 +399,7 @@ TEST_F(KaiwaStagingTags, ThePlacementsPutFiguresWhereTheSceneNeedsThemAndGoOn) {
     std::array<std::shared_ptr<rt::Sprite>, 4> retinue{};
     for (int k = 0; k < 4; ++k)
         owner.characters[14 + k] = retinue[static_cast<std::size_t>(k)] = std::make_shared<rt::Sprite>();
-    owner.fieldX = 100;
+    owner.fieldMC->setX(100);
     open({row("event_chocho_zahyou", "", "", "BGM_hokora"), row("event_set_nusi_pos"),
           row("event_okoshi_and_move"), row("", "つづき")},
          [](SM&) { Main::root().soundMaster->playBGM("BGM_town01"); });
@@ -413,7 +408,7 @@ TEST_F(KaiwaStagingTags, ThePlacementsPutFiguresWhereTheSceneNeedsThemAndGoOn) {
     EXPECT_DOUBLE_EQ(owner.playerMC->y(), 973.35 + 35) << "stood up and moved down";
     EXPECT_DOUBLE_EQ(owner.friendMC->x(), 367.25);
     EXPECT_DOUBLE_EQ(owner.friendMC->y(), 766.45);
-    EXPECT_DOUBLE_EQ(owner.fieldX, -50);
+    EXPECT_DOUBLE_EQ(owner.fieldMC->x(), -50);
     EXPECT_EQ(music(), "BGM_hokora") << "the row's own music after the stop";
     const std::array<std::array<double, 2>, 4> at{
         {{1640, 2119.2}, {1641.1, 2030}, {1819.8, 2127.4}, {1747, 1938.35}}};
@@ -426,8 +421,8 @@ TEST_F(KaiwaStagingTags, ThePlacementsPutFiguresWhereTheSceneNeedsThemAndGoOn) {
 }
 
 TEST_F(KaiwaStagingTags, TheGlideToTheLairEasesOutInTwentyFourFramesAndGoesOnTheFrameAfter) {
-    owner.fieldX = -1000;
-    owner.fieldY = -2000;
+    owner.fieldMC->setX(-1000);
+    owner.fieldMC->setY(-2000);
     open({row("event_26_end"), row("", "つづき")});
     EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_MOVE_CAMERA);
     EXPECT_DOUBLE_EQ(box->alpha(), 0);
@@ -435,10 +430,10 @@ TEST_F(KaiwaStagingTags, TheGlideToTheLairEasesOutInTwentyFourFramesAndGoesOnThe
     frames(12);
     const double half =
         -1000 + (KaiwaBoxPop::NUSI_CAMERA_X + 1000) * std::sin(0.5 * 3.14159265358979323846 / 2);
-    EXPECT_NEAR(owner.fieldX, half, 1e-6) << "ease-out sine";
+    EXPECT_NEAR(owner.fieldMC->x(), half, 0.05) << "ease-out sine";
     frames(12);
-    EXPECT_NEAR(owner.fieldX, -5490.1, 1e-9);
-    EXPECT_NEAR(owner.fieldY, -2358.65, 1e-9);
+    EXPECT_NEAR(owner.fieldMC->x(), -5490.1, 1e-9);
+    EXPECT_NEAR(owner.fieldMC->y(), -2358.65, 1e-9);
     EXPECT_EQ(box->storyStat, KaiwaBoxPop::STAT_MOVE_CAMERA);
     frames(1);
     EXPECT_EQ(typed(), "つづき");

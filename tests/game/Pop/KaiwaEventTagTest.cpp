@@ -262,7 +262,7 @@ TEST_F(KaiwaEventTag, HandOffsWaitWhileTheirDialogStaysAndTheBoxComesBack) {
     box->otherStep = 1;  // the preserve's teardown reports
     frames(1);
     EXPECT_TRUE(box->visible());
-    EXPECT_EQ(box->otherStep, 0);
+    EXPECT_EQ(box->otherStep, 1) << "the preserve's report stays for the waits after it to clear";
     EXPECT_EQ(typed(), "いけすだよ");
 
     box.reset();
