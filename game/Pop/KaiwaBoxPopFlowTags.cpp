@@ -160,22 +160,18 @@ void KaiwaBoxPop::listFlowTags(std::vector<KaiwaTag>& out) {
                    }});
     // The location banner: "location_disp" waits until it has faded to half, "location_disp_next"
     // goes on while it runs.
-    for (const char* tag : {"location_disp", "location_disp_next"})
-        out.push_back({tag,
-                       [](Box& b, const std::string& t) {
-                           if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
-                           if (t == "location_disp") b.storyStat = STAT_LOCATION_DISP;
-                           b.checkSE();
-                           b.checkBGM();
-                           const std::vector<std::string> place =
-                               rt::split(b.getKaiwaDataEvent(b.currentKaiwaNo), ",");
-                           auto piece = [&](std::size_t k) {
-                               return k < place.size() ? std::atoi(place[k].c_str()) : 0;
-                           };
-                           if (b.mainScene) b.mainScene->kaiwaLocationDispStart(piece(0), piece(1), piece(2));
-                           if (t == "location_disp_next") b.nextText();
-                       },
-                       STAT_LOCATION_DISP});
+    auto location = [](Box& b, const std::string& t) {
+        if (b.kaiwaBoxMC) b.kaiwaBoxMC->dispStop();
+        if (t == "location_disp") b.storyStat = STAT_LOCATION_DISP;
+        b.checkSE();
+        b.checkBGM();
+        const std::vector<std::string> place = rt::split(b.getKaiwaDataEvent(b.currentKaiwaNo), ",");
+        auto piece = [&](std::size_t k) { return k < place.size() ? std::atoi(place[k].c_str()) : 0; };
+        if (b.mainScene) b.mainScene->kaiwaLocationDispStart(piece(0), piece(1), piece(2));
+        if (t == "location_disp_next") b.nextText();
+    };
+    out.push_back({"location_disp", location, STAT_LOCATION_DISP});
+    out.push_back({"location_disp_next", location});
     out.push_back({"kaiwa_jump", [](Box& b, const std::string&) {
                        b.nextText(b.getKaiwaDataNoFromStoryNo(
                            b.kaiwaId, std::atoi(b.getKaiwaDataEvent(b.currentKaiwaNo).c_str())));

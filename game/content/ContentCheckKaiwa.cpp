@@ -142,7 +142,14 @@ double widestName(Checker& c, std::initializer_list<Table> tables, int col) {
     return w;
 }
 
-void lintTable(Checker& c, Table tb) {
+// The conversation that plays first after the ending, under the closed black cover the scene
+// lays over the chief's house: the conversation of the event of this key.
+constexpr int AFTER_ENDING_KEY = 105;
+// What stands for the scene's own cover while a conversation has not lifted it.
+constexpr int SCENE_COVER = -1;
+
+void lintTable(Checker& c, Table tb, int coveredId) {
+    const bool story = tb != Table::KAIWA_MOBU && tb != Table::KAIWA_CHECK && tb != Table::KAIWA_QUEST;
     const double fishWidth = widestName(c, {Table::FISH}, 2);
     const double itemWidth = widestName(c, {Table::ITEM1, Table::ITEM2, Table::ITEM3, Table::ITEM4}, 1);
     std::set<std::string> music, effects;
@@ -153,7 +160,9 @@ void lintTable(Checker& c, Table tb) {
         std::set<int> labels;
         for (int r = cv.first; r <= cv.last; ++r) labels.insert(c.i(tb, r, C_STORY));
         bool cameraFirst = false, turare = false, scaleShop = false;
-        int openFade = 0;  // the row of a fade-out still waiting for its fade-in
+        // The row of a fade-out still waiting for its fade-in; the after-ending conversation opens
+        // under the scene's cover, which it lifts itself.
+        int openFade = cv.id == coveredId && story ? SCENE_COVER : 0;
         for (int r = cv.first; r <= cv.last; ++r) {
             const std::string at = "row " + str(r) + " (conversation " + str(cv.id) + ")";
             const std::string tag = c.s(tb, r, C_TAG);
@@ -171,7 +180,8 @@ void lintTable(Checker& c, Table tb) {
                              at + ": choice 2 aims at label " + c.s(tb, r, C_JUMP2) + ", which is not there");
             }
             // Branching tags: the labels they may jump to are there.
-            const bool branch = tag.size() > 6 && (tag.find("_bunki") != std::string::npos);
+            const bool branch = tag.find("_bunki") != std::string::npos || tag == "event_chk_takara" ||
+                                tag == "event_chk_takara_gold";
             if (branch)
                 for (int col : {C_JUMP1, C_JUMP2})
                     if (!c.s(tb, r, col).empty())
@@ -275,7 +285,9 @@ void lintTable(Checker& c, Table tb) {
         }
         c.expect(
             openFade == 0, tb,
-            "conversation " + str(cv.id) + ": the fade-out of row " + str(openFade) + " is never faded in");
+            "conversation " + str(cv.id) +
+                (openFade == SCENE_COVER ? ": the scene's cover over it is never lifted"
+                                         : ": the fade-out of row " + str(openFade) + " is never faded in"));
     }
 }
 
@@ -300,10 +312,12 @@ bool endsOn(const Conversation& cv, int marker) {
 }  // namespace
 
 void checkKaiwaLint(Checker& c) {
+    const int afterEnding = c.find(Table::EVENT, 1, AFTER_ENDING_KEY);
+    const int coveredId = afterEnding > 0 ? c.i(Table::EVENT, afterEnding, 2) : 0;
     for (Table tb : {Table::KAIWA_STORY1, Table::KAIWA_STORY2, Table::KAIWA_STORY3, Table::KAIWA_STORY4,
                      Table::KAIWA_STORY5, Table::KAIWA_STORY6, Table::KAIWA_MOBU, Table::KAIWA_CHECK,
                      Table::KAIWA_QUEST})
-        lintTable(c, tb);
+        lintTable(c, tb, coveredId);
 }
 
 void checkSelectableConversations(Checker& c) {

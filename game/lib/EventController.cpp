@@ -117,10 +117,11 @@ void EventController::installStagings() {
             turtle->reloadKisekae(StatusManager::BLANK_NO, 1);
         if (box) box->setFaceMuki(companion, 3);
     });
-    setStaging(5036, 1, [scene](EventController&) {
+    setStaging(5036, 1, [scene](EventController& ec) {
         KaiwaBoxPop* box = scene()->openKaiwaBox();
-        if (auto companion = box ? box->friend_.lock() : nullptr; companion && box->mainScene)
-            box->mainScene->kaiwaReloadFriendKisekae(companion);
+        auto companion = box ? box->friend_.lock() : nullptr;
+        if (auto* turtle = dynamic_cast<FriendMC*>(companion.get()))
+            turtle->reloadKisekae(ec.statusManager.playerSoubiFriend);
     });
 }
 

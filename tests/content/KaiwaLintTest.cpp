@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Pop/KaiwaTags.h"
 #include "TextManager.h"
 #include "content/ContentValidator.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,26 @@ TEST(KaiwaLint, ShippedConversationsPass) {
     EXPECT_EQ(report.str().find("NG Kaiwa"), std::string::npos) << report.str();
 }
 
+TEST(KaiwaLint, EveryTagTheBoxPlaysIsAcceptedAndOnlyThose) {
+    std::vector<std::vector<std::pair<int, std::string>>> rows;
+    for (const KaiwaTag& t : kaiwaTags()) rows.push_back({{1, "1"}, {2, "7001"}, {8, "あ"}, {9, t.name}});
+    rt::LogCapture quiet;
+    std::ostringstream report;
+    validateContent(report, editedContent("KaiwaStory6Data.txt", append(rows)));
+    EXPECT_EQ(report.str().find("unknown tag"), std::string::npos) << report.str();
+    // A name that the box would type as a line is refused, however near a listed one it is.
+    for (const char* nearMiss :
+         {"Fadeout_b", "chara_hide_fade ", "npc11_mae", "npc2_koura_mae", "move_camera2"}) {
+        SCOPED_TRACE(nearMiss);
+        std::ostringstream missed;
+        EXPECT_FALSE(validateContent(
+            missed, editedContent("KaiwaStory6Data.txt",
+                                  append({{{1, "1"}, {2, "7001"}, {8, "あ"}, {9, nearMiss}}}))));
+        EXPECT_NE(missed.str().find(std::string("unknown tag \"") + nearMiss + "\""), std::string::npos)
+            << missed.str();
+    }
+}
+
 TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
     // Columns: 1 field, 2 id, 8 text, 9 tag, 10 BGM, 11 SE, 13/14 labels, 15/16 jumps, 17 storyNo,
     // 18 argument, 19 move_player, 30 fade_start_pos, 31 camera.
@@ -116,6 +137,13 @@ TEST(KaiwaLint, EachBrokenRowIsReportedWithItsFileAndRow) {
                  {{1, "1"}, {2, "7001"}, {9, "start_fade"}},
                  {{1, "1"}, {2, "7001"}, {9, "fadein_b"}}}),
          "a staged fade while a fade-out waits"},
+        // A fade-in with nothing over the screen; the after-ending conversation's fade-in lifts the
+        // scene's own cover, but one that never lifts it leaves the game black.
+        {"KaiwaStory6Data.txt",
+         append({{{1, "1"}, {2, "7001"}, {9, "fadein_b"}}, {{1, "1"}, {2, "7001"}, {8, "あかるい"}}}),
+         "(conversation 7001): a fade-in without its fade-out"},
+        {"KaiwaStory6Data.txt", replaceOnce("\tfadein_b\t", "\tdelay_6f\t"),
+         "conversation 6007: the scene's cover over it is never lifted"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "move_camera_back"}}}),
          "move_camera_back before move_camera_first"},
         {"KaiwaStory6Data.txt", append({{{1, "1"}, {2, "7001"}, {9, "event_buy_mori"}}}),

@@ -220,4 +220,75 @@ TEST_F(MainSceneStoryTest, TheBossWinFadeStagesTheFirstBossAndStartsItsVictoryRo
     EXPECT_EQ(s.kaiwaBoxPop->kaiwaId, t.getEventDataEventId(row));
 }
 
+// The screen fades of conversation rows in two halves, on the scene's own layer: the cover
+// rises to black, the conversation goes on under it, and the clearing lets it go on again.
+TEST_F(MainSceneStoryTest, AFadeOutRowCoversTheScreenAndAFadeInRowClearsItAndLetsTheLayerGo) {
+    MainScene& s = play({text("1001", "めをとじて"),
+                         {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "fadeout_b"}}},
+                         text("1001", "まっくらだ"),
+                         {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "fadein_b"}}},
+                         text("1001", "あかるい")});
+    s.kaiwaStartStory(1001);
+    world.h.step();
+    EXPECT_EQ(typed(), "めをとじて");
+    tapBox();
+    KaiwaBoxPop& box = *s.kaiwaBoxPop;
+    EXPECT_EQ(box.storyStat, KaiwaBoxPop::STAT_START_FADE_OUT);
+    ASSERT_NE(s.fadeMC, nullptr);
+    ASSERT_GT(untilCovered(), 0);
+    EXPECT_DOUBLE_EQ(s.fadeMC->dark()->alpha(), 1) << "black";
+    EXPECT_EQ(typed(), "まっくらだ") << "the line comes while the screen stays covered";
+    world.h.step(24);
+    ASSERT_NE(s.fadeMC, nullptr) << "a cover alone does not clear";
+    EXPECT_DOUBLE_EQ(s.fadeMC->dark()->alpha(), 1);
+    shot("fadeout-covered.png");
+    tapBox();
+    EXPECT_EQ(box.storyStat, KaiwaBoxPop::STAT_START_FADE_IN);
+    for (int i = 0; i < 200 && s.fadeMC; ++i) world.h.step();
+    EXPECT_EQ(s.fadeMC, nullptr) << "the layer is let go once clear";
+    EXPECT_EQ(typed(), "あかるい");
+    shot("fadein-cleared.png");
+}
+
+// The camera row in the scene: the field itself is the camera.
+TEST_F(MainSceneStoryTest, ACameraRowGlidesTheFieldAndTheConversationGoesOnOnceItHasArrived) {
+    MainScene& s = play({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "move_camera"}, {K_EVENT, "1000@800:24"}}},
+                         text("1001", "みえたかな")});
+    s.kaiwaStartStory(1001);
+    world.h.step();  // the row runs
+    ASSERT_NE(s.kaiwaBoxPop, nullptr);
+    EXPECT_EQ(s.kaiwaBoxPop->storyStat, KaiwaBoxPop::STAT_MOVE_CAMERA);
+    world.h.step(24);
+    EXPECT_NEAR(field().x(), 320 - 1000, 0.05);
+    EXPECT_NEAR(field().y(), 530 - 800, 0.05);
+    EXPECT_FALSE(s.kaiwaBoxPop->textWrite->isStart());
+    world.h.step();
+    EXPECT_TRUE(s.kaiwaBoxPop->textWrite->isStart()) << "the next row, the frame after the field arrived";
+    EXPECT_EQ(typed(), "みえたかな");
+}
+
+// After the ending the scene is built under a closed black cover (fadeOutStartFirst with black,
+// at the dialog layer); the after-ending conversation's first row lifts it.
+TEST_F(MainSceneStoryTest, TheAfterEndingConversationLiftsTheClosedBlackCover) {
+    MainScene& s = play();
+    SM& sm = world.sm();
+    sm.playerName = "ナギ";
+    sm.gachaKaihouStat = 6;
+    world.pro().dataTables.loadKaiwaStoryData();
+    Tables& t = world.pro().dataTables;
+    const int row = sm.getEventNoIndex(105);
+    ASSERT_EQ(t.getEventDataKey(row), 105);
+    s.fadeOutStartFirst(1, 1);
+    ASSERT_NE(s.fadeMC, nullptr);
+    EXPECT_DOUBLE_EQ(s.fadeMC->dark()->alpha(), 1) << "closed from its first frame";
+    s.kaiwaStartStory(t.getEventDataEventId(row));
+    world.h.step();
+    ASSERT_NE(s.kaiwaBoxPop, nullptr);
+    EXPECT_EQ(s.kaiwaBoxPop->storyStat, KaiwaBoxPop::STAT_START_FADE_IN);
+    for (int i = 0; i < 200 && s.fadeMC; ++i) world.h.step();
+    EXPECT_EQ(s.fadeMC, nullptr) << "lifted and let go";
+    EXPECT_EQ(typed(), "ナギ、\rおかえり！");
+    shot("after-ending-lifted.png");
+}
+
 }  // namespace

@@ -61,6 +61,11 @@ enum KaiwaCol {
     K_EVENT = 18,
 };
 
+// A row of story conversation 1001 on field 1 with a tag, a line and the tag's argument.
+inline KaiwaRow storyRow(const std::string& tag, const std::string& text = "", const std::string& arg = "") {
+    return {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
+}
+
 class KaiwaOwnerDouble : public KaiwaBoxOwner {
   public:
     int kaiwaCurrentFieldNo() const override { return fieldNo; }

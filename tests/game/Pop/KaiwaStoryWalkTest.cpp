@@ -27,6 +27,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "support/AnsweringKaiwaOwner.h"
 #include "support/GameWorld.h"
 #include "support/KaiwaWorld.h"
 
@@ -39,99 +40,6 @@ constexpr int FRAME_LIMIT = 6000;  // a little over four minutes of play per wal
 constexpr int C_FIELD = 1, C_ID = 2, C_PATTERN = 3, C_TAG = 9, C_ARG = 18;
 constexpr int MARKER_ACCEPT = 9999, MARKER_DECLINE = 8888;
 constexpr int REDIRECT_PATTERN = 99;
-
-// An owner that answers at once what a scene answers over time: the opening's clips hand back,
-// fades run their steps, dialogs close, moves arrive and spins pass their counts.
-class WalkOwner : public KaiwaOwnerDouble {
-  public:
-    std::shared_ptr<rt::DisplayObject> kaiwaFieldCharacter(int n) const override {
-        auto it = characters.find(n);
-        return it == characters.end() ? nullptr : it->second;
-    }
-    int kaiwaAutoMoveFlg(const std::shared_ptr<rt::DisplayObject>& figure) const override {
-        auto it = autoMoveFlg.find(figure.get());
-        return it == autoMoveFlg.end() || it->second == 0 ? 0 : 2;
-    }
-    int kaiwaKaitenCnt(const std::shared_ptr<rt::DisplayObject>&) const override { return 1000; }
-    void kaiwaFadeStart(int, double, std::function<void()> chukan, std::function<void()> end) override {
-        pendingFades.push_back({std::move(chukan), std::move(end)});
-    }
-    std::function<void()> kaiwaFadeChukanStep() override {
-        return [this] {
-            if (box) box->otherStep = 2;
-        };
-    }
-    std::function<void()> kaiwaFadeEndStep() override {
-        return [this] {
-            if (box) box->otherStep = 1;
-        };
-    }
-    bool kaiwaFadeBusy() const override { return !pendingFades.empty(); }
-    bool kaiwaOpeningStart(KaiwaOpeningStep step) override {
-        if (step != KaiwaOpeningStep::opEnd) clips.push_back(step);
-        return step != KaiwaOpeningStep::opEnd;
-    }
-    void kaiwaOpenFirstSoubiPop() override { soubiAsked = true; }
-    void kaiwaDialogOpen(KaiwaDialog dialog, int) override { dialogFrames[dialog] = 3; }
-    bool kaiwaDialogShown(KaiwaDialog dialog) const override {
-        auto it = dialogFrames.find(dialog);
-        return it != dialogFrames.end() && it->second > 0;
-    }
-    bool kaiwaLocationTakeNext() override { return true; }
-    bool kaiwaUrokoWarpDone() const override { return true; }
-    bool kaiwaTutorial(KaiwaTutorial step, int) override {
-        if (step == KaiwaTutorial::help) helpAsked = true;
-        return true;
-    }
-
-    // What the scene's clips, fades and dialogs would have done by the next frame.
-    void answer() {
-        if (!box) return;
-        for (auto& [dialog, frames] : dialogFrames)
-            if (frames > 0) --frames;
-        if (helpAsked) {  // the help opened for a tutorial is read and closed
-            helpAsked = false;
-            box->otherStep = 1;
-        }
-        if (soubiAsked) {
-            soubiAsked = false;
-            box->soubiPopEnd();
-        }
-        if (!clips.empty()) {
-            const KaiwaOpeningStep step = clips.front();
-            clips.erase(clips.begin());
-            switch (step) {
-                case KaiwaOpeningStep::sameTojo:
-                    box->sameTojoEnd();
-                    break;
-                case KaiwaOpeningStep::sensuiTutuku:
-                    box->sensuiTutukuEnd();
-                    break;
-                case KaiwaOpeningStep::umiMieru:
-                    box->umiMieruEnd();
-                    break;
-                case KaiwaOpeningStep::umiModoru:
-                    box->umiModoruEnd();
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (!pendingFades.empty()) {
-            auto fade = std::move(pendingFades.front());
-            pendingFades.erase(pendingFades.begin());
-            if (fade.first) fade.first();
-            if (fade.second) fade.second();
-        }
-    }
-
-    KaiwaBoxPop* box = nullptr;
-    std::vector<std::pair<std::function<void()>, std::function<void()>>> pendingFades;
-    std::vector<KaiwaOpeningStep> clips;
-    std::map<KaiwaDialog, int> dialogFrames;
-    bool soubiAsked = false;
-    bool helpAsked = false;
-};
 
 // One conversation as its opener opens it.
 struct Opening {
@@ -278,7 +186,7 @@ class KaiwaStoryWalk : public ::testing::TestWithParam<const char*> {
             slot[2] = 1;
             slot[4] = 1;
         }
-        owner = WalkOwner();
+        owner = AnsweringKaiwaOwner();
         owner.fieldNo = o.field;
         if (o.redirect) owner.tukaimawashi[o.id] = REDIRECT_PATTERN;
         owner.patterns[o.id] = o.pattern;
@@ -373,7 +281,7 @@ class KaiwaStoryWalk : public ::testing::TestWithParam<const char*> {
 
     GameWorld world;
     Held start;
-    WalkOwner owner;
+    AnsweringKaiwaOwner owner;
     std::map<int, std::set<int>> fieldCharacters;
     std::set<int> acceptOnMarker, declineOnMarker;
 };

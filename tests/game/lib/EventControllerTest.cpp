@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "common/TextWrite.h"
@@ -7,6 +9,7 @@
 #include "lib/EventControllerScene.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
 #include "support/GameWorld.h"
 #include "support/KaiwaWorld.h"
 
@@ -213,7 +216,7 @@ TEST_F(EventControllerTest, FadeEndStepsStartTheRowOfTheirKeyOrNothing) {
 // (an empty placement) runs only the conversation's own staging.
 class StagedFadeTest : public ::testing::Test {
   protected:
-    void openStaged(int id) {
+    void openStaged(int id, const std::function<void()>& beforeOpen = {}) {
         auto text = [&](const char* t) {
             return KaiwaRow{{{K_FIELD, "1"}, {K_ID, std::to_string(id)}, {K_TEXT, t}}};
         };
@@ -235,6 +238,7 @@ class StagedFadeTest : public ::testing::Test {
         ec->setMainScene(&s2);
         s2.owner.fadeChukanStep = [this] { ec->endFadeChukanCallBack(); };
         s2.owner.fadeEndStep = [this] { ec->endFadeEndCallBack(); };
+        if (beforeOpen) beforeOpen();
         s2.kaiwaStartStory(id, {});
         s2.box->setNpc(npc1);
         step(1);
@@ -317,6 +321,63 @@ TEST_F(StagedFadeTest, AFadeWaitsForABusyLayerAndStaysOneFade) {
     EXPECT_EQ(s2.owner.fades.size(), 1u);
     s2.owner.fades[0].chukan();  // 4032 releases the companion at every fade, after the hold
     EXPECT_EQ(s2.friendStops, (std::vector<bool>{true, false}));
+}
+
+TEST_F(StagedFadeTest, TheTreasureHunterTakesTheFourthSonsPlaceUnseenBehindTheFirstCover) {
+    auto son = std::make_shared<rt::Sprite>();
+    son->setX(1540);
+    son->setY(890);
+    auto hunter = std::make_shared<rt::Sprite>();
+    openStaged(1026, [&] {
+        s2.owner.characters[8] = son;
+        s2.owner.characters[30] = hunter;
+    });
+    tapThroughText();
+    const int guides = s2.guidesHidden;
+    s2.owner.fades[0].chukan();
+    EXPECT_EQ(s2.characterFacing[30], 3) << "facing front";
+    EXPECT_EQ(s2.moved[30], std::make_pair(1540.0, 890.0)) << "where the fourth son stands";
+    EXPECT_EQ(s2.characterHidden.count(30), 1u);
+    EXPECT_FALSE(s2.characterHidden[30]) << "marked as shown";
+    EXPECT_FALSE(hunter->visible()) << "and yet unseen";
+    EXPECT_EQ(s2.guidesHidden, guides + 1) << "the pins and the guide arrow go";
+}
+
+TEST_F(StagedFadeTest, TheCompanionCarriesTheBeatenDiverFromTheSecondCoverOn) {
+    std::shared_ptr<FriendMC> turtle;
+    openStaged(5035, [&] {
+        turtle = std::make_shared<FriendMC>();
+        s2.owner.friendMC = turtle;
+    });
+    ASSERT_FALSE(turtle->katugi());
+    tapThroughText();
+    s2.owner.fades[0].chukan();
+    EXPECT_FALSE(turtle->katugi()) << "the first cover stages nothing";
+    s2.owner.fades[0].end();
+    step(1);
+    tapThroughText();
+    ASSERT_EQ(s2.owner.fades.size(), 2u);
+    s2.owner.fades[1].chukan();
+    EXPECT_TRUE(s2.characterHidden[29]);
+    EXPECT_TRUE(turtle->katugi()) << "the carrying pictures";
+    EXPECT_NE(std::find(s2.owner.facings.begin(), s2.owner.facings.end(),
+                        std::make_pair(static_cast<const rt::DisplayObject*>(turtle.get()), 3)),
+              s2.owner.facings.end())
+        << "facing front";
+}
+
+TEST_F(StagedFadeTest, AtTheNextConversationsFirstCoverTheCompanionWearsItsOwnOutfitAgain) {
+    std::shared_ptr<FriendMC> turtle;
+    openStaged(5036, [&] {
+        turtle = std::make_shared<FriendMC>();
+        turtle->reloadKisekae(StatusManager::BLANK_NO, 1);
+        s2.owner.friendMC = turtle;
+    });
+    ASSERT_TRUE(turtle->katugi());
+    tapThroughText();
+    s2.owner.fades[0].chukan();
+    EXPECT_FALSE(turtle->katugi());
+    EXPECT_EQ(turtle->shown(), turtle->bmpFriendVec[1]) << "the first picture of the outfit worn";
 }
 
 }  // namespace
