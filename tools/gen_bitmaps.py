@@ -6,6 +6,8 @@ import colorsys
 import os
 import content_writer
 
+import faces
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "bitmaps.json")
 
 
@@ -40,11 +42,6 @@ def fish(n, k, w=96, h=64):
         {"fill": "#FFFFFF"}, {"circle": [30, 28, 5]},
         {"fill": "#000000"}, {"circle": [29, 28, 2]},
     ]
-
-
-def head(n, k):
-    c = colour(n)
-    return [{"fill": "#F2C9A0"}, {"circle": [32, 34, 22]}, {"fill": c}, {"rect": [10, 8 + k, 44, 14]}]
 
 
 def body(n, k):
@@ -303,8 +300,9 @@ def main():
         for p in range(1, 3):
             add(bmp("help_bmp_%02d_%02d" % (c, p), 160, 120, [{"fill": "#F0F0E0"}, {"rect": [0, 0, 160, 120]}],
                     label="%d-%d" % (c, p), label_colour="#FF202020"))
-    for n in range(1, 4):
-        add(bmp("kaiwa_icon_%03d" % n, 64, 64, head(n + 30, 1)))
+    # The conversation box's faces, one for each speaker of the tables (faces.py).
+    for n, draw in faces.all_faces():
+        add(bmp("kaiwa_icon_%03d" % n, faces.SIZE, faces.SIZE, draw))
     # The item pictures are drawn with the shops (gen_shops.py), the power-up pictures with the
     # rewards (gen_rewards.py).
     content_writer.write_json(OUT, {"bitmaps": out})

@@ -17,12 +17,14 @@ j1= and j2= (select1JumpNo, select2JumpNo of a branching tag),
 p= (move_player), n1= … n10= (move_npc1 …). A crowd script also takes "@id field pattern label".
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT_DIR = os.path.join(HERE, "kaiwa")
 
-# Face icons of the speakers that have one.
-ICONS = {"おさかな博士": 1, "カメきち": 2}
+# The faces of the speakers are numbered in tools/faces.py, which also draws them.
+sys.path.insert(0, os.path.dirname(HERE))
+import faces  # noqa: E402
 
 
 class ScriptError(ValueError):
@@ -45,7 +47,7 @@ def _options(parts, where):
 def _row(field, cid, pattern, label, opts, speaker="", text="", tag="", story=""):
     r = [""] * 32
     r[1], r[2], r[3], r[4] = field, cid, pattern, label
-    r[5] = opts.pop("icon", ICONS.get(speaker, ""))
+    r[5] = opts.pop("icon", faces.icon_of(speaker))
     r[6], r[7], r[8], r[9] = speaker, opts.pop("disp", ""), text, tag
     r[10], r[11], r[12] = opts.pop("bgm", ""), opts.pop("se", ""), opts.pop("size", "")
     r[17], r[18] = story, opts.pop("arg", "")

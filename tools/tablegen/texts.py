@@ -1,4 +1,5 @@
 """Conversation rows that the tables name, the errand quests and the two notice texts."""
+import kaiwa
 from common import rng
 
 KAIWA_COLS = ["No", "FieldNo", "ID", "会話パターンNo", "イベント名", "アイコンNo", "NPC名", "表示名",
@@ -19,6 +20,7 @@ def kaiwa_header(kind):
 def line(field, cid, text, label="", speaker="", disp="", tag="", se="", story="", event="", sel=("", ""),
          jump=("", ""), pattern="", icon=""):
     r = [""] * 32
+    icon = icon or kaiwa.faces.icon_of(speaker)
     r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8] = field, cid, pattern, label, icon, speaker, disp, text
     r[9], r[11], r[13], r[14], r[15], r[16], r[17], r[18] = tag, se, sel[0], sel[1], jump[0], jump[1], story, event
     return r
