@@ -4,6 +4,7 @@
 // are written side by side to build/test-tmp/kaiwa/faces.png for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,15 +112,17 @@ TEST(KaiwaFaceContent, EverySpeakerHasAFaceOfItsOwnAndNoTwoFacesLookAlike) {
         }
     }
     ASSERT_GE(speakersOf.size(), 50u) << "the people, the fish, the turtle and the professor have faces";
-    for (const auto& [speaker, icons] : facesOf) EXPECT_EQ(icons.size(), 1u) << speaker << " has several faces";
+    for (const auto& [speaker, icons] : facesOf)
+        EXPECT_EQ(icons.size(), 1u) << speaker << " has several faces";
     for (const auto& [icon, speakers] : speakersOf)
-        EXPECT_EQ(speakers.size(), 1u) << "face " << icon << " is shared by " << *speakers.begin() << " and "
-                                       << *speakers.rbegin();
+        EXPECT_EQ(speakers.size(), 1u)
+            << "face " << icon << " is shared by " << *speakers.begin() << " and " << *speakers.rbegin();
     // Every speaker with a line has a face, but narration, which has no speaker.
     for (const char* file : FILES)
         for (const auto& r : rowsOf(file))
             if (r.size() > 8 && !r[C_NAME].empty() && !r[8].empty()) {
-                EXPECT_NE(std::atoi(r[C_ICON].c_str()), 0) << file << ": " << r[C_NAME] << " speaks without a face";
+                EXPECT_NE(std::atoi(r[C_ICON].c_str()), 0)
+                    << file << ": " << r[C_NAME] << " speaks without a face";
             }
 
     // No two faces alike: the figures (not their backdrops) differ over a tenth of the picture.
@@ -135,8 +137,9 @@ TEST(KaiwaFaceContent, EverySpeakerHasAFaceOfItsOwnAndNoTwoFacesLookAlike) {
         for (auto b = std::next(a); b != looks.end(); ++b) {
             const int d = differing(a->second, b->second);
             closest = std::min(closest, d);
-            EXPECT_GE(d, 64 * 64 / 10) << "faces " << a->first << " (" << *speakersOf[a->first].begin() << ") and "
-                                       << b->first << " (" << *speakersOf[b->first].begin() << ") look alike";
+            EXPECT_GE(d, 64 * 64 / 10)
+                << "faces " << a->first << " (" << *speakersOf[a->first].begin() << ") and " << b->first
+                << " (" << *speakersOf[b->first].begin() << ") look alike";
         }
     RecordProperty("closestFaces", closest);
 
@@ -163,8 +166,8 @@ TEST(KaiwaFaceContent, EverySpeakerHasAFaceOfItsOwnAndNoTwoFacesLookAlike) {
     const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "kaiwa";
     std::filesystem::create_directories(dir);
     const auto png = rt::encodePng(sheet);
-    std::ofstream(dir / "faces.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                             static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir / "faces.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace

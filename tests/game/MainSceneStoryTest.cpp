@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 
 #include "Main.h"
@@ -15,6 +18,9 @@
 #include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "common/TextWrite.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FIELD_BASE.h"
@@ -23,6 +29,7 @@
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
 #include "mc/KaiwaBoxMC.h"
+#include "mc/KaiwaPictureMC.h"
 #include "mc/PlayerMC.h"
 #include "support/GameWorld.h"
 #include "support/KaiwaWorld.h"
@@ -289,6 +296,63 @@ TEST_F(MainSceneStoryTest, TheAfterEndingConversationLiftsTheClosedBlackCover) {
     EXPECT_EQ(s.fadeMC, nullptr) << "lifted and let go";
     EXPECT_EQ(typed(), "ナギ、\rおかえり！");
     shot("after-ending-lifted.png");
+}
+
+// A shipped conversation of four speakers in the box: each line names its speaker and shows that
+// speaker's own face, a different picture for each of them.
+TEST_F(MainSceneStoryTest, FourSpeakersOfTheFishGodsDefeatEachSpeakWithTheirOwnFace) {
+    MainScene& s = play();
+    SM& sm = world.sm();
+    sm.playerName = "ナギ";
+    sm.gachaKaihouStat = 5;
+    world.pro().dataTables.loadKaiwaStoryData();
+    s.kaiwaStartStory(5020);
+    world.h.step();
+    const char* speakers[] = {"魚神さま", "魚神さま", "カメきち", "タカラ", "アコヤ町長"};
+    std::map<std::string, const rt::BitmapData*> faces;
+    for (std::size_t k = 0; k < std::size(speakers); ++k) {
+        SCOPED_TRACE(speakers[k]);
+        ASSERT_NE(s.kaiwaBoxPop, nullptr);
+        typed();
+        KaiwaBoxMC& mc = *s.kaiwaBoxPop->kaiwaBoxMC;
+        EXPECT_EQ(mc.nameText->text(), speakers[k]);
+        ASSERT_NE(mc.iconBitmapData, nullptr) << "a face shows";
+        EXPECT_EQ(mc.iconBitMap->bitmapData(), mc.iconBitmapData);
+        auto [at, fresh] = faces.emplace(speakers[k], mc.iconBitmapData.get());
+        EXPECT_EQ(at->second, mc.iconBitmapData.get()) << "a speaker keeps the face it had";
+        shot("four-speakers-" + std::to_string(k + 1) + ".png");
+        tapBox();
+    }
+    std::set<const rt::BitmapData*> distinct;
+    for (const auto& [name, face] : faces) distinct.insert(face);
+    EXPECT_EQ(distinct.size(), 4u) << "four speakers, four faces";
+}
+
+// The statues' photograph that the treasure hunter shows: a drawn picture, not an empty one.
+TEST_F(MainSceneStoryTest, TheStatuesPhotographComesUpWhenTheTreasureHunterShowsIt) {
+    MainScene& s = play();
+    rt::SdlRenderer renderer(world.h.runtime(), 640, 1120);  // pictures are painted as the game shows them
+    world.sm().gachaKaihouStat = 5;
+    world.pro().dataTables.loadKaiwaStoryData();
+    s.kaiwaStartStory(5008);
+    world.h.step();
+    KaiwaPictureMC* picture = nullptr;
+    for (int i = 0; i < 40 && s.kaiwaBoxPop; ++i) {
+        typed();
+        picture = s.kaiwaBoxPop->kaiwaPictureMC.get();
+        if (picture->visible()) break;
+        tapBox();
+    }
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->visible()) << "the photograph comes up";
+    for (int i = 0; i < 12; ++i) world.h.step();
+    EXPECT_DOUBLE_EQ(picture->alpha(), 1);
+    ASSERT_NE(picture->pictureBmd, nullptr);
+    EXPECT_EQ(picture->pictureBmd, rt::Library::current().bitmapData("episode_picture_064"));
+    // Drawn all over: the water at a corner, the statue at the middle.
+    EXPECT_EQ(picture->pictureBmd->getPixel32(4, 4) >> 24, 0xFFu);
+    EXPECT_NE(picture->pictureBmd->getPixel32(60, 60), picture->pictureBmd->getPixel32(4, 4));
+    shot("picture-064.png");
 }
 
 }  // namespace
