@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Main.h"
 #include "Pop/KaiwaBoxOwner.h"
@@ -249,20 +250,17 @@ void KaiwaBoxPop::listEventTags(std::vector<KaiwaTag>& out) {
                            b.storyStat = STAT_EVENT_MORIGET;
                        },
                        STAT_EVENT_MORIGET});
-    out.push_back({"event_mori_get_2",
-                   [](Box& b, const std::string&) {
-                       b.delayCnt = 0;
-                       b.storyStat = STAT_EVENT_MORIGET_2;
-                       b.basicAction();
-                   },
-                   STAT_EVENT_MORIGET_2});
-    out.push_back({"event_mori_get_gold_2",
-                   [](Box& b, const std::string&) {
-                       b.delayCnt = 0;
-                       b.storyStat = STAT_EVENT_MORIGET_GOLD;
-                       b.basicAction();
-                   },
-                   STAT_EVENT_MORIGET_GOLD});
+    // The gift's text types while the box waits three seconds for the music.
+    for (const auto& [name, stat] : {std::pair{"event_mori_get_2", STAT_EVENT_MORIGET_2},
+                                     std::pair{"event_mori_get_gold_2", STAT_EVENT_MORIGET_GOLD}})
+        out.push_back({name,
+                       [](Box& b, const std::string& tag) {
+                           b.delayCnt = 0;
+                           b.storyStat =
+                               tag == "event_mori_get_2" ? STAT_EVENT_MORIGET_2 : STAT_EVENT_MORIGET_GOLD;
+                           b.basicAction();
+                       },
+                       stat});
 
     // Samples of the heads-up buttons behind the box's dim layer; each goes on silently.
     struct Sample {

@@ -62,6 +62,14 @@ class MainSceneStoryTest : public ::testing::Test {
         world.h.step(30);
         return *scene;
     }
+    // The shipped tables on the first layer, the story at `stage` and the diver named ナギ.
+    MainScene& playAtStage(int stage) {
+        MainScene& s = play();
+        world.sm().playerName = "ナギ";
+        world.sm().gachaKaihouStat = stage;
+        world.pro().dataTables.loadKaiwaStoryData();
+        return s;
+    }
     FIELD_BASE& field() { return dynamic_cast<FIELD_BASE&>(*scene->fieldMC); }
     std::string typed() {
         for (int i = 0; i < 200 && scene->kaiwaBoxPop && scene->kaiwaBoxPop->textWrite->isStart(); ++i)
@@ -277,11 +285,8 @@ TEST_F(MainSceneStoryTest, ACameraRowGlidesTheFieldAndTheConversationGoesOnOnceI
 // After the ending the scene is built under a closed black cover (fadeOutStartFirst with black,
 // at the dialog layer); the after-ending conversation's first row lifts it.
 TEST_F(MainSceneStoryTest, TheAfterEndingConversationLiftsTheClosedBlackCover) {
-    MainScene& s = play();
+    MainScene& s = playAtStage(6);
     SM& sm = world.sm();
-    sm.playerName = "ナギ";
-    sm.gachaKaihouStat = 6;
-    world.pro().dataTables.loadKaiwaStoryData();
     Tables& t = world.pro().dataTables;
     const int row = sm.getEventNoIndex(105);
     ASSERT_EQ(t.getEventDataKey(row), 105);
@@ -301,11 +306,7 @@ TEST_F(MainSceneStoryTest, TheAfterEndingConversationLiftsTheClosedBlackCover) {
 // A shipped conversation of four speakers in the box: each line names its speaker and shows that
 // speaker's own face, a different picture for each of them.
 TEST_F(MainSceneStoryTest, FourSpeakersOfTheFishGodsDefeatEachSpeakWithTheirOwnFace) {
-    MainScene& s = play();
-    SM& sm = world.sm();
-    sm.playerName = "ナギ";
-    sm.gachaKaihouStat = 5;
-    world.pro().dataTables.loadKaiwaStoryData();
+    MainScene& s = playAtStage(5);
     s.kaiwaStartStory(5020);
     world.h.step();
     const char* speakers[] = {"魚神さま", "魚神さま", "カメきち", "タカラ", "アコヤ町長"};
@@ -330,10 +331,8 @@ TEST_F(MainSceneStoryTest, FourSpeakersOfTheFishGodsDefeatEachSpeakWithTheirOwnF
 
 // The statues' photograph that the treasure hunter shows: a drawn picture, not an empty one.
 TEST_F(MainSceneStoryTest, TheStatuesPhotographComesUpWhenTheTreasureHunterShowsIt) {
-    MainScene& s = play();
+    MainScene& s = playAtStage(5);
     rt::SdlRenderer renderer(world.h.runtime(), 640, 1120);  // pictures are painted as the game shows them
-    world.sm().gachaKaihouStat = 5;
-    world.pro().dataTables.loadKaiwaStoryData();
     s.kaiwaStartStory(5008);
     world.h.step();
     KaiwaPictureMC* picture = nullptr;
