@@ -258,12 +258,16 @@ def lose_symbols():
            "children": [{"name": "_in", "y": -20, "tween": True,
                          "keys": [{"frame": 8, "y": 10, "rotation": 60, "tween": True},
                                   {"frame": 16, "y": 20, "rotation": 80}]}]}
+    # Centred on its origin, as every button is (its hit rectangle is): the trial mark lies inside
+    # its face, under the label.
     ticket = {"name": "BattleLoseTicketBtn", "frames": 1,
               "draw": [{"fill": "#C88C28", "alpha": 1}, {"roundRect": [-150, -44, 300, 88, 30, 30]}],
-              "children": [text("label", "チケットで復活", 28, "#FFFFFF", 220, 40, x=-140, y=-20, align="left"),
-                           text("ticketNumText", "×0", 28, "#FFFFFF", 80, 40, x=70, y=-20, align="left"),
-                           {"name": "otamesi", "x": -130, "y": -60, "shape": [
-                               {"fill": "#E64646", "alpha": 1}, {"roundRect": [0, 0, 96, 30, 12, 12]}]}]}
+              "children": [text("label", "チケットで復活", 28, "#FFFFFF", 220, 40, x=-140, y=-32, align="left"),
+                           text("ticketNumText", "×0", 28, "#FFFFFF", 80, 40, x=70, y=-32, align="left"),
+                           {"name": "otamesi", "symbol": "BattleLoseOtamesiMC", "x": -140, "y": 10}]}
+    otamesi = {"name": "BattleLoseOtamesiMC", "frames": 1,
+               "draw": [{"fill": "#E64646", "alpha": 1}, {"roundRect": [0, 0, 96, 26, 12, 12]}],
+               "children": [text("label", "おためし", 16, "#FFFFFF", 96, 22, x=0, y=2)]}
     body = {"name": "BattleLosePopBody", "frames": 13,
             "draw": [{"fill": "#101828", "alpha": 0.92}, {"roundRect": [60, 250, 520, 640, 40, 40]}],
             "children": [
@@ -281,7 +285,7 @@ def lose_symbols():
     return [
         fig,
         {"name": "BattleLosePlayerMC", "frames": 1, "children": [{"name": "_in", "symbol": "BattleLosePlayerAnimMC"}]},
-        ticket,
+        ticket, otamesi,
         button("BattleLoseWatchBtn", "動画を見て復活", "#2878C8", 300, 88),
         button("BattleLoseFukkatuBtn", "復活のお守り", "#C84678", 300, 72),
         button("BattleLoseFukkatuDekinaiBtn", "お守りがない", "#505058", 300, 72),
@@ -355,10 +359,12 @@ def result_symbols():
                 {"name": "resultElementMC", "symbol": "ResultElementMC", "x": 180, "y": 420, "tween": True,
                  "keys": [{"frame": 16, "y": 380}]},
                 {"name": "newMC", "symbol": "BattleResultNewMC", "x": 520, "y": 250},
-                {"name": "infoMC", "symbol": "BattleResultInfoMC", "x": 320, "y": 740, "alpha": 0, "tween": True,
+                # The card and the buttons stand above the banner advert at the foot of the stage
+                # (its top at 1020).
+                {"name": "infoMC", "symbol": "BattleResultInfoMC", "x": 320, "y": 690, "alpha": 0, "tween": True,
                  "keys": [{"frame": 10, "alpha": 1}]},
-                {"name": "closeBtn", "symbol": "BattleResultCloseBtn", "x": 200, "y": 990},
-                {"name": "shareBtn", "symbol": "BattleResultShareBtn", "x": 440, "y": 990},
+                {"name": "closeBtn", "symbol": "BattleResultCloseBtn", "x": 200, "y": 940},
+                {"name": "shareBtn", "symbol": "BattleResultShareBtn", "x": 440, "y": 940},
             ]}
     return [
         info, figure, new, body,

@@ -4,6 +4,7 @@ as small procedural pictures (fish coloured by their number, outfit parts, compa
 digits), with every default image the store falls back on."""
 import colorsys
 import os
+import achievement_pictures
 import content_writer
 
 import faces
@@ -292,10 +293,8 @@ def main():
                                                       {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [120, 24, 14]}],
                 label="#%d" % n, label_colour="#FFFFFFFF"))
     add(suit_picture(72, 105))
-    for n in range(1, 57):
-        add(bmp("zisseki_%03d_a" % n, 64, 64, [{"fill": colour(n)}, {"circle": [32, 32, 28]}],
-                label=str(n), label_colour="#FFFFFFFF"))
-        add(bmp("zisseki_%03d_b" % n, 64, 64, [{"fill": "#404040"}, {"circle": [32, 32, 28]}]))
+    for b in achievement_pictures.pictures(bmp):
+        add(b)
     for c in range(1, 3):
         for p in range(1, 3):
             add(bmp("help_bmp_%02d_%02d" % (c, p), 160, 120, [{"fill": "#F0F0E0"}, {"rect": [0, 0, 160, 120]}],

@@ -15,15 +15,18 @@ import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
-                       PURPLE, RIM, darker, panel, pop, shape, text)
+                       PURPLE, RIM, BUTTON_SHADOW_SHIFT, darker, panel, pop, shape, shifted, text)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "dressup.json")
 
 CELL = 116            # a grid cell, centred on its origin
 TAB_XS = [31, 178.6, 328.4, 476.7]
-TAB_W, TAB_H, TAB_Y = 134, 62, 508
-LIST_X, LIST_Y = 40, 590
-MASK_W, MASK_H = 530, 392
+# The dialog stands above the banner advert at the foot of the stage (its top at 1020): the
+# preview is a little lower than the list's rows are tall, so that the list still shows two rows
+# and the better part of the third.
+TAB_W, TAB_H, TAB_Y = 134, 62, 472
+LIST_X, LIST_Y = 40, 554
+MASK_W, MASK_H = 530, 350
 TAB_COLOURS = [ORANGE, BLUE, GREEN, PURPLE]
 TAB_LABELS = ["あたま", "からだ", "モリ", "なかま"]
 
@@ -114,26 +117,27 @@ def tab_icon(i, c):
 
 
 def round_button(name, label, colour, r=44):
-    return {"name": name, "frames": 1, "draw": [
+    # Centred on its origin with its lip and shadow, as every button is.
+    return shifted({"name": name, "frames": 1, "draw": [
         {"fill": "#000000", "alpha": 0.3}, {"circle": [2, 6, r]},
         {"fill": darker(colour), "alpha": 1}, {"circle": [0, 4, r]},
         {"fill": colour, "alpha": 1}, {"circle": [0, 0, r]},
         {"fill": "#FFFFFF", "alpha": 0.2}, {"ellipse": [-r + 10, -r + 6, 2 * r - 20, r - 6]},
         {"fill": "#FFFFFF", "alpha": 0}, {"line": [5, "#FFFFFF", 1]}, {"ellipse": [-18, -16, 36, 30]},
         {"noLine": True}, {"fill": "#FFFFFF", "alpha": 1}, {"poly": [14, -22, 24, -10, 8, -8]}],
-        "children": [text("label", label, 18, "#FFFFFF", 2 * r, 24, x=-r, y=16, bold=True)]}
+        "children": [text("label", label, 18, "#FFFFFF", 2 * r, 24, x=-r, y=16, bold=True)]}, *BUTTON_SHADOW_SHIFT)
 
 
 def stage_draw():
     """The preview stage: a lit sandy floor under a deep-water backdrop with bubbles."""
-    x, y, w, h = 50, 176, 540, 260
+    x, y, w, h = 50, 156, 540, 244
     d = [{"fill": "#0A3A63", "alpha": 1}, {"roundRect": [x, y, w, h, 30, 30]},
          {"fill": "#125A8C", "alpha": 1}, {"roundRect": [x, y, w, h - 70, 30, 30]},
          {"fill": "#FFFFFF", "alpha": 0.07}, {"poly": [x + 150, y, x + 250, y, x + 330, y + h - 40, x + 90, y + h - 40]},
          {"fill": "#E6D3A3", "alpha": 1}, {"roundRect": [x, y + h - 86, w, 86, 30, 30]},
          {"fill": "#D4BE88", "alpha": 1}, {"ellipse": [x + 70, y + h - 60, 400, 36]},
          {"fill": "#FFF4D0", "alpha": 0.55}, {"ellipse": [x + 120, y + h - 58, 300, 26]}]
-    for bx, by, r in [(90, 220, 6), (110, 260, 4), (560, 210, 7), (540, 250, 4), (520, 300, 3), (80, 320, 3)]:
+    for bx, by, r in [(90, 200, 6), (110, 240, 4), (560, 190, 7), (540, 230, 4), (520, 280, 3), (80, 296, 3)]:
         d += [{"fill": "#BFE8FF", "alpha": 0.5}, {"circle": [bx, by, r]}]
     # seaweed at the sides
     for sx, c in [(70, "#2E8A5A"), (570, "#3AA06A")]:
@@ -151,23 +155,24 @@ def pop_symbols():
             {"name": "KisekaeGridMC", "frames": 1, "children": [
                 {"name": "sentakuHaikei", "symbol": "KisekaeSentakuMC"}]}]
     children = [
-        text("titleText", "きせかえ", 38, GOLD, 300, 50, x=170, y=118, bold=True),
+        text("titleText", "きせかえ", 38, GOLD, 300, 50, x=170, y=92, bold=True),
         shape("stage", stage_draw()),
-        {"name": "friendMC", "symbol": "FriendMC", "x": 420, "y": 396},
-        {"name": "playerMC", "symbol": "PlayerMC", "x": 250, "y": 404, "scale": 1.15},
-        {"name": "fuzaiMark", "symbol": "KisekaeFuzaiMark", "x": 420, "y": 360},
-        {"name": "kaitenBtn", "symbol": "KisekaeKaitenBtn", "x": 536, "y": 236},
-        shape("infoPlate", [{"fill": CREAM, "alpha": 1}, {"roundRect": [60, 448, 520, 46, 23, 23]},
-                            {"fill": "#E8DFC6", "alpha": 1}, {"roundRect": [60, 474, 520, 20, 12, 12]}]),
-        text("soubiInfoText", "装備中：", 24, INK, 500, 32, x=70, y=455, bold=True)]
+        {"name": "friendMC", "symbol": "FriendMC", "x": 420, "y": 360},
+        {"name": "playerMC", "symbol": "PlayerMC", "x": 250, "y": 368, "scale": 1.15},
+        {"name": "fuzaiMark", "symbol": "KisekaeFuzaiMark", "x": 420, "y": 324},
+        {"name": "kaitenBtn", "symbol": "KisekaeKaitenBtn", "x": 536, "y": 212},
+        shape("infoPlate", [{"fill": CREAM, "alpha": 1}, {"roundRect": [60, 412, 520, 46, 23, 23]},
+                            {"fill": "#E8DFC6", "alpha": 1}, {"roundRect": [60, 438, 520, 20, 12, 12]}]),
+        text("soubiInfoText", "装備中：", 24, INK, 500, 32, x=70, y=419, bold=True)]
     for i, x in enumerate(TAB_XS):
         children.append({"name": "tab%d" % (i + 1), "symbol": "KisekaeTab%dMC" % (i + 1), "x": x, "y": TAB_Y})
     children.append({"name": "tabSelectMC", "symbol": "KisekaeTabSelectMC", "x": TAB_XS[0], "y": TAB_Y})
     children.append({"name": "kisekaeContainersMC", "symbol": "KisekaeContainersMC", "x": LIST_X, "y": LIST_Y})
     for i, x in enumerate(TAB_XS):
         children.append({"name": "tab%dHitAreaMC" % (i + 1), "symbol": "KisekaeTabHitAreaMC", "x": x, "y": TAB_Y})
-    children.append({"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 1030})
-    syms.append({"name": "KisekaePopBody", "frames": 1, "draw": panel(30, 96, 580, 990), "children": children})
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    children.append({"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 958})
+    syms.append({"name": "KisekaePopBody", "frames": 1, "draw": panel(30, 70, 580, 931), "children": children})
     syms.append(pop("KisekaePop", "KisekaePopBody"))
     return syms
 
@@ -219,7 +224,7 @@ def stamp_symbol(n):
 
 
 def profile_symbol():
-    x, y, w, h = 10, 0, 540, 780
+    x, y, w, h = 10, 0, 540, 750
     d = [{"fill": "#000000", "alpha": 0.3}, {"roundRect": [x + 4, y + 8, w, h, 34, 34]},
          {"fill": CARD, "alpha": 1}, {"roundRect": [x, y, w, h, 34, 34]},
          {"fill": BLUE, "alpha": 1}, {"roundRect": [x, y, w, 84, 34, 34]},
@@ -233,10 +238,10 @@ def profile_symbol():
          {"fill": "#EDE6D2", "alpha": 1}, {"roundRect": [x + 262, y + 140, 256, 54, 14, 14]},
          {"fill": "#EDE6D2", "alpha": 1}, {"roundRect": [x + 262, y + 236, 256, 46, 14, 14]},
          # the stamp sheet
-         {"fill": "#F1E9D2", "alpha": 1}, {"roundRect": [x + 24, y + 384, w - 48, 270, 24, 24]},
+         {"fill": "#F1E9D2", "alpha": 1}, {"roundRect": [x + 24, y + 384, w - 48, 252, 24, 24]},
          {"fill": "#FFFFFF", "alpha": 0}, {"line": [2, "#D8CCAA", 1]}]
     for k in range(6):
-        cx, cy = x + 110 + (k % 3) * 160, y + 470 + (k // 3) * 120
+        cx, cy = x + 110 + (k % 3) * 160, y + 462 + (k // 3) * 108
         d += [{"circle": [cx, cy, 46]}]
     d += [{"noLine": True}]
     children = [
@@ -252,12 +257,12 @@ def profile_symbol():
         {"name": "playerMC", "symbol": "PlayerMC", "x": x + 100, "y": y + 338},
         text("stampTitle", "ヌシのスタンプ", 22, INK_SOFT, 300, 30, x=x + 120, y=y + 392)]
     for k in range(6):
-        cx, cy = x + 110 + (k % 3) * 160, y + 470 + (k // 3) * 120
+        cx, cy = x + 110 + (k % 3) * 160, y + 462 + (k // 3) * 108
         children.append({"name": "stamp%d" % (k + 1), "symbol": "LicenseStamp%dMC" % (k + 1), "x": cx, "y": cy})
     children += [
         {"name": "statusDisp", "symbol": "LicenseStatusDisp", "x": x + 270, "y": y + 322},
-        {"name": "kigaerenaiBtn", "symbol": "LicenseKigaerenaiBtn", "x": x + w / 2, "y": y + 714},
-        {"name": "kigaeruBtn", "symbol": "LicenseKigaeruBtn", "x": x + w / 2, "y": y + 714}]
+        {"name": "kigaerenaiBtn", "symbol": "LicenseKigaerenaiBtn", "x": x + w / 2, "y": y + 690},
+        {"name": "kigaeruBtn", "symbol": "LicenseKigaeruBtn", "x": x + w / 2, "y": y + 690}]
     return {"name": "ProfileMC", "frames": 1, "draw": d, "children": children}
 
 
@@ -282,7 +287,7 @@ def zisseki_symbols():
     children = [
         shape("detailBack", [{"fill": CARD, "alpha": 1}, {"roundRect": [mid - 270, 10, 540, 420, 30, 30]},
                              {"fill": "#DCEBF5", "alpha": 1}, {"circle": [mid, 135, 105]},
-                             {"fill": "#061A2E", "alpha": 1}, {"roundRect": [mid - 270, 428, 540, 340, 30, 30]}]),
+                             {"fill": "#061A2E", "alpha": 1}, {"roundRect": [mid - 270, 428, 540, 322, 30, 30]}]),
         {"name": "selectFigureMC", "x": mid, "y": 135, "scale": 2.8},
         text("zissekiNoText", "No.001", 22, INK_SOFT, 200, 28, x=mid - 100, y=262),
         text("zissekiNameText", "???", 32, INK, 520, 42, x=mid - 260, y=298, bold=True),
@@ -295,9 +300,9 @@ def zisseki_symbols():
     children += [
         {"name": "frontLayerMC"},
         {"name": "selectPointerMC", "symbol": "ZissekiSelectPointerMC", "x": 85, "y": 445},
-        text("pageNoText", "1/7", 26, "#FFFFFF", 120, 34, x=mid - 60, y=712),
-        {"name": "leftBtn", "symbol": "ZissekiArrowL", "x": mid - 130, "y": 730},
-        {"name": "rightBtn", "symbol": "ZissekiArrowR", "x": mid + 130, "y": 730},
+        text("pageNoText", "1/7", 26, "#FFFFFF", 120, 34, x=mid - 60, y=690),
+        {"name": "leftBtn", "symbol": "ZissekiArrowL", "x": mid - 130, "y": 707},
+        {"name": "rightBtn", "symbol": "ZissekiArrowR", "x": mid + 130, "y": 707},
         {"name": "shareBtn", "symbol": "ZissekiShareBtn", "x": mid + 190, "y": 50}]
     syms.append(button_symbol_local("ZissekiShareBtn", "シェア", GREEN, 130, 52, 22))
     syms.append({"name": "ZissekiMC", "frames": 1, "children": children})
@@ -323,12 +328,13 @@ def licence_symbols():
                  "draw": [{"fill": "#000000", "alpha": 0}, {"rect": [0, 0, 256, 54]}]})
     syms.append(profile_symbol())
     syms += zisseki_symbols()
-    syms.append({"name": "LicensePopBody", "frames": 1, "draw": panel(30, 70, 580, 1030), "children": [
-        {"name": "profileBtn", "symbol": "LicenseProfileBtn", "x": 180, "y": 140},
-        {"name": "zissekiBtn", "symbol": "LicenseZissekiBtn", "x": 460, "y": 140},
-        {"name": "profileMC", "symbol": "ProfileMC", "x": 40, "y": 200},
-        {"name": "zissekiMC", "symbol": "ZissekiMC", "x": 3, "y": 200},
-        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 1040}]})
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    syms.append({"name": "LicensePopBody", "frames": 1, "draw": panel(30, 64, 580, 946), "children": [
+        {"name": "profileBtn", "symbol": "LicenseProfileBtn", "x": 180, "y": 122},
+        {"name": "zissekiBtn", "symbol": "LicenseZissekiBtn", "x": 460, "y": 122},
+        {"name": "profileMC", "symbol": "ProfileMC", "x": 40, "y": 178},
+        {"name": "zissekiMC", "symbol": "ZissekiMC", "x": 3, "y": 178},
+        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 970}]})
     syms.append(pop("LicensePop", "LicensePopBody"))
     return syms
 

@@ -251,22 +251,22 @@ def cells():
 
 # ---- buttons and small panels -------------------------------------------------------------
 
-def pill(name, label, colour, w=260, h=84, size=28, sub=None):
-    extra = []
+def pill(name, label, colour, w=260, h=84, size=28, sub=None, label_y=None, extra=()):
+    """A button; its label at `label_y` (the top of its box) when given, or above `sub` when
+    there is one."""
+    extra = list(extra)
     if sub:
         extra.append(text("subText", sub, 18, "#FFFFFF", w, 24, x=-w / 2, y=10))
-    s = button_symbol(name, label, colour, w, h, size, extra=extra)
-    if sub:
-        s["children"][0]["y"] = -h / 2 + 8
-    return s
+        label_y = -h / 2 + 8
+    return button_symbol(name, label, colour, w, h, size, extra=extra, label_y=label_y)
 
 
 def ticket_button(name, label, colour):
-    s = pill(name, label, colour, 300, 90, 26)
-    s["children"][0]["y"] = -34
-    s["children"] += [text("ticketNumText", "×0", 26, "#FFFFFF", 160, 34, x=-80, y=0, bold=True),
-                      {"name": "otamesi", "symbol": "GachaOtamesiMarkMC", "x": 120, "y": -40}]
-    return s
+    # The ticket count under the label, the trial mark beside it in the lower right corner,
+    # both inside the face.
+    return pill(name, label, colour, 300, 90, 26, label_y=-34, extra=[
+        text("ticketNumText", "×0", 26, "#FFFFFF", 160, 34, x=-80, y=0, bold=True),
+        {"name": "otamesi", "symbol": "GachaOtamesiMarkMC", "x": 94, "y": 20}])
 
 
 def small_panels():
@@ -368,13 +368,13 @@ def gacha_screen():
         text("pageTitle", "無料ガチャ", 40, GOLD, 400, 52, x=120, y=214, bold=True),
         text("pageText", "30分に1回、無料でまわせる！", 22, "#FFFFFF", 480, 30, x=80, y=266),
         {"name": "normalDispTextMC", "symbol": "GachaNormalReadyMC", "x": 320, "y": 690},
-        {"name": "normalIntervalMC", "symbol": "GachaIntervalMC", "x": 320, "y": 700},
-        {"name": "normalMawasuBtn", "symbol": "GachaMawasuBtn", "x": 320, "y": 810},
-        {"name": "normalMawasenaiBtn", "symbol": "GachaCoolBtn", "x": 320, "y": 810},
+        {"name": "normalIntervalMC", "symbol": "GachaIntervalMC", "x": 320, "y": 690},
+        {"name": "normalMawasuBtn", "symbol": "GachaMawasuBtn", "x": 320, "y": 812},
+        {"name": "normalMawasenaiBtn", "symbol": "GachaCoolBtn", "x": 320, "y": 812},
         {"name": "normalKisekaeDispText", "symbol": "GachaKisekaeStockMC", "x": 320, "y": 900},
         {"name": "normalJunbiKisekaeMC", "symbol": "GachaJunbiMC", "x": 320, "y": 900},
         {"name": "normalCompMiniMC", "symbol": "GachaCompMiniMC", "x": 320, "y": 900},
-        {"name": "normalCloseBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 1000}]
+        {"name": "normalCloseBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 968}]
     syms.append({"name": "GachaNormalPageMC", "frames": 1, "children": normal_kids})
     kis = [shape("machine", machine_picture(1, 190, 390, 0.48)),
            text("pageTitle", "きせかえガチャ", 36, PINK, 300, 48, x=300, y=214, bold=True),
@@ -395,16 +395,16 @@ def gacha_screen():
             text("minyusyuMori2Text", "", 24, "#FFFFFF", 120, 30, x=446, y=534, align="right", bold=True),
             text("minyusyuKisekaeText", "", 24, "#FFFFFF", 120, 30, x=446, y=612, align="right", bold=True),
             text("minyusyuCaption", "のこり", 16, RIM, 80, 20, x=486, y=432, align="right"),
-            {"name": "kisekaeDispTextMC", "symbol": "GachaKisekaeStockMC", "x": 320, "y": 710},
-            {"name": "kisakaeJunbiMC", "symbol": "GachaJunbiMC", "x": 320, "y": 710},
-            {"name": "compMiniMC", "symbol": "GachaCompMiniMC", "x": 320, "y": 710},
-            {"name": "kisekaeMawasuBtn", "symbol": "GachaPearlBtn", "x": 320, "y": 800},
-            {"name": "kisekaeMawasuTicketBtn", "symbol": "GachaTicketBtn", "x": 320, "y": 800},
-            {"name": "kisekaeMawasuAdBtn", "symbol": "GachaAdBtn", "x": 320, "y": 800},
-            {"name": "kisekaeMawasenaiBtn", "symbol": "GachaMawasenaiInBtn", "x": 320, "y": 800},
-            {"name": "kisekaeNormalDispTextMC", "symbol": "GachaNormalReadyMC", "x": 320, "y": 900},
-            {"name": "kisekaeIntervalMC", "symbol": "GachaIntervalMC", "x": 320, "y": 900},
-            {"name": "kisekaeCloseBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 1000}]
+            {"name": "kisekaeDispTextMC", "symbol": "GachaKisekaeStockMC", "x": 320, "y": 694},
+            {"name": "kisakaeJunbiMC", "symbol": "GachaJunbiMC", "x": 320, "y": 694},
+            {"name": "compMiniMC", "symbol": "GachaCompMiniMC", "x": 320, "y": 694},
+            {"name": "kisekaeMawasuBtn", "symbol": "GachaPearlBtn", "x": 320, "y": 774},
+            {"name": "kisekaeMawasuTicketBtn", "symbol": "GachaTicketBtn", "x": 320, "y": 774},
+            {"name": "kisekaeMawasuAdBtn", "symbol": "GachaAdBtn", "x": 320, "y": 774},
+            {"name": "kisekaeMawasenaiBtn", "symbol": "GachaMawasenaiInBtn", "x": 320, "y": 774},
+            {"name": "kisekaeNormalDispTextMC", "symbol": "GachaNormalReadyMC", "x": 320, "y": 880},
+            {"name": "kisekaeIntervalMC", "symbol": "GachaIntervalMC", "x": 320, "y": 880},
+            {"name": "kisekaeCloseBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 968}]
     # the "nyukamachi" notices carry their text field under the name kaihouText
     syms[syms.index(next(s for s in syms if s["name"] == "GachaNyukamachiMC"))]["children"][0]["name"] = "kaihouText"
     syms.append({"name": "GachaSetumei3MC", "frames": 1, "children": [
@@ -424,7 +424,8 @@ def gacha_screen():
                  {"name": "gachaNormalMC", "symbol": "GachaNormalPageMC"},
                  {"name": "gachaKisekaeMC", "symbol": "GachaKisekaePageMC"},
                  {"name": "yudouYajirushiMC", "symbol": "GachaYajirushiMC", "x": 320, "y": 720}]
-    syms.append({"name": "GachaPopBody", "frames": 1, "draw": panel(30, 100, 580, 980), "children": body_kids})
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    syms.append({"name": "GachaPopBody", "frames": 1, "draw": panel(30, 100, 580, 910), "children": body_kids})
     syms.append(pop("GachaPop", "GachaPopBody"))
     return syms
 
@@ -460,16 +461,18 @@ def draw_dialogs():
                                    visible=False))
         syms.append(p)
     # The miracle offer.
-    mir = [text("titleText", "ミラクルチャンス！", 40, GOLD, 460, 52, x=90, y=300, bold=True),
-           shape("machine", machine_picture(2, 320, 560, 0.5)),
+    # The offer's words stand clear above its buttons, and the whole above the banner advert at
+    # the foot of the stage (its top at 1020).
+    mir = [text("titleText", "ミラクルチャンス！", 40, GOLD, 460, 52, x=90, y=290, bold=True),
+           shape("machine", machine_picture(2, 320, 550, 0.5)),
            text("infoText", "1つは必ず「復活のお守り」！@スカなしのすごいガチャ".replace("@", "\n"), 22, "#FFFFFF", 480, 64,
-                x=80, y=700, wrap=True),
-           text("adText", "動画を見たらミラクルガチャ！", 22, GOLD, 480, 30, x=80, y=770, bold=True),
-           {"name": "adWatchBtn", "symbol": "GachaMiracleAdBtn", "x": 320, "y": 850},
-           {"name": "ticketBtn", "symbol": "GachaTicketUseBtn", "x": 320, "y": 850},
-           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 396},
-           {"name": "normalBtn", "symbol": "GachaNormalSpinBtn", "x": 320, "y": 960}]
-    syms.append({"name": "GachaMiraclePopBody", "frames": 1, "draw": panel(40, 280, 560, 760), "children": mir})
+                x=80, y=690, wrap=True),
+           text("adText", "動画を見たらミラクルガチャ！", 22, GOLD, 480, 30, x=80, y=756, bold=True),
+           {"name": "adWatchBtn", "symbol": "GachaMiracleAdBtn", "x": 320, "y": 842},
+           {"name": "ticketBtn", "symbol": "GachaTicketUseBtn", "x": 320, "y": 842},
+           {"name": "skipTicketCounterMC", "symbol": "SkipTicketCounterMC", "x": 320, "y": 386},
+           {"name": "normalBtn", "symbol": "GachaNormalSpinBtn", "x": 320, "y": 952}]
+    syms.append({"name": "GachaMiraclePopBody", "frames": 1, "draw": panel(40, 270, 560, 740), "children": mir})
     syms.append(pop("GachaMiraclePop", "GachaMiraclePopBody"))
     # The advert-spin offer.
     rew = [text("titleText", "動画できせかえガチャ", 34, PINK, 460, 46, x=90, y=360, bold=True),
@@ -491,7 +494,7 @@ def draw_dialogs():
 
 
 def lineup():
-    mask_w, mask_h = 500, 560
+    mask_w, mask_h = 500, 540
     lst = {"name": "GachaKisekaeResultContainersMC", "frames": 1, "draw": [
         {"fill": "#061A2E", "alpha": 1}, {"roundRect": [-8, -8, mask_w + 40, mask_h + 16, 26, 26]}],
         "children": [shape("scrollMask", [{"fill": "#000000", "alpha": 1}, {"rect": [0, 0, mask_w, mask_h]}]),
@@ -501,7 +504,9 @@ def lineup():
     bar = {"name": "GachaScrollBarMC", "frames": 1,
            "draw": [{"fill": "#0F3050", "alpha": 1}, {"roundRect": [0, 0, 12, mask_h - 20, 12, 12]}]}
     knob = {"name": "GachaScrollKnobMC", "frames": 1, "draw": [{"fill": RIM, "alpha": 1}, {"roundRect": [0, 0, 12, 60, 12, 12]}]}
-    hit = {"name": "GachaTabHitAreaMC", "frames": 1, "draw": [{"fill": "#000000", "alpha": 0.01}, {"rect": [0, 206, 132, 60]}]}
+    # A tab's tap area, centred on its origin (as every button is), placed on its tab: 132 x 60
+    # from (tab x, 206).
+    hit = {"name": "GachaTabHitAreaMC", "frames": 1, "draw": [{"fill": "#000000", "alpha": 0.01}, {"rect": [-66, -30, 132, 60]}]}
     tab_xs = [31, 178.6, 328.4, 476.7]
     labels = ["マスク", "服", "モリ", "カメきち"]
     kids = [text("titleText", "ラインナップ", 38, GOLD, 300, 50, x=170, y=130, bold=True)]
@@ -512,12 +517,13 @@ def lineup():
              text("soubiInfoText", "", 26, "#FFFFFF", 500, 34, x=70, y=284, bold=True),
              {"name": "gachaKisekaeResultContainersMC", "symbol": "GachaKisekaeResultContainersMC", "x": 50, "y": 336}]
     for i, x in enumerate(tab_xs):
-        kids.append({"name": "tab%dHitAreaMC" % (i + 1), "symbol": "GachaTabHitAreaMC", "x": x})
-    kids.append({"name": "closeBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 990})
+        kids.append({"name": "tab%dHitAreaMC" % (i + 1), "symbol": "GachaTabHitAreaMC", "x": x + 66, "y": 236})
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    kids.append({"name": "closeBtn", "symbol": "GachaCloseBtn", "x": 320, "y": 952})
     tabs = [{"name": "GachaLineupTab%dMC" % (i + 1), "frames": 1,
              "children": [shape("face", [{"fill": NAVY_2, "alpha": 1}, {"roundRect": [-66, -30, 132, 60, 20, 20]}]),
                           text("label", labels[i], 24, "#FFFFFF", 132, 32, x=-66, y=-17, bold=True)]} for i in range(4)]
-    return tabs + [bar, knob, hit, lst, {"name": "GachaKisekaeResultPopBody", "frames": 1, "draw": panel(30, 100, 580, 960), "children": kids},
+    return tabs + [bar, knob, hit, lst, {"name": "GachaKisekaeResultPopBody", "frames": 1, "draw": panel(30, 100, 580, 900), "children": kids},
             pop("GachaKisekaeResultPop", "GachaKisekaeResultPopBody")]
 
 

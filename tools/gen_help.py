@@ -338,7 +338,7 @@ def pages():
 def viewer_symbols():
     syms = [arrow_symbol("HelpLeftBtn", -1), arrow_symbol("HelpRightBtn", 1), close_x_symbol("HelpCloseBtn")]
     body = {"name": "HelpPopBody", "frames": 1,
-            "draw": panel(24, 84, 592, 972)
+            "draw": panel(24, 84, 592, 922)
             + [{"fill": "#0B2036", "alpha": 0.55}, {"roundRect": [204, 934, 232, 52, 26, 26]}],
             "children": [
                 text("titleText", "ヘルプ", 34, GOLD, 300, 48, x=170, y=104, bold=True),
@@ -359,8 +359,9 @@ def index_symbols():
              ("huntBtn", "狩り", "魚との勝負・ウロコ・アイテム", RED, fish(0, 0, 0.8, "#F49A3A")),
              ("ikimonoBtn", "いけす", "とった魚・売り方", GREEN, tank(-40, -34, 80, 70)),
              ("questBtn", "クエスト", "たのみごと・ルーレット", PURPLE, board(-40, -30, 80, 60))]
-    children = [text("titleText", "ヘルプ一覧", 36, GOLD, 500, 50, x=70, y=178, bold=True),
-                text("subText", "知りたいことを選んでね", 22, RIM, 500, 30, x=70, y=238)]
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    children = [text("titleText", "ヘルプ一覧", 36, GOLD, 500, 50, x=70, y=128, bold=True),
+                text("subText", "知りたいことを選んでね", 22, RIM, 500, 30, x=70, y=188)]
     for k, (name, title, sub, colour, icon) in enumerate(cards):
         w, h = 500, 140
         syms.append({"name": "HelpIchiranCard%d" % (k + 1), "frames": 1,
@@ -371,9 +372,9 @@ def index_symbols():
                      "children": [{"name": "icon", "shape": icon, "x": -w / 2 + 65, "y": 0},
                                   text("label", title, 34, INK, 300, 46, x=-w / 2 + 150, y=-44, align="left", bold=True),
                                   text("subLabel", sub, 21, INK_SOFT, 320, 30, x=-w / 2 + 150, y=10, align="left")]})
-        children.append({"name": name, "symbol": "HelpIchiranCard%d" % (k + 1), "x": 320, "y": 360 + k * 160})
-    children.append({"name": "closeBtn", "symbol": "HelpIchiranCloseBtn", "x": 320, "y": 1010})
-    syms.append({"name": "HelpIchiranPopBody", "frames": 1, "draw": panel(40, 160, 560, 930), "children": children})
+        children.append({"name": name, "symbol": "HelpIchiranCard%d" % (k + 1), "x": 320, "y": 310 + k * 160})
+    children.append({"name": "closeBtn", "symbol": "HelpIchiranCloseBtn", "x": 320, "y": 940})
+    syms.append({"name": "HelpIchiranPopBody", "frames": 1, "draw": panel(40, 110, 560, 895), "children": children})
     syms.append(pop("HelpIchiranPop", "HelpIchiranPopBody"))
     return syms
 

@@ -155,12 +155,15 @@ scene_children = [
     {"name": "effectFilterMC", "symbol": "hud_effectFilterMC"},
     dummy("effectHikariMC"),
     {"name": "fieldDummy", "symbol": "hud_fieldDummy", "alpha": 0},
+    # The achievement toast plays on for a while once started: under both dialog layers, so that
+    # a dialog opened while it plays (the preserve and the shop too, which open under the header)
+    # covers it.
+    {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
     dummy("popDummyUnderHeader"),
     {"name": "headerMC", "symbol": "MainSceneHeader"},
     {"name": "footerMC", "symbol": "MainSceneFooter", "y": FOOTER_Y},
     {"name": "itemTojoEnsyutuMC", "symbol": "hud_itemTojoEnsyutuMC", "x": 320, "y": -195},
     {"name": "itemGetTutiMC", "symbol": "ItemGetTutiMC", "x": 640, "y": 423.5, "visible": False},
-    {"name": "zissekiTutiMC", "symbol": "ZissekiTutiMC", "x": 320, "y": 330, "visible": False},
     {"name": "currentLocationMC", "symbol": "CurrentLocationMC", "x": 0, "y": 470, "visible": False},
 ]
 # The tutorials' samples of the header's buttons: a copy of the button over the real one with a

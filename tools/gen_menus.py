@@ -19,7 +19,7 @@ import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE, RED, RIM,  # noqa: E402
-                       button_symbol, panel, pop, shape, text)
+                       ROUND_SHADOW_SHIFT, button_symbol, moved, panel, pop, shape, shifted, text)
 from gen_bitmaps import OUTFITS  # noqa: E402  the six first outfits, in the order of the dress-up tables
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "menus.json")
@@ -339,25 +339,35 @@ def world_map_symbols():
 
     syms.append({"name": "WmWorldMapMC", "frames": 1, "children": [
         {"name": "worldMapInMC", "symbol": "WmMapInMC", "x": 320, "y": 560}]})
-    syms.append(button_symbol("WmCurrentPosBtn", "", BLUE, 110, 90, 18, extra=[
-        {"name": "playerIn", "symbol": "PlayerMC", "x": 0, "y": 34, "scale": 0.42}]))
+    # The diver turns by its horizontal scale, so the button is drawn at the diver's own size and
+    # placed small: a round face over the square the diver's figure spans, the figure centred in
+    # it, the whole centred on the origin with its shadow.
+    syms.append(shifted({"name": "WmCurrentPosBtn", "frames": 1, "draw": [
+        {"fill": "#000000", "alpha": 0.3}, {"circle": [5, 12, 150]},
+        {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, 0, 150]},
+        {"fill": BLUE, "alpha": 1}, {"circle": [0, 0, 136]},
+        {"fill": "#FFFFFF", "alpha": 0.18}, {"ellipse": [-96, -124, 192, 96]}],
+        "children": [{"name": "playerIn", "symbol": "PlayerMC", "x": 0, "y": 70}]}, -2.5, -6))
     syms.append(button_symbol("WmEventBtn", "目的地", RED, 130, 70, 24))
-    syms.append({"name": "WmCloseBtn", "frames": 1, "draw": [
+    syms.append({"name": "WmCloseBtn", "frames": 1, "draw": moved([
         {"fill": "#000000", "alpha": 0.3}, {"circle": [2, 5, 32]}, {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, 0, 32]},
         {"fill": RED, "alpha": 1}, {"circle": [0, 0, 27]}, {"fill": "#FFFFFF", "alpha": 1},
-        {"poly": [-12, -8, -8, -12, 0, -4, 8, -12, 12, -8, 4, 0, 12, 8, 8, 12, 0, 4, -8, 12, -12, 8, -4, 0]}]})
+        {"poly": [-12, -8, -8, -12, 0, -4, 8, -12, 12, -8, 4, 0, 12, 8, 8, 12, 0, 4, -8, 12, -12, 8, -4, 0]}],
+        *ROUND_SHADOW_SHIFT)})
+    # Above the banner advert at the foot of the stage (its top at 1020): the map shows down to
+    # 970, as the map's own limits expect, and its buttons stand over its foot.
     syms.append({"name": "WorldMapPopBody", "frames": 1, "draw": [
-        {"fill": "#000000", "alpha": 0.4}, {"roundRect": [14, 96, 620, 970, 36, 36]},
-        {"fill": RIM, "alpha": 1}, {"roundRect": [6, 86, 628, 978, 40, 40]},
-        {"fill": NAVY, "alpha": 1}, {"roundRect": [10, 90, 620, 970, 36, 36]}],
+        {"fill": "#000000", "alpha": 0.4}, {"roundRect": [14, 96, 620, 918, 36, 36]},
+        {"fill": RIM, "alpha": 1}, {"roundRect": [6, 86, 628, 926, 40, 40]},
+        {"fill": NAVY, "alpha": 1}, {"roundRect": [10, 90, 620, 918, 36, 36]}],
         "children": [
             {"name": "worldMapMC", "symbol": "WmWorldMapMC"},
             {"name": "maskMC", "shape": [{"fill": "#000000", "alpha": 0.0}, {"rect": [24, 170, 592, 800]}]},
             {"name": "mokutekiTextMC", "symbol": "WmMokutekiMC", "x": 320, "y": 128},
             {"name": "mapScaleBar", "symbol": "MapScaleBar", "x": 590, "y": 290.5},
-            {"name": "currentPosBtn", "symbol": "WmCurrentPosBtn", "x": 90, "y": 1000},
-            {"name": "eventBtn", "symbol": "WmEventBtn", "x": 240, "y": 1004},
-            {"name": "closeBtn", "symbol": "WmCloseBtn", "x": 570, "y": 1000}]})
+            {"name": "currentPosBtn", "symbol": "WmCurrentPosBtn", "x": 90, "y": 946, "scale": 0.42},
+            {"name": "eventBtn", "symbol": "WmEventBtn", "x": 240, "y": 946},
+            {"name": "closeBtn", "symbol": "WmCloseBtn", "x": 570, "y": 946}]})
     syms.append({"name": "WmMokutekiMC", "frames": 1, "draw": [
         {"fill": CREAM, "alpha": 1}, {"roundRect": [-290, -28, 580, 56, 28, 28]},
         {"fill": GOLD, "alpha": 1}, {"circle": [-258, 0, 16]}],
@@ -471,8 +481,9 @@ def menu_symbols():
     for i, (child, sym) in enumerate([("sonotaBtn", "MnSonotaBtn"), ("reviewBtn", "MnReviewBtn"),
                                       ("gameSyokaiBtn", "MnGameSyokaiBtn"), ("lineBtn", "MnLineBtn"),
                                       ("shareBtn", "MnShareBtn")]):
-        rows.append({"name": child, "symbol": sym, "x": 320, "y": 500 + i * 92})
-    syms.append({"name": "MenuPopBody", "frames": 1, "draw": panel(50, 130, 540, 930) + [
+        rows.append({"name": child, "symbol": sym, "x": 320, "y": 490 + i * 88})
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    syms.append({"name": "MenuPopBody", "frames": 1, "draw": panel(50, 130, 540, 875) + [
         {"fill": "#061A2E", "alpha": 0.6}, {"roundRect": [80, 220, 480, 210, 26, 26]}],
         "children": [text("titleText", "メニュー", 36, GOLD, 500, 50, x=70, y=150, bold=True),
                      text("bgmLabel", "BGM", 24, "#FFFFFF", 80, 32, x=100, y=250, align="left", bold=True),
@@ -481,7 +492,7 @@ def menu_symbols():
                      {"name": "seSwitchBtn", "symbol": "MnSeSwitch", "x": 490, "y": 366},
                      {"name": "soundBgmSlider", "symbol": "MnBgmSliderParts", "x": 120, "y": 306},
                      {"name": "soundSeSlider", "symbol": "MnSeSliderParts", "x": 120, "y": 406}] + rows + [
-                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 985}]})
+                     {"name": "closeBtn", "symbol": "MnCloseBtn", "x": 320, "y": 945}]})
     syms.append(pop("MenuPop", "MenuPopBody"))
     rows = []
     for i, (child, sym) in enumerate([("asobikataBtn", "MnAsobikataBtn"), ("kiyakuBtn", "MnKiyakuBtn"),

@@ -12,7 +12,8 @@ import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
-                       RED, RIM, button_symbol, darker, panel, pop, shape, text)
+                       RED, RIM, TICKET_LABEL_Y, button_symbol, darker, otamesi_symbol, panel, pop, shape,
+                       text, ticket_tags)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "quests.json")
 
@@ -66,8 +67,8 @@ def card_symbols():
                                 tween=True, keys=[{"frame": 12, "y": 16, "tween": True}, {"frame": 24, "y": 0}])]}
     containers = {"name": "QuestContainersMC", "frames": 1, "children": [
         {"name": "container1", "symbol": "QuestContainerMC", "x": 0, "y": 0},
-        {"name": "container2", "symbol": "QuestContainerMC", "x": 0, "y": 214},
-        {"name": "container3", "symbol": "QuestContainerMC", "x": 0, "y": 428},
+        {"name": "container2", "symbol": "QuestContainerMC", "x": 0, "y": 204},
+        {"name": "container3", "symbol": "QuestContainerMC", "x": 0, "y": 408},
         {"name": "tutYajirushiMC", "symbol": "QuestTutYajirushiMC", "x": 490, "y": 70}]}
     return [bar, explanation, suisyou, container, arrow, containers,
             button_symbol("QuestUkeruBtn", "うける", GREEN, w=110, h=56, size=24),
@@ -93,17 +94,18 @@ def board_symbols():
         {"fill": GOLD, "alpha": 1}, {"roundRect": [-262, -84, 524, 164, 34, 34]}], "children": [
         text("cutText", "ルーレットチャンス！", 42, "#8A3A12", 520, 56, x=-260, y=-52, bold=True),
         text("subText", "スタンプが3こたまった！", 24, INK, 520, 32, x=-260, y=12)]}
-    # The stamp card (and the panel around it) reaches past the third hole with a margin.
+    # The stamp card (and the panel around it) reaches past the third hole with a margin; the
+    # board ends above the banner advert at the foot of the stage (its top at 1020).
     body = {"name": "QuestPopBody", "frames": 1,
-            "draw": panel(16, 120, 608, 940) + [{"fill": NAVY_2, "alpha": 1}, {"roundRect": [28, 190, 588, 88, 26, 26]}]
+            "draw": panel(16, 120, 608, 885) + [{"fill": NAVY_2, "alpha": 1}, {"roundRect": [28, 190, 588, 88, 26, 26]}]
             + holes,
             "children": [text("titleText", "クエスト", 36, GOLD, 300, 50, x=40, y=140, bold=True, align="left"),
                          text("stampText", "スタンプ", 22, RIM, 140, 30, x=56, y=220, align="left"),
                          {"name": "rouletteNumMC", "symbol": "QuestRouletteNumMC", "x": 160, "y": 222}]
             + marks + [
                 {"name": "questContainersMC", "symbol": "QuestContainersMC", "x": 40, "y": 300},
-                {"name": "resetBtn", "symbol": "QuestResetBtn", "x": 180, "y": 990},
-                {"name": "closeBtn", "symbol": "QuestCloseBtn", "x": 460, "y": 990},
+                {"name": "resetBtn", "symbol": "QuestResetBtn", "x": 180, "y": 960},
+                {"name": "closeBtn", "symbol": "QuestCloseBtn", "x": 460, "y": 960},
                 shape("stumpAnimMC", stamp_draw(32), x=686, y=210.7),
                 {"name": "questCutInMC", "symbol": "QuestCutInMC", "x": 320, "y": 560}]}
     return [num, cut_in, body,
@@ -169,13 +171,9 @@ def clear_symbols():
 
 
 def reset_symbols():
-    ticket = button_symbol("QuestResetTicketBtn", "チケットを使う", ORANGE, w=300, h=84, size=28, extra=[
-        shape("numPill", [{"fill": NAVY, "alpha": 1}, {"roundRect": [76, -60, 68, 30, 14, 14]}]),
-        text("ticketNumText", "×0", 20, "#FFFFFF", 68, 28, x=76, y=-58, bold=True),
-        {"name": "otamesi", "symbol": "QuestResetOtamesiMC"}])
-    otamesi = {"name": "QuestResetOtamesiMC", "frames": 1,
-               "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-150, -58, 96, 30, 14, 14]}],
-               "children": [text("otamesiText", "おためし", 16, "#FFFFFF", 96, 22, x=-150, y=-54)]}
+    ticket = button_symbol("QuestResetTicketBtn", "チケットを使う", ORANGE, w=300, h=84, size=28,
+                           label_y=TICKET_LABEL_Y, extra=ticket_tags(300, "QuestResetOtamesiMC"))
+    otamesi = otamesi_symbol("QuestResetOtamesiMC")
     body = {"name": "QuestResetPopBody", "frames": 1,
             "draw": panel(60, 300, 520, 610) + [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 390, 460, 200, 26, 26]}],
             "children": [

@@ -15,8 +15,8 @@ import content_writer
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_shops import (BLUE, CARD, CREAM, GOLD, GREEN, GREY, INK, INK_SOFT, NAVY, NAVY_2, ORANGE,  # noqa: E402
-                       PURPLE, RED, RIM, arrow_symbol, button_symbol, coin, darker, panel, pop, scale_icon,
-                       shape, text)
+                       PURPLE, RED, RIM, TICKET_LABEL_Y, arrow_symbol, button_symbol, coin, darker,
+                       otamesi_symbol, panel, pop, scale_icon, shape, text, ticket_tags)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "library", "rewards.json")
 
@@ -205,13 +205,14 @@ def roulette_symbols():
                                 {"fill": "#B32D2A", "alpha": 1}, {"poly": [292, 268, 348, 268, 320, 330]},
                                 {"fill": RED, "alpha": 1}, {"poly": [298, 272, 342, 272, 320, 318]},
                                 {"fill": "#FFFFFF", "alpha": 0.5}, {"circle": [320, 282, 6]}])
-    body = {"name": "QuestRoulettePopBody", "frames": 1, "draw": panel(40, 150, 560, 900), "children": [
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    body = {"name": "QuestRoulettePopBody", "frames": 1, "draw": panel(40, 150, 560, 855), "children": [
         text("titleText", "ごほうびルーレット", 36, GOLD, 480, 50, x=80, y=166, bold=True),
         text("subText", "スタンプ3こで1回まわせる！", 22, "#DCEBF5", 480, 30, x=80, y=236),
         {"name": "rouletteMC", "symbol": "RouletteMC", "x": 320, "y": 560},
         pointer,
         {"name": "mawasuBtn", "symbol": "QuestRouletteMawasuBtn", "x": 320, "y": 882},
-        {"name": "keihinBtn", "symbol": "QuestRouletteKeihinBtn", "x": 320, "y": 988}]}
+        {"name": "keihinBtn", "symbol": "QuestRouletteKeihinBtn", "x": 320, "y": 970}]}
     return [wheel, body,
             button_symbol("QuestRouletteMawasuBtn", "まわす！", ORANGE, w=300, h=96, size=40),
             button_symbol("QuestRouletteKeihinBtn", "景品リスト", BLUE, w=220, h=60, size=24),
@@ -232,16 +233,17 @@ def prize_list_symbols():
                                              ("bait", "#4F9A5A", pic_bait("#D9A066")),
                                              ("loupe", "#3B6FA8", pic_loupe("#B0B8C0"))]):
         d = badge(colour) + pic
-        small.append(shape("others_%s" % name, d, x=96 + i * 92, y=868, scale=0.62))
-    body = {"name": "QuestRouletteSyousaiPopBody", "frames": 1, "draw": panel(40, 130, 560, 930), "children": [
-        text("titleText", "ルーレットの景品", 36, GOLD, 480, 50, x=80, y=152, bold=True),
-        text("headText", "パワーアップ（5分間）", 24, "#DCEBF5", 480, 32, x=80, y=206),
-        {"name": "hoshu1MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 246},
-        {"name": "hoshu2MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 390},
-        {"name": "hoshu3MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 534},
-        {"name": "hoshu4MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 678},
-        text("othersText", "ほかにも真珠やアイテムが当たる！", 22, "#DCEBF5", 480, 30, x=80, y=828)]
-        + small + [{"name": "closeBtn", "symbol": "QuestRouletteCloseBtn", "x": 320, "y": 990}]}
+        small.append(shape("others_%s" % name, d, x=96 + i * 92, y=832, scale=0.62))
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    body = {"name": "QuestRouletteSyousaiPopBody", "frames": 1, "draw": panel(40, 120, 560, 880), "children": [
+        text("titleText", "ルーレットの景品", 36, GOLD, 480, 50, x=80, y=138, bold=True),
+        text("headText", "パワーアップ（5分間）", 24, "#DCEBF5", 480, 32, x=80, y=190),
+        {"name": "hoshu1MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 228},
+        {"name": "hoshu2MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 368},
+        {"name": "hoshu3MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 508},
+        {"name": "hoshu4MC", "symbol": "QuestRouletteSyousaiEntryMC", "x": 70, "y": 648},
+        text("othersText", "ほかにも真珠やアイテムが当たる！", 22, "#DCEBF5", 480, 30, x=80, y=796)]
+        + small + [{"name": "closeBtn", "symbol": "QuestRouletteCloseBtn", "x": 320, "y": 950}]}
     return [entry, body, button_symbol("QuestRouletteCloseBtn", "とじる", GREY, w=220, h=72),
             pop("QuestRouletteSyousaiPop", "QuestRouletteSyousaiPopBody")]
 
@@ -404,14 +406,9 @@ def bonus_symbols(kind):
         button_symbol(p + "WatchAdBtn", "動画を見る", GREEN, w=300, h=84, size=30,
                       extra=[shape("play", [{"fill": "#FFFFFF", "alpha": 1}, {"circle": [-112, 0, 18]},
                                             {"fill": GREEN, "alpha": 1}, {"poly": [-118, -10, -118, 10, -102, 0]}])]),
-        button_symbol(p + "TicketBtn", "チケットを使う", ORANGE, w=300, h=84, size=28, extra=[
-            shape("numPill", [{"fill": NAVY, "alpha": 1}, {"roundRect": [76, -60, 68, 30, 14, 14]}]),
-            text("ticketNumText", "×0", 20, "#FFFFFF", 68, 28, x=76, y=-58, bold=True),
-            {"name": "otamesi", "symbol": p + "OtamesiMC"},
-        ]),
-        {"name": p + "OtamesiMC", "frames": 1,
-         "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-150, -58, 96, 30, 14, 14]}],
-         "children": [text("otamesiText", "おためし", 16, "#FFFFFF", 96, 22, x=-150, y=-54)]},
+        button_symbol(p + "TicketBtn", "チケットを使う", ORANGE, w=300, h=84, size=28,
+                      label_y=TICKET_LABEL_Y, extra=ticket_tags(300, p + "OtamesiMC")),
+        otamesi_symbol(p + "OtamesiMC"),
         button_symbol(p + "NoWatchBtn", "やめる", GREY, w=200, h=68, size=26),
         button_symbol(p + "CloseBtn", "とじる", GREY, w=220, h=72),
         button_symbol(p + "OkBtn", "OK", GREEN, w=220, h=76),
@@ -500,13 +497,9 @@ def kakunin_symbols():
         button_symbol(p + "WatchAdBtn", "動画を見て開ける", GREEN, w=340, h=84, size=28,
                       extra=[shape("play", [{"fill": "#FFFFFF", "alpha": 1}, {"circle": [-132, 0, 18]},
                                             {"fill": GREEN, "alpha": 1}, {"poly": [-138, -10, -138, 10, -122, 0]}])]),
-        button_symbol(p + "TicketBtn", "チケットで開ける", ORANGE, w=340, h=84, size=28, extra=[
-            shape("numPill", [{"fill": NAVY, "alpha": 1}, {"roundRect": [96, -60, 68, 30, 14, 14]}]),
-            text("ticketNumText", "×0", 20, "#FFFFFF", 68, 28, x=96, y=-58, bold=True),
-            {"name": "otamesi", "symbol": p + "OtamesiMC"}]),
-        {"name": p + "OtamesiMC", "frames": 1,
-         "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [-170, -58, 96, 30, 14, 14]}],
-         "children": [text("otamesiText", "おためし", 16, "#FFFFFF", 96, 22, x=-170, y=-54)]},
+        button_symbol(p + "TicketBtn", "チケットで開ける", ORANGE, w=340, h=84, size=28,
+                      label_y=TICKET_LABEL_Y, extra=ticket_tags(340, p + "OtamesiMC")),
+        otamesi_symbol(p + "OtamesiMC"),
         button_symbol(p + "NoWatchBtn", "やめる", GREY, w=200, h=68, size=26),
     ]
     card = [{"fill": CREAM, "alpha": 1}, {"roundRect": [90, 370, 460, 230, 26, 26]},

@@ -80,26 +80,98 @@ def title_children(x, y, w, label, colour=GOLD):
     return [text("titleText", label, 36, colour, w, 50, x=x, y=y + 22)]
 
 
+def moved(cmds, dx, dy):
+    """Drawing commands moved by (dx, dy)."""
+    out = []
+    for c in cmds:
+        c = dict(c)
+        for k in ("rect", "roundRect", "ellipse", "circle"):
+            if k in c:
+                v = list(c[k])
+                v[0], v[1] = v[0] + dx, v[1] + dy
+                c[k] = v
+        if "poly" in c:
+            c["poly"] = [v + (dx if i % 2 == 0 else dy) for i, v in enumerate(c["poly"])]
+        out.append(c)
+    return out
+
+
+def shifted(sym, dx, dy):
+    """A symbol whose drawing and children are all moved by (dx, dy): the same picture, drawn
+    elsewhere about its origin."""
+    sym = dict(sym)
+    if "draw" in sym:
+        sym["draw"] = moved(sym["draw"], dx, dy)
+    kids = []
+    for c in sym.get("children", []):
+        c = dict(c)
+        c["x"] = c.get("x", 0) + dx
+        c["y"] = c.get("y", 0) + dy
+        kids.append(c)
+    if kids:
+        sym["children"] = kids
+    return sym
+
+
+# A push button's hit rectangle is laid centred on its origin and sized to its drawing, so every
+# button is drawn centred on its origin, its shadow included: the face and its lip and shadow
+# (which reach 2 to the right and 6 down) are drawn 1 to the left and 3 up.
+BUTTON_SHADOW_SHIFT = (-1, -3)
+# The round buttons' shadows reach 2 to the right and 5 down.
+ROUND_SHADOW_SHIFT = (-1, -2.5)
+
+
 def button_symbol(name, label, colour, w=200, h=76, size=30, label_name="label", label_colour="#FFFFFF",
-                  extra=None):
-    """A rounded button centred on its origin, with a darker lip and a top gloss."""
+                  extra=None, label_y=None):
+    """A rounded button centred on its origin, with a darker lip and a top gloss; its label
+    centred, or with the top of its box at `label_y`. Parts in `extra` lie inside its face, so
+    that it stays centred."""
     draw = [{"fill": "#000000", "alpha": 0.25}, {"roundRect": [-w / 2 + 2, -h / 2 + 6, w, h, 30, 30]},
             {"fill": darker(colour), "alpha": 1}, {"roundRect": [-w / 2, -h / 2 + 4, w, h, 30, 30]},
             {"fill": colour, "alpha": 1}, {"roundRect": [-w / 2, -h / 2, w, h - 4, 30, 30]},
             {"fill": "#FFFFFF", "alpha": 0.18}, {"roundRect": [-w / 2 + 8, -h / 2 + 4, w - 16, h / 2 - 8, 20, 20]}]
-    children = [text(label_name, label, size, label_colour, w, size + 12, x=-w / 2, y=-size / 2 - 8)]
+    children = [text(label_name, label, size, label_colour, w, size + 12, x=-w / 2,
+                     y=-size / 2 - 8 if label_y is None else label_y)]
     if extra:
         children += extra
-    return {"name": name, "frames": 1, "draw": draw, "children": children}
+    return shifted({"name": name, "frames": 1, "draw": draw, "children": children}, *BUTTON_SHADOW_SHIFT)
+
+
+# A ticket button's two tags, in a row under its raised label inside the face: the trial mark
+# on the left and the ticket count on the right (h 84 and above).
+TICKET_LABEL_Y = -32
+TICKET_TAG_Y, TICKET_TAG_H = 10, 24
+
+
+def ticket_tags(w, otamesi_symbol=None, num_pill=True):
+    """The count's pill and text at the right of a ticket button `w` wide, and the trial mark
+    (a placed symbol of `otamesi_symbol`) at its left."""
+    x = w / 2 - 78
+    tags = []
+    if num_pill:
+        tags.append(shape("numPill", [{"fill": NAVY, "alpha": 1},
+                                      {"roundRect": [x, TICKET_TAG_Y, 68, TICKET_TAG_H, 12, 12]}]))
+    tags.append(text("ticketNumText", "×0", 18, "#FFFFFF", 68, TICKET_TAG_H, x=x, y=TICKET_TAG_Y, bold=True))
+    if otamesi_symbol:
+        tags.append({"name": "otamesi", "symbol": otamesi_symbol, "x": -w / 2 + 10, "y": TICKET_TAG_Y})
+    return tags
+
+
+def otamesi_symbol(name, label_name="otamesiText"):
+    """The trial mark of a ticket button, its top-left corner on its origin."""
+    return {"name": name, "frames": 1,
+            "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [0, 0, 88, TICKET_TAG_H, 12, 12]}],
+            "children": [text(label_name, "おためし", 15, "#FFFFFF", 88, 20, x=0, y=2)]}
 
 
 def close_x_symbol(name):
-    return {"name": name, "frames": 1, "draw": [
+    return {"name": name, "frames": 1, "draw": moved([
         {"fill": "#000000", "alpha": 0.3}, {"circle": [2, 5, 30]},
         {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, 0, 30]},
         {"fill": RED, "alpha": 1}, {"circle": [0, 0, 25]},
         {"fill": "#FFFFFF", "alpha": 1},
-        {"poly": [-12, -8, -8, -12, 0, -4, 8, -12, 12, -8, 4, 0, 12, 8, 8, 12, 0, 4, -8, 12, -12, 8, -4, 0]}]}
+        {"poly": [-12, -8, -8, -12, 0, -4, 8, -12, 12, -8, 4, 0, 12, 8, 8, 12, 0, 4, -8, 12, -12, 8, -4, 0]}],
+        *ROUND_SHADOW_SHIFT)}
 
 
 def arrow_symbol(name, direction, double=False, colour=GOLD):
@@ -111,7 +183,7 @@ def arrow_symbol(name, direction, double=False, colour=GOLD):
             {"fill": NAVY_2, "alpha": 1}, {"circle": [0, 0, 34]},
             {"line": [3, RIM, 1]}, {"circle": [0, 0, 32]}, {"noLine": True},
             {"fill": colour, "alpha": 1}] + [{"poly": p} for p in pts]
-    return {"name": name, "frames": 1, "draw": draw}
+    return {"name": name, "frames": 1, "draw": moved(draw, *ROUND_SHADOW_SHIFT)}
 
 
 def pop(name, body, frames=13, bg_alpha=0.55):
@@ -257,7 +329,8 @@ def preserve_symbols():
                  "children": children})
     syms.append(pop("IkesuNarabikaePop", "IkesuNarabikaePopBody"))
 
-    syms.append({"name": "IkesuIppaiPopBody", "frames": 1, "draw": panel(70, 360, 500, 380), "children": [
+    # The notice's three lines stand clear above its close button.
+    syms.append({"name": "IkesuIppaiPopBody", "frames": 1, "draw": panel(70, 360, 500, 440), "children": [
         text("titleText", "いけすがいっぱい！", 34, GOLD, 440, 46, x=100, y=380, bold=True),
         shape("tank", [{"fill": "#1E5A86", "alpha": 1}, {"roundRect": [230, 450, 180, 100, 20, 20]},
                        {"fill": RIM, "alpha": 0.5}, {"roundRect": [240, 470, 160, 70, 14, 14]}]
@@ -265,7 +338,7 @@ def preserve_symbols():
                       {"ellipse": [248 + (i % 4) * 38, 476 + (i // 4) * 30, 30, 18]}] for i in range(8)], [])),
         text("msg", "いけすに空きがありません。@ショップで魚を売ってから@またハントしよう。".replace("@", "\n"),
              24, "#FFFFFF", 440, 100, x=100, y=566),
-        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 690}]})
+        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 740}]})
     syms.append(pop("IkesuIppaiPop", "IkesuIppaiPopBody", frames=9))
     return syms
 
@@ -289,12 +362,14 @@ def bag_symbols():
     syms.append({"name": "ItemContainerInMC", "frames": 1})
     syms.append({"name": "ItemScrollKnobMC", "frames": 1,
                  "draw": [{"fill": RIM, "alpha": 1}, {"roundRect": [-6, 0, 12, 60, 6, 6]}]})
+    # The list shows 590 high, so that the bag's close button stands above the banner advert at
+    # the foot of the stage.
     syms.append({"name": "ItemScrollBarMC", "frames": 1,
-                 "draw": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [-4, 0, 8, 640, 4, 4]}]})
+                 "draw": [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [-4, 0, 8, 580, 4, 4]}]})
     syms.append({"name": "ItemContainerMC", "frames": 1, "children": [
-        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -10, w + 28, 670, 26, 26]}]),
+        shape("listBack", [{"fill": "#0A223A", "alpha": 1}, {"roundRect": [-14, -10, w + 28, 610, 26, 26]}]),
         {"name": "container", "symbol": "ItemContainerInMC"},
-        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, w + 20, 650]}]),
+        shape("scrollMask", [{"fill": "#FFFFFF", "alpha": 1}, {"rect": [-10, 0, w + 20, 590]}]),
         {"name": "scrollBar", "symbol": "ItemScrollBarMC", "x": w + 6, "y": 4},
         {"name": "scrollCurrentPosition", "symbol": "ItemScrollKnobMC", "x": w + 6, "y": 4}]})
     tabs = ["バトル", "べんり", "かいふく", "たいせつ"]
@@ -306,16 +381,18 @@ def bag_symbols():
     body_children = [
         text("titleText", "アイテム", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         {"name": "itemTabMC", "symbol": "ItemTabMC", "x": 27, "y": 200}]
-    body_draw = panel(14, 110, 612, 960)
+    body_draw = panel(14, 110, 612, 890)
+    # A tab's tap area, centred on its origin (as every button is): placed at the middle of its
+    # tab, 150 x 64 from (20 + 150 i, 200).
     syms.append({"name": "ItemTabHitAreaMC", "frames": 1,
-                 "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 0, 150, 64]}]})
+                 "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [-75, -32, 150, 64]}]})
     for i in range(4):
         body_children.append({"name": "tab%dHitAreaMC" % (i + 1), "symbol": "ItemTabHitAreaMC",
-                              "x": 20 + i * 150, "y": 200})
+                              "x": 20 + i * 150 + 75, "y": 200 + 32})
     body_children += [
         {"name": "itemContainerMC", "symbol": "ItemContainerMC", "x": 50, "y": 300},
         {"name": "nonItemMC", "symbol": "ItemNonItemPanelMC", "x": 320, "y": 560},
-        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 1010}]
+        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 948}]
     # The empty-tab notice is a clip of its own so that it is shown and hidden whole.
     syms.append({"name": "ItemNonItemPanelMC", "frames": 1,
                  "draw": [{"fill": "#FFFFFF", "alpha": 0.12}, {"roundRect": [-220, -44, 440, 88, 34, 34]}],
@@ -352,9 +429,8 @@ def bag_symbols():
                               extra=[{"name": "playMark", "shape": [
                                   {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-170, 0, 20]},
                                   {"fill": "#2F7FD0", "alpha": 1}, {"poly": [-177, -10, -160, 0, -177, 10]}]}]))
-    syms.append(button_symbol("HpKaihukuTicketBtn", "チケットで全回復", "#C88C28", 420, 84, 28, extra=[
-        text("ticketNumText", "×0", 26, "#FFFFFF", 80, 34, x=130, y=-20, align="left", bold=True),
-        {"name": "otamesi", "symbol": "HpKaihukuOtamesiMC", "x": -200, "y": -56}]))
+    syms.append(button_symbol("HpKaihukuTicketBtn", "チケットで全回復", "#C88C28", 420, 84, 28,
+                              label_y=TICKET_LABEL_Y, extra=ticket_tags(420, "HpKaihukuOtamesiMC", False)))
     syms.append(button_symbol("HpKaihukuDaiyaUseBtn", "真珠10個で半分回復", PURPLE, 420, 84, 26,
                               extra=[{"name": "pearl", "shape": [
                                   {"fill": "#FFFFFF", "alpha": 1}, {"circle": [-176, 0, 16]},
@@ -378,9 +454,7 @@ def bag_symbols():
     syms.append({"name": "HpKaihukuTextTicketMC", "frames": 1, "children": [
         text("msg", "チケットを使うとHPが全回復します", 22, "#FFE9A8", 460, 30, x=-230, y=-14)]})
     syms.append(pop("HpKaihukuPop", "HpKaihukuPopBody"))
-    syms.append({"name": "HpKaihukuOtamesiMC", "frames": 1,
-                 "draw": [{"fill": RED, "alpha": 1}, {"roundRect": [0, 0, 110, 32, 14, 14]}],
-                 "children": [text("label", "おためし", 20, "#FFFFFF", 110, 28, x=0, y=2)]})
+    syms.append(otamesi_symbol("HpKaihukuOtamesiMC", "label"))
     return syms
 
 
@@ -481,12 +555,14 @@ def shop_symbols():
     def card(x, y, w, h):
         return [{"fill": CREAM, "alpha": 1}, {"roundRect": [x, y, w, h, 24, 24]}]
 
+    # The item's disc under its name (the name's box ends at 334), clear of it.
     def item_holder_back(x, y):
-        return [{"fill": "#FFFFFF", "alpha": 0.14}, {"circle": [x, y, 70]}, {"fill": CARD, "alpha": 1}, {"circle": [x, y, 62]}]
+        return [{"fill": "#FFFFFF", "alpha": 0.14}, {"circle": [x, y, 62]}, {"fill": CARD, "alpha": 1}, {"circle": [x, y, 55]}]
 
     syms.append({"name": "ShopDetailNormalMC", "frames": 1, "children": [
-        shape("back", item_holder_back(320, 392) + card(90, 470, 460, 130) + card(90, 620, 460, 90)),
-        {"name": "normalItemElementMC", "x": 320, "y": 392},
+        shape("iconBack", item_holder_back(320, 402)),
+        shape("back", card(90, 470, 460, 130) + card(90, 620, 460, 90)),
+        {"name": "normalItemElementMC", "x": 320, "y": 402},
         text("normalNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
         text("normalSetumeiText", "", 22, INK, 430, 110, x=105, y=484, align="left", wrap=True),
         text("normalSyozisuText", "", 22, INK_SOFT, 200, 30, x=106, y=650, align="left"),
@@ -495,8 +571,9 @@ def shop_symbols():
         {"name": "normalMinusBtn", "symbol": "ShopMinusBtn", "x": 384, "y": 666},
         {"name": "normalPlusBtn", "symbol": "ShopPlusBtn", "x": 502, "y": 666}]})
     syms.append({"name": "ShopDetailNormalUroMC", "frames": 1, "children": [
-        shape("back", item_holder_back(320, 395) + card(90, 540, 460, 140)),
-        {"name": "normalUroItemElementMC", "x": 320, "y": 395},
+        shape("iconBack", item_holder_back(320, 410)),
+        shape("back", card(90, 540, 460, 140)),
+        {"name": "normalUroItemElementMC", "x": 320, "y": 410},
         text("normalUroNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
         text("normalUroSetumeiText", "", 22, INK, 430, 120, x=105, y=554, align="left", wrap=True)]})
 
@@ -619,19 +696,20 @@ def zukan_symbols():
     syms.append(arrow_symbol("ZukanRightBtn", 1))
     syms.append(arrow_symbol("ZukanLeft5Btn", -1, True))
     syms.append(arrow_symbol("ZukanRight5Btn", 1, True))
-    syms.append({"name": "ZukanPopBody", "frames": 1, "draw": panel(30, 110, 580, 960) + [
+    # Above the banner advert at the foot of the stage (its top at 1020).
+    syms.append({"name": "ZukanPopBody", "frames": 1, "draw": panel(30, 110, 580, 860) + [
         {"fill": "#061A2E", "alpha": 1}, {"roundRect": [40, 250, 560, 520, 26, 26]}], "children": [
         text("titleText", "さかな図鑑", 38, GOLD, 300, 50, x=170, y=128, bold=True),
         shape("rateBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [170, 196, 300, 44, 22, 22]}]),
         text("completePerText", "コンプ率 0%", 26, "#FFFFFF", 300, 36, x=170, y=200),
         {"name": "zukanContainerListMCDummy", "x": 46, "y": 262},
-        shape("pageBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [240, 900, 160, 56, 28, 28]}]),
-        text("pageNoText", "1/28", 30, "#FFFFFF", 160, 40, x=240, y=908),
-        {"name": "left5Btn", "symbol": "ZukanLeft5Btn", "x": 90, "y": 928},
-        {"name": "leftBtn", "symbol": "ZukanLeftBtn", "x": 180, "y": 928},
-        {"name": "rightBtn", "symbol": "ZukanRightBtn", "x": 460, "y": 928},
-        {"name": "right5Btn", "symbol": "ZukanRight5Btn", "x": 550, "y": 928},
-        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 1020}]})
+        shape("pageBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [240, 800, 160, 56, 28, 28]}]),
+        text("pageNoText", "1/28", 30, "#FFFFFF", 160, 40, x=240, y=808),
+        {"name": "left5Btn", "symbol": "ZukanLeft5Btn", "x": 90, "y": 828},
+        {"name": "leftBtn", "symbol": "ZukanLeftBtn", "x": 180, "y": 828},
+        {"name": "rightBtn", "symbol": "ZukanRightBtn", "x": 460, "y": 828},
+        {"name": "right5Btn", "symbol": "ZukanRight5Btn", "x": 550, "y": 828},
+        {"name": "closeBtn", "symbol": "ShopsCloseBtn", "x": 320, "y": 922}]})
     syms.append(pop("ZukanPop", "ZukanPopBody"))
 
     # The detail.

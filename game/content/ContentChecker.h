@@ -162,6 +162,10 @@ void checkFieldCast(Checker& c, const rt::Library& lib, std::span<const int> fie
 void checkGacha(Checker& c);
 // ContentCheckSurround.cpp: the help, ending and opening clips' symbols, children and frames.
 void checkSurround(Checker& c, const std::string& contentRoot);
+// ContentCheckButtons.cpp: every clip the game registers as a push button (buttonSymbols) is in
+// the library of `contentRoot` and drawn centred on its origin, within a pixel.
+const std::vector<std::string_view>& buttonSymbols();
+void checkButtons(Checker& c, const std::string& contentRoot);
 // ContentCheckAdverts.cpp: the advert screens' symbols (children, pages, animations), the own
 // wall's bitmaps and the 13 tips of the still interstitial.
 void checkAdverts(Checker& c, const std::string& contentRoot);

@@ -81,6 +81,7 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
     contentCheck::checkGacha(c);
     contentCheck::checkSurround(c, contentRoot);
     contentCheck::checkAdverts(c, contentRoot);
+    contentCheck::checkButtons(c, contentRoot);
     contentCheck::checkNotices(c);
     report << "content check: " << c.facts() << " facts, " << c.failed() << " broken\n";
     return c.failed() == 0;
