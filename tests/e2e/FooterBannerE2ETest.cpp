@@ -13,9 +13,8 @@
 #include "Pop/ItemPop.h"
 #include "engine/display/Stage.h"
 #include "engine/input/MouseEvent.h"
-#include "engine/net/ScriptedTransport.h"
-#include "jp/quillmaren/max/MaxStub.h"
 #include "mc/KetteiBtnMC.h"
+#include "support/DesktopBanner.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
@@ -23,15 +22,8 @@
 
 namespace {
 
+using testsupport::shownBanner;
 using testsupport::stageBounds;
-
-// The stub's banner as the stage shows it, or null.
-const rt::DisplayObject* shownBanner(rt::Runtime& rt) {
-    auto* layer = rt::Stage::of(rt).getChildByName(quillmaren::max::MaxStub::AD_LAYER_NAME);
-    if (!layer || !layer->visible() || !layer->asContainer()) return nullptr;
-    const rt::DisplayObject* banner = layer->asContainer()->getChildByName("Max_320x50");
-    return banner && banner->visible() ? banner : nullptr;
-}
 
 struct FooterButton {
     const char* name;
@@ -54,17 +46,9 @@ TEST(FooterBanner, EveryFooterButtonStandsAboveTheBannerAndTakesItsTap) {
     for (const auto& c : buttons) {
         SCOPED_TRACE(c.name);
         testsupport::GameWorld w;
-        // The advert units as the maker's server names them, so that the desktop's stub shows its
-        // banner as it does in the game's window.
-        w.server->answer(
-            "/api_v1/get_max.php",
-            rt::ScriptedTransport::Answer::ok(
-                "max_re_and=rv-desk&max_in_and=is-desk&max_ban_and=bn-desk&max_rec_and=mr-desk"));
         MainSettings settings;
         settings.mainSceneClass = Main::gameMainScene();
-        w.start(settings);
-        w.root->adManager->setup(std::string("desktop-id"), true);
-        w.h.step(3);
+        w.startWithDesktopAdverts(settings);
         ASSERT_TRUE(w.root->adManager->maxAd().isInitializedSDK());
         w.passTheOpening();
         w.root->sceneController->toScene(w.root->mainSceneClass);

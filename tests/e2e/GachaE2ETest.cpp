@@ -256,7 +256,7 @@ TEST_F(GachaE2E, APearlSpinsNewMaskIsWornInDressUpAndAfterARestart) {
     for (auto& c : dress.kisekaeContainersMC->kisekaeContainerVec)
         if (c->kisekaeNo == mask) cell = c.get();
     ASSERT_NE(cell, nullptr);
-    tap(*cell);
+    tap(*cell->wakuMC);  // the cell's card, where it is drawn in the list
     w.h.step();
     EXPECT_EQ(sm().playerSoubiHead, mask);
     auto maskPicture = root->bitmapDataMaster->getSoubiHeadSh(mask, 1);

@@ -8,6 +8,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "support/DesktopDevice.h"
+#include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"
 
@@ -69,6 +70,16 @@ void GameWorld::passTheOpening() {
     for (int key = 1; key <= 16; ++key)
         sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] =
             StatusManager::EVENT_STAT_END;
+}
+
+Main& GameWorld::startWithDesktopAdverts(MainSettings settings) {
+    server->answer("/api_v1/get_max.php",
+                   rt::ScriptedTransport::Answer::ok(
+                       "max_re_and=rv-desk&max_in_and=is-desk&max_ban_and=bn-desk&max_rec_and=mr-desk"));
+    Main& main = start(std::move(settings));
+    main.adManager->setup(std::string("desktop-id"), true);
+    h.step(3);
+    return main;
 }
 
 Main& GameWorld::startPastTheOpening() {

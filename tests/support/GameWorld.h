@@ -60,6 +60,10 @@ class GameWorld {
     // A diver past the opening and the first layer's tutorials: the terms agreed, no hand-over
     // from the title, story keys 1 to 16 ended. Call after `start`.
     void passTheOpening();
+    // `start` with the advert units as the maker's server names them and the advert manager set
+    // up as the desktop's game sets it up, so that the desktop's stub shows its banner at the
+    // foot of the stage as in the game's window.
+    Main& startWithDesktopAdverts(MainSettings settings = {});
     // The root started with the scene of play as its scene class (none started yet) and a diver
     // past the opening, as `passTheOpening` leaves him.
     Main& startPastTheOpening();
