@@ -468,6 +468,10 @@ const std::vector<DialogCase>& dialogCases() {
          [](S& s) -> rt::DisplayObject* {
              return s.licensePop ? s.licensePop->profileMC->kigaeruBtn.get() : nullptr;
          }},
+        {"licence-achievements", [](S& s) { s.openLicensePop(0); }, slotOf(&S::licensePop), 40,
+         [](S& s) -> rt::DisplayObject* {
+             return s.licensePop ? s.licensePop->_mc->getChildByName("zissekiBtn") : nullptr;
+         }},
         {"name-confirm",
          [](S& s) {
              placeAlone<FirstSetupKakuninPop>(s, s.firstSetupKakuninPop,
