@@ -3,28 +3,14 @@
 // or a hidden part reaching out on one side, is reported by name with its box.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "TextManager.h"
-#include "content/ContentValidator.h"
-#include "engine/storage/Storage.h"
-#include "support/TempDir.h"
+#include "support/LibraryCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string check(const fs::path& root) {
-    std::ostringstream report;
-    validateContent(report, TextManager::installationDirectoryReader(), root.string());
-    return report.str();
-}
-
 TEST(ButtonContent, EveryShippedButtonIsDrawnCentredOnItsOrigin) {
-    const std::string report = check(rt::Storage::defaultApplicationDirectory());
+    const std::string report = testsupport::contentReport(testsupport::LibraryCopy::shipped());
     EXPECT_EQ(report.find("NG library: the button"), std::string::npos) << report;
 }
 
@@ -45,20 +31,11 @@ TEST(ButtonContent, AButtonDrawnBesideItsOriginIsNamedWithItsBox) {
          R"({"name": "otamesi", "symbol": "TeikiBonusMoneyOtamesiMC", "x": -141.0, "y": -70, "visible": false})",
          "the button TeikiBonusMoneyTicketBtn is drawn over"},
     };
-    const fs::path shipped = rt::Storage::defaultApplicationDirectory();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        storage_test::TempDir dir;
-        fs::copy(shipped / "library", dir.path() / "library", fs::copy_options::recursive);
-        const fs::path file = dir.path() / "library" / c.file;
-        std::ifstream in(file);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        in.close();
-        const auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << "the shipped drawing changed: " << c.from;
-        text.replace(at, c.from.size(), c.to);
-        std::ofstream(file) << text;
-        const std::string report = check(dir.path());
+        testsupport::LibraryCopy copy;
+        ASSERT_TRUE(copy.replace(c.file, c.from, c.to)) << "the shipped drawing changed: " << c.from;
+        const std::string report = copy.report();
         EXPECT_NE(report.find(c.reported), std::string::npos) << report;
     }
 }

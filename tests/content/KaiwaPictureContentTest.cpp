@@ -2,19 +2,14 @@
 // the file and row of the conversation that shows or gives it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "TextManager.h"
 #include "content/ContentValidator.h"
-#include "engine/storage/Storage.h"
-#include "support/TempDir.h"
+#include "support/LibraryCopy.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(KaiwaPictureContent, APictureTheLibraryLacksIsNamedWithTheRowThatShowsIt) {
     struct Case {
@@ -30,24 +25,14 @@ TEST(KaiwaPictureContent, APictureTheLibraryLacksIsNamedWithTheRowThatShowsIt) {
         {"menus.json", "episode_picture_067",
          "event_get_picture_zizou gives the photograph episode_picture_067"},
     };
-    const fs::path shipped = rt::Storage::defaultApplicationDirectory();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " gone from " + c.file);
-        storage_test::TempDir dir;
-        fs::copy(shipped / "library", dir.path() / "library", fs::copy_options::recursive);
-        const fs::path lib = dir.path() / "library" / c.file;
-        std::ifstream in(lib);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        in.close();
-        const std::string name = std::string("\"") + c.picture + "\"";
-        const auto at = text.find(name);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, name.size(), "\"episode_picture_gone\"");
-        std::ofstream(lib) << text;
+        testsupport::LibraryCopy copy;
+        ASSERT_TRUE(copy.replace(c.file, std::string("\"") + c.picture + "\"", "\"episode_picture_gone\""));
 
         std::ostringstream report;
         EXPECT_FALSE(
-            validateContent(report, TextManager::installationDirectoryReader(), dir.path().string()));
+            validateContent(report, TextManager::installationDirectoryReader(), copy.root().string()));
         const std::string out = report.str();
         const auto line = out.find(c.reported);
         ASSERT_NE(line, std::string::npos) << out;
