@@ -567,6 +567,9 @@ TEST_F(ContactSheet, EveryDialogOfTheSceneOfPlayStandsOnTheScreenAndDrawsItsPart
 }
 
 TEST_F(ContactSheet, EveryButtonOfEveryDialogTakesAPressOnItsFaceAndNoneBesideIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "played over every dialog by the plain build";
+#endif
     for (const DialogCase& c : dialogCases()) {
         SCOPED_TRACE(c.name);
         testsupport::GameWorld w;
@@ -617,6 +620,9 @@ TEST_F(ContactSheet, EveryButtonOfEveryDialogTakesAPressOnItsFaceAndNoneBesideIt
 }
 
 TEST_F(ContactSheet, EveryDialogKeepsItsButtonsAndTextsClearOfTheBannerAndOfEachOther) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "played over every dialog by the plain build";
+#endif
     int withBanner = 0;
     for (const DialogCase& c : dialogCases()) {
         SCOPED_TRACE(c.name);
