@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "FieldStart.h"
 #include "InputScript.h"
 #include "Route.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Geom.h"
 #include "engine/platform/App.h"
+#include "field/FieldStart.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/storage/Storage.h"
 
 namespace {

@@ -24,7 +24,6 @@
 
 #include "AllocationCount.h"
 #include "Main.h"
-#include "MainScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
@@ -32,6 +31,7 @@
 #include "field/FieldTags.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 

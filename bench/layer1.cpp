@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
@@ -23,6 +22,7 @@
 #include "lib/StatusManager.h"
 #include "mc/EnemyMC.h"
 #include "mc/OpMC.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Route.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "ButtonManager.h"
-#include "MainScene.h"
 #include "SoundDG.h"
 #include "TitleScene.h"
 #include "corvane/core/Log.h"
@@ -18,6 +17,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "system/Ad/AdManager.h"
 #include "system/DataIkouPop.h"
 #include "system/GameDevice.h"

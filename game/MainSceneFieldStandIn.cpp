@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "engine/assets/Library.h"
 #include "engine/display/Shape.h"
 #include "field/FieldTags.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 
 namespace {
 template <class T>

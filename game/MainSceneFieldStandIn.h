@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MainSceneField.h"
+#include "field/MainSceneField.h"
 
 class MainSceneFieldStandIn : public MainSceneField {
   public:

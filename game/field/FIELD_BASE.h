@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "MainSceneField.h"
 #include "engine/display/MovieClip.h"
 #include "field/FieldFigures.h"
 #include "field/FieldScene.h"
+#include "field/MainSceneField.h"
 #include "field/NodeMemo.h"
 #include "lib/EasingAnimHelper.h"
 #include "lib/Pro.h"

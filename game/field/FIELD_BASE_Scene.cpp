@@ -1,13 +1,13 @@
 // What FIELD_BASE answers the scene of play beyond its step: the hand-over of the scene, the hunt,
 // the fish list and the diver's place.
 #include "Main.h"
-#include "MainSceneFieldScene.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldScene.h"
 #include "lib/StatusManager.h"
 #include "mc/EnemyMC.h"
+#include "scene/hosting/MainSceneFieldScene.h"
 
 namespace {
 using SM = StatusManager;

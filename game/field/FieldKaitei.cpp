@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneOpScene.h"
 #include "building/BuildingMCBase.h"
 #include "building/TatemonoKinds.h"
 #include "check/CheckMCBase.h"
@@ -18,6 +16,8 @@
 #include "mc/Op3MC.h"
 #include "npc/NpcCharacter.h"
 #include "npc/NpcMCBase.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneOpScene.h"
 
 namespace {
 using SM = StatusManager;

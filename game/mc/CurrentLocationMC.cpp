@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
@@ -11,6 +10,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 
 RT_BIND_CLASS(CurrentLocationMC, "CurrentLocationMC");
 

@@ -6,7 +6,7 @@
 
 #include "Tables.h"
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 

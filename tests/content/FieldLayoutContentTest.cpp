@@ -6,11 +6,11 @@
 #include <string>
 
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
+#include "contentcheck/FieldLayoutCheck.h"
+#include "contentcheck/FieldWalkCheck.h"
 #include "engine/assets/Library.h"
-#include "field/FieldLayoutCheck.h"
 #include "field/FieldTags.h"
-#include "field/FieldWalkCheck.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "Pop/KaiwaTags.h"
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "support/LibraryCopy.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/MapDispMC.h"
+#include "scene/MainScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

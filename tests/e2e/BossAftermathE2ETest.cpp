@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/IkesuIppaiPop.h"
@@ -23,6 +22,7 @@
 #include "field/FieldPlace.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/BattleWin.h"
 #include "support/DeepSeabedWorld.h"
 

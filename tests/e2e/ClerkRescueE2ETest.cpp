@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "field/FIELD_BASE.h"
@@ -16,6 +15,7 @@
 #include "lib/StatusManager.h"
 #include "mc/CurrentLocationMC.h"
 #include "npc/NpcMCBase.h"
+#include "scene/MainScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneFieldScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/HpKaihukuPop.h"
@@ -45,6 +43,8 @@
 #include "mc/UsingItemDispMC.h"
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneFieldScene.h"
 #include "support/ScenePlayWorld.h"
 #include "system/Ad/AdManager.h"
 #include "system/SaveValue.h"

@@ -19,9 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "FieldStart.h"
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
@@ -80,7 +78,7 @@
 #include "Pop/WorldMapPop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
-#include "content/ContentChecker.h"
+#include "contentcheck/ContentChecker.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/PngCodec.h"
@@ -88,10 +86,12 @@
 #include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "field/FieldStart.h"
 #include "field/FieldTags.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/ProfileMC.h"
+#include "scene/MainScene.h"
 #include "support/ButtonFaces.h"
 #include "support/DesktopBanner.h"
 #include "support/GameWorld.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
@@ -22,6 +21,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/AimedThrows.h"
 #include "support/DeepSeabedWorld.h"
 #include "support/GameWorld.h"

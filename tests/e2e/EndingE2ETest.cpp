@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Pop/EndingPop.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
@@ -27,12 +25,14 @@
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
 #include "field/FIELD_BASE.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/SlideShowMC.h"
+#include "scene/MainScene.h"
 #include "support/PadWalk.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"

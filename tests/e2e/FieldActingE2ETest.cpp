@@ -13,9 +13,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneFieldScene.h"
-#include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemShopKakuninPop.h"
@@ -49,6 +46,9 @@
 #include "mc/QuestContainerMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneFieldScene.h"
+#include "scene/hosting/MainSceneStory.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/Taps.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/assets/Library.h"
@@ -17,6 +16,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/MapDispMC.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "system/SceneController.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Tables.h"
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
@@ -23,6 +22,7 @@
 #include "mc/CurrentLocationMC.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/BaseSharedObject.h"

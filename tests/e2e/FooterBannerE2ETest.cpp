@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/IkesuPop.h"
 #include "Pop/ItemPop.h"
 #include "engine/display/Stage.h"
 #include "engine/input/MouseEvent.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/DesktopBanner.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaKisekaeGetPop.h"
 #include "Pop/GachaKisekaeRewordPop.h"
@@ -33,6 +32,7 @@
 #include "mc/KisekaeContainersMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
+#include "scene/MainScene.h"
 #include "support/LateAds.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "TitleScene.h"
@@ -13,6 +12,7 @@
 #include "engine/storage/SqlConnection.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/BaseSharedObject.h"

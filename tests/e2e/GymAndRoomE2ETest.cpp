@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -18,6 +17,7 @@
 #include "mc/CurrentLocationMC.h"
 #include "mc/MapDispMC.h"
 #include "npc/NpcCharacter.h"
+#include "scene/MainScene.h"
 #include "support/PlaceWorld.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/QuestPop.h"
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

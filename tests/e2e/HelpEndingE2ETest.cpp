@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/EndingPop.h"
 #include "Pop/HelpIchiranPop.h"
 #include "Pop/HelpPop.h"
@@ -19,6 +18,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/SlideShowMC.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Loading.h"

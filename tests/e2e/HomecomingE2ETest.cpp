@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneFieldScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneFieldScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

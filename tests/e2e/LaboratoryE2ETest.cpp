@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/ItemShopKakuninPop.h"
 #include "Pop/ItemShopPop.h"
 #include "Pop/KaiwaBoxPop.h"
@@ -27,6 +26,7 @@
 #include "mc/MapRewardMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "scene/MainScene.h"
 #include "support/BattleWin.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"

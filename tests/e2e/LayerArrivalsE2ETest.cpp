@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -26,6 +25,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "npc/NpcFriendFishBase.h"
 #include "npc/NpcMCBase.h"
+#include "scene/MainScene.h"
 #include "support/DeepSeabedWorld.h"
 #include "support/GameWorld.h"
 #include "support/PlaceWorld.h"

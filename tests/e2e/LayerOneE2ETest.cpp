@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/HelpPop.h"
@@ -26,6 +25,7 @@
 #include "mc/FishElementMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/Op3MC.h"
+#include "scene/MainScene.h"
 #include "support/BattleWin.h"
 #include "support/StoryPlayWorld.h"
 #include "support/Taps.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
 #include "engine/display/Stage.h"
@@ -26,6 +25,7 @@
 #include "mc/MapDispMC.h"
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
+#include "scene/MainScene.h"
 #include "support/KaiteiWorld.h"
 #include "system/SceneController.h"
 

@@ -9,8 +9,6 @@
 #include <random>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Pop/FirstSetupKakuninPop.h"
 #include "Pop/FirstSetupPop.h"
 #include "Pop/FirstSoubiKakuninPop.h"
@@ -29,6 +27,7 @@
 #include "engine/platform/render/SdlRenderer.h"
 #include "engine/storage/SqlConnection.h"
 #include "field/FieldKaitei.h"
+#include "field/MainSceneField.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -41,6 +40,7 @@
 #include "mc/OpMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/WorldMapIcons.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/IkesuPop.h"
 #include "Pop/ItemShopKakuninPop.h"
 #include "Pop/ItemShopPop.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/StatusManager.h"
 #include "mc/ZissekiTutiMC.h"
+#include "scene/MainScene.h"
 #include "support/ButtonFaces.h"
 #include "support/ScenePlayWorld.h"
 

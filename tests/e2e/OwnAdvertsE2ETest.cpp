@@ -10,7 +10,6 @@
 
 #include "Appjisha.h"
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/MenuPop.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/HelpPop.h"
 #include "Pop/IkesuPop.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/QuestClearPop.h"
 #include "Pop/QuestPop.h"
@@ -35,6 +34,7 @@
 #include "mc/QuestContainerMC.h"
 #include "mc/RouletteMC.h"
 #include "mc/TakarabakoContainersMC.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LateAds.h"
 #include "support/LibraryWithoutFields.h"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/QuestPop.h"
 #include "field/FieldHooks.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/QuestContainerMC.h"
+#include "scene/MainScene.h"
 #include "support/StoryPlayWorld.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Pop/TitleMsgErrorRetryPop.h"
 #include "TitleScene.h"
@@ -23,6 +22,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
+#include "scene/MainScene.h"
 #include "support/LocalServer.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"

@@ -2,12 +2,12 @@
 // swims through the opened way with the pad on the same visit.
 #include <gtest/gtest.h>
 
-#include "MainScene.h"
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "building/BuildingMCBase.h"
 #include "field/FieldPlace.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/PadWalk.h"
 #include "support/PlaceWorld.h"
 #include "support/Taps.h"

@@ -9,9 +9,7 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
-#include "MainSceneStory.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
@@ -30,6 +28,8 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneStory.h"
 #include "support/KaiwaWorld.h"
 #include "support/LateAds.h"
 #include "support/ScenePlayWorld.h"

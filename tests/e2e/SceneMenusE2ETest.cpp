@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
@@ -25,6 +24,7 @@
 #include "engine/storage/SqlConnection.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"

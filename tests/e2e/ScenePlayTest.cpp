@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/IkesuPop.h"
@@ -25,6 +24,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/ZissekiTutiMC.h"
+#include "scene/MainScene.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "TitleScene.h"
 #include "corvane/utility/Device.h"
@@ -22,6 +21,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"

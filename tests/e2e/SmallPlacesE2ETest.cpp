@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "MainSceneStory.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
@@ -30,6 +29,7 @@
 #include "mc/CurrentLocationMC.h"
 #include "mc/FadeMC.h"
 #include "mc/MapDispMC.h"
+#include "scene/hosting/MainSceneStory.h"
 #include "support/PlaceWorld.h"
 #include "support/TableText.h"
 

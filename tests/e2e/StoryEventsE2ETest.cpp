@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/FirstSetupKakuninPop.h"
@@ -40,6 +38,7 @@
 #include "engine/storage/SqlConnection.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldKaitei.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -49,6 +48,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/Op3MC.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/StoryPlayWorld.h"
 #include "support/Taps.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
@@ -30,6 +29,7 @@
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KaiwaPictureMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/Taps.h"

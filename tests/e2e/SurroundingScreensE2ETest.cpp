@@ -11,8 +11,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Pop/FirstSetupKakuninPop.h"
 #include "Pop/FirstSetupPop.h"
 #include "Pop/FirstSoubiPop.h"
@@ -26,6 +24,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/MapDispMC.h"
@@ -33,6 +32,7 @@
 #include "mc/PlayerMC.h"
 #include "mc/SoundBgmSlider.h"
 #include "mc/WorldMapIcons.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 #include "system/Loading.h"

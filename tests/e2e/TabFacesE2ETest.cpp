@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "MainScene.h"
 #include "Pop/GachaKisekaeResultPop.h"
 #include "Pop/GachaPop.h"
 #include "Pop/ItemPop.h"
@@ -15,6 +14,7 @@
 #include "lib/StatusManager.h"
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
+#include "scene/MainScene.h"
 #include "support/ButtonFaces.h"
 #include "support/ScenePlayWorld.h"
 

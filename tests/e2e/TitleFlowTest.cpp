@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/LineAtPop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
@@ -32,6 +31,7 @@
 #include "lib/StatusManager.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
+#include "scene/MainScene.h"
 #include "support/DesktopDevice.h"
 #include "support/ShellWorld.h"
 #include "support/ShownTexts.h"

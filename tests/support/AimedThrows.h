@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/HelpPop.h"
@@ -20,6 +19,7 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/StatusEnemyMC.h"
+#include "scene/MainScene.h"
 #include "support/Taps.h"
 
 namespace testsupport {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "MainScene.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/HelpPop.h"
@@ -14,6 +13,7 @@
 #include "lib/CurveAnimHelper.h"
 #include "mc/BattleButtonMC.h"
 #include "mc/BattleFieldMC.h"
+#include "scene/MainScene.h"
 #include "support/Taps.h"
 
 namespace testsupport {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "TitleScene.h"
 #include "engine/display/Stage.h"
 #include "engine/net/ScriptedTransport.h"
 #include "lib/Pro.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "system/SceneController.h"
 

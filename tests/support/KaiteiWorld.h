@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 

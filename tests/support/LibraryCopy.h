@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TextManager.h"
-#include "content/ContentValidator.h"
+#include "contentcheck/ContentValidator.h"
 #include "engine/storage/Storage.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LicensePop.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -22,6 +21,7 @@
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"

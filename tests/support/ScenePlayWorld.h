@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "MainSceneFieldStandIn.h"
 #include "Pop/BattlePop.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -21,6 +20,7 @@
 #include "mc/BattleButtonMC.h"
 #include "mc/BattleFieldMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/BattleWorld.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"

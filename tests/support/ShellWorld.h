@@ -6,11 +6,11 @@
 #include <random>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
+#include "scene/MainScene.h"
 #include "support/StubScene.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"

@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
-#include "MainSceneField.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/FirstSetupKakuninPop.h"
@@ -36,6 +34,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
 #include "field/FIELD_BASE.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -43,6 +42,7 @@
 #include "mc/FishElementMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KetteiBtnMC.h"
+#include "scene/MainScene.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Loading.h"

@@ -4,11 +4,11 @@
 // frames. Gives the conversation ids the box showed, in order.
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "engine/platform/headless/Headless.h"
 #include "mc/KaiwaBoxMC.h"
+#include "scene/MainScene.h"
 #include "support/Taps.h"
 
 namespace testsupport {

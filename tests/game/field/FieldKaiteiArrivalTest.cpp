@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -18,6 +17,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "npc/NpcCharacter.h"
+#include "scene/MainScene.h"
 #include "support/KaiteiWorld.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
-#include "MainSceneStory.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"
@@ -20,6 +18,8 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/KaiwaBoxMC.h"
+#include "scene/MainScene.h"
+#include "scene/hosting/MainSceneStory.h"
 #include "support/KaiteiWorld.h"
 #include "support/Taps.h"
 

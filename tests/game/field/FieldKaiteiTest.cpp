@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Main.h"
-#include "MainScene.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
@@ -20,6 +19,7 @@
 #include "mc/Op2MC.h"
 #include "mc/Op3MC.h"
 #include "mc/PlayerMC.h"
+#include "scene/MainScene.h"
 #include "support/KaiteiWorld.h"
 #include "system/SceneController.h"
 

@@ -1,0 +1,225 @@
+// The scene's quest dialogs: the board, its redraw offer, the detail and the clear screen; their
+// slots in the frame's order, their openers, the redraw paid by a video or a ticket, and what the
+// board and the quest conversations ask of the scene.
+#include <string>
+
+#include "Main.h"
+#include "Pop/MainScenePop.h"
+#include "Pop/QuestClearPop.h"
+#include "Pop/QuestPop.h"
+#include "Pop/QuestResetPop.h"
+#include "Pop/QuestShosaiPop.h"
+#include "common/MyUtil.h"
+#include "engine/core/Log.h"
+#include "engine/display/TextField.h"
+#include "field/FIELD_BASE.h"
+#include "field/FieldFigures.h"
+#include "field/FieldHooks.h"
+#include "field/MainSceneField.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "lib/Tutility.h"
+#include "scene/MainScene.h"
+#include "scene/MainSceneBits.h"
+#include "scene/MainSceneRewards.h"
+#include "system/Ad/AdManager.h"
+
+namespace {
+
+using scenebits::status;
+
+using SM = StatusManager;
+
+void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
+    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
+}
+
+constexpr int ACHIEVEMENT_VIDEO = 54;
+constexpr int TUTI_GET_PEARL = 1;
+
+}  // namespace
+
+// The board's side of the scene.
+
+void MainSceneRewards::questSyousaiStart(int orderQuestNo) {
+    scene_.questSyousaiStart(orderQuestNo);
+}
+
+void MainSceneRewards::questPowerUpReceiptStart(int code) {
+    scene_.questHousyuGetStart(code, 1, 1);
+}
+
+void MainSceneRewards::questRouletteStart() {
+    scene_.questRouletteStart();
+}
+
+void MainSceneRewards::questKaiwaStartStory(int kaiwaId, std::function<void()> end) {
+    scene_.kaiwaStartStory(kaiwaId, std::move(end));
+}
+
+void MainSceneRewards::questMokutekitiSyori() {
+    auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
+    if (!field) {
+        scene_.neighbour("field.questMokutekitiSyori");
+        return;
+    }
+    field->questMokutekitiSyori();
+}
+
+void MainSceneRewards::questHudCurrency() {
+    const StatusManager& sm = status();
+    setText(scene_.moneyText, MyUtil::numberFormat(sm.money));
+    // The pearls are written as plain digits.
+    setText(scene_.daiyaText, std::to_string(static_cast<long long>(sm.pearl)));
+}
+
+bool MainSceneRewards::videoAdPlaying() const {
+    return Main::root().adManager->isPlayingVideoAd();
+}
+
+void MainSceneRewards::questHandedOver(int orderQuestNo) {
+    StatusManager& sm = status();
+    if (orderQuestNo < 1 || orderQuestNo > SM::ORDER_QUEST_NUM_MAX) {
+        rt::Log::warning("MainScene: a hand-over names quest slot " + std::to_string(orderQuestNo) +
+                         "; ignored");
+        return;
+    }
+    sm.questClearSyori(orderQuestNo);
+    scene_.questClearStart(orderQuestNo, 0);
+    questMokutekitiSyori();
+}
+
+// Slots.
+
+void MainScene::addQuestSlots() {
+    pops_.add(questPop, {.act =
+                             [this](QuestPop& p) {
+                                 if (p.buttonFlg & QuestPop::BTN_CLOSE) p.closePop();
+                                 if (p.buttonFlg & QuestPop::BTN_RESET) {
+                                     if (auto* reset = pops_.open(
+                                             questResetPop, [] { return std::make_shared<QuestResetPop>(); }))
+                                         reset->startPop();
+                                 }
+                             },
+                         .followUp =
+                             [this] {
+                                 restartEncount();
+                                 reloadQuestDisp();
+                             }});
+    pops_.add(
+        questResetPop, {.act = [this](QuestResetPop& p) {
+            const int b = p.buttonFlg;
+            if (b & QuestResetPop::BTN_CLOSE) {
+                p.closePop();
+            } else if (b & QuestResetPop::BTN_AD) {
+                Tutility::toEnabled(*p.closeBtn, false);
+                Tutility::toEnabled(*p.adWatchBtn, false);
+                std::weak_ptr<QuestResetPop> offer = questResetPop;
+                Main::root().adManager->playRewardedAd(QuestResetPop::PLACEMENT,
+                                                       alive_.wrap([this, offer](const std::string& result) {
+                                                           if (auto pop = offer.lock()) {
+                                                               Tutility::toEnabled(*pop->closeBtn, true);
+                                                               Tutility::toEnabled(*pop->adWatchBtn, true);
+                                                           }
+                                                           if (result == "canceled") return;
+                                                           if (result != "finished") {
+                                                               // "failed", "timeout" and any answer the
+                                                               // advert manager does not name.
+                                                               openNoAdPop(false);
+                                                               return;
+                                                           }
+                                                           questRedraw();
+                                                           StatusManager& sm = status();
+                                                           ++sm.logCntReward;
+                                                           sm.addZissekiCnt(ACHIEVEMENT_VIDEO, 1);
+                                                           resetInterInterval();
+                                                           sm.onFlush("reward");
+                                                       }));
+            } else if ((b & QuestResetPop::BTN_TICKET) && p.adBtnStatus != SM::ADWATCH_STAT_NORMAL) {
+                // The count is read again at the tap: a ticket is spent only while one is held.
+                StatusManager& sm = status();
+                if (p.adBtnStatus == SM::ADWATCH_STAT_TICKET_STOCK && sm.adSkipTicketStock > 0) {
+                    sm.addAdSkipTicketStock(-1);
+                } else if (p.adBtnStatus == SM::ADWATCH_STAT_TICKET_OTAMESHI && sm.adSkipTicketOtameshi > 0) {
+                    sm.addAdSkipTicketOtameshi(-1);
+                } else {
+                    p.setButtons();
+                    return;
+                }
+                questRedraw();
+            }
+        }});
+    pops_.add(questShosaiPop, {.act = [this](QuestShosaiPop& p) {
+                  const int b = p.buttonFlg;
+                  if (b & QuestShosaiPop::BTN_CLOSE) {
+                      p.closePop();
+                  } else if (b & QuestShosaiPop::BTN_ZYUTAKU) {
+                      if (questPop) questPop->questStart(p.orderQuestNo);
+                      p.closePop();
+                  } else if (b & QuestShosaiPop::BTN_MAP) {
+                      if (!worldMapPop) openWorldMapPop();
+                  }
+              }});
+    pops_.add(questClearPop, {.act = [this](QuestClearPop& p) {
+                  if (!(p.buttonFlg & QuestClearPop::BTN_CLOSE)) return;
+                  p.closePop();
+                  if (p.tutorialFlg == 0) {
+                      showInterNow("quest_clear");
+                      if (!questPop) {
+                          openQuestPop();
+                          reloadQuestDisp();
+                      }
+                  } else {
+                      fieldhooks::callLayerOne(fieldMC.get(), "endQuestClear");
+                  }
+                  // The diver and the companion turn to their stand-by pose.
+                  if (auto* field = dynamic_cast<FIELD_BASE*>(fieldMC.get())) {
+                      for (auto* figure : {field->playerMC, field->friendMC})
+                          if (auto* walker = dynamic_cast<FieldWalker*>(figure)) walker->changeVectorTaiki();
+                  } else {
+                      neighbour("playerMC.changeVectorTaiki");
+                      neighbour("friendMC.changeVectorTaiki");
+                  }
+              }});
+}
+
+// The redraw of all three quests, paid: the offer closes with a pearl, the board shows the new
+// quests and the field its markers.
+void MainScene::questRedraw() {
+    if (questResetPop && questResetPop->stat > 0) {
+        Tutility::toEnabled(*questResetPop->closeBtn, true);
+        Tutility::toEnabled(*questResetPop->adWatchBtn, true);
+        questResetPop->closePop();
+        itemGetTutiStart(TUTI_GET_PEARL, 1, 0);
+        refreshCurrency();
+    }
+    status().reloadQuestAll();
+    if (questPop) questPop->setRefreshAll();
+    rewards->questMokutekitiSyori();
+}
+
+// Openers.
+
+void MainScene::openQuestPopFirst() {
+    if (auto* pop = pops_.open(questPop, [] { return std::make_shared<QuestPop>(); })) {
+        pop->startPop(rewards.get(), 1);
+        questBtn->setVisible(true);
+        questBtn->setAlpha(1);
+    }
+}
+
+void MainScene::openQuestPop() {
+    if (auto* pop = pops_.open(questPop, [] { return std::make_shared<QuestPop>(); }))
+        pop->startPop(rewards.get());
+}
+
+void MainScene::questSyousaiStart(int index) {
+    if (auto* pop = pops_.open(questShosaiPop, [] { return std::make_shared<QuestShosaiPop>(); }))
+        pop->startPop(index);
+}
+
+void MainScene::questClearStart(int orderQuestTemp, int tutorialFlg) {
+    if (auto* pop = pops_.open(questClearPop, [] { return std::make_shared<QuestClearPop>(); }))
+        pop->startPop(orderQuestTemp, tutorialFlg,
+                      alive_.wrap([this](int levels) { openLevelUpPop(levels); }));
+}
