@@ -32,6 +32,7 @@
 #include "scene/MainScene.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/ShellWorld.h"
+#include "support/SmallSeabed.h"
 #include "system/MainShori.h"
 
 namespace {
@@ -44,7 +45,9 @@ class SceneWorld : public testsupport::ShellWorld {
     explicit SceneWorld(Seabed seabed = Seabed::Plain) {
         if (seabed == Seabed::Plain) testsupport::provideLibraryWithoutFields(h.runtime());
         rt::ScriptedTransport::install(h.runtime());
-        root = Main::create(MainSettings{});
+        MainSettings settings;
+        if (seabed == Seabed::Plain) settings.makeField = testsupport::SmallSeabed::make;
+        root = Main::create(std::move(settings));
         rt::Stage::of(h.runtime()).addChild(root);
         StatusManager& sm = root->pro->statusManager;
         for (int key : {1, 10, 15, 16})

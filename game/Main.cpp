@@ -52,6 +52,7 @@ Main::Main(MainSettings settings)
       official_twitter_url(std::move(settings.official_twitter_url)),
       titleSceneClass(std::move(settings.titleSceneClass)),
       mainSceneClass(std::move(settings.mainSceneClass)),
+      makeField(std::move(settings.makeField)),
       tables_(std::move(settings.tables)),
       saveStore_(std::move(settings.saveStore)) {
     scheme = "qm-" + appPrefix;

@@ -3,6 +3,7 @@
 // container of every scene, curtain and overlay, holds the settings and every
 // application-wide manager (built in a fixed order at start-up), routes the back key,
 // decides whether a scene change may carry an interstitial, and hears the lifecycle.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class MyClickManager;
 class Pro;
 class SoundMaster;
 class TapEffectManager;
+class MainSceneField;
 class MainShori;
 class MyDB;
 class SaveTransfer;
@@ -42,6 +44,10 @@ struct MainSettings {
     std::string ad_network_domain = "applovin.com";
     // The maker's own account page on Twitter.
     std::string official_twitter_url = "https://twitter.com/quillmaren";
+    // How the scene of play makes the field of a tag; the game's field class over the tag's drawn
+    // layout when empty.
+    using FieldMaker = std::function<std::shared_ptr<MainSceneField>(const std::string& tag)>;
+    FieldMaker makeField;
 };
 
 class Main : public rt::Sprite {
@@ -115,6 +121,7 @@ class Main : public rt::Sprite {
     int chudanFlg = 0;
     SceneClass titleSceneClass;
     SceneClass mainSceneClass;
+    MainSettings::FieldMaker makeField;
 
     // Managers, in the order of creation.
     std::unique_ptr<MainShori> mainShori;

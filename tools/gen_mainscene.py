@@ -180,23 +180,5 @@ scene_children.append({"name": "huntMihonBtn", "symbol": "hud_pointer", "x": 320
 scene_children += [dummy("popDummy2"), dummy("popDummy")]
 symbols.append({"name": "MainScene", "frames": 1, "children": scene_children})
 
-# A dialog of the scene of play whose own layout is not drawn yet: the shared dialog timeline,
-# its name as the title and a close button.
-symbols.append({"name": "MainScenePop_body", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-250, -200, 500, 400, "#F4F0E4", 1, 28)},
-    text("title", "", -240, -170, 480, 40, 26, "#203040"),
-    {"name": "closeBtn", "y": 130, "symbol": "MainScenePop_close"}]})
-symbols.append({"name": "MainScenePop_close", "frames": 1, "children": [
-    {"name": "bg", "shape": rect(-90, -32, 180, 64, "#2F6FA8", 1, 20)}, text("label", "とじる", -90, -15, 180, 30, 22)]})
-symbols.append({"name": "MainScenePop", "frames": 13, "labels": {"open": 2, "close": 7},
-                "scripts": {"1": [{"gotoAndStop": 2}], "6": ["stop"], "13": ["stop"]},
-                "children": [
-    {"name": "bg", "shape": [{"fill": "#000000", "alpha": 0.5}, {"rect": [0, -100, 640, 1370]}], "alpha": 0,
-     "keys": [{"frame": 2, "alpha": 0, "tween": True}, {"frame": 6, "alpha": 1}, {"frame": 7, "alpha": 1, "tween": True},
-              {"frame": 13, "alpha": 0}]},
-    {"name": "_mc", "symbol": "MainScenePop_body", "x": 320, "y": 560, "scale": 0.6, "alpha": 0,
-     "keys": [{"frame": 2, "scale": 0.6, "alpha": 0, "tween": True}, {"frame": 6, "scale": 1, "alpha": 1},
-              {"frame": 7, "scale": 1, "alpha": 1, "tween": True}, {"frame": 13, "scale": 0.6, "alpha": 0}]}]})
-
 out = os.path.join(os.path.dirname(__file__), "..", "content", "library", "mainscene.json")
 content_writer.write_json(out, {"symbols": symbols})

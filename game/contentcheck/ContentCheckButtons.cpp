@@ -33,7 +33,7 @@ const std::vector<std::string_view>& buttonSymbols() {
         "MnAsobikataBtn", "MnCloseBtn", "MnGameSyokaiBtn", "MnHaveTicketBtn", "MnKiyakuBtn", "MnLineAtBtn",
         "MnLineBtn", "MnOtoiawaseBtn", "MnReviewBtn", "MnShareBtn", "MnSonotaBtn", "ShShareBtn", "RvIiyoBtn",
         "RvMaaBtn", "RvOmoBtn", "RvTumaBtn", "RvYametokuBtn", "WmCloseBtn", "WmCurrentPosBtn", "WmEventBtn",
-        "WmIdouBtn", "SetupKetteiBtn", "SetupNoBtn", "SetupYesBtn", "MainScenePop_close",
+        "WmIdouBtn", "SetupKetteiBtn", "SetupNoBtn", "SetupYesBtn",
         // Battle, its result and its loss, the level-up and the ending.
         "BattleItemBtn", "BattleYameruBtn", "BattleLoseAkirameruBtn", "BattleLoseFukkatuBtn",
         "BattleLoseTicketBtn", "BattleLoseWatchBtn", "BattleResultCloseBtn", "BattleResultShareBtn",

@@ -98,7 +98,6 @@ const std::vector<SymbolNeeds>& sceneSymbols() {
         {"mokutekitiMC",
          {"typeA", "typeB.fish", "typeB.wakame", "typeB.gomi", "typeB.fishNumText",
           "typeB.fishNazonazoText"}},
-        {"MainScenePop", {"_mc.title", "_mc.closeBtn"}, 13, {"open", "close"}},
         // The gate unlock: its confirmation and its show with the effect and the open gate art.
         {"KaihouKakuninPop",
          {"_mc.kaihouSyousaiBoxMC.nameText", "_mc.kaihouSyousaiBoxMC.moneyText", "_mc.yesBtn",

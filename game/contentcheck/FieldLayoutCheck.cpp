@@ -67,14 +67,6 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         ++broken;
     };
     const auto rows = tsv(*text);
-    // A build whose scene still plays every field on its stand-in registers no field class at
-    // all; its layouts are checked for everything else.
-    const auto bound = rt::ClassRegistry::instance().boundSymbols();
-    const bool fieldClasses = std::any_of(bound.begin(), bound.end(), [](const std::string& s) {
-        return s.rfind(FIELD_BASE::registryName(""), 0) == 0;
-    });
-    if (!fieldClasses)
-        report << "-- field layouts: no field class is registered; the layouts are checked without them\n";
     // Field and character number -> kind ("キャラ種別"): a fixed fish (2) is hunted through the
     // target operations only the fish-shaped characters have.
     std::map<std::pair<int, int>, int> kinds;
@@ -112,11 +104,14 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         if (row.size() < 6) continue;
         const std::string tag = row[1];
         const std::string layout = "FIELD_" + tag;
-        if (!library.hasSymbol(layout)) continue;  // not drawn yet
+        // A field the scene cannot build: no drawn layout or no class over it.
+        const bool drawn = library.hasSymbol(layout);
+        if (!drawn) ng(layout, "is not drawn: field " + row[0] + " cannot be built");
+        if (!rt::ClassRegistry::instance().find(FIELD_BASE::registryName(tag)))
+            ng(layout, "no field class is registered as " + FIELD_BASE::registryName(tag));
+        if (!drawn) continue;
         ++layouts;
         const int cols = toInt(row[4]), tileRows = toInt(row[5]);
-        if (fieldClasses && !rt::ClassRegistry::instance().find(FIELD_BASE::registryName(tag)))
-            ng(layout, "no field class is registered as " + FIELD_BASE::registryName(tag));
         std::set<std::string> names;
         const int fieldNo = toInt(row[0]);
         for (const auto& c : library.symbol(layout)->children) {

@@ -62,9 +62,8 @@ class FIELD_BASE : public MainSceneField {
 
     // ---- Set-up ----
     void setComponent(Node player, Node friendFigure, Node bubbleTrail);
-    // The scene of play hands itself over; the field reaches it through a FieldScene over it.
-    void setMainScene(MainScene& scene) override;
-    virtual void setMainScene(FieldScene* scene);
+    // The scene of play hands over the FieldScene through which the field reaches it.
+    void setMainScene(FieldScene* scene) override;
     void setUpQuest();
     // The rebuild of the three quest markers after a delivery or an accepted quest: each marker
     // is taken off and its client flag cleared; during the quest tutorial the rebuild ends there.
@@ -297,8 +296,6 @@ class FIELD_BASE : public MainSceneField {
     Pro& pro;
     StatusManager& statusManager;
     FieldScene* mainScene = nullptr;
-    // The FieldScene over the scene of play, when the scene handed itself over.
-    std::unique_ptr<FieldScene> sceneLink_;
 
     double PLAYER_MIN_X = 25;
     double PLAYER_MIN_Y = 222;

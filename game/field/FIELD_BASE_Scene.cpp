@@ -1,4 +1,4 @@
-// What FIELD_BASE answers the scene of play beyond its step: the hand-over of the scene, the hunt,
+// What FIELD_BASE answers the scene of play beyond its step: the hunt,
 // the fish list and the diver's place.
 #include "Main.h"
 #include "Tables.h"
@@ -7,7 +7,6 @@
 #include "field/FieldScene.h"
 #include "lib/StatusManager.h"
 #include "mc/EnemyMC.h"
-#include "scene/hosting/MainSceneFieldScene.h"
 
 namespace {
 using SM = StatusManager;
@@ -16,11 +15,6 @@ BuildingMCBase* gateAt(const std::vector<std::shared_ptr<BuildingMCBase>>& gates
                                                                 : nullptr;
 }
 }  // namespace
-
-void FIELD_BASE::setMainScene(MainScene& scene) {
-    sceneLink_ = std::make_unique<MainSceneFieldScene>(scene);
-    setMainScene(sceneLink_.get());
-}
 
 void FIELD_BASE::huntStart() {
     if (mainScene) mainScene->battleStart(enemyStanbyFlg);

@@ -12,7 +12,6 @@ class FieldCafe : public FieldPlace {
 
     explicit FieldCafe(int classFieldNo);
 
-    using FieldPlace::setMainScene;
     // With the lord of shrine 3 beaten and its victory played, every arrival plays the return.
     void setMainScene(FieldScene* scene) override;
     // The end of the return's conversation: the lord closed for good, the next gacha stage and

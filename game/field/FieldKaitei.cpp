@@ -16,8 +16,6 @@
 #include "mc/Op3MC.h"
 #include "npc/NpcCharacter.h"
 #include "npc/NpcMCBase.h"
-#include "scene/MainScene.h"
-#include "scene/hosting/MainSceneOpScene.h"
 
 namespace {
 using SM = StatusManager;
@@ -118,14 +116,6 @@ bool FieldKaitei::eventIs(int eventKey, int stat) const {
     return row < st.size() && st[row] == stat;
 }
 
-void FieldKaitei::setMainScene(MainScene& scene) {
-    FieldLayer::setMainScene(scene);
-    effectFilter_ = scene.effectFilterMC.get();
-    opScene_ = std::make_unique<MainSceneOpScene>(scene);
-    if (op2MC && op2MC->visible()) op2MC->setOp2(opScene_.get());
-    if (op3MC && op3MC->visible()) op3MC->setOp3(opScene_.get());
-}
-
 void FieldKaitei::play_loop() {
     if (leaving()) return;
     FieldLayer::play_loop();
@@ -157,7 +147,7 @@ void FieldKaitei::endOpSetup() {
     if (op2MC) op2MC->setVisible(false);
     if (op3MC) {
         op3MC->setVisible(true);
-        op3MC->setOp3(opScene_.get());
+        op3MC->setOp3(opScene_);
     }
     if (op3MoriMC) op3MoriMC->setVisible(true);
     moveFieldMoment(-823.3, -238.15, 1143.1, 768.15, 1143.1, 768.15);

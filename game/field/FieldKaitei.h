@@ -15,7 +15,7 @@
 #include "field/FieldLayer.h"
 
 class FishElementMC;
-class MainSceneOpScene;
+class OpScene;
 class Op2MC;
 class Op3MC;
 
@@ -39,10 +39,8 @@ class FieldKaitei : public FieldLayer {
     explicit FieldKaitei(int classFieldNo);
     ~FieldKaitei() override;
 
-    using FieldLayer::setMainScene;
-    void setMainScene(MainScene& scene) override;
     // The frame's arrival, then the arrival scene, the statue, the fixed fish's shadow and the
-    // position record.
+    // position record; the opening's clips get the scene's opening face.
     void setMainScene(FieldScene* scene) override;
     void play_loop() override;
     // Called by the scene when the opening ends, in the middle of its last black fade.
@@ -114,7 +112,7 @@ class FieldKaitei : public FieldLayer {
     // Takes an offering's pin off the scene when event 19 waits for the offerings.
     void dropOfferingPin(int pin);
     int rodCueFrame_ = 0;
-    std::unique_ptr<MainSceneOpScene> opScene_;
+    OpScene* opScene_ = nullptr;
     // The scene's water filter, which fades with the bubbles.
     rt::DisplayObject* effectFilter_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "field/FieldScene.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/Op2MC.h"
+#include "mc/Op3MC.h"
 #include "npc/NpcCharacter.h"
 
 namespace {
@@ -51,6 +53,8 @@ void face(Figure* f, int code) {
 
 void FieldKaitei::setMainScene(FieldScene* scene) {
     FieldLayer::setMainScene(scene);
+    effectFilter_ = nullptr;
+    opScene_ = nullptr;
     if (!mainScene) return;
     arrivalScene();
     setUpStatue();
@@ -63,6 +67,10 @@ void FieldKaitei::setMainScene(FieldScene* scene) {
             fish->changeShadow();
     }
     recordCharacterPositions();
+    effectFilter_ = mainScene->effectFilterClip();
+    opScene_ = mainScene->opScene();
+    if (op2MC && op2MC->visible()) op2MC->setOp2(opScene_);
+    if (op3MC && op3MC->visible()) op3MC->setOp3(opScene_);
 }
 
 void FieldKaitei::arrivalScene() {

@@ -11,7 +11,6 @@ class FieldLaboratory : public FieldPlace {
     // The same over another drawn layout (a test's).
     FieldLaboratory(int classFieldNo, std::string_view layoutSymbol);
 
-    using FieldPlace::setMainScene;
     void setMainScene(FieldScene* scene) override;
 
     // Each marker stands exactly while its chest is away (opened and waiting).

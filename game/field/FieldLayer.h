@@ -24,7 +24,6 @@ class FieldLayer : public FieldPlace {
 
     explicit FieldLayer(int classFieldNo);
     FieldLayer(int classFieldNo, std::string_view layoutSymbol);
-    using FieldPlace::setMainScene;
     void setMainScene(FieldScene* scene) override;
     void play_loop() override;
 

@@ -57,7 +57,6 @@ class FieldPlace : public FIELD_BASE {
     // The same over another drawn layout (a test's).
     FieldPlace(int classFieldNo, std::string_view layoutSymbol);
 
-    using FIELD_BASE::setMainScene;
     void setMainScene(FieldScene* scene) override;
     void play_loop() override;
     void ketteiStart() override;

@@ -1,13 +1,15 @@
 #pragma once
 // What a field uses of the scene of play that owns it: which dialogs are open, the bubble and
 // particle clips that scroll against the diver's steps, and the openers the field's triggers
-// call. The scene of play implements it; the field holds it from `setMainScene` on.
+// call. The scene of play builds one over itself and hands it to its field (`setMainScene`); the
+// field never sees the scene itself, and the scene outlives it.
 #include <functional>
 #include <vector>
 
 namespace rt {
 class DisplayObject;
 }
+class OpScene;
 
 class FieldScene {
   public:
@@ -19,6 +21,10 @@ class FieldScene {
     // The six bubble clips and, while `particleFlg` is 1, the six particle clips.
     virtual std::vector<rt::DisplayObject*> bubbleClips() = 0;
     virtual std::vector<rt::DisplayObject*> particleClips() = 0;
+    // The light filter over the field, which fades with the bubbles above the seabed; null for none.
+    virtual rt::DisplayObject* effectFilterClip() { return nullptr; }
+    // The scene as the opening's clips on the field (the sea surface, the turtle) see it; null for none.
+    virtual OpScene* opScene() { return nullptr; }
     virtual bool hpKaihukuPopOpen() const = 0;
     virtual void kaihouKakuninStart(int gateIndex, int lockNo) = 0;
     // The header and footer bars (the action button sits in the footer).

@@ -12,6 +12,5 @@ class FieldTakara : public FieldPlace {
 
     explicit FieldTakara(int classFieldNo);
 
-    using FieldPlace::setMainScene;
     void setMainScene(FieldScene* scene) override;
 };

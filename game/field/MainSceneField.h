@@ -1,7 +1,8 @@
 #pragma once
 // What the scene of play asks of the field it hosts: the field's step, its culling, the walk,
 // the battle start and the candidates in reach that the action button offers. A field class is
-// bound to the symbol "field.FIELD_" + its tag and created through the library.
+// bound to the symbol "field.FIELD_" + its tag and created through the library. The field reaches
+// its scene only through the FieldScene the scene hands it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "mc/KetteiTarget.h"
 
 class FieldGuideArrow;
-class MainScene;
+class FieldScene;
 
 class MainSceneField : public rt::MovieClip {
   public:
@@ -20,7 +21,8 @@ class MainSceneField : public rt::MovieClip {
     // The symbol a field of this tag is bound to.
     static std::string symbolOf(const std::string& tag) { return "field.FIELD_" + tag; }
 
-    virtual void setMainScene(MainScene& scene) = 0;
+    // The scene hands over its face; null detaches the field from it.
+    virtual void setMainScene(FieldScene* scene) = 0;
     virtual void play_loop() = 0;
     virtual void dispControl(bool force = false) = 0;
     virtual void locationDispStartKoyu() = 0;

@@ -10,7 +10,6 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
-#include "scene/MainScene.h"
 
 RT_BIND_CLASS(CurrentLocationMC, "CurrentLocationMC");
 
@@ -31,7 +30,7 @@ CurrentLocationMC::CurrentLocationMC() : rt::MovieClip("CurrentLocationMC") {
     setVisible(false);
 }
 
-void CurrentLocationMC::setMainScene(MainScene& scene) {
+void CurrentLocationMC::setMainScene(CurrentLocationScene& scene) {
     mainScene = &scene;
 }
 

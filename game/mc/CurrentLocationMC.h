@@ -11,10 +11,17 @@
 #include "engine/display/MovieClip.h"
 
 class FIELD_BASE;
-class MainScene;
 namespace rt {
 class TextField;
 }
+
+// What the banner asks of the scene that holds it: the minimap's area label, redrawn for the place
+// the banner announced.
+class CurrentLocationScene {
+  public:
+    virtual ~CurrentLocationScene() = default;
+    virtual void setAreaName() = 0;
+};
 
 class CurrentLocationMC : public rt::MovieClip {
   public:
@@ -28,7 +35,7 @@ class CurrentLocationMC : public rt::MovieClip {
     CurrentLocationMC();
 
     // The scene that holds the banner among its children.
-    void setMainScene(MainScene& scene);
+    void setMainScene(CurrentLocationScene& scene);
     // The field whose fish an arrival replaces.
     void setField(const std::shared_ptr<FIELD_BASE>& field);
     void setDispStart(int kaisouNo, int fieldNo, int fieldAreaNo = 0, int noneAreaFlg = 0, int suguFlg = 0,
@@ -41,7 +48,7 @@ class CurrentLocationMC : public rt::MovieClip {
     // The first line: "- 海底" + layer + "層 -", "- 海底?層 -" for the laboratory's layer.
     static std::string kaisouLine(int kaisouNo, bool placeBanner);
 
-    MainScene* mainScene = nullptr;
+    CurrentLocationScene* mainScene = nullptr;
     std::weak_ptr<FIELD_BASE> fieldMC;
     int stat = -1;
     int kaiwaChuStat = -1;

@@ -6,14 +6,12 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/GachaPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/WorldMapPop.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
@@ -62,6 +60,27 @@ std::shared_ptr<T> need(const rt::DisplayObjectContainer& parent, std::string_vi
 
 void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
     if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
+}
+
+// The field of a tag, as the root's settings make it or as the game's field class over its drawn
+// layout. A field that cannot be built is an error that names it.
+std::shared_ptr<MainSceneField> buildField(const Main& root, int fieldNo, const std::string& tag) {
+    const std::string what = "MainScene: field " + std::to_string(fieldNo) + " (tag \"" + tag + "\")";
+    std::shared_ptr<MainSceneField> field;
+    try {
+        if (root.makeField) {
+            field = root.makeField(tag);
+        } else {
+            const std::string symbol = MainSceneField::symbolOf(tag);
+            if (!rt::ClassRegistry::instance().find(symbol))
+                throw std::logic_error("no field class is registered as " + symbol);
+            field = rt::Library::current().createAs<MainSceneField>(symbol);
+        }
+    } catch (const std::exception& e) {
+        throw std::logic_error(what + " cannot be built: " + e.what());
+    }
+    if (!field) throw std::logic_error(what + " cannot be built");
+    return field;
 }
 
 void hideStill(rt::DisplayObjectContainer& clip) {
@@ -128,7 +147,7 @@ void MainScene::build() {
     itemTojoEnsyutuMC = need(L, "itemTojoEnsyutuMC");
     itemGetTutiMC = need<ItemGetTutiMC>(L, "itemGetTutiMC");
     zissekiTutiMC = need<ZissekiTutiMC>(L, "zissekiTutiMC");
-    currentLocationMC = need(L, "currentLocationMC");
+    currentLocationMC = need<CurrentLocationMC>(L, "currentLocationMC");
     headerMC = need(L, "headerMC");
     footerMC = need(L, "footerMC");
     effectAwaCenterMC = need<rt::MovieClip>(L, "effectAwaCenterMC");
@@ -184,10 +203,7 @@ void MainScene::build() {
     yubiPadMC->setMouseEnabled(false);
     yubiPadMC->setMouseChildren(false);
 
-    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
-        banner->setMainScene(*this);
-    else
-        neighbour("CurrentLocationMC.setMainScene");
+    static_cast<CurrentLocationMC&>(*currentLocationMC).setMainScene(*this);
 
     // Buttons by the story's progress.
     licenseBtn->setVisible(eventStat(10) == StatusManager::EVENT_STAT_END);
@@ -281,28 +297,10 @@ void MainScene::build() {
     hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
     levelGageMC->setLevelData();
 
-    // The field, by its tag: its class over its drawn layout "FIELD_" + tag. A field whose layout
-    // is not drawn yet is played on the plain stand-in seabed; a tag with neither cannot be played.
-    const auto& registry = rt::ClassRegistry::instance();
-    const bool drawn = rt::Library::current().hasSymbol("FIELD_" + tag);
-    const std::string real = MainSceneField::symbolOf(tag);
-    const std::string standIn = MainSceneFieldStandIn::symbolOf(tag);
-    const std::string symbol = (drawn && registry.find(real)) || !registry.find(standIn) ? real : standIn;
-    if (!registry.find(symbol))
-        throw std::logic_error("MainScene: field " + std::to_string(currentFieldNo) + " has tag \"" + tag +
-                               "\" with no field class " + symbol);
-    if (symbol == standIn)
-        rt::Log::info("MainScene: FIELD_" + tag + " is not drawn; the stand-in seabed serves");
-    try {
-        fieldMC = rt::Library::current().createAs<MainSceneField>(symbol);
-    } catch (const std::exception& e) {
-        // A drawing the field cannot be built over is played on the stand-in rather than lost.
-        if (symbol == standIn || !registry.find(standIn)) throw;
-        rt::Log::error("MainScene: FIELD_" + tag + " cannot be built (" + e.what() +
-                       "); the stand-in serves");
-        fieldMC = rt::Library::current().createAs<MainSceneField>(standIn);
-    }
-    fieldMC->setMainScene(*this);
+    // The field, by its tag: its class over its drawn layout "FIELD_" + tag.
+    fieldMC = buildField(root, currentFieldNo, tag);
+    fieldScene_ = std::make_unique<MainSceneFieldScene>(*this);
+    fieldMC->setMainScene(fieldScene_.get());
     layout->addChildAt(fieldMC, layout->getChildIndex(fieldMCDummy.get()));
     if (auto* built = dynamic_cast<FIELD_BASE*>(fieldMC.get()))
         MainSceneFieldScene::joinBackdrop(*this, *built);
@@ -326,12 +324,8 @@ void MainScene::build() {
             // place's own name.
             const int noArea = area == 0 ? 1 : 0;
             // At once, and without placing fish: the field placed its own.
-            if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get()))
-                banner->setDispStart(layer, currentFieldNo, area, noArea, 1, 0);
-            else
-                neighbour("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " +
-                          std::to_string(currentFieldNo) + " " + std::to_string(area) + " " +
-                          std::to_string(noArea) + " 1 0");
+            static_cast<CurrentLocationMC&>(*currentLocationMC)
+                .setDispStart(layer, currentFieldNo, area, noArea, 1, 0);
         } else {
             pro.currentBGMName = "BGM_MAIN";
         }

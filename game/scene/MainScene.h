@@ -21,6 +21,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/geom/Geom.h"
 #include "lib/EasingAnimHelper.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "system/IFScene.h"
 
@@ -79,8 +80,8 @@ class MainSceneCollection;
 class ItemGetTutiMC;
 class LevelGageMC;
 class MainSceneField;
+class MainSceneFieldScene;
 class MapDispMC;
-class MainScenePop;
 class MainSceneMap;
 class MainSceneSetup;
 class MainSceneRewards;
@@ -105,7 +106,7 @@ class ZissekiTutiMC;
 class ZukanPop;
 class ZukanSyousaiPop;
 
-class MainScene : public IFScene, public KetteiBtnScene {
+class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationScene {
   public:
     // Input bits (buttonFlg).
     static constexpr int BIT_DOWN = 1, BIT_UP = 2, BIT_MOVE = 4, BIT_OUT = 8, BIT_KETTEI = 16, BIT_IKESU = 32,
@@ -155,7 +156,7 @@ class MainScene : public IFScene, public KetteiBtnScene {
     int questKaiwaId(int orderNoTemp) const;
     void kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp);
     // The minimap's two-line area label and the area's fish completion in the header.
-    void setAreaName();
+    void setAreaName() override;
     // A first catch of a fish of this area adds plusNum to the known count shown.
     void updateAreaCompNum(int plusNum, int enemyNoTemp);
     // Whether the fish stands in one of the current area's two appearance lists.
@@ -242,7 +243,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
     std::shared_ptr<LevelUpPop> levelUpPop;
     std::shared_ptr<BattleLosePop> battleLosePop;
     std::shared_ptr<KaiwaBoxPop> kaiwaBoxPop;
-    // The dialogs not built yet stand in as MainScenePop (see MainScenePops.cpp).
     std::shared_ptr<KaihouKakuninPop> kaihouKakuninPop;
     std::shared_ptr<KaihouEnsyutuPop> kaihouEnsyutuPop;
     // Where the field and the diver stood before an unlock show (the camera comes back there).
@@ -310,10 +310,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
 
     // Visits every dialog slot once, in order (the end of the frame loop).
     void pollDialogs() { pops_.poll(); }
-    // Opens a dialog not built yet in its slot, at the dialog layer (under the header when asked),
-    // started with args; null when the slot holds one.
-    MainScenePop* openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {},
-                          bool underHeader = false);
     // Openers of the dialogs.
     void openLevelUpPop(int levelUp);
     void itemPopStart(int mode);
@@ -467,7 +463,6 @@ class MainScene : public IFScene, public KetteiBtnScene {
         payByAdOrTicket(slot, adBtnStatusOf(*slot), ticket, placement, std::move(reward), resetsInterval,
                         std::move(noTicket));
     }
-    static int adBtnStatusOf(const MainScenePop& pop);
     template <class P>
     static int adBtnStatusOf(const P& pop) {
         return pop.adBtnStatus;
@@ -496,6 +491,8 @@ class MainScene : public IFScene, public KetteiBtnScene {
     // The scene as the first set-up dialogs and the world map see it.
     std::unique_ptr<MainSceneSetup> setup_;
     std::unique_ptr<MainSceneMap> map_;
+    // The scene as its field sees it, handed to the field when the field is built.
+    std::unique_ptr<MainSceneFieldScene> fieldScene_;
     // The drop-in show of a power-up; at its end `setTimer` runs (the timer of kind for minutes
     // when none is given).
     void powerUpStart(int kind, int minute, std::function<void()> setTimer = {});

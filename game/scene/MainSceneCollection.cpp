@@ -22,7 +22,6 @@
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
 #include "engine/core/Log.h"

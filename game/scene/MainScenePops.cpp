@@ -1,7 +1,5 @@
 // The dialogs of the scene of play: the slot table in the order the frame visits it, what the
-// scene does with each dialog's buttons and after its teardown, and the openers. A dialog whose
-// own class is not built yet is a MainScenePop made by standIn() from its line of the stand-in
-// table, so each slot is created in one place.
+// scene does with each dialog's buttons and after its teardown, and the openers.
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -16,7 +14,6 @@
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
-#include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -42,80 +39,7 @@ namespace {
 using scenebits::eventStat;
 using scenebits::status;
 
-using Button = MainScenePop::Button;
-
 constexpr int ITEM_SYUBETSU_1 = 1;  // the item-use dialog's tools-and-battle kind
-
-// The dialogs not built yet: title and buttons, as their Parts name them.
-struct StandIn {
-    std::string title;
-    std::vector<Button> buttons;
-    bool withBackground = true;
-};
-
-const std::map<std::string, StandIn, std::less<>>& standIns() {
-    const Button close{"closeBtn", 1, "とじる"};
-    static const std::map<std::string, StandIn, std::less<>> table{
-        {"IkesuPop",
-         {"いけす",
-          {close,
-           {"hantenBtn", 2, "ならびを逆に"},
-           {"allSelectBtn", 4, "ぜんぶ選ぶ"},
-           {"saleBtn", 8, "売る"},
-           {"narabikaeBtn", 16, "入手順"}}}},
-        {"IkesuSalePop", {"売りますか？", {close, {"saleBtn", 2, "売る"}}}},
-        {"IkesuNarabikaePop",
-         {"ならびかえ",
-          {close,
-           {"priceZyunBtn", 2, "値段"},
-           {"hiraganaZyunBtn", 4, "五十音"},
-           {"rareZyunBtn", 8, "レア度"},
-           {"nyusyuZyunBtn", 16, "入手順"}}}},
-        {"HpKaihukuPop",
-         {"たいりょく回復",
-          {close,
-           {"watchBtn", 2, "動画を見る"},
-           {"daiyaUseBtn", 4, "パール10"},
-           {"itemBtn", 8, "アイテム"},
-           {"ticketBtn", 16, "チケット"}}}},
-        {"ItemPop",
-         {"アイテム",
-          {close,
-           {"tab1HitAreaMC", 2, "バトル"},
-           {"tab2HitAreaMC", 4, "どうぐ"},
-           {"tab3HitAreaMC", 8, "回復"},
-           {"tab4HitAreaMC", 16, "たからもの"}}}},
-        {"ItemUsePop", {"アイテムを使う", {{"yameruBtn", 1, "やめる"}, {"useBtn", 2, "使う"}}}},
-        {"ZukanPop",
-         {"ずかん",
-          {close,
-           {"leftBtn", 2, "まえ"},
-           {"left5Btn", 4, "5まえ"},
-           {"rightBtn", 8, "つぎ"},
-           {"right5Btn", 16, "5つぎ"}}}},
-        {"ZukanSyousaiPop",
-         {"さかなのくわしく",
-          {close,
-           {"leftBtn", 2, "まえ"},
-           {"rightBtn", 8, "つぎ"},
-           {"shareBtn", 16, "シェア"},
-           {"mapBtn", 32, "マップ"}}}},
-        {"ItemShopPop", {"ショップ", {close}}},
-        {"ItemShopKakuninPop",
-         {"かいますか？", {close, {"buyBtn", 2, "かう"}, {"minusBtn", 4, "－"}, {"plusBtn", 8, "＋"}}}},
-        {"ItemShopMoriKakuninPop", {"あたらしいモリ", {close, {"soubiBtn", 2, "そうびする"}}}},
-    };
-    return table;
-}
-
-std::shared_ptr<MainScenePop> standIn(std::string_view kind) {
-    const auto& table = standIns();
-    auto it = table.find(kind);
-    if (it == table.end()) return std::make_shared<MainScenePop>(std::string(kind));
-    auto pop = std::make_shared<MainScenePop>(std::string(kind), it->second.title, it->second.buttons,
-                                              it->second.withBackground);
-    return pop;
-}
 
 // What the battle's teardown needs of it after _delete.
 struct BattleEnd {
@@ -126,21 +50,10 @@ struct BattleEnd {
 
 }  // namespace
 
-MainScenePop* MainScene::openPop(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args,
-                                 bool underHeader) {
-    if (slot) return nullptr;
-    auto pop = standIn(kind);
-    slot = pop;
-    auto& marker = underHeader ? popDummyUnderHeader : popDummy;
-    layout->addChildAt(pop, layout->getChildIndex(marker.get()));
-    pop->startPop(std::move(args));
-    return pop.get();
-}
-
 std::string MainScene::battleBackgroundName() const {
     if (auto* bg = dynamic_cast<const BackGroundMC*>(backGroundMC.get()))
         return bg->checkBackGroundHaikeiName();
-    // A field without drawn tiles (the stand-in seabed) fights on the first backdrop.
+    // A field without drawn tiles fights on the first backdrop.
     return "haikei_001";
 }
 

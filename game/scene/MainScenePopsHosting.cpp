@@ -14,7 +14,6 @@
 #include "Pop/HelpIchiranPop.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/RiyouKiyakuPop.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
@@ -65,10 +64,6 @@ void MainScene::refreshCurrency() {
     StatusManager& sm = status();
     setText(moneyText, MyUtil::numberFormat(sm.money));
     setText(daiyaText, MyUtil::numberFormat(sm.pearl));
-}
-
-int MainScene::adBtnStatusOf(const MainScenePop& pop) {
-    return pop.value("adBtnStatus");
 }
 
 void MainScene::payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,

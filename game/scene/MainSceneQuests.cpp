@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Main.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/QuestClearPop.h"
 #include "Pop/QuestPop.h"
 #include "Pop/QuestResetPop.h"

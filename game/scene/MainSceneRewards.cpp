@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Main.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/QuestPop.h"
 #include "Pop/QuestRoulettePop.h"
 #include "Pop/QuestRouletteSyousaiPop.h"

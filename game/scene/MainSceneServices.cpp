@@ -7,7 +7,6 @@
 #include "Main.h"
 #include "Pop/BattlePop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/core/Log.h"
 #include "engine/display/Bitmap.h"

@@ -18,6 +18,7 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/StatusEnemyMC.h"
 #include "support/BattleWorld.h"
+#include "support/ScriptedAds.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 
@@ -25,23 +26,13 @@ namespace {
 
 using BP = BattlePop;
 
-class AnsweringAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& placement, const VideoCallback& cb) override {
-        asked = placement;
-        if (cb) cb(answer);
-    }
-    std::string answer = "finished";
-    std::string asked;
-};
-
 class BattleE2ETest : public battletest::BattleWorld {
   protected:
     void open(battletest::FishRow row, int boss = 0, int fishNo = 6) {
         this->fishNo = fishNo;
         setFish(fishNo, row);
         Main& root = start();
-        auto ads = std::make_unique<AnsweringAds>();
+        auto ads = std::make_unique<testsupport::ScriptedAds>();
         this->ads = ads.get();
         root.adManager = std::move(ads);
         battle = std::make_shared<BattlePop>("haikei_005");
@@ -136,7 +127,7 @@ class BattleE2ETest : public battletest::BattleWorld {
         FAIL() << "the fish never came where the throw was wanted";
     }
     StatusManager& sm() { return w.root->pro->statusManager; }
-    AnsweringAds* ads = nullptr;
+    testsupport::ScriptedAds* ads = nullptr;
     std::shared_ptr<BattlePop> battle;
     std::shared_ptr<BattleResultPop> result;
     std::shared_ptr<BattleLosePop> lose;
@@ -190,7 +181,8 @@ TEST_F(BattleE2ETest, ReviveByTheVideoAnsweringFinishedAfterOneCanceled) {
     ads->answer = "canceled";
     testsupport::tapOn(w.h, *lose->watchBtn);
     frame();
-    EXPECT_EQ(ads->asked, "battleLosePop");
+    ASSERT_FALSE(ads->asked.empty());
+    EXPECT_EQ(ads->asked.back(), "battleLosePop");
     EXPECT_NE(lose, nullptr);
     EXPECT_EQ(battle->loseFlg, 1);
     ads->answer = "finished";

@@ -22,7 +22,6 @@
 #include "Pop/ItemShopPop.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/LevelUpPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/NoAdPop.h"
 #include "Pop/ZukanPop.h"
 #include "Pop/ZukanSyousaiPop.h"
@@ -45,6 +44,7 @@
 #include "mc/ZukanContainerMC.h"
 #include "scene/MainScene.h"
 #include "scene/hosting/MainSceneFieldScene.h"
+#include "support/LateAds.h"
 #include "support/ScenePlayWorld.h"
 #include "system/Ad/AdManager.h"
 #include "system/SaveValue.h"
@@ -53,29 +53,12 @@ namespace {
 
 using SM = StatusManager;
 
-// A rewarded video whose answer the test gives when it wants, frames after the request.
-class LateAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& name, const VideoCallback& cb) override {
-        asked = name;
-        pending = cb;
-    }
-    void answer(const std::string& result) {
-        if (auto cb = std::move(pending)) {
-            pending = nullptr;
-            cb(result);
-        }
-    }
-    std::string asked;
-    VideoCallback pending;
-};
-
 class CollectionE2ETest : public testsupport::ScenePlayWorld {
   protected:
     MainScene& scenePlayed() {
         MainScene* s = play();
         if (!s) throw std::runtime_error("no scene of play");
-        auto a = std::make_unique<LateAds>();
+        auto a = std::make_unique<testsupport::LateAds>();
         ads = a.get();
         w.root->adManager = std::move(a);
         return *s;
@@ -125,7 +108,7 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
         w.h.step(30);  // past the cool-down
     }
 
-    LateAds* ads = nullptr;
+    testsupport::LateAds* ads = nullptr;
 };
 
 // The whole road of a catch: hunted in the field, shown in the preserve opened from the footer,
@@ -550,7 +533,7 @@ TEST_F(CollectionE2ETest, RecoveryByPearlsTicketAndAdvertAnswers) {
         ASSERT_NE(s.hpKaihukuPop, nullptr);
         frames(8);
         tap(*s.hpKaihukuPop->watchBtn);
-        EXPECT_EQ(ads->asked, "hpKaihukuPop");
+        EXPECT_EQ(ads->placement, "hpKaihukuPop");
         frames(5);
         ads->answer(c.answer);
         frames(2);

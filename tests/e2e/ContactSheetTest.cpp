@@ -53,7 +53,6 @@
 #include "Pop/LevelUpPop.h"
 #include "Pop/LicensePop.h"
 #include "Pop/LineAtPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
 #include "Pop/MenuPop.h"
 #include "Pop/MenuSonotaPop.h"

@@ -22,7 +22,6 @@
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/QuestPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "building/BuildingMCBase.h"

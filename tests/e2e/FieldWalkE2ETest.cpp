@@ -154,6 +154,8 @@ TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
         gates.push_back(placedJson("gate_" + std::to_string(i), "gate_01", 200 + i * 100.0, 400));
     gates.push_back(placedJson("gate_15", "gate_12_warp", 8455, 1700));
     rt::Library::of(w.h.runtime()).loadJson(layout("KAITEI_02", 16, 2, gates), "FIELD_KAITEI_02");
+    // The laboratory the circle leads to.
+    rt::Library::of(w.h.runtime()).loadJson(layout("UNIQUE_UROKO", 2, 2, {}), "FIELD_UNIQUE_UROKO");
     w.pro().moveSelectField(8, {-8135, -1280, 8455, 1810, 8455, 1810});
     w.pro().changeArea(14);
     w.root->sceneController->toScene(w.root->mainSceneClass);
@@ -192,6 +194,8 @@ TEST_F(FieldWalkE2E, AFreePipeWarpsInsideTheLayerAndALadderLeadsDown) {
             layout("HASIGO_01", 1, 3,
                    {placedJson("outMC", "e2e_exit", 320, 150), placedJson("out2MC", "e2e_exit", 320, 3900)}),
             "FIELD_HASIGO_01");
+    // Layer 2, where the ladder leads down.
+    rt::Library::of(w.h.runtime()).loadJson(layout("KAITEI_02", 16, 2, {}), "FIELD_KAITEI_02");
     w.pro().moveSelectField(1, {-1382, -1770, 1702, 2300, 1702, 2300});
     w.pro().changeArea(5);
     w.root->sceneController->toScene(w.root->mainSceneClass);

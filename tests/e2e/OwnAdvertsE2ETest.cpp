@@ -11,7 +11,6 @@
 #include "Appjisha.h"
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/MenuPop.h"
 #include "TitleScene.h"
 #include "Zengamen.h"

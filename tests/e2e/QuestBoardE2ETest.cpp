@@ -48,7 +48,6 @@ using SM = StatusManager;
 class QuestBoardE2E : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
         // The renderer comes first, so that the pictures the dialogs ask for are drawn.
         renderer = std::make_unique<rt::SdlRenderer>(w.h.runtime(), 640, 1120);
         MainSettings settings;

@@ -9,14 +9,12 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
-#include "Pop/MainScenePop.h"
 #include "common/TextWrite.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -33,6 +31,7 @@
 #include "support/KaiwaWorld.h"
 #include "support/LateAds.h"
 #include "support/ScenePlayWorld.h"
+#include "support/SmallSeabed.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
 

@@ -10,7 +10,6 @@
 
 #include "Main.h"
 #include "Pop/BackKeyMsgPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
 #include "Pop/MenuPop.h"
 #include "Pop/MenuSonotaPop.h"
@@ -25,6 +24,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "scene/MainScene.h"
+#include "support/ScriptedAds.h"
 #include "support/ShellWorld.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
@@ -36,17 +36,6 @@ namespace {
 
 using Answer = rt::ScriptedTransport::Answer;
 using testsupport::tapOn;
-
-// Answers every rewarded video with the answer the test sets.
-class AnsweringAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& placement, const VideoCallback& cb) override {
-        asked.push_back(placement);
-        if (cb) cb(answer);
-    }
-    std::string answer = "finished";
-    std::vector<std::string> asked;
-};
 
 class SceneMenus : public ::testing::Test {
   protected:
@@ -105,8 +94,8 @@ class SceneMenus : public ::testing::Test {
         if (!rows || rows.value().empty()) return "";
         return rows.value()[0].text(std::size_t{0});
     }
-    AnsweringAds& scriptAds() {
-        auto a = std::make_unique<AnsweringAds>();
+    testsupport::ScriptedAds& scriptAds() {
+        auto a = std::make_unique<testsupport::ScriptedAds>();
         auto& ref = *a;
         root->adManager = std::move(a);
         return ref;
@@ -188,7 +177,7 @@ TEST_F(SceneMenus, ThePearlBonusPaysThirtyAfterAFinishedVideoAndNothingAfterAFai
     MainScene* s = fromTitle();
     ASSERT_NE(s, nullptr);
     StatusManager& sm = root->pro->statusManager;
-    AnsweringAds& ads = scriptAds();
+    testsupport::ScriptedAds& ads = scriptAds();
     sm.pearl = 5;
     w.h.step(5);
 

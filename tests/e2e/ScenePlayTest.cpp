@@ -8,10 +8,8 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/BackKeyMsgPop.h"
 #include "Pop/IkesuPop.h"
-#include "Pop/MainScenePop.h"
 #include "TitleScene.h"
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
@@ -27,6 +25,7 @@
 #include "scene/MainScene.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/ShellWorld.h"
+#include "support/SmallSeabed.h"
 #include "support/Taps.h"
 #include "system/BaseSharedObject.h"
 #include "system/Loading.h"
@@ -49,6 +48,7 @@ class ScenePlay : public ::testing::Test {
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
         s.mainSceneClass = Main::gameMainScene();
+        s.makeField = testsupport::SmallSeabed::make;
         root = Main::create(s);
         rt::Stage::of(w.h.runtime()).addChild(root);
         shots = std::filesystem::path(VELMORA_TEST_TMP) / "scene-screens";
@@ -92,7 +92,7 @@ class ScenePlay : public ::testing::Test {
 TEST_F(ScenePlay, ASavedGameGoesFromTheTitleIntoPlayAndIsPlayedByTouch) {
     MainScene* s = fromTitle();
     ASSERT_NE(s, nullptr);
-    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s->fieldMC);
+    auto& field = dynamic_cast<testsupport::SmallSeabed&>(*s->fieldMC);
     EXPECT_TRUE(s->licenseBtn->visible());
     EXPECT_TRUE(s->questBtn->visible());
     EXPECT_EQ(s->opMC, nullptr);
@@ -223,7 +223,7 @@ TEST_F(ScenePlay, TheHudFollowsReachTheGuideToggleAndAnEarnedAchievement) {
     MainScene* s = fromTitle();
     ASSERT_NE(s, nullptr);
     ASSERT_LT(s->frameCount(), 24);
-    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s->fieldMC);
+    auto& field = dynamic_cast<testsupport::SmallSeabed&>(*s->fieldMC);
     KetteiBtnMC& button = *s->ketteiBtn;
 
     // Nothing in reach: the dimmed hunt button with the gauges.

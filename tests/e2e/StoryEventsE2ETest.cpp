@@ -25,7 +25,6 @@
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/RiyouKiyakuKakuninPop.h"
 #include "Tables.h"
 #include "TitleScene.h"

@@ -10,6 +10,7 @@
 
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 #include "support/TableText.h"
 
 namespace battletest {
@@ -52,6 +53,7 @@ class BattleWorld : public ::testing::Test {
         w.tables["FishData.txt"] = testsupport::joinRows(rows);
         // The scene plays on its stand-in seabed: these worlds are about the battle.
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         return w.start(std::move(settings));
     }
 

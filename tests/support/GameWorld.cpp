@@ -39,6 +39,7 @@ Main& GameWorld::start(MainSettings settings) {
         return it == own->end() ? shipped(path) : std::optional<std::string>(it->second);
     };
     settings.saveStore = save;
+    if (!settings.makeField) settings.makeField = makeField;
     root = Main::create(std::move(settings));
     rt::Stage::of(h.runtime()).addChild(root);
     root->soundMaster->sm.traceEnable();

@@ -70,6 +70,9 @@ class GameWorld {
 
     // Data files by name ("FishData.txt") that replace the shipped ones at the next start.
     std::map<std::string, std::string> tables;
+    // How the scene of play makes its fields from the next start on; the game's own when empty
+    // (SmallSeabed::make plays every field on a small plain seabed).
+    MainSettings::FieldMaker makeField;
     rt::LogCapture logs;  // what the game logged, kept out of the test output
     rt::Headless h;
     std::shared_ptr<rt::ScriptedTransport> server;

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/BattlePop.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/CurveAnimHelper.h"
@@ -22,6 +21,7 @@
 #include "mc/KetteiBtnMC.h"
 #include "scene/MainScene.h"
 #include "support/BattleWorld.h"
+#include "support/SmallSeabed.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
 
@@ -53,7 +53,7 @@ class ScenePlayWorld : public battletest::BattleWorld {
         testsupport::tapOn(w.h, node);
         w.h.step();
     }
-    MainSceneFieldStandIn& field() { return dynamic_cast<MainSceneFieldStandIn&>(*scene->fieldMC); }
+    testsupport::SmallSeabed& field() { return dynamic_cast<testsupport::SmallSeabed&>(*scene->fieldMC); }
     bool fieldCalled(const std::string& call) {
         return std::find(field().calls.begin(), field().calls.end(), call) != field().calls.end();
     }

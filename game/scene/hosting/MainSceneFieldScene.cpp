@@ -8,7 +8,6 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
 #include "lib/EventController.h"
@@ -65,6 +64,9 @@ std::vector<rt::DisplayObject*> MainSceneFieldScene::particleClips() {
         for (const auto& p : scene_.effectParticleVec)
             if (p) clips.push_back(p.get());
     return clips;
+}
+rt::DisplayObject* MainSceneFieldScene::effectFilterClip() {
+    return scene_.effectFilterMC.get();
 }
 bool MainSceneFieldScene::hpKaihukuPopOpen() const {
     return scene_.hpKaihukuPop != nullptr;
@@ -213,14 +215,8 @@ int& MainSceneFieldScene::urokoWarpFlg() {
     return scene_.urokoWarpFlg;
 }
 void MainSceneFieldScene::setDispStart(int layer, int fieldNo, int areaNo, int noArea, int atOnce) {
-    if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get())) {
-        banner->setDispStart(layer, fieldNo, areaNo, noArea, atOnce);
-        return;
-    }
-    // Until the banner is joined to the scene, an area banner still makes its area the current one.
-    if (noArea == 0 && areaNo > 0) Main::root().pro->changeArea(areaNo);
-    note("CurrentLocationMC.setDispStart " + std::to_string(layer) + " " + std::to_string(fieldNo) + " " +
-         std::to_string(areaNo) + " " + std::to_string(noArea) + " " + std::to_string(atOnce));
+    static_cast<CurrentLocationMC&>(*scene_.currentLocationMC)
+        .setDispStart(layer, fieldNo, areaNo, noArea, atOnce);
 }
 void MainSceneFieldScene::hideMapDisp() {
     scene_.mapDispMC->setVisible(false);

@@ -1,18 +1,18 @@
 #pragma once
-// The scene of play as its field sees it: the FieldScene over a MainScene. The field makes one
-// when the scene hands itself over (`setMainScene`) and keeps it as long as it lives; the scene
-// always outlives its field. Operations whose dialogs or widgets are not joined to the scene yet
-// are recorded in the scene's `neighbourCalls`.
+// The scene of play as its field sees it: the FieldScene over a MainScene. The scene builds one
+// when it builds its field and hands it over (`setMainScene`); the scene outlives its field. It
+// also holds the scene's opening face for the clips of the first seabed field.
 #include <string>
 
 #include "field/FieldScene.h"
+#include "scene/hosting/MainSceneOpScene.h"
 
 class FIELD_BASE;
 class MainScene;
 
 class MainSceneFieldScene : public FieldScene {
   public:
-    explicit MainSceneFieldScene(MainScene& scene) : scene_(scene) {}
+    explicit MainSceneFieldScene(MainScene& scene) : scene_(scene), op_(scene) {}
 
     // Puts the field's backdrop tiles behind the scene: the scene's backdrop becomes a
     // `BackGroundMC` (when its drawing is another clip) holding the field's tile grid, showing the
@@ -24,6 +24,8 @@ class MainSceneFieldScene : public FieldScene {
     bool kaiwaBoxOpen() const override;
     std::vector<rt::DisplayObject*> bubbleClips() override;
     std::vector<rt::DisplayObject*> particleClips() override;
+    rt::DisplayObject* effectFilterClip() override;
+    OpScene* opScene() override { return &op_; }
     bool hpKaihukuPopOpen() const override;
     void kaihouKakuninStart(int gateIndex, int lockNo) override;
     void setHeaderFooterVisible(bool shown) override;
@@ -71,4 +73,5 @@ class MainSceneFieldScene : public FieldScene {
   private:
     void note(const std::string& call);
     MainScene& scene_;
+    MainSceneOpScene op_;
 };

@@ -10,7 +10,6 @@
 #include "Pop/BattleResultPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/LicensePop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/QuestPop.h"
 #include "Tables.h"
 #include "building/BuildingMCBase.h"

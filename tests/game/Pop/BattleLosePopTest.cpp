@@ -14,28 +14,13 @@
 #include "mc/SkipTicketCounterMC.h"
 #include "mc/StatusPlayerMC.h"
 #include "support/BattleWorld.h"
+#include "support/LateAds.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
 
 using LP = BattleLosePop;
-
-// The advert manager with a rewarded video whose answer the test sets; it records the asks.
-class ScriptedVideoAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& placement, const VideoCallback& callback) override {
-        placements.push_back(placement);
-        pending = callback;
-    }
-    void answer(const std::string& result) {
-        auto cb = std::move(pending);
-        pending = {};
-        if (cb) cb(result);
-    }
-    std::vector<std::string> placements;
-    VideoCallback pending;
-};
 
 TEST(BattleLoseRulesTest, TicketStateFromTheCounts) {
     struct Case {
@@ -61,7 +46,7 @@ class BattleLosePopTest : public battletest::BattleWorld {
     void openOver(std::function<void(StatusManager&)> prepare) {
         setFish(6, {.power = 0, .layout = 1, .pattern = 0, .level = 1, .life = 40});
         Main& root = start();
-        auto ads = std::make_unique<ScriptedVideoAds>();
+        auto ads = std::make_unique<testsupport::LateAds>();
         this->ads = ads.get();
         root.adManager = std::move(ads);
         StatusManager& sm = root.pro->statusManager;
@@ -91,7 +76,7 @@ class BattleLosePopTest : public battletest::BattleWorld {
     }
     StatusManager& sm() { return w.root->pro->statusManager; }
     std::unique_ptr<rt::SdlRenderer> renderer;
-    ScriptedVideoAds* ads = nullptr;
+    testsupport::LateAds* ads = nullptr;
     std::shared_ptr<BattlePop> battle;
     std::shared_ptr<BattleLosePop> lose;
 };
@@ -166,7 +151,7 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
     int notices = 0;
     auto notice = [&] { ++notices; };
     lose->watchVideo(*battle, notice);
-    EXPECT_EQ(ads->placements.back(), "battleLosePop");
+    EXPECT_EQ(ads->placement, "battleLosePop");
     EXPECT_FALSE(lose->_mc->mouseEnabled());
     ads->answer("canceled");
     EXPECT_TRUE(lose->_mc->mouseEnabled());

@@ -1,8 +1,10 @@
 // The layout check reports what would silently break a field: gaps, missing tiles, a partial
-// wave row, missing figures, a tag without its class and an object a story event has examined
-// away from the event's pin.
+// wave row, missing figures, a tag without its class, a field row without its layout and an object
+// a story event has examined away from the event's pin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "TextManager.h"
@@ -17,6 +19,8 @@ struct Case {
     std::vector<Placed> things;
     int cols;
     std::vector<std::string> reports;  // fragments of NG lines; none means it passes
+    // The field table's rows besides the layout's own (by tag), drawn or not.
+    std::vector<std::string> otherRows = {};
 };
 
 TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
@@ -39,6 +43,8 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
          {"the wave row haikei3_1_* has 1 of 2 tiles"}},
         {"FIELD_ROOM_01", {}, 2, {"no _playerMC", "no _friendMC"}},
         {"FIELD_NOWHERE", with({}), 2, {"no field class is registered as field.FIELD_NOWHERE"}},
+        // A row of the field table with no drawn layout names a field the scene cannot build.
+        {"FIELD_ROOM_01", with({}), 2, {"FIELD_ROOM_02: is not drawn: field 9 cannot be built"}, {"ROOM_02"}},
         // Character 45 of the first layer is a fixed fish: a person may not stand there.
         {"FIELD_KAITEI",
          with({{"character_45", "c", 0, 0}}),
@@ -60,12 +66,24 @@ TEST(FieldLayoutCheck, ReportsWhatTheFieldWouldSilentlyIgnore) {
         lib.loadJson(R"({"symbols": [{"name": "c"}]})", "parts");
         lib.loadJson(layoutJson(c.layout, c.cols, 1, c.things), "layout");
         std::ostringstream report;
-        // The shipped field table with one more row, for a tag that no class serves.
+        // The shipped field table cut to the case's rows, with one more row for a tag that no class
+        // serves.
+        std::vector<std::string> kept = c.otherRows;
+        kept.push_back(c.layout.substr(std::string("FIELD_").size()));
         const auto shipped = TextManager::installationDirectoryReader();
-        const TextLoader::Reader reader = [shipped](const std::string& path) {
+        const TextLoader::Reader reader = [shipped, kept](const std::string& path) {
             auto text = shipped(path);
-            if (text && path == "textfile/FieldData.txt") *text += "\n50\tNOWHERE\t-\t-\t2\t1\n";
-            return text;
+            if (!text || path != "textfile/FieldData.txt") return text;
+            *text += "\n50\tNOWHERE\t-\t-\t2\t1\n";
+            std::istringstream lines(*text);
+            std::string line, cut;
+            for (bool header = true; std::getline(lines, line); header = false) {
+                const auto tab = line.find('\t');
+                const std::string tag =
+                    tab == std::string::npos ? "" : line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+                if (header || std::find(kept.begin(), kept.end(), tag) != kept.end()) cut += line + "\n";
+            }
+            return std::optional<std::string>(cut);
         };
         const bool ok = checkFieldLayouts(report, reader, lib);
         EXPECT_EQ(ok, c.reports.empty()) << report.str();

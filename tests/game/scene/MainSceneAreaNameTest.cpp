@@ -15,6 +15,7 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class MainSceneAreaName : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         auto fish = testsupport::shippedRows("EnemySyutugenData.txt");
         for (auto& row : fish) {
             if (row.size() < 8 || row[1] != std::to_string(AREA_TOWN)) continue;

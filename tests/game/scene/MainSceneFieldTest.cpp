@@ -1,13 +1,13 @@
-// The scene of play over a real field class: a drawn layout of the field's tag makes the scene
-// build that class instead of the stand-in seabed; the backdrop shows the diver's tile, the pad
-// walks the diver over the field while the map scrolls under him, the field steps in the scene's
-// frame, and an exit of the field asks for the next scene, which is built for the exit's target.
+// The scene of play over a real field class: the scene builds the class of the field's tag over
+// the tag's drawn layout; the backdrop shows the diver's tile, the pad walks the diver over the
+// field while the map scrolls under him, the field steps in the scene's frame, and an exit of the
+// field asks for the next scene, which is built for the exit's target. A field that cannot be built
+// is an error that names it, never a scene without its field.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "engine/assets/Library.h"
 #include "field/FieldClasses.h"
 #include "field/FieldMoves.h"
@@ -35,6 +35,10 @@ class MainSceneFieldTest : public ::testing::Test {
         w.pro().titleToMainSceneFlg = false;
         for (int key : {1, 10, 15, 16})
             w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
+        rt::Library::of(w.h.runtime())
+            .loadJson(
+                R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
+                "scene-field-parts");
     }
     // A layout of the tag with real figures and backdrop tiles, plus `things`.
     void draw(const std::string& tag, int cols, int rows, std::vector<fieldtest::Placed> things) {
@@ -46,10 +50,6 @@ class MainSceneFieldTest : public ::testing::Test {
         for (std::size_t at; (at = json.find("\"test_tile\"")) != std::string::npos;)
             json.replace(at, 11, "\"haikei_001\"");
         rt::Library::of(w.h.runtime()).loadJson(json, "FIELD_" + tag);
-        rt::Library::of(w.h.runtime())
-            .loadJson(
-                R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
-                "scene-field-parts");
     }
     MainScene& build() {
         w.root->sceneController->toScene(w.root->mainSceneClass);
@@ -99,27 +99,38 @@ TEST_F(MainSceneFieldTest, ADrawnLayerIsBuiltAsItsClassAndThePadWalksTheDiverOve
     EXPECT_DOUBLE_EQ(field->playerX(), stopped);
 }
 
-TEST_F(MainSceneFieldTest, AnUndrawnFieldIsPlayedOnTheStandIn) {
+TEST_F(MainSceneFieldTest, AnUndrawnFieldIsAnErrorNamingIt) {
     w.pro().moveSelectField(3, {});
-    MainScene& s = build();
-    EXPECT_NE(dynamic_cast<MainSceneFieldStandIn*>(s.fieldMC.get()), nullptr);
+    try {
+        build();
+        FAIL() << "a scene of play without its field";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("field 3 (tag \"ROOM_01\") cannot be built"), std::string::npos) << what;
+        EXPECT_NE(what.find("no symbol named \"FIELD_ROOM_01\""), std::string::npos) << what;
+    }
 }
 
-TEST_F(MainSceneFieldTest, ADrawingWithoutTheDiverFallsBackToTheStandInWithAnError) {
+TEST_F(MainSceneFieldTest, ADrawingWithoutTheDiverIsAnErrorNamingTheField) {
     // Backdrop pictures but no figures: the field cannot take its diver.
     std::string json = fieldtest::layoutJson("FIELD_ROOM_01", 2, 1, {});
     for (std::size_t at; (at = json.find("\"test_tile\"")) != std::string::npos;)
         json.replace(at, 11, "\"haikei_001\"");
     rt::Library::of(w.h.runtime()).loadJson(json, "FIELD_ROOM_01");
     w.pro().moveSelectField(3, {});
-    MainScene& s = build();
-    EXPECT_NE(dynamic_cast<MainSceneFieldStandIn*>(s.fieldMC.get()), nullptr);
-    EXPECT_TRUE(w.logs.contains("FIELD_ROOM_01 cannot be built"));
-    w.h.step(3);  // the clip that failed to build is not stepped
+    try {
+        build();
+        FAIL() << "a scene of play without its field";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("field 3 (tag \"ROOM_01\") cannot be built: "),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(MainSceneFieldTest, LeavingAHouseBuildsTheNextSceneForTheLayerOnce) {
     draw("ROOM_01", 2, 1, {{"outMC", "test_exit", 320, 1300}});
+    draw("KAITEI", 16, 3, {});  // the layer the house lets out onto
     w.pro().moveSelectField(3, {2.55, -417.15, 316.9, 947.15, 316.9, 947.15});
     w.pro().currentBGMName = "BGM_town01";
     MainScene& s = build();

@@ -36,27 +36,13 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/ScriptedAds.h"
+#include "support/SmallSeabed.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
 
 using SM = StatusManager;
-
-// Answers every rewarded video with the answer the test sets, at once or when told.
-class ScriptedAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& placement, const VideoCallback& cb) override {
-        asked.push_back(placement);
-        if (deferred)
-            pending = cb;
-        else if (cb)
-            cb(answer);
-    }
-    std::string answer = "finished";
-    bool deferred = false;
-    VideoCallback pending;
-    std::vector<std::string> asked;
-};
 
 class MainSceneGacha : public ::testing::Test {
   protected:
@@ -73,11 +59,12 @@ class MainSceneGacha : public ::testing::Test {
             w.root.reset();
         }
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         w.save = std::make_shared<testsupport::MemorySaveStore>();  // a new game each time
         MainSettings settings;
         settings.mainSceneClass = Main::gameMainScene();
         Main& root = w.start(settings);
-        auto a = std::make_unique<ScriptedAds>();
+        auto a = std::make_unique<testsupport::ScriptedAds>();
         ads = a.get();
         root.adManager = std::move(a);
         sm().checkKiyakuDoui();
@@ -112,7 +99,7 @@ class MainSceneGacha : public ::testing::Test {
     }
 
     testsupport::GameWorld w;
-    ScriptedAds* ads = nullptr;
+    testsupport::ScriptedAds* ads = nullptr;
     std::shared_ptr<MainScene> scene;
     std::unique_ptr<rt::SdlRenderer> renderer;
 };

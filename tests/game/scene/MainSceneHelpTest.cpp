@@ -9,7 +9,6 @@
 #include "Pop/HelpIchiranPop.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/MenuPop.h"
 #include "Pop/MenuSonotaPop.h"
 #include "Pop/SharePop.h"
@@ -25,6 +24,7 @@
 #include "scene/hosting/MainSceneOpScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ class MainSceneHelp : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         MainSettings settings;
         settings.mainSceneClass = Main::gameMainScene();
         w.start(settings);

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "engine/assets/Library.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/PngCodec.h"
@@ -25,6 +24,7 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 #include "support/TableText.h"
 
 namespace {
@@ -34,6 +34,7 @@ class MainSceneHudTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         begin();
     }
     void begin() {
@@ -143,7 +144,7 @@ TEST_F(MainSceneHudTest, WhileAFadeExistsNoAchievementIsToasted) {
 
 TEST_F(MainSceneHudTest, TheActionButtonFollowsWhatTheFieldReaches) {
     auto& s = build();
-    auto& f = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    auto& f = dynamic_cast<testsupport::SmallSeabed&>(*s.fieldMC);
     frames(1);
     EXPECT_EQ(s.ketteiBtn->btnStat, KetteiBtnMC::STAT_NONE);
     EXPECT_DOUBLE_EQ(s.ketteiBtn->alpha(), 0.5);
@@ -218,7 +219,7 @@ TEST_F(MainSceneHudTest, NextEventTakesTheFirstOccurredRowWithItsPinsAndSound) {
     EXPECT_FALSE(s.mokutekiPinMC->getChildByName("typeA")->visible());
     // The minimap shows the new objective's icon.
     EXPECT_EQ(s.mapDispMC->worldMapIconEventMCVec.size(), 4u);
-    auto& f = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    auto& f = dynamic_cast<testsupport::SmallSeabed&>(*s.fieldMC);
     EXPECT_NE(std::find(f.calls.begin(), f.calls.end(), "reloadGuide"), f.calls.end());
     // Without the sound.
     s.nextEvent(false);

@@ -18,6 +18,7 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class MainSceneMenus : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         MainSettings settings;
         settings.mainSceneClass = Main::gameMainScene();
         w.start(settings);

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaPop.h"
 #include "Pop/HelpPop.h"
@@ -23,7 +22,6 @@
 #include "Pop/KaihouEnsyutuPop.h"
 #include "Pop/KaihouKakuninPop.h"
 #include "Pop/LineAtPop.h"
-#include "Pop/MainScenePop.h"
 #include "Pop/MenuHaveTicketPop.h"
 #include "Pop/MenuPop.h"
 #include "Pop/MenuSonotaPop.h"
@@ -59,6 +57,8 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/ScriptedAds.h"
+#include "support/SmallSeabed.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/SceneController.h"
@@ -67,26 +67,11 @@ namespace {
 
 using SM = StatusManager;
 
-// Answers every rewarded video with the answer the test sets, at once or when told.
-class ScriptedAds : public AdManager {
-  public:
-    void playRewardedAd(const std::string& placement, const VideoCallback& cb) override {
-        asked.push_back(placement);
-        if (deferred)
-            pending = cb;
-        else if (cb)
-            cb(answer);
-    }
-    std::string answer = "finished";
-    bool deferred = false;
-    VideoCallback pending;
-    std::vector<std::string> asked;
-};
-
 class MainScenePops : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         begin();
     }
     // scriptedAds false keeps the root's own advert manager (a change of scene needs it).
@@ -100,7 +85,7 @@ class MainScenePops : public ::testing::Test {
         settings.mainSceneClass = Main::gameMainScene();
         Main& root = w.start(settings);
         if (scriptedAds) {
-            auto a = std::make_unique<ScriptedAds>();
+            auto a = std::make_unique<testsupport::ScriptedAds>();
             ads = a.get();
             root.adManager = std::move(a);
         }
@@ -118,12 +103,6 @@ class MainScenePops : public ::testing::Test {
         scene->_start();
         w.h.step(2);
         return *scene;
-    }
-    // Opens a stand-in in its slot as its opener does, and steps past its opening.
-    MainScenePop& open(std::shared_ptr<MainScenePop>& slot, const char* kind, std::vector<int> args = {}) {
-        scene->openPop(slot, kind, std::move(args));
-        w.h.step(8);
-        return *slot;
     }
     // Bits as the dialog's buttons latch them, acted on in the next frame.
     template <class P>
@@ -161,12 +140,9 @@ class MainScenePops : public ::testing::Test {
             if (url.find(fragment) != std::string::npos) return true;
         return false;
     }
-    bool asked(const MainScenePop& p, const std::string& call) const {
-        return std::find(p.calls.begin(), p.calls.end(), call) != p.calls.end();
-    }
 
     testsupport::GameWorld w;
-    ScriptedAds* ads = nullptr;
+    testsupport::ScriptedAds* ads = nullptr;
     std::shared_ptr<MainScene> scene;
 };
 
@@ -821,7 +797,7 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     setEvent(4, SM::EVENT_STAT_END);
     setEvent(8, SM::EVENT_STAT_END);
     auto& s = build();
-    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    auto& field = dynamic_cast<testsupport::SmallSeabed&>(*s.fieldMC);
     field.addGate(1, field.playerX() + 300, field.playerY() - 120);
     const int price = w.pro().dataTables.getLockDataMoney(1);
     sm().money = price + 1000;
@@ -872,7 +848,7 @@ TEST_F(MainScenePops, TheUnlockCameraMovesBySixthsAndSwitchesWithinFivePixels) {
     // Positions are kept in twentieths of a pixel.
     constexpr double TWIP = 0.05 + 1e-9;
     auto& s = build();
-    auto& field = dynamic_cast<MainSceneFieldStandIn&>(*s.fieldMC);
+    auto& field = dynamic_cast<testsupport::SmallSeabed&>(*s.fieldMC);
     field.addGate(1, field.playerX() - 420, field.playerY() + 250);
     sm().money = 1000000;
     s.kaihouKakuninStart(1, 1);

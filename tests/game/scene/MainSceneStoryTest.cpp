@@ -13,7 +13,6 @@
 #include "Main.h"
 #include "Pop/HelpPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "common/TextWrite.h"
 #include "engine/assets/Library.h"

@@ -6,12 +6,10 @@
 #include <cmath>
 
 #include "Main.h"
-#include "MainSceneFieldStandIn.h"
 #include "Pop/BattlePop.h"
 #include "Pop/FirstSetupPop.h"
 #include "Pop/IkesuPop.h"
 #include "Pop/KaiwaBoxPop.h"
-#include "Pop/MainScenePop.h"
 #include "Tables.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
@@ -27,6 +25,7 @@
 #include "scene/hosting/MainSceneStory.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SmallSeabed.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -35,6 +34,7 @@ class MainSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::provideLibraryWithoutFields(w.h.runtime());
+        w.makeField = testsupport::SmallSeabed::make;
         begin();
     }
     void begin() {
@@ -71,7 +71,7 @@ class MainSceneTest : public ::testing::Test {
         if (start) scene->_start();
         return *scene;
     }
-    MainSceneFieldStandIn& field() { return dynamic_cast<MainSceneFieldStandIn&>(*scene->fieldMC); }
+    testsupport::SmallSeabed& field() { return dynamic_cast<testsupport::SmallSeabed&>(*scene->fieldMC); }
     void frames(int n) { w.h.step(n); }
     bool called(const std::string& call) const {
         return std::find(scene->neighbourCalls.begin(), scene->neighbourCalls.end(), call) !=
@@ -136,6 +136,7 @@ TEST_F(MainSceneTest, MoneyAndPearlsAreWrittenWithGroupCommas) {
 }
 
 TEST_F(MainSceneTest, ATagWithoutAFieldClassFailsNamingIt) {
+    w.makeField = nullptr;  // the game's own field classes
     pastOpening();
     editTable("FieldData.txt", 1, 1, "NOWHERE");
     pastOpening();
@@ -490,7 +491,7 @@ TEST_F(MainSceneTest, DownAndUpInOneFrameStartAndEndTheWalk) {
 TEST_F(MainSceneTest, TheStandInSeabedKeepsOnlyItsRecentCalls) {
     pastOpening();
     build();
-    MainSceneFieldStandIn& f = field();
+    testsupport::SmallSeabed& f = field();
     // Ten thousand walking frames: the log stays within its 4096 calls, the latest last.
     for (int i = 0; i < 10000; ++i) f.moveField(10, 0);
     f.moveStopPlayer();

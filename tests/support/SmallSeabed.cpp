@@ -1,4 +1,4 @@
-#include "MainSceneFieldStandIn.h"
+#include "support/SmallSeabed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,23 +8,14 @@
 #include "Main.h"
 #include "engine/assets/Library.h"
 #include "engine/display/Shape.h"
-#include "field/FieldTags.h"
+#include "field/FieldScene.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
-#include "scene/MainScene.h"
+
+namespace testsupport {
 
 namespace {
-template <class T>
-struct BindField {
-    BindField() {
-        for (std::string_view tag : FIELD_TAGS)
-            rt::ClassRegistry::instance().bind(T::symbolOf(std::string(tag)), [] {
-                return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<T>());
-            });
-    }
-};
-const BindField<MainSceneFieldStandIn> bindFields;
 
 // A long session keeps only the recent calls.
 constexpr std::size_t CALLS_MAX = 4096;
@@ -35,7 +26,11 @@ void record(std::vector<std::string>& calls, std::string call) {
 }
 }  // namespace
 
-MainSceneFieldStandIn::MainSceneFieldStandIn() {
+std::shared_ptr<MainSceneField> SmallSeabed::make(const std::string&) {
+    return std::make_shared<SmallSeabed>();
+}
+
+SmallSeabed::SmallSeabed() {
     Pro& pro = *Main::root().pro;
     fieldNo = pro.getSelectFieldNo();
     const Pro::Position& pos = pro.afterEventPosVec;
@@ -79,38 +74,38 @@ MainSceneFieldStandIn::MainSceneFieldStandIn() {
     follow();
 }
 
-void MainSceneFieldStandIn::follow() {
+void SmallSeabed::follow() {
     diver_->setX(px_);
     diver_->setY(py_);
     setX(320 - px_);
     setY(530 - py_);
 }
 
-void MainSceneFieldStandIn::setMainScene(MainScene& scene) {
-    scene_ = &scene;
+void SmallSeabed::setMainScene(FieldScene* scene) {
+    scene_ = scene;
     record(calls, "setMainScene");
 }
-void MainSceneFieldStandIn::play_loop() {}
-void MainSceneFieldStandIn::dispControl(bool) {}
-void MainSceneFieldStandIn::locationDispStartKoyu() {
+void SmallSeabed::play_loop() {}
+void SmallSeabed::dispControl(bool) {}
+void SmallSeabed::locationDispStartKoyu() {
     record(calls, "locationDispStartKoyu");
 }
-void MainSceneFieldStandIn::moveStartPlayerFirst() {
+void SmallSeabed::moveStartPlayerFirst() {
     walking = 1;
     record(calls, "moveStartPlayerFirst");
 }
-void MainSceneFieldStandIn::moveField(double distance, double angleRadians) {
+void SmallSeabed::moveField(double distance, double angleRadians) {
     const double step = std::min(distance, FIELD_MOVE_MAX) / 8;
     px_ += step * std::cos(angleRadians);
     py_ += step * std::sin(angleRadians);
     follow();
     record(calls, "moveField");
 }
-void MainSceneFieldStandIn::moveStopPlayer() {
+void SmallSeabed::moveStopPlayer() {
     walking = 0;
     record(calls, "moveStopPlayer");
 }
-void MainSceneFieldStandIn::createEncountMark() {
+void SmallSeabed::createEncountMark() {
     mark_ = rt::Library::current().createAs<rt::MovieClip>("mc.EncountMarkMC");
     mark_->setX(px_);
     mark_->setY(py_ - 60);
@@ -119,7 +114,7 @@ void MainSceneFieldStandIn::createEncountMark() {
     Main::root().soundMaster->playSE("SE_encount");
     record(calls, "createEncountMark");
 }
-void MainSceneFieldStandIn::dispBattleMode() {
+void SmallSeabed::dispBattleMode() {
     diver_->setVisible(false);
     if (mark_) {
         removeChild(mark_.get());
@@ -127,61 +122,61 @@ void MainSceneFieldStandIn::dispBattleMode() {
     }
     record(calls, "dispBattleMode");
 }
-void MainSceneFieldStandIn::reCreateEnemy(int index) {
+void SmallSeabed::reCreateEnemy(int index) {
     record(calls, "reCreateEnemy " + std::to_string(index));
 }
-void MainSceneFieldStandIn::huntStart() {
+void SmallSeabed::huntStart() {
     record(calls, "huntStart");
     if (scene_) scene_->battleStart(enemyStanbyFlg);
 }
-void MainSceneFieldStandIn::ketteiStart() {
+void SmallSeabed::ketteiStart() {
     record(calls, "ketteiStart");
-    if (scene_ && standByKaiwaIdx > 0) scene_->kaiwaStart(standByKaiwaIdx);
+    if (scene_ && standByKaiwaIdx > 0) scene_->kaiwaStart(standByKaiwaIdx, {}, 0);
 }
-void MainSceneFieldStandIn::endBattleMode() {
+void SmallSeabed::endBattleMode() {
     diver_->setVisible(true);
     record(calls, "endBattleMode");
 }
-void MainSceneFieldStandIn::loseBoss(int bossNo, int hpLeft) {
+void SmallSeabed::loseBoss(int bossNo, int hpLeft) {
     record(calls, "loseBoss " + std::to_string(bossNo) + " " + std::to_string(hpLeft));
 }
-bool MainSceneFieldStandIn::checkWinBossBattle(int bossNo) {
+bool SmallSeabed::checkWinBossBattle(int bossNo) {
     record(calls, "checkWinBossBattle " + std::to_string(bossNo));
     return std::find(wonBosses.begin(), wonBosses.end(), bossNo) != wonBosses.end();
 }
-void MainSceneFieldStandIn::winBossStart(int bossNo) {
+void SmallSeabed::winBossStart(int bossNo) {
     record(calls, "winBossStart " + std::to_string(bossNo));
 }
-void MainSceneFieldStandIn::hideCheckDisp() {
+void SmallSeabed::hideCheckDisp() {
     record(calls, "hideCheckDisp");
 }
-void MainSceneFieldStandIn::tutBattleKameHelpStart() {
+void SmallSeabed::tutBattleKameHelpStart() {
     record(calls, "tutBattleKameHelpStart");
 }
-void MainSceneFieldStandIn::tutBattleTosenboStart() {
+void SmallSeabed::tutBattleTosenboStart() {
     record(calls, "tutBattleTosenboStart");
 }
-void MainSceneFieldStandIn::reloadGuide() {
+void SmallSeabed::reloadGuide() {
     record(calls, "reloadGuide");
 }
-void MainSceneFieldStandIn::itemUpEffectSyori() {}
-int MainSceneFieldStandIn::enemyNoAt(int index) const {
+void SmallSeabed::itemUpEffectSyori() {}
+int SmallSeabed::enemyNoAt(int index) const {
     if (index < 0 || index >= static_cast<int>(enemyNos.size())) return 0;
     return enemyNos[static_cast<std::size_t>(index)];
 }
 
-rt::DisplayObject* MainSceneFieldStandIn::gateFigure(int n) const {
+rt::DisplayObject* SmallSeabed::gateFigure(int n) const {
     auto it = gates_.find(n);
     return it == gates_.end() ? nullptr : it->second.first.get();
 }
-bool MainSceneFieldStandIn::gateIwaFlg(int n) const {
+bool SmallSeabed::gateIwaFlg(int n) const {
     auto it = gates_.find(n);
     return it != gates_.end() && it->second.second;
 }
-void MainSceneFieldStandIn::gateSetUnLock(int n) {
+void SmallSeabed::gateSetUnLock(int n) {
     record(calls, "gate.setUnLock " + std::to_string(n));
 }
-void MainSceneFieldStandIn::addGate(int n, double x, double y, bool iwa) {
+void SmallSeabed::addGate(int n, double x, double y, bool iwa) {
     auto gate = std::make_shared<rt::Shape>();
     gate->graphics().beginFill(iwa ? 0x807060 : 0x405878);
     gate->graphics().drawRect(-40, -60, 80, 120);
@@ -192,3 +187,5 @@ void MainSceneFieldStandIn::addGate(int n, double x, double y, bool iwa) {
     addChild(gate);
     gates_[n] = {gate, iwa};
 }
+
+}  // namespace testsupport

@@ -1,25 +1,30 @@
 #pragma once
-// A plain seabed that stands in for every field of the field table until the fields are drawn:
-// it places the diver at the recorded arrival point, walks it as a field does (distance / 8 per
-// frame after the cap of 84), keeps it at (320, 530) of the stage, shows the encounter mark and
-// keeps the calls it received in order, so the scene's side of the exchange can be checked. The
-// action button on a character in reach (standByKaiwaIdx) starts its conversation.
+// A small plain seabed for the scene of play's tests, in place of any field of the field table
+// (GameWorld::makeField): it places the diver at the recorded arrival point, walks it as a field
+// does (distance / 8 per frame after the cap of 84), keeps it at (320, 530) of the stage, shows
+// the encounter mark and keeps the calls it received in order, so the scene's side of the
+// exchange can be checked. The action button on a character in reach (standByKaiwaIdx) starts
+// its conversation.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Main.h"
 #include "field/MainSceneField.h"
 
-class MainSceneFieldStandIn : public MainSceneField {
+class FieldScene;
+
+namespace testsupport {
+
+class SmallSeabed : public MainSceneField {
   public:
     static constexpr double FIELD_MOVE_MAX = 84;
 
-    MainSceneFieldStandIn();
-    // The stand-in is bound for each of the game's field tags under a name of its own, so a real
-    // field class bound as MainSceneField::symbolOf(tag) never clashes with it.
-    static std::string symbolOf(const std::string& tag) { return "field.standin.FIELD_" + tag; }
+    SmallSeabed();
+    // What the root's settings take to make every field the small seabed.
+    static std::shared_ptr<MainSceneField> make(const std::string& tag);
 
-    void setMainScene(MainScene& scene) override;
+    void setMainScene(FieldScene* scene) override;
     void play_loop() override;
     void dispControl(bool force = false) override;
     void locationDispStartKoyu() override;
@@ -52,7 +57,7 @@ class MainSceneFieldStandIn : public MainSceneField {
     // A gate placed on the field at (x, y), a rock when iwa.
     void addGate(int n, double x, double y, bool iwa = false);
 
-    // The boss numbers whose battle the stand-in reports as won (checkWinBossBattle).
+    // The boss numbers whose battle the seabed reports as won (checkWinBossBattle).
     std::vector<int> wonBosses;
 
     // The fish numbers of the field's fish list, from index 1.
@@ -64,10 +69,12 @@ class MainSceneFieldStandIn : public MainSceneField {
   private:
     void follow();
 
-    MainScene* scene_ = nullptr;
+    FieldScene* scene_ = nullptr;
     std::shared_ptr<rt::DisplayObject> diver_;
     std::shared_ptr<rt::MovieClip> mark_;
     std::map<int, std::pair<std::shared_ptr<rt::DisplayObject>, bool>> gates_;
     double px_ = 320;
     double py_ = 530;
 };
+
+}  // namespace testsupport
