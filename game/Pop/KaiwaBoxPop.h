@@ -6,6 +6,16 @@
 //
 // Rows are read through one accessor per column that dispatches on the source; the story
 // source reads the table of the story stage in force at each access.
+//
+// Index of the sources:
+//   KaiwaBoxPop.cpp              opening, the rows and their reading, typing, taps, choices,
+//                                the figures' moves and faces, the plain action tags, the end
+//   KaiwaBoxPopEvents.cpp        the "event_" tags that hand over to the scene and its clips,
+//                                the heads-up samples, payments, harpoons and key doors
+//   KaiwaBoxPopBranchTags.cpp    the tags that branch on what the diver holds, owns or has seen,
+//                                and the gifts and the cursed or legendary harpoons
+//   KaiwaBoxPopStagingTags.cpp   the tags of single staged scenes of the story
+//   KaiwaBoxPopTutorialTags.cpp  the tutorials' tags and their waits
 #include <array>
 #include <functional>
 #include <memory>

@@ -5,15 +5,21 @@
 // into 1-based lists by number, keeps the diver at one screen point by moving the map under him,
 // blocks him at characters, props and gate walls, and shows only the 3 x 3 tiles around him.
 //
+// The field reaches the scene of play only through the FieldScene the scene hands it
+// (`setMainScene`).
+//
 // Index of the sources:
-//   FIELD_BASE.cpp       layout, set-up, bounds, quest markers, the class registry
-//   FIELD_BASE_Move.cpp  moveField, dispControl, the hit and distance tests, facing at talk
-//   FIELD_BASE_Loop.cpp  the frame step: figures, wave, companion, one-second tick, chests
-//   FIELD_BASE_Reach.cpp what the action button can reach, the place and area story triggers
-//   FIELD_BASE_Warp.cpp  placement, in-field warps, scripted glides, battle and walking look
-//   FIELD_BASE_Guide.cpp the guide arrow's rebuild, the power-up aura
-//   FIELD_BASE_Fish.cpp  the fish of an area at the spawn points, their redraw, the hunting reach
-//   FIELD_BASE_Story.cpp the characters' and objects' story reload, the action button's targets
+//   FIELD_BASE.cpp         layout, set-up, bounds, the scene's hand-over, quest markers, the
+//                          buildings' locks, the class registry
+//   FIELD_BASE_Move.cpp    moveField, dispControl, the hit and distance tests, facing at talk
+//   FIELD_BASE_Loop.cpp    the frame step: figures, wave, companion, one-second tick, chests
+//   FIELD_BASE_Reach.cpp   what the action button can reach, the place and area story triggers
+//   FIELD_BASE_Warp.cpp    placement, in-field warps, scripted glides, battle and walking look
+//   FIELD_BASE_Guide.cpp   the guide arrow's rebuild, the power-up aura
+//   FIELD_BASE_Fish.cpp    the fish of an area at the spawn points, their redraw, the hunting reach
+//   FIELD_BASE_Story.cpp   the characters' and objects' story reload, the action button's targets
+//   FIELD_BASE_Scene.cpp   what the scene asks beyond the step: the hunt and the tutorial battles,
+//                          the fish list, the diver's place, the gates, the boss battles' ends
 //   FIELD_BASE_Staging.cpp the staging of a won boss battle
 #include <array>
 #include <memory>

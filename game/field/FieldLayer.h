@@ -1,6 +1,14 @@
 #pragma once
 // The five seabed layers over FieldPlace: the area crossing of every frame, the shrine returns,
 // the shrine openings and layer 3's collection objects.
+//
+// Index of the sources:
+//   FieldLayer.cpp           the crossing rows, construction, the frame step, the area crossing,
+//                            the shrine openings, layer 3's collection quests and first sightings
+//   FieldLayerArrival.cpp    what each arrival does by the story's state: the first arrival's
+//                            scene, the returns after a shrine's lord or an interrupted victory, the
+//                            statue, the fish silhouettes, the people's places; layer 2's riddle fish
+//   FieldLayerStoryWatch.cpp the story events layer 1 starts by watching the game state
 #include <vector>
 
 #include "field/FieldPlace.h"

@@ -8,8 +8,10 @@
 // Index of the sources:
 //   FieldPlace.cpp          catalogue, construction, arrival, step, exits, moves, battle hooks
 //   FieldPlace_Dispatch.cpp the action button: chests, fixed fish, people, gates, buildings, objects
-//   FieldPlace_Layers.cpp   area crossing, shrine returns, collection objects, the scale warp
+//   FieldPlace_Warp.cpp     the scale warp to the laboratory and back
 //   FieldClasses.cpp        the 49 classes and their registry names
+// The seabed layers' own parts (the area crossing, the shrine returns, the collection objects) are
+// FieldLayer's (FieldLayer.h).
 #include <array>
 #include <string>
 #include <vector>

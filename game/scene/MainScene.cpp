@@ -10,7 +10,6 @@
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/GachaPop.h"
-#include "Pop/KaihouKakuninPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Pop/WorldMapPop.h"
 #include "Tables.h"
@@ -18,7 +17,6 @@
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
 #include "field/MainSceneField.h"
 #include "lib/EventController.h"
@@ -37,17 +35,21 @@
 #include "mc/OpMC.h"
 #include "mc/UsingItemDispMC.h"
 #include "mc/ZissekiTutiMC.h"
-#include "scene/MainSceneCollection.h"
-#include "scene/MainSceneRewards.h"
-#include "scene/MainSceneSetup.h"
+#include "scene/MainSceneBits.h"
+#include "scene/hosting/MainSceneCollection.h"
 #include "scene/hosting/MainSceneFieldScene.h"
+#include "scene/hosting/MainSceneMap.h"
 #include "scene/hosting/MainSceneOpScene.h"
+#include "scene/hosting/MainSceneRewards.h"
+#include "scene/hosting/MainSceneSetup.h"
 #include "scene/hosting/MainSceneStory.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/MyClickManager.h"
 
 namespace {
+
+using scenebits::setText;
 
 constexpr int BLANK_NO = -99;
 
@@ -56,10 +58,6 @@ std::shared_ptr<T> need(const rt::DisplayObjectContainer& parent, std::string_vi
     auto child = std::dynamic_pointer_cast<T>(parent.childByName(name));
     if (!child) throw std::logic_error("MainScene: no placed child \"" + std::string(name) + "\"");
     return child;
-}
-
-void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
-    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
 }
 
 // The field of a tag, as the root's settings make it or as the game's field class over its drawn
@@ -872,144 +870,6 @@ void MainScene::moveField() {
 
 // Starters.
 
-void MainScene::battleStart(int enemyIndexTemp) {
-    StatusManager& sm = Main::root().pro->statusManager;
-    if (enemyIndexTemp == BLANK_NO || notEncountTimeFlg == 1) return;
-    if (encountCoolTimeCnt == 0 && sm.playerLife <= sm.playerLifeMax * 0.1) {
-        hpKaihukuPopStart();
-        buttonFlg |= BIT_UP;
-        return;
-    }
-    if (sm.checkIkesuFishNum() >= sm.ikesuSize && !ikesuIppaiPop) {
-        ikesuIppaiPopStart();
-        buttonFlg |= BIT_UP;
-        return;
-    }
-    if (!battlePop && battleStartFlg == 0 && encountCoolTimeCnt == 0) {
-        encountEnemyIndex = enemyIndexTemp;
-        battleStartFlg = 1;
-        bossFlg = 0;
-        reCreateFlg = 1;
-        encountEnemyNo = fieldMC->enemyNoAt(enemyIndexTemp);
-        fieldMC->createEncountMark();
-        buttonFlg |= BIT_UP;
-    }
-}
-
-void MainScene::battleStartSp(int enemyIndexTemp) {
-    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
-    battleStartFlg = 1;
-    encountEnemyNo = enemyIndexTemp;
-    reCreateFlg = 0;
-    bossFlg = 0;
-    fieldMC->createEncountMark();
-    buttonFlg |= BIT_UP;
-}
-
-void MainScene::battleStartBoss(int bossNoTemp) {
-    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
-    Pro& pro = *Main::root().pro;
-    StatusManager& sm = pro.statusManager;
-    if (sm.playerLife <= sm.playerLifeMax * 0.1) {
-        hpKaihukuPopStart();
-        buttonFlg |= BIT_UP;
-        return;
-    }
-    battleStartFlg = 1;
-    reCreateFlg = 0;
-    bossFlg = bossNoTemp;
-    encountEnemyNo = pro.dataTables.getBattleEventDataBattleFish(bossNoTemp);
-    fieldMC->createEncountMark();
-    buttonFlg |= BIT_UP;
-}
-
-void MainScene::battleStartLoseEvent() {
-    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
-    battleStartFlg = 1;
-    reCreateFlg = 0;
-    loseEventFlg = 1;
-    bossFlg = 0;
-    encountEnemyNo = 200;
-    fieldMC->createEncountMark();
-    buttonFlg |= BIT_UP;
-}
-
-void MainScene::kaiwaStart(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction, int patternNashiFlg) {
-    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 1, 0, patternNashiFlg);
-}
-void MainScene::kaiwaStartCheck(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction,
-                                int patternNashiFlg) {
-    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 3, 0, patternNashiFlg);
-}
-void MainScene::kaiwaStartStory(int kaiwaIdTemp, std::function<void()> kaiwaEndFunction) {
-    kaiwaOpen(kaiwaIdTemp, std::move(kaiwaEndFunction), 2, 0, 0);
-}
-
-int MainScene::questKaiwaId(int orderNoTemp) const {
-    Pro& pro = *Main::root().pro;
-    StatusManager& sm = pro.statusManager;
-    Tables& tables = pro.dataTables;
-    if (orderNoTemp < 1 || orderNoTemp >= static_cast<int>(sm.orderQuestVec.size())) return 0;
-    const auto& slot = sm.orderQuestVec[static_cast<std::size_t>(orderNoTemp)];
-    if (slot.size() < 5) return 0;
-    const int q = slot[1];
-    const std::string kind = tables.getQuestDataQuestSyubetu(q);
-    const int scenario = tables.getQuestDataUkewatashiSinarioNo(q);
-    const int need = slot[4];
-    if (kind == StatusManager::QUEST_TAG_SAKANA)
-        return sm.cntIkesuFishNum(slot[2]) >= need ? scenario + 1 : scenario;
-    if (kind != StatusManager::QUEST_TAG_ITEM) return 0;
-    const std::string item = tables.getQuestDataWatasumono(q);
-    const auto comma = item.find(',');
-    if (comma == std::string::npos) return 0;
-    const int cat = std::atoi(item.substr(0, comma).c_str());
-    const auto no = static_cast<std::size_t>(std::atoi(item.substr(comma + 1).c_str()));
-    const std::vector<int>* held = cat == 1   ? &sm.getItem1Vec
-                                   : cat == 2 ? &sm.getItem2Vec
-                                   : cat == 3 ? &sm.getItem3Vec
-                                   : cat == 4 ? &sm.getItem4Vec
-                                              : nullptr;
-    if (!held) return 0;
-    const int count = no < held->size() ? (*held)[no] : 0;
-    return count >= need ? scenario + 1 : scenario;
-}
-
-void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()> kaiwaEndFunction) {
-    if (kaiwaBoxPop) return;
-    const int id = questKaiwaId(orderNoTemp);
-    if (id == 0) {
-        rt::Log::warning("MainScene: quest slot " + std::to_string(orderNoTemp) +
-                         " has no conversation; none opens");
-        return;
-    }
-    // A hand-over row reached in the conversation clears the quest once it has ended.
-    auto end = alive_.wrap([this, orderNoTemp, inner = std::move(kaiwaEndFunction)] {
-        const bool handedOver = kaiwaBoxPop && kaiwaBoxPop->questClearFlg == 1;
-        if (inner) inner();
-        if (handedOver) rewards->questHandedOver(orderNoTemp);
-    });
-    kaiwaOpen(id, std::move(end), 4, orderNoTemp, 0);
-}
-
-void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
-    StatusManager& sm = Main::root().pro->statusManager;
-    const int row4 = sm.getEventNoIndex(4);
-    if ((row4 > 0 ? sm.eventStatusVec[row4] : 0) != StatusManager::EVENT_STAT_END) {
-        if (!kaiwaBoxPop) {
-            // The box alone: encounters go on.
-            kaiwaOpen(8, {}, 2, 0, 0, false);
-            buttonFlg |= BIT_UP;
-        }
-        return;
-    }
-    footerMC->setVisible(false);
-    // The dialog finds the gate's place and price and offers yes only when the money covers it.
-    if (auto* pop = pops_.open(kaihouKakuninPop, [] { return std::make_shared<KaihouKakuninPop>(); }))
-        pop->startPop(lockNoIdxTemp, lockNoTemp);
-    stopEncount();
-    buttonFlg |= BIT_UP;
-}
-
 void MainScene::tapEnabled(bool enabledTemp) {
     tapEnabledFlg = enabledTemp ? 0 : 1;
     notEncountTimeFlg = enabledTemp ? 0 : 1;
@@ -1020,4 +880,16 @@ void MainScene::stopEncount() {
 void MainScene::restartEncount() {
     notEncountTimeFlg = 0;
     encountCoolTimeCnt = ENCOUNT_COOL_TIME;
+}
+
+void MainScene::addBackKeySlot() {
+    pops_.add(backKeyMsgPop, {.act = [this](BackKeyMsgPop& p) {
+                  if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
+                      p.closePop();
+                  } else if (p.buttonFlg & BackKeyMsgPop::BTN_YES) {
+                      // Quitting from play keeps everything: record, write, flush, end.
+                      _chudan();
+                      rt::Runtime::current().requestExit(0);
+                  }
+              }});
 }

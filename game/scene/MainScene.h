@@ -6,10 +6,30 @@
 // battles, conversations and gate unlocks. It also writes the game state in its frame while it
 // is dirty, saves on suspension and asks before quitting on the back key.
 //
-// The heads-up display (action button, gauges, timers, toasts, minimap, fades, objective
-// guidance) is its own; its fade starters and guidance live in MainSceneHud.cpp. Neighbours that
-// are not built yet (the story controller, most dialogs) are reached through members that only
-// record the call in `neighbourCalls`.
+// The scene lives in one source file per family, in game/scene/:
+//   MainScene.cpp            construction, the lifecycle, the frame loop, input and the walk
+//   MainSceneSlots.cpp       the one list of dialog slots, in the order the frame visits them
+//   MainSceneBattle.cpp      the battle, its result, level-up and defeat; the gauges
+//   MainSceneKaiwa.cpp       the conversation box and the starters of conversations
+//   MainSceneKaihou.cpp      the gate unlocks: their confirmation and their show
+//   MainSceneHud.cpp         the heads-up display: fades, toasts, objective guidance, header texts
+//   MainSceneAreaName.cpp    the minimap's area label and the area's fish completion
+//   MainSceneCollections.cpp the preserve, the recovery offer, the bag, the encyclopedia, the shops
+//   MainScenePrizes.cpp      the bonus spots, the roulette and the chests
+//   MainSceneQuests.cpp      the quest board, its redraw, a quest's detail and its clear
+//   MainSceneMenus.cpp       the menus, the world map and its warp, notices, sharing, the terms
+//   MainSceneGacha.cpp       the gacha machines
+//   MainSceneKisekae.cpp     the licence card and dress-up
+//   MainSceneHelp.cpp        the help viewer, the help index and the ending
+//   MainSceneServices.cpp    the story's redirections, the badges, interstitials, item use,
+//                            power-ups and the advert-or-ticket payment
+//   MainSceneFirstSetup.cpp  the name entry and the first outfit of a new game
+//   MainSceneBits.h          the few helpers the families share
+// The scene's faces to others, one class each, are in game/scene/hosting/: MainSceneFieldScene
+// (the field), MainSceneOpScene (the opening's clips), MainSceneStory (the story and the box),
+// MainSceneMap (the world map), MainSceneCollection, MainSceneRewards and MainSceneSetup (the
+// collection, reward and first set-up dialogs). The field's side of the exchange is
+// field/MainSceneField.h.
 #include <array>
 #include <functional>
 #include <memory>
@@ -237,7 +257,7 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     EasingAnimHelper itemEasingAnimHelper;              // the power-up clip's descent
     std::function<void()> itemEnsyutucallBackFunction;  // run when the power-up clip has faded
 
-    // Dialog slots, in the order the frame visits them (the table in MainScenePops.cpp).
+    // Dialog slots; MainSceneSlots.cpp gives the order the frame visits them in.
     std::shared_ptr<BattlePop> battlePop;
     std::shared_ptr<BattleResultPop> battleResultPop;
     std::shared_ptr<LevelUpPop> levelUpPop;
@@ -289,7 +309,7 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     std::shared_ptr<HelpPop> helpPop;
     std::shared_ptr<HelpIchiranPop> helpIchiranPop;
     std::shared_ptr<EndingPop> endingPop;
-    // The licence card, dress-up and the two gacha machines (MainSceneKisekae.cpp, MainSceneGacha.cpp).
+    // The licence card, dress-up and the two gacha machines.
     std::shared_ptr<LicensePop> licensePop;
     std::shared_ptr<KisekaePop> kisekaePop;
     std::shared_ptr<GachaPop> gachaPop;
@@ -421,36 +441,50 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     int delayCnt = 0;
     int urokoWarpFlg = 0;
 
-    // The operations of neighbours not built yet, as "name args", in call order.
+    // Calls the scene records as "name args", in call order, where it does not make them itself.
     std::vector<std::string> neighbourCalls;
     void neighbour(std::string call);
     static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
-    // What the reward dialogs ask of the scene (MainSceneRewards.cpp).
+    // What the reward dialogs ask of the scene (hosting/MainSceneRewards.cpp).
     std::unique_ptr<MainSceneRewards> rewards;
 
   private:
     friend class MainSceneStory;
     friend class MainSceneSetup;
-    // The scene as the collection dialogs see it (MainSceneCollection.cpp).
-    CollectionScene* collectionScene();
-    void addPreserveSlots();
-    void addItemAndZukanSlots();
-    void addShopSlots();
-    void addIkesuIppaiSlot();
-    std::unique_ptr<MainSceneCollection> collection_;
     friend class MainSceneRewards;
-    // The dialog slots and what the scene does with each dialog (MainScenePops.cpp).
+    // The dialog slots, added in the order the frame visits them (MainSceneSlots.cpp); each
+    // family's file adds its own.
     void addPopSlots();
-    void addPreserveAndItemSlots();
-    void addMenuSlots();
-    void addQuestAndOtherSlots();
+    void addBattleSlots();
+    void addKaiwaBoxSlot();
+    void addKaihouSlots();
+    void addPreserveSlots();
+    void addSetupSlots();
+    void addItemAndZukanSlots();
+    void addNoticeSlots();
+    void addLicenseSlot();
     void addBonusSlots();
+    void addMenuAndMapSlots();
+    void addHelpSlot();
+    void addShopSlots();
+    void addKisekaeSlot();
     void addQuestSlots();
-    void questRedraw();
     void addRouletteSlots();
     void addChestSlots();
+    void addGachaSlots();
+    void addEndingSlot();
+    void addIkesuIppaiSlot();
+    void addHelpIchiranSlot();
+    void addWatchPicSlot();
+    void addKiyakuSlot();
+    void addSkipTicketSlot();
+    void addBackKeySlot();
+    // The scene as the collection dialogs see it (MainSceneCollections.cpp).
+    CollectionScene* collectionScene();
+    std::unique_ptr<MainSceneCollection> collection_;
+    void questRedraw();
     // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
     // for a ticket held; the no-video notice on any other answer but "canceled".
     // Every paying dialog goes through it, whatever its type: the state it chose at opening
@@ -470,25 +504,13 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     void payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
                          const std::string& placement, std::function<void()> reward, bool resetsInterval,
                          std::function<void()> noTicket);
-    // The slots of the licence card and dress-up (MainSceneKisekae.cpp) and of the gacha
-    // machines (MainSceneGacha.cpp), in the order the frame visits them.
-    void addLicenseSlot();
-    void addKisekaeSlot();
-    void addGachaSlots();
     std::shared_ptr<KisekaeScene> kisekaeScene_;
     void restoreHudAfterUnderHeader();
     void kaihouYes(KaihouKakuninPop& confirm);
     void kaihouShowStep(KaihouEnsyutuPop& show);
     void restoreFieldMusic();
     void warpTo(WorldMapKakuninPop& confirm);
-    // The slots of the first set-up, the notices and sharing, the menus and the world map, the
-    // picture viewer and the skip-ticket introduction (MainSceneSetup.cpp, MainSceneMenus.cpp).
-    void addSetupSlots();
-    void addNoticeSlots();
-    void addMenuAndMapSlots();
-    void addWatchPicSlot();
-    void addSkipTicketSlot();
-    // The scene as the first set-up dialogs and the world map see it.
+    // The scene as the first set-up dialogs and the world map see it (hosting/).
     std::unique_ptr<MainSceneSetup> setup_;
     std::unique_ptr<MainSceneMap> map_;
     // The scene as its field sees it, handed to the field when the field is built.

@@ -3,9 +3,12 @@
 // row by row, and the short ways to the game state and the sound they use.
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "Main.h"
+#include "engine/display/TextField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -39,6 +42,11 @@ inline int eventStat(int key) {
     StatusManager& sm = status();
     const int row = sm.getEventNoIndex(key);
     return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
+}
+
+// Writes a text field's text; anything other than a text field is left as it is.
+inline void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
+    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
 }
 
 }  // namespace scenebits

@@ -1,5 +1,10 @@
 // The scene of play's gacha machines: the gacha screen, the spin offers, the two draws and the
 // line-up, their openers and what the scene does on their buttons.
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "Main.h"
 #include "Pop/GachaItemGetPop.h"
 #include "Pop/GachaKisekaeGetPop.h"
@@ -8,7 +13,7 @@
 #include "Pop/GachaMiraclePop.h"
 #include "Pop/GachaPop.h"
 #include "engine/core/Runtime.h"
-#include "lib/GachaChusen.h"
+#include "field/MainSceneField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -19,6 +24,8 @@
 namespace {
 
 using scenebits::status;
+
+using SM = StatusManager;
 
 // The period of advert spins starts with its first spin and ends at the next local midnight;
 // each spin takes one of the period's three.
@@ -213,4 +220,20 @@ void MainScene::addGachaSlots() {
                           adOrTicket(gachaKisekaeRewordPop, true, "", reward, true, redraw);
                   }
               }});
+}
+
+void MainScene::restoreFieldMusic() {
+    Main& root = Main::root();
+    Pro& pro = *root.pro;
+    if (fieldMC->kaizyouBGMFlg == 1) {
+        root.soundMaster->playBGM("BGM_kaijou_kamome");
+    } else if (fieldMC->kaizyouBGMFlg == 2) {
+        root.soundMaster->stopBGM();
+    } else {
+        const int row = pro.dataTables.getFieldAreaDataFieldNoMatchIndex(currentFieldNo);
+        if (row == SM::BLANK_NO || checkCurrentKaitei())
+            root.soundMaster->playBGM(pro.currentBGMName);
+        else
+            root.soundMaster->playBGM(pro.dataTables.getFieldAreaDataBGM(row));
+    }
 }

@@ -2,9 +2,14 @@
 // offer of the action button, the item toast, and the objective guidance (text, pins, counters,
 // the guide arrow and the minimap icons).
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "Main.h"
 #include "Tables.h"
+#include "common/MyUtil.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/display/TextField.h"
@@ -15,10 +20,16 @@
 #include "lib/StatusManager.h"
 #include "mc/FadeMC.h"
 #include "mc/ItemGetTutiMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/MapDispMC.h"
 #include "scene/MainScene.h"
+#include "scene/MainSceneBits.h"
 
 namespace {
+
+using scenebits::eventStat;
+using scenebits::setText;
+using scenebits::status;
 using SM = StatusManager;
 constexpr double FADE_X = -120;
 constexpr double FADE_Y = -150;
@@ -224,4 +235,46 @@ void MainScene::checkMokutekiPinFish(int eventKey) {
     show(*typeB, "fishNumText", !riddle);
     if (!riddle) setText(*typeB, "fishNumText", counter);
     show(*typeB, "fishNazonazoText", riddle);
+}
+
+// The pearls and money in the header.
+void MainScene::refreshCurrency() {
+    StatusManager& sm = status();
+    setText(moneyText, MyUtil::numberFormat(sm.money));
+    setText(daiyaText, MyUtil::numberFormat(sm.pearl));
+}
+
+void MainScene::restoreHudAfterUnderHeader() {
+    seHeaderFooterEnabled(true);
+    zukanBtn->setVisible(true);
+    completeTextMC->setAlpha(1);
+    licenseBtn->setVisible(eventStat(10) == SM::EVENT_STAT_END);
+    for (auto [btn, badge, key] : {std::tuple{gachaBtn.get(), gachaTuchi.get(), 16},
+                                   std::tuple{questBtn.get(), questTuchi.get(), 15}}) {
+        const bool ended = eventStat(key) == SM::EVENT_STAT_END;
+        btn->setVisible(ended);
+        badge->setAlpha(ended ? 1 : 0);
+    }
+    if (checkCurrentKaitei()) mapDispMC->setVisible(true);
+    mokutekiMC->setVisible(true);
+    guideDispBtn->setVisible(status().guideEnd != 1);
+}
+
+void MainScene::reloadLevelDisp() {
+    levelGageMC->setLevelData();
+}
+
+void MainScene::reloadQuestDisp() {
+    mapDispMC->reloadQuestDisp();
+}
+
+void MainScene::urokoHeaderDisp(bool shown) {
+    urokoHeaderMC->setVisible(shown);
+    urokoHeaderMC->setMouseEnabled(shown);
+    urokoHeaderMC->setMouseChildren(shown);
+    if (!shown) return;
+    StatusManager& sm = status();
+    auto held = [&](std::size_t no) { return no < sm.getItem4Vec.size() ? sm.getItem4Vec[no] : 0; };
+    setText(urokoHeaderMC->childByName("uroko1Num"), MyUtil::numberFormat(held(1)));
+    setText(urokoHeaderMC->childByName("uroko2Num"), MyUtil::numberFormat(held(2)));
 }

@@ -12,6 +12,7 @@
 #include "Pop/MenuSonotaPop.h"
 #include "Pop/NoAdPop.h"
 #include "Pop/ReviewPop.h"
+#include "Pop/RiyouKiyakuPop.h"
 #include "Pop/SharePop.h"
 #include "Pop/SkipTicketSyoukaiPop.h"
 #include "Pop/WatchPicPop.h"
@@ -24,7 +25,8 @@
 #include "mc/WorldMapIcons.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
-#include "scene/MainSceneSetup.h"
+#include "scene/hosting/MainSceneMap.h"
+#include "scene/hosting/MainSceneSetup.h"
 #include "system/Ad/AdManager.h"
 #include "system/SceneController.h"
 #include "system/Utils/SysUtil.h"
@@ -209,5 +211,25 @@ void MainScene::addWatchPicSlot() {
 void MainScene::addSkipTicketSlot() {
     pops_.add(skipTicketSyoukaiPop, {.act = [](SkipTicketSyoukaiPop& p) {
                   if (p.buttonFlg & SkipTicketSyoukaiPop::BTN_CLOSE) p.closePop();
+              }});
+}
+
+void MainScene::kiyakuStart(int kiyakuSyubetsu) {
+    if (auto* pop = pops_.open(riyouKiyakuPop, [] { return std::make_shared<RiyouKiyakuPop>(); }))
+        pop->startPop(kiyakuSyubetsu);
+}
+
+void MainScene::addKiyakuSlot() {
+    pops_.add(riyouKiyakuPop, {.act = [](RiyouKiyakuPop& p) {
+                  first(p.buttonFlg, {{RiyouKiyakuPop::BTN_TOJIRU, [&p] { p.closePop(); }},
+                                      {RiyouKiyakuPop::BTN_KIYAKU,
+                                       [&p] {
+                                           playSE("SE_BUTTON");
+                                           p.reloadPop(RiyouKiyakuPop::KIYAKU_KIYAKU);
+                                       }},
+                                      {RiyouKiyakuPop::BTN_TOKUSYOU, [&p] {
+                                           playSE("SE_BUTTON");
+                                           p.reloadPop(RiyouKiyakuPop::KIYAKU_KOSU);
+                                       }}});
               }});
 }

@@ -1,6 +1,6 @@
 // The scene's quest dialogs: the board, its redraw offer, the detail and the clear screen; their
-// slots in the frame's order, their openers, the redraw paid by a video or a ticket, and what the
-// board and the quest conversations ask of the scene.
+// slots in the frame's order, their openers and the redraw paid by a video or a ticket (what the
+// board and the quest conversations ask of the scene is hosting/MainSceneRewards.cpp).
 #include <string>
 
 #include "Main.h"
@@ -8,85 +8,29 @@
 #include "Pop/QuestPop.h"
 #include "Pop/QuestResetPop.h"
 #include "Pop/QuestShosaiPop.h"
-#include "common/MyUtil.h"
 #include "engine/core/Log.h"
-#include "engine/display/TextField.h"
 #include "field/FIELD_BASE.h"
-#include "field/FieldFigures.h"
 #include "field/FieldHooks.h"
 #include "field/MainSceneField.h"
-#include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
-#include "scene/MainSceneRewards.h"
+#include "scene/hosting/MainSceneRewards.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
+
+using scenebits::setText;
 
 using scenebits::status;
 
 using SM = StatusManager;
 
-void setText(const std::shared_ptr<rt::DisplayObject>& field, const std::string& text) {
-    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(field)) tf->setText(text);
-}
-
 constexpr int ACHIEVEMENT_VIDEO = 54;
 constexpr int TUTI_GET_PEARL = 1;
 
 }  // namespace
-
-// The board's side of the scene.
-
-void MainSceneRewards::questSyousaiStart(int orderQuestNo) {
-    scene_.questSyousaiStart(orderQuestNo);
-}
-
-void MainSceneRewards::questPowerUpReceiptStart(int code) {
-    scene_.questHousyuGetStart(code, 1, 1);
-}
-
-void MainSceneRewards::questRouletteStart() {
-    scene_.questRouletteStart();
-}
-
-void MainSceneRewards::questKaiwaStartStory(int kaiwaId, std::function<void()> end) {
-    scene_.kaiwaStartStory(kaiwaId, std::move(end));
-}
-
-void MainSceneRewards::questMokutekitiSyori() {
-    auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour("field.questMokutekitiSyori");
-        return;
-    }
-    field->questMokutekitiSyori();
-}
-
-void MainSceneRewards::questHudCurrency() {
-    const StatusManager& sm = status();
-    setText(scene_.moneyText, MyUtil::numberFormat(sm.money));
-    // The pearls are written as plain digits.
-    setText(scene_.daiyaText, std::to_string(static_cast<long long>(sm.pearl)));
-}
-
-bool MainSceneRewards::videoAdPlaying() const {
-    return Main::root().adManager->isPlayingVideoAd();
-}
-
-void MainSceneRewards::questHandedOver(int orderQuestNo) {
-    StatusManager& sm = status();
-    if (orderQuestNo < 1 || orderQuestNo > SM::ORDER_QUEST_NUM_MAX) {
-        rt::Log::warning("MainScene: a hand-over names quest slot " + std::to_string(orderQuestNo) +
-                         "; ignored");
-        return;
-    }
-    sm.questClearSyori(orderQuestNo);
-    scene_.questClearStart(orderQuestNo, 0);
-    questMokutekitiSyori();
-}
 
 // Slots.
 

@@ -194,7 +194,7 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     int titleCallCnt = 0;
 
   private:
-    // The hosted field as the field engine, or null for a stand-in.
+    // The hosted field as the field engine, or null for a field of another kind.
     FIELD_BASE* field() const;
     // The field's sea-surface clip while it shows, else null.
     Op2MC* surfaceClip() const;

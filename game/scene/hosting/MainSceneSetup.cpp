@@ -1,22 +1,15 @@
-// The first set-up of a new game in the scene of play: the name entry opened at the scene's
-// construction, its confirmation, the black fade that closes both and leads into the opening,
-// the first-outfit choice that a conversation asks for and its confirmation, and the scene's
-// side of both adapters.
-#include "scene/MainSceneSetup.h"
+#include "scene/hosting/MainSceneSetup.h"
 
 #include "Main.h"
 #include "Pop/FirstSetupActs.h"
 #include "Pop/FirstSetupKakuninPop.h"
-#include "Pop/FirstSetupPop.h"
 #include "Pop/FirstSoubiKakuninPop.h"
-#include "Pop/FirstSoubiPop.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "engine/core/Log.h"
 #include "field/MainSceneField.h"
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
-#include "lib/StatusManager.h"
 #include "mc/OpMC.h"
 #include "scene/MainScene.h"
 
@@ -81,30 +74,4 @@ void MainSceneSetup::soubiPopEnd() {
         box->soubiPopEnd();
     else
         rt::Log::warning("MainScene: the first outfit was chosen with no conversation waiting for it");
-}
-
-rt::Point MainSceneMap::playerPosition() const {
-    return {scene_.fieldMC->playerX(), scene_.fieldMC->playerY()};
-}
-
-void MainScene::openFirstSetupPop() {
-    if (auto* pop = pops_.open(firstSetupPop, [] { return std::make_shared<FirstSetupPop>(); }))
-        pop->startPop();
-}
-
-void MainScene::openFirstSoubiPop() {
-    if (auto* pop = pops_.open(firstSoubiPop, [] { return std::make_shared<FirstSoubiPop>(); }))
-        pop->startPop();
-}
-
-void MainScene::addSetupSlots() {
-    // 12. Name entry, 13. its confirmation, 14. outfit choice, 15. its confirmation.
-    MainSceneSetup& setup = *setup_;
-    pops_.add(firstSetupPop, {.act = [&setup](FirstSetupPop& p) { FirstSetupActs::nameEntry(p, setup); }});
-    pops_.add(firstSetupKakuninPop,
-              {.act = [&setup](FirstSetupKakuninPop& p) { FirstSetupActs::nameKakunin(p, setup); }});
-    pops_.add(firstSoubiPop, {.act = [&setup](FirstSoubiPop& p) { FirstSetupActs::outfit(p, setup); }});
-    pops_.add(firstSoubiKakuninPop, {.act = [this, &setup](FirstSoubiKakuninPop& p) {
-                  FirstSetupActs::outfitKakunin(p, firstSoubiPop.get(), setup);
-              }});
 }

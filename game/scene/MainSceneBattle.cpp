@@ -1,22 +1,17 @@
-// The dialogs of the scene of play: the slot table in the order the frame visits it, what the
-// scene does with each dialog's buttons and after its teardown, and the openers.
+// The battle of the scene of play: its starters, the battle dialog, its victory result, the
+// level-up and the defeat, what the scene does with their buttons and after their teardown, and
+// the gauges the battle changes.
 #include <cstdio>
 #include <map>
 #include <string_view>
 
 #include "Main.h"
-#include "Pop/BackKeyMsgPop.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
 #include "Pop/ItemUsePop.h"
-#include "Pop/KaihouEnsyutuPop.h"
-#include "Pop/KaihouKakuninPop.h"
-#include "Pop/KaiwaBoxPop.h"
 #include "Pop/LevelUpPop.h"
-#include "engine/assets/Library.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "field/FIELD_BASE.h"
 #include "field/MainSceneField.h"
 #include "lib/EventController.h"
@@ -28,7 +23,6 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/HpGageMC.h"
 #include "mc/ItemGetTutiMC.h"
-#include "mc/KetteiBtnMC.h"
 #include "mc/LevelGageMC.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
@@ -39,6 +33,7 @@ namespace {
 using scenebits::eventStat;
 using scenebits::status;
 
+constexpr int BLANK_NO = -99;
 constexpr int ITEM_SYUBETSU_1 = 1;  // the item-use dialog's tools-and-battle kind
 
 // What the battle's teardown needs of it after _delete.
@@ -81,27 +76,13 @@ void MainScene::openBattle() {
     encountEnemyIndex = 0;
 }
 
-void MainScene::kaiwaOpen(int id, std::function<void()> end, int mode, int orderNo, int patternNashiFlg,
-                          bool stopEncounters) {
-    auto* box = pops_.open(kaiwaBoxPop, [] { return std::make_shared<KaiwaBoxPop>(); });
-    if (!box) return;  // a box is open: the request and its end function are dropped
-    box->startPop(id, story.get(), std::move(end), mode, orderNo, patternNashiFlg);
-    headerMC->setVisible(false);
-    footerMC->setVisible(false);
-    if (stopEncounters) stopEncount();
-}
-
 void MainScene::openLevelUpPop(int levelUp) {
     // Its callers open it once at a time; a second request while one shows is dropped.
     if (auto* pop = pops_.open(levelUpPop, [] { return std::make_shared<LevelUpPop>(); }))
         pop->startPop(levelUp);
 }
 
-void MainScene::openHelpPop(int category) {
-    helpStart(category, true);
-}
-
-void MainScene::addPopSlots() {
+void MainScene::addBattleSlots() {
     // The footer's preserve button in a dialog's coordinates, where a caught fish flies.
     auto preserveIn = [this](const rt::DisplayObject& pop) {
         return pop.globalToLocal(ikesuBtn->localToGlobal({0, 0}));
@@ -272,151 +253,66 @@ void MainScene::addPopSlots() {
                  // A revival (video, ticket or charm) closed it: the gauge shows the life back.
                  if (battlePop && battlePop->loseFlg == 0) refreshGauges();
              }});
-
-    // 5. The conversation box.
-    auto headerFooter = std::make_shared<bool>(true);
-    pops_.add(kaiwaBoxPop,
-              {.act =
-                   [](KaiwaBoxPop& p) {
-                       if (p.buttonFlg & KaiwaBoxPop::BTN_CHOICES_1)
-                           p.pushChoices(1);
-                       else if (p.buttonFlg & KaiwaBoxPop::BTN_CHOICES_2)
-                           p.pushChoices(2);
-                       else if (p.buttonFlg & KaiwaBoxPop::BTN_NEXT)
-                           p.tapSyori();
-                   },
-               .beforeTeardown = [headerFooter](KaiwaBoxPop& p) { *headerFooter = p.headerFooterDispFlg; },
-               .followUp =
-                   [this, headerFooter] {
-                       if (*headerFooter) {
-                           headerMC->setVisible(true);
-                           footerMC->setVisible(true);
-                       }
-                       restartEncount();
-                       fieldMC->hideCheckDisp();
-                       fieldMC->standByKaiwaIdx = 0;
-                       fieldMC->standByCheckObjectIdx = 0;
-                   }});
-
-    // 6. The gate unlock confirmation, 7. the unlock show.
-    pops_.add(kaihouKakuninPop, {.act =
-                                     [this](KaihouKakuninPop& p) {
-                                         if (p.buttonFlg & KaihouKakuninPop::BTN_NO) {
-                                             ketteiBtn->kaihouKakuninCancel();
-                                             p.closePop();
-                                             restartEncount();
-                                         } else if (p.buttonFlg & KaihouKakuninPop::BTN_YES) {
-                                             kaihouYes(p);
-                                         }
-                                     },
-                                 .followUp =
-                                     [this] {
-                                         if (kaihouEnsyutuPop) return;
-                                         headerMC->setVisible(true);
-                                         footerMC->setVisible(true);
-                                     }});
-    pops_.add(kaihouEnsyutuPop, {.act = [this](KaihouEnsyutuPop& p) { kaihouShowStep(p); },
-                                 .followUp =
-                                     [this] {
-                                         headerMC->setVisible(true);
-                                         footerMC->setVisible(true);
-                                         restartEncount();
-                                         if (eventStat(8) == StatusManager::EVENT_STAT_HASSEI)
-                                             eventController->startStorySyori(status().getEventNoIndex(8));
-                                     }});
-
-    addPreserveAndItemSlots();
-    addMenuSlots();
-    addQuestAndOtherSlots();
-    pops_.add(backKeyMsgPop, {.act = [this](BackKeyMsgPop& p) {
-                  if (p.buttonFlg & BackKeyMsgPop::BTN_CLOSE) {
-                      p.closePop();
-                  } else if (p.buttonFlg & BackKeyMsgPop::BTN_YES) {
-                      // Quitting from play keeps everything: record, write, flush, end.
-                      _chudan();
-                      rt::Runtime::current().requestExit(0);
-                  }
-              }});
 }
 
-void MainScene::kaihouYes(KaihouKakuninPop& confirm) {
-    const int lockIdxNo = confirm.lockIdxNo;
-    const int lockNo = confirm.lockNo;
-    const int money = confirm.money;
-    kaihouEnsyutuPop = std::make_shared<KaihouEnsyutuPop>();
-    fieldMC->addChild(kaihouEnsyutuPop);  // it scrolls with the field
-    kaihouEnsyutuPop->startPop(lockIdxNo, lockNo, money);
-    char event[32];
-    std::snprintf(event, sizeof event, "Unlock-%03d-%03d", currentFieldNo, lockIdxNo);
-    neighbour(std::string("SysUtil.sendEventUnique ") + event);
-    ensyutumaeFieldPoint = {fieldMC->x(), fieldMC->y()};
-    ensyutumaePlayerPoint = {fieldMC->x() + fieldMC->playerX(), fieldMC->y() + fieldMC->playerY()};
-    confirm.setVisible(false);
-    confirm.closePop();
-    headerMC->setVisible(false);
-    if (eventStat(6) == StatusManager::EVENT_STAT_HASSEI) {
-        if (mokutekiPinMC) mokutekiPinMC->setVisible(false);
-        neighbour("guideYajirushiMC.alpha 0");
+void MainScene::battleStart(int enemyIndexTemp) {
+    StatusManager& sm = Main::root().pro->statusManager;
+    if (enemyIndexTemp == BLANK_NO || notEncountTimeFlg == 1) return;
+    if (encountCoolTimeCnt == 0 && sm.playerLife <= sm.playerLifeMax * 0.1) {
+        hpKaihukuPopStart();
+        buttonFlg |= BIT_UP;
+        return;
+    }
+    if (sm.checkIkesuFishNum() >= sm.ikesuSize && !ikesuIppaiPop) {
+        ikesuIppaiPopStart();
+        buttonFlg |= BIT_UP;
+        return;
+    }
+    if (!battlePop && battleStartFlg == 0 && encountCoolTimeCnt == 0) {
+        encountEnemyIndex = enemyIndexTemp;
+        battleStartFlg = 1;
+        bossFlg = 0;
+        reCreateFlg = 1;
+        encountEnemyNo = fieldMC->enemyNoAt(enemyIndexTemp);
+        fieldMC->createEncountMark();
+        buttonFlg |= BIT_UP;
     }
 }
 
-void MainScene::kaihouShowStep(KaihouEnsyutuPop& show) {
-    MainSceneField& f = *fieldMC;
-    rt::DisplayObject* gate = f.gateFigure(show.lockIdxNo);
-    auto moveField = [&f](double dx, double dy) {
-        f.setX(f.x() + dx);
-        f.setY(f.y() + dy);
-    };
-    if (show.kaihouAnimStat == 1) {
-        // The camera pans to the gate a sixth of the way each frame.
-        const rt::Point p = ensyutumaePlayerPoint;
-        const rt::Point g = gate ? rt::Point{f.x() + gate->x(), f.y() + gate->y()} : p;
-        const double dx = (p.x - g.x) / 6, dy = (p.y - g.y) / 6;
-        const bool reached = std::abs(g.x - p.x) <= 5 && std::abs(g.y - p.y) <= 5;
-        moveField(dx, dy);
-        if (reached) {
-            moveField(dx, dy);
-            show.kaihouAnimStat = 2;
-            const rt::Point at = gate ? rt::Point{gate->x(), gate->y()} : rt::Point{f.playerX(), f.playerY()};
-            show.setX(at.x - show._mc->x());
-            show.setY(at.y - show._mc->y());
-            show.animStart();
-        }
-    } else if (show.kaihouAnimStat == 2) {
-        rt::MovieClip& effect = *show._mc;
-        if (effect.currentLabel() == "hidden_obj" &&
-            effect.currentFrame() == effect.frameOfLabel("hidden_obj")) {
-            if (rt::DisplayObject* inReach = f.gateFigure(f.standByTatemonoId)) inReach->setVisible(false);
-            if (!f.gateIwaFlg(show.lockIdxNo) && show.kaihouObjectDummy &&
-                show.kaihouObjectDummy->numChildren() == 0) {
-                char name[16];
-                std::snprintf(name, sizeof name, "gate_%02d_b", f.gateNoOf(show.lockIdxNo));
-                if (rt::Library::current().hasSymbol(name)) {
-                    auto open = rt::Library::current().create(name);
-                    const rt::Rectangle b = open->getBounds(open.get());
-                    open->setX(-b.width / 2);
-                    open->setY(-b.height / 2);
-                    show.kaihouObjectDummy->addChild(open);
-                } else {
-                    rt::Log::warning(std::string("MainScene: no drawn open gate ") + name);
-                }
-            }
-        } else if (effect.currentFrame() >= effect.totalFrames()) {
-            show.kaihouAnimStat = 3;
-            show.setVisible(false);
-            if (gate) gate->setVisible(true);
-            f.gateSetUnLock(show.lockIdxNo);
-        }
-    } else if (show.kaihouAnimStat == 3) {
-        const double dx = ensyutumaeFieldPoint.x - f.x(), dy = ensyutumaeFieldPoint.y - f.y();
-        moveField(dx / 6, dy / 6);
-        if (std::abs(ensyutumaeFieldPoint.x - f.x()) <= 5 && std::abs(ensyutumaeFieldPoint.y - f.y()) <= 5) {
-            show.kaihouAnimStat = 4;
-            f.setX(ensyutumaeFieldPoint.x);
-            f.setY(ensyutumaeFieldPoint.y);
-            show.closePop();
-            showInterNow("area_kaihou");
-            refreshCurrency();
-        }
+void MainScene::battleStartSp(int enemyIndexTemp) {
+    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
+    battleStartFlg = 1;
+    encountEnemyNo = enemyIndexTemp;
+    reCreateFlg = 0;
+    bossFlg = 0;
+    fieldMC->createEncountMark();
+    buttonFlg |= BIT_UP;
+}
+
+void MainScene::battleStartBoss(int bossNoTemp) {
+    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
+    Pro& pro = *Main::root().pro;
+    StatusManager& sm = pro.statusManager;
+    if (sm.playerLife <= sm.playerLifeMax * 0.1) {
+        hpKaihukuPopStart();
+        buttonFlg |= BIT_UP;
+        return;
     }
+    battleStartFlg = 1;
+    reCreateFlg = 0;
+    bossFlg = bossNoTemp;
+    encountEnemyNo = pro.dataTables.getBattleEventDataBattleFish(bossNoTemp);
+    fieldMC->createEncountMark();
+    buttonFlg |= BIT_UP;
+}
+
+void MainScene::battleStartLoseEvent() {
+    if (battlePop || battleStartFlg != 0 || encountCoolTimeCnt != 0) return;
+    battleStartFlg = 1;
+    reCreateFlg = 0;
+    loseEventFlg = 1;
+    bossFlg = 0;
+    encountEnemyNo = 200;
+    fieldMC->createEncountMark();
+    buttonFlg |= BIT_UP;
 }

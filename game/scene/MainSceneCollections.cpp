@@ -2,8 +2,6 @@
 // the recovery offer, the item bag and item use, the encyclopedia and its details, and the
 // shops with their confirmations; their openers, what the scene does with their buttons, and
 // the scene as those dialogs see it.
-#include "scene/MainSceneCollection.h"
-
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -26,10 +24,8 @@
 #include "Pop/ZukanSyousaiPop.h"
 #include "engine/core/Log.h"
 #include "field/MainSceneField.h"
-#include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
-#include "mc/BattleButtonMC.h"
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerMC.h"
 #include "mc/ItemKinds.h"
@@ -38,6 +34,7 @@
 #include "mc/ZukanContainerMC.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
+#include "scene/hosting/MainSceneCollection.h"
 
 namespace {
 
@@ -66,28 +63,6 @@ P* openAt(MainScene& s, std::shared_ptr<P>& slot, const std::shared_ptr<rt::Disp
 }  // namespace
 
 // The scene as the dialogs see it.
-
-void MainSceneCollection::helpStart(int category, bool readAll) {
-    scene_.helpStart(category, readAll);
-}
-void MainSceneCollection::urokoHeaderDisp(bool show) {
-    scene_.urokoHeaderDisp(show);
-}
-bool MainSceneCollection::hasItemShopMoriKakuninPop() const {
-    return scene_.itemShopMoriKakuninPop != nullptr;
-}
-std::shared_ptr<rt::MovieClip> MainSceneCollection::itemTojoEnsyutuMC() {
-    return std::dynamic_pointer_cast<rt::MovieClip>(scene_.itemTojoEnsyutuMC);
-}
-void MainSceneCollection::tapEnabled(bool enabled) {
-    scene_.tapEnabled(enabled);
-}
-void MainSceneCollection::showBattleButtons() {
-    BattlePop* battle = scene_.battlePop.get();
-    if (!battle) return;
-    if (battle->tapBtn) battle->tapBtn->setVisible(true);
-    if (battle->yameruBtn) battle->yameruBtn->setVisible(true);
-}
 
 CollectionScene* MainScene::collectionScene() {
     if (!collection_) collection_ = std::make_unique<MainSceneCollection>(*this);

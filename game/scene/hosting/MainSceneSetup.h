@@ -1,10 +1,9 @@
 #pragma once
-// The scene of play as the first set-up dialogs and the world map see it: two small adapters
-// that the scene owns, so each dialog reaches only the operations it needs.
+// The scene of play as the first set-up dialogs see it: a small adapter the scene owns, so each
+// dialog reaches only the operations it needs.
 #include <string>
 
 #include "Pop/SetupScene.h"
-#include "Pop/WorldMapScene.h"
 
 class MainScene;
 
@@ -26,15 +25,6 @@ class MainSceneSetup : public SetupScene {
     // road goes straight on at the conversation of story event 1 on the sea surface, which
     // carries the first outfit, and ends the opening when it ends.
     void openingAfterName();
-
-  private:
-    MainScene& scene_;
-};
-
-class MainSceneMap : public WorldMapScene {
-  public:
-    explicit MainSceneMap(MainScene& scene) : scene_(scene) {}
-    rt::Point playerPosition() const override;
 
   private:
     MainScene& scene_;

@@ -2,7 +2,7 @@
 // The scene of play as the reward dialogs see it: the prize receipt, the power-up's drop-in show
 // with its timer set at the end, the roulette prize left untaken when play stopped, and the field's
 // gold chest opened once it is paid for; and what the quest board asks of it. Owned by the scene; the
-// dialogs' slots and openers that use it are in MainSceneRewards.cpp.
+// dialogs' slots and openers that use it are in MainScenePrizes.cpp and MainSceneQuests.cpp.
 #include <functional>
 
 #include "Pop/QuestScene.h"
@@ -17,7 +17,7 @@ class MainSceneRewards : public RewardScene, public QuestScene {
     void questHousyuGetStart(int kakuteiNo, int quePowUpFlg) override;
     void powerUpStart(int code, int questSlot) override;
 
-    // The quest board's side (MainSceneQuests.cpp).
+    // The quest board's side.
     void questSyousaiStart(int orderQuestNo) override;
     void questPowerUpReceiptStart(int code) override;
     void questRouletteStart() override;

@@ -1,8 +1,6 @@
 // The scene's reward dialogs: the stamp roulette with its prize list and prize receipt, the
 // treasure chest with its contents list and the gold chest's offer, and the pearl and money bonus
 // spots; their slots in the frame's order, their openers, and the scene's side of the power-ups.
-#include "scene/MainSceneRewards.h"
-
 #include <string>
 
 #include "Main.h"
@@ -15,13 +13,12 @@
 #include "Pop/TakarabakoSyousaiPop.h"
 #include "Pop/TeikiBonusPop.h"
 #include "field/FIELD_BASE.h"
-#include "field/FieldFigures.h"
 #include "field/MainSceneField.h"
-#include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
+#include "scene/hosting/MainSceneRewards.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -36,55 +33,6 @@ void closeOnce(BasePop* pop) {
 }
 
 }  // namespace
-
-// The scene as the dialogs see it.
-
-void MainSceneRewards::questHousyuGetStart(int kakuteiNo, int quePowUpFlg) {
-    scene_.questHousyuGetStart(kakuteiNo, 1, quePowUpFlg);
-}
-
-void MainSceneRewards::powerUpStart(int code, int questSlot) {
-    const int kind = SM::powerUpKindOf(code);
-    if (kind == 0) return;
-    const int minute = SM::powerUpSecondsOf(code) / 60;
-    // The timer and, for a quest reward, the slot's new quest are written together at the end.
-    scene_.powerUpStart(kind, minute, [code, questSlot] { status().powerUpEndSyori(code, questSlot); });
-}
-
-void MainSceneRewards::reopenPendingPrize() {
-    const int code = status().roulettePowUpPending;
-    if (code >= SM::QUE_ROULETTE_POWUP_SUTAMINA && code <= SM::QUE_ROULETTE_POWUP_SELL)
-        scene_.questHousyuGetStart(code, 1, 0);
-}
-
-bool MainSceneRewards::openGoldChest(int takarabakoNo) {
-    auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour("field.checkTakarabakoGoldStart");
-        return false;
-    }
-    const auto n = static_cast<std::size_t>(field->takarabakoGoldFlg);
-    if (n < 1 || n >= field->takarabakoGoldVec.size()) return false;
-    auto* chest = dynamic_cast<FieldChest*>(field->takarabakoGoldVec[n].get());
-    if (!chest || chest->disabled() || chest->takarabakoNo() != takarabakoNo) return false;
-    chest->openStart();
-    scene_.tapEnabledFlg = 1;
-    scene_.headerMC->setVisible(false);
-    scene_.footerMC->setVisible(false);
-    return true;
-}
-
-void MainSceneRewards::refreshBonusSpot(bool pearl, int bonusNo) {
-    auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour(std::string(pearl ? "teikiBonusPearlVec" : "teikiBonusMoneyVec") + ".updateDisp " +
-                         std::to_string(bonusNo));
-        return;
-    }
-    for (const auto& node : pearl ? field->teikiBonusPearlVec : field->teikiBonusMoneyVec)
-        if (auto* spot = dynamic_cast<FieldBonusSpot*>(node.get()); spot && spot->bonusNo() == bonusNo)
-            spot->updateDisp();
-}
 
 // Slots.
 
