@@ -170,35 +170,7 @@ void Main::startUp() {
     serverAccess->addEventListener(ServerAccessEvent::ServerTimeUpdated,
                                    [this](rt::Event& e) { serverTimeUpdatedCallback(e); });
     // The scene switcher, with the title and main scenes registered.
-    SceneController::Hooks hooks;
-    hooks.chudanFlg = [this] { return chudanFlg; };
-    hooks.fps = [this] { return fps; };
-    hooks.appStartCallback = [this] { appStartCallback(); };
-    hooks.backupSave = [this] {
-        if (auto* sql = dynamic_cast<MySqlLite*>(so.get())) sql->backupEXE();
-    };
-    hooks.startOptIn = [this] {
-        if (mainShori && mainShori->optIn) mainShori->optIn->call();
-    };
-    hooks.torikomiSaikidou = [this] { return so && so->torikomiSaikidou; };
-    hooks.dataikou = [this] { return so ? so->data.get("dataikou").toInt() : 0; };
-    hooks.kuroobiFlg = [] { return MainShori::kuroobiFlg; };
-    hooks.removeTouchHandlers = [this](rt::DisplayObject& scene) {
-        if (myClickManager) myClickManager->removeEventListenerAll(&scene);
-    };
-    hooks.releaseIdleSounds = [this] {
-        if (soundMaster) soundMaster->sm.no_play_del_all();
-    };
-    hooks.kameFuzai = [this] { return pro && pro->checkKameFuzai(); };
-    hooks.showDataIkou = [] { DataIkouPop::show(); };
-    hooks.closeDataIkou = [] { DataIkouPop::close(); };
-    hooks.displayHeight = [this] { return displayHeight; };
-    hooks.adManager = [this] { return adManager.get(); };
-    hooks.titleSceneClass = titleSceneClass;
-    sceneController = std::make_unique<SceneController>(
-        *this, adManager.get(),
-        [this](const SceneClass& a, const SceneClass& b) { return interAdCheckCallback(a, b); },
-        std::move(hooks));
+    sceneController = std::make_unique<SceneController>(*this);
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
     if (!titleSceneClass.empty()) sceneController->registScence(titleSceneClass);

@@ -4,18 +4,26 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Main.h"
 #include "corvane/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StatsOverlay.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "system/Ad/AdManager.h"
+#include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/Loading.h"
+#include "system/MainShori.h"
+#include "system/MyClickManager.h"
+#include "system/MySqlLite.h"
+#include "system/Utils/MyOptIn.h"
 
-SceneController::SceneController(rt::DisplayObjectContainer& root, AdManager* adManager, InterCheck check,
-                                 Hooks hooks)
-    : root_(root), ad_(adManager), check_(std::move(check)), hooks_(std::move(hooks)) {
-    loading_ = std::make_shared<Loading>(hooks_.kameFuzai);
+SceneController::SceneController(Main& game) : game_(game) {
+    // The curtain's turtle is away while the story keeps him away.
+    loading_ = std::make_shared<Loading>([&game] { return game.pro && game.pro->checkKameFuzai(); });
     loading_->changeToLoading();
     blackObiDisplay();
 }
@@ -26,6 +34,18 @@ SceneController::~SceneController() {
                            rt::ListenerKey::of(this, &SceneController::changeStep));
     fe.removeEventListener(rt::EventType::ENTER_FRAME,
                            rt::ListenerKey::of(this, &SceneController::interStep));
+}
+
+int SceneController::fps() const {
+    return game_.fps;
+}
+
+bool SceneController::suspended() const {
+    return game_.chudanFlg == 1;
+}
+
+AdManager* SceneController::ads() const {
+    return game_.adManager.get();
 }
 
 int64_t SceneController::nowMs() const {
@@ -135,7 +155,7 @@ void SceneController::startChange() {
     isStart_ = false;
     if (!beforeClass_.empty() && ads()) ads()->addSceneChangeCnt();
     showInterFlg_ = false;
-    if (check_ && check_(beforeClass_, targetClass_)) showInterFlg_ = readiness();
+    if (game_.interAdCheckCallback(beforeClass_, targetClass_)) showInterFlg_ = readiness();
     if (ads()) ads()->closeAllAdsAndJisha();
     fpsCheckTime_ = nowMs();
     fpsCnt_ = 0;
@@ -155,10 +175,10 @@ void SceneController::startChange() {
         loading_->changeToPreInter();
     else
         loading_->changeToLoading();
-    root_.addChild(loading_);
-    root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
+    game_.addChild(loading_);
+    game_.setChildIndex(loading_.get(), game_.numChildren() - 1);
     loading_->startFadeOut();
-    if (hooks_.releaseIdleSounds) hooks_.releaseIdleSounds();
+    if (game_.soundMaster) game_.soundMaster->sm.no_play_del_all();
     blackObiDisplay();
 }
 
@@ -176,14 +196,16 @@ void SceneController::changeStep(rt::Event&) {
     if (loading_->isFinishedFadeOut()) {
         deleteScenes();
         build();
-        if (hooks_.backupSave) hooks_.backupSave();
-        root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
+        if (auto* sql = dynamic_cast<MySqlLite*>(game_.so.get())) sql->backupEXE();
+        game_.setChildIndex(loading_.get(), game_.numChildren() - 1);
         blackObiDisplay();
         loading_->keepFadeOut();
         if (ads() && ads()->isShownInterAdMC()) ads()->keepTopInterAdMC();
-        if (!hooks_.titleSceneClass.empty() && beforeClass_ == hooks_.titleSceneClass && hooks_.startOptIn)
-            hooks_.startOptIn();
-        if (debugOn_ && debugOverlay_) root_.setChildIndex(debugOverlay_.get(), root_.numChildren() - 1);
+        // Leaving the title starts the opt-in.
+        if (!game_.titleSceneClass.empty() && beforeClass_ == game_.titleSceneClass && game_.mainShori &&
+            game_.mainShori->optIn)
+            game_.mainShori->optIn->call();
+        if (debugOn_ && debugOverlay_) game_.setChildIndex(debugOverlay_.get(), game_.numChildren() - 1);
     }
     if (!fpsOk_) {
         const double threshold = std::floor(fps() * useSec_) * usePer_;
@@ -240,13 +262,13 @@ void SceneController::openCurtain(bool change) {
     fe.removeEventListener(rt::EventType::ENTER_FRAME,
                            rt::ListenerKey::of(this, &SceneController::changeStep));
     changeListening_ = false;
-    if (hooks_.torikomiSaikidou && hooks_.torikomiSaikidou()) {
-        if (hooks_.showDataIkou) hooks_.showDataIkou();
-    } else if (hooks_.dataikou && hooks_.dataikou() == 1) {
-        if (hooks_.showDataIkou) hooks_.showDataIkou();
-    } else if (hooks_.closeDataIkou) {
-        hooks_.closeDataIkou();
-    }
+    // The save-transfer dialog shows at the opening while an imported save waits for the restart
+    // or a transfer is pending (save key "dataikou").
+    const BaseSharedObject* save = game_.so.get();
+    if (save && (save->torikomiSaikidou || save->data.get("dataikou").toInt() == 1))
+        DataIkouPop::show();
+    else
+        DataIkouPop::close();
     isStart_ = true;
     onePer_ = 0;
     oneSec_ = 0;
@@ -259,7 +281,7 @@ void SceneController::openCurtain(bool change) {
 }
 
 void SceneController::teardown(IFScene& s) {
-    if (hooks_.removeTouchHandlers) hooks_.removeTouchHandlers(s);
+    if (game_.myClickManager) game_.myClickManager->removeEventListenerAll(&s);
     if (autoDelFlg) deepTeardown(s);
 }
 
@@ -311,11 +333,11 @@ void SceneController::deleteScenes() {
         if (!old) return;
         old->_delete();
         teardown(*old);
-        if (old->parent() == &root_) root_.removeChild(old.get());
+        if (old->parent() == &game_) game_.removeChild(old.get());
     };
     if (changeDiv_ == 1) {
         // The pushed scene waits off the display list.
-        if (taikiScene_ && taikiScene_->parent() == &root_) root_.removeChild(taikiScene_.get());
+        if (taikiScene_ && taikiScene_->parent() == &game_) game_.removeChild(taikiScene_.get());
         return;
     }
     drop(std::move(beforeScene_));
@@ -336,7 +358,7 @@ void SceneController::deleteScenes() {
 void SceneController::build() {
     if (changeDiv_ == 2) {
         trace("build() @ back to " + targetClass_.name);
-        if (targetScene_) root_.addChild(targetScene_);
+        if (targetScene_) game_.addChild(targetScene_);
         blackObiDisplay();
         return;
     }
@@ -352,10 +374,10 @@ void SceneController::build() {
                                "はシーンコントローラーに登録されていません！！");
     if (!everBuilt_) {
         everBuilt_ = true;
-        if (hooks_.appStartCallback) hooks_.appStartCallback();
+        game_.appStartCallback();
     }
     targetScene_ = found->create();
-    root_.addChild(targetScene_);
+    game_.addChild(targetScene_);
     blackObiDisplay();
 }
 
@@ -390,8 +412,8 @@ void SceneController::showInterNow(const std::string& eventName) {
     cmDispCheckFlg_ = true;
     eventTag_ = eventName;
     loading_->changeToShowInterNow();
-    root_.addChild(loading_);
-    root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
+    game_.addChild(loading_);
+    game_.setChildIndex(loading_.get(), game_.numChildren() - 1);
     if (ads()) ads()->hideAllAds();
     loading_->startFadeOut();
     if (!interListening_) {
@@ -406,7 +428,7 @@ void SceneController::interStep(rt::Event&) {
     if (suspended()) return;
     if (loading_->isFadingOut()) return;
     if (loading_->isFinishedFadeOut()) {
-        root_.setChildIndex(loading_.get(), root_.numChildren() - 1);
+        game_.setChildIndex(loading_.get(), game_.numChildren() - 1);
         loading_->keepFadeOut();
     }
     if (ads() && (ads()->isShownInterAdMC() || ads()->isPlayingInterstitial())) {
@@ -455,13 +477,13 @@ void SceneController::set_debug_on(double x, double y) {
     debugOverlay_ = std::make_shared<rt::StatsOverlay>();
     debugOverlay_->setX(x);
     debugOverlay_->setY(y);
-    root_.addChild(debugOverlay_);
+    game_.addChild(debugOverlay_);
 }
 
 void SceneController::blackObiDisplay() {
-    if (!hooks_.kuroobiFlg || !hooks_.kuroobiFlg()) return;
+    if (!MainShori::kuroobiFlg) return;
     constexpr int kStageHeight = 1120;
-    const int gap = ((hooks_.displayHeight ? hooks_.displayHeight() : kStageHeight) - kStageHeight) / 2;
+    const int gap = (game_.displayHeight - kStageHeight) / 2;
     if (!obiTop_) {
         auto bar = [] {
             auto s = std::make_shared<rt::Sprite>();
@@ -477,6 +499,6 @@ void SceneController::blackObiDisplay() {
         obiTop_->setY(-gap - 150 + 1);
         obiBottom_->setY(kStageHeight + gap - 1);
     }
-    root_.addChild(obiTop_);
-    root_.addChild(obiBottom_);
+    game_.addChild(obiTop_);
+    game_.addChild(obiBottom_);
 }

@@ -3,7 +3,11 @@
 // new one while the curtain is closed, backs up the save, holds the curtain until the
 // frame rate has passed its gate, shows an interstitial when the root's check allows,
 // then reopens and starts the new scene. It listens to the frame event itself.
-#include <functional>
+//
+// It belongs to the application root and reads the game through it, as the game holds it at
+// each use: the frame rate and the suspension, the save store and its pending transfer, the
+// advert manager in service, the touch registry, the sound master, the opt-in and the title's
+// scene class.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 
 class AdManager;
 class Loading;
+class Main;
 
 namespace rt {
 class StatsOverlay;
@@ -20,32 +25,7 @@ class StatsOverlay;
 
 class SceneController {
   public:
-    using InterCheck = std::function<bool(const SceneClass& before, const SceneClass& next)>;
-
-    // What the switcher asks of the rest of the game; every hook may be empty.
-    struct Hooks {
-        std::function<int()> chudanFlg;          // 1 while the game is suspended
-        std::function<int()> fps;                // the root's frame rate
-        std::function<void()> appStartCallback;  // on the first build ever
-        std::function<void()> backupSave;        // the save store's backup
-        std::function<void()> startOptIn;        // after leaving the title
-        std::function<void(rt::DisplayObject&)> removeTouchHandlers;
-        std::function<void()> releaseIdleSounds;
-        std::function<bool()> torikomiSaikidou;  // an imported save waits for the restart
-        std::function<int()> dataikou;           // save key "dataikou"
-        std::function<void()> showDataIkou;
-        std::function<void()> closeDataIkou;
-        std::function<bool()> kameFuzai;     // for the curtain's turtle
-        std::function<bool()> kuroobiFlg;    // black bars in use
-        std::function<int()> displayHeight;  // the visible height in stage units
-        // The advert manager now in service (the root may replace it); the one given at
-        // construction when empty.
-        std::function<AdManager*()> adManager;
-        SceneClass titleSceneClass;
-    };
-
-    SceneController(rt::DisplayObjectContainer& root, AdManager* adManager, InterCheck interAdCheckCallback,
-                    Hooks hooks = {});
+    explicit SceneController(Main& game);
     ~SceneController();
     SceneController(const SceneController&) = delete;
     SceneController& operator=(const SceneController&) = delete;
@@ -115,15 +95,13 @@ class SceneController {
     void removeRecursive(rt::DisplayObject& obj);
     void trace(const std::string& text) const;
     const SceneClass* classOf(const IFScene* s) const;
-    int fps() const { return hooks_.fps ? hooks_.fps() : 24; }
-    bool suspended() const { return hooks_.chudanFlg && hooks_.chudanFlg() == 1; }
+    int fps() const;
+    bool suspended() const;
     int64_t nowMs() const;
+    // The advert manager in service (the root may replace it).
+    AdManager* ads() const;
 
-    rt::DisplayObjectContainer& root_;
-    AdManager* ad_;
-    AdManager* ads() const { return hooks_.adManager ? hooks_.adManager() : ad_; }
-    InterCheck check_;
-    Hooks hooks_;
+    Main& game_;
     std::shared_ptr<Loading> loading_;
 
     std::vector<SceneClass> registered_;

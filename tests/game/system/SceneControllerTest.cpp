@@ -1,7 +1,12 @@
+// The scene switcher over the real application root: the probe scenes record what they are told,
+// and the switcher reads the game as the root holds it (its suspension, save store, advert
+// manager, opt-in and title class).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "Main.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/display/Bitmap.h"
@@ -10,9 +15,17 @@
 #include "engine/display/Stage.h"
 #include "engine/display/StatsOverlay.h"
 #include "engine/platform/headless/Headless.h"
+#include "lib/Pro.h"
+#include "lib/StatusManager.h"
+#include "support/GameWorld.h"
+#include "support/ShellWorld.h"
 #include "system/Ad/AdManager.h"
+#include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/Loading.h"
+#include "system/MainShori.h"
 #include "system/SceneController.h"
+#include "system/Utils/MyOptIn.h"
 
 namespace {
 
@@ -20,13 +33,16 @@ std::vector<std::string>* journal = nullptr;
 
 struct ProbeScene : IFScene {
     std::string who;
-    void _start() override { journal->push_back(who + "._start"); }
-    void _remove() override { journal->push_back(who + "._remove"); }
-    void _delete() override { journal->push_back(who + "._delete"); }
-    void _taiki() override { journal->push_back(who + "._taiki"); }
-    void _fukki() override { journal->push_back(who + "._fukki"); }
-    void _chudan() override { journal->push_back(who + "._chudan"); }
-    void _active() override { journal->push_back(who + "._active"); }
+    void _start() override { note("._start"); }
+    void _remove() override { note("._remove"); }
+    void _delete() override { note("._delete"); }
+    void _taiki() override { note("._taiki"); }
+    void _fukki() override { note("._fukki"); }
+    void _chudan() override { note("._chudan"); }
+    void _active() override { note("._active"); }
+    void note(const char* what) {
+        if (journal) journal->push_back(who + what);
+    }
 };
 
 template <int N>
@@ -38,42 +54,46 @@ class SceneControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         journal = &log;
-        root = std::make_shared<rt::Sprite>();
-        rt::Stage::of(h.runtime()).addChild(root);
-        hooks.backupSave = [this] { log.push_back("backup"); };
-        hooks.startOptIn = [this] { log.push_back("optIn"); };
-        hooks.appStartCallback = [this] { log.push_back("appStart"); };
-        hooks.chudanFlg = [this] { return chudan; };
-        hooks.titleSceneClass = title;
-        sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
+        MainSettings settings;
+        settings.mainSceneClass = play;  // registered by the root; no scene starts
+        root = &w.start(settings);
+        root->titleSceneClass = title;
+        freshController();  // without the one-time gate the root's start-up left for its title
+    }
+    void TearDown() override { journal = nullptr; }
+    // A fresh switcher of the root in place of its own.
+    void freshController() {
+        root->sceneController = std::make_unique<SceneController>(*root);
+        sc = root->sceneController.get();
         sc->set_fps_ok_per(80);
         sc->set_fps_ok_sec(1);
         sc->registScence(title);
         sc->registScence(play);
     }
-    void TearDown() override {
-        sc.reset();
-        journal = nullptr;
-    }
     // Steps until the new scene starts; returns the frames it took.
     int framesUntilStarted(int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
-            h.step();
+            w.h.step();
             if (sc->getStartClass()) return i;
         }
         return -1;
     }
 
-    rt::Headless h;
+    testsupport::GameWorld w;
     std::vector<std::string> log;
-    std::shared_ptr<rt::Sprite> root;
-    AdManager ad;
-    SceneController::Hooks hooks;
-    int chudan = 0;
+    Main* root = nullptr;
+    SceneController* sc = nullptr;
     SceneClass title = SceneClass::of<Scene<1>>("TitleScene");
     SceneClass play = SceneClass::of<Scene<2>>("MainScene");
-    std::unique_ptr<SceneController> sc;
 };
+
+// The scenes on the root's display list, bottom first.
+std::vector<std::string> scenesOn(const rt::DisplayObjectContainer& root) {
+    std::vector<std::string> out;
+    for (const auto& child : root.children())
+        if (auto* scene = dynamic_cast<ProbeScene*>(child.get())) out.push_back(scene->who);
+    return out;
+}
 
 TEST_F(SceneControllerTest, FirstChangeOpensTwoFramesAfterTheBuildFrameUnderTheOneTimeGate) {
     sc->onetime_set_fps_ok_per(60);
@@ -81,21 +101,22 @@ TEST_F(SceneControllerTest, FirstChangeOpensTwoFramesAfterTheBuildFrameUnderTheO
     sc->toScene(title);
     EXPECT_EQ(sc->getStartClass(), nullptr);
     EXPECT_TRUE(sc->loading().isShown());
+    const auto start = w.h.runtime().frameIndex();
     int built = -1;
     for (int i = 1; i <= 20 && !sc->getStartClass(); ++i) {
-        h.step();
-        if (built < 0 && !log.empty() && log.back() == "backup") built = i;
+        w.h.step();
+        if (built < 0 && !scenesOn(*root).empty()) built = i;
     }
     EXPECT_EQ(built, 9);  // the curtain reaches frame 10 on the ninth frame
-    EXPECT_EQ(log, (std::vector<std::string>{"appStart", "backup", "S1._start"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"S1._start"}));
     EXPECT_EQ(sc->getStartClass()->name, "TitleScene");
     // The gate passed on the 2nd frame after the build frame; the curtain opened on the next.
-    EXPECT_EQ(h.runtime().frameIndex(), 12u);
-    h.step(10);
+    EXPECT_EQ(w.h.runtime().frameIndex() - start, 12u);
+    w.h.step(10);
     EXPECT_FALSE(sc->loading().isShown());  // it removes itself once opened
 }
 
-TEST_F(SceneControllerTest, LaterChangesUseTheDefaultGateAndLeavingTheTitleStartsTheOptIn) {
+TEST_F(SceneControllerTest, LaterChangesUseTheDefaultGate) {
     sc->onetime_set_fps_ok_per(60);
     sc->onetime_set_fps_ok_sec(0.1);
     sc->toScene(title);
@@ -106,15 +127,17 @@ TEST_F(SceneControllerTest, LaterChangesUseTheDefaultGateAndLeavingTheTitleStart
     int frames = framesUntilStarted();
     // 9 closing frames; the count reaches 20 (19.2) in the 20th frame, within 1000 ms at 42 ms.
     EXPECT_EQ(frames, 21);
-    EXPECT_EQ(log, (std::vector<std::string>{"S1._remove", "S1._delete", "backup", "optIn", "S2._start"}));
-    EXPECT_EQ(root->numChildren(), 2);  // the new scene and the curtain, still opening
+    EXPECT_EQ(log, (std::vector<std::string>{"S1._remove", "S1._delete", "S2._start"}));
+    // The new scene and the curtain, still opening.
+    EXPECT_EQ(scenesOn(*root), (std::vector<std::string>{"S2"}));
+    EXPECT_EQ(sc->loading().parent(), root);
 }
 
 TEST_F(SceneControllerTest, ASlowWindowStartsTheCountAgain) {
     sc->toScene(play);
-    h.stepWithMs(15, 60);  // a slow start: the first 20 frames take 1110 ms
+    w.h.stepWithMs(15, 60);  // a slow start: the first 20 frames take 1110 ms
     int frames = 15;
-    for (; frames < 200 && !sc->getStartClass(); ++frames) h.stepWithMs(1, 42);
+    for (; frames < 200 && !sc->getStartClass(); ++frames) w.h.stepWithMs(1, 42);
     // The window fails on the 20th frame and counts 20 more from there; the curtain
     // opens in the frame after the 40th.
     EXPECT_EQ(frames, 41);
@@ -122,26 +145,26 @@ TEST_F(SceneControllerTest, ASlowWindowStartsTheCountAgain) {
 
 TEST_F(SceneControllerTest, AFrameRateThatStaysLowKeepsTheCurtainClosed) {
     sc->toScene(play);
-    h.stepWithMs(200, 60);  // 16.7 frames a second never reach 80 % of 24
+    w.h.stepWithMs(200, 60);  // 16.7 frames a second never reach 80 % of 24
     EXPECT_EQ(sc->getStartClass(), nullptr);
     EXPECT_TRUE(sc->loading().isShown());
 }
 
 TEST_F(SceneControllerTest, SuspensionFreezesTheCount) {
     sc->toScene(play);
-    h.step(5);
-    chudan = 1;
-    h.step(50);
+    w.h.step(5);
+    root->chudanFlg = 1;
+    w.h.step(50);
     EXPECT_EQ(sc->getStartClass(), nullptr);
     EXPECT_EQ(log.size(), 0u);  // nothing was built while suspended
-    chudan = 0;
+    root->chudanFlg = 0;
     EXPECT_GT(framesUntilStarted(), 0);
 }
 
 TEST_F(SceneControllerTest, AnUnregisteredClassFailsAtTheBuildWithItsName) {
     sc->toScene(SceneClass::of<Scene<3>>("GhostScene"));
     try {
-        h.step(20);
+        w.h.step(20);
         FAIL() << "no error";
     } catch (const std::logic_error& e) {
         EXPECT_EQ(std::string(e.what()), "★ERROR:GhostSceneはシーンコントローラーに登録されていません！！");
@@ -165,53 +188,77 @@ TEST_F(SceneControllerTest, SuspendAndResumeReachOnlyTheStartedSceneThatWasSuspe
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(SceneControllerTest, TheSaveTransferDialogShowsAtTheOpeningWhileATransferIsPending) {
-    int shown = 0, closed = 0, dataikou = 1;
-    hooks.dataikou = [&] { return dataikou; };
-    hooks.showDataIkou = [&] { ++shown; };
-    hooks.closeDataIkou = [&] { ++closed; };
-    sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
-    sc->registScence(title);
-    sc->registScence(play);
-    sc->toScene(title);
-    ASSERT_GT(framesUntilStarted(), 0);
-    EXPECT_EQ(shown, 1);
-    dataikou = 0;
-    sc->toScene(play);
-    ASSERT_GT(framesUntilStarted(), 0);
-    EXPECT_EQ(closed, 1);
-}
-
 TEST_F(SceneControllerTest, NoInterstitialToOrFromTheTitleAndNoneWhenNoAdvertIsReady) {
-    int checks = 0;
-    sc = std::make_unique<SceneController>(
-        *root, &ad,
-        [&](const SceneClass&, const SceneClass&) {
-            ++checks;
-            return true;  // the check allows; the desktop advert manager has nothing ready
-        },
-        hooks);
-    sc->registScence(title);
-    sc->registScence(play);
-    sc->toScene(play);
-    ASSERT_GT(framesUntilStarted(), 0);
-    EXPECT_EQ(checks, 1);
-    EXPECT_FALSE(ad.isShownInterAdMC());
+    const SceneClass menu = SceneClass::of<Scene<3>>("MenuScene");
+    sc->registScence(menu);
+    StatusManager& sm = w.sm();
+    sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(10))] = StatusManager::EVENT_STAT_END;
+    auto interstitialAllowed = [&](const SceneClass& next) {
+        w.pro().interFlg = true;  // the game's one-shot permission
+        const int before = sm.logCntInsute;
+        sc->toScene(next);
+        EXPECT_GT(framesUntilStarted(), 0) << next.name;
+        return sm.logCntInsute > before;
+    };
+    EXPECT_FALSE(interstitialAllowed(title));                             // from nothing
+    EXPECT_FALSE(interstitialAllowed(play));                              // from the title
+    w.h.stepWithMs(1, (StatusManager::DOUGA_INTER_INTERVAL + 1) * 1000);  // long past the last advert
+    EXPECT_TRUE(interstitialAllowed(menu));
+    // Allowed, but the desktop advert manager has nothing ready: the loading page, no advert.
+    EXPECT_FALSE(root->adManager->isShownInterAdMC());
     auto* page = dynamic_cast<rt::MovieClip*>(sc->loading().getChildByName("_in"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->currentFrame(), 1);  // the loading page, not the advert page
+    EXPECT_EQ(page->currentFrame(), 1);        // the loading page, not the advert page
+    EXPECT_FALSE(interstitialAllowed(title));  // to the title
+}
+
+// The switcher over a root whose save is the database on disk: the title started.
+class SceneControllerSave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = w.start();
+        rt::Stage::of(w.h.runtime()).addChild(root);
+        change();
+    }
+    // Steps until the change has opened onto its scene.
+    void change() {
+        for (int i = 0; i < 400 && !root->sceneController->getStartScene(); ++i) w.h.step();
+        ASSERT_NE(root->sceneController->getStartScene(), nullptr);
+    }
+    testsupport::ShellWorld w;
+    std::shared_ptr<Main> root;
+};
+
+TEST_F(SceneControllerSave, TheSaveTransferDialogShowsAtTheOpeningWhileATransferIsPending) {
+    auto shown = [] { return DataIkouPop::instance() && DataIkouPop::instance()->showFlg; };
+    EXPECT_FALSE(shown());
+    root->so->data.set("dataikou", 1);
+    root->sceneController->toScene(root->titleSceneClass);
+    change();
+    EXPECT_TRUE(shown());
+    root->so->data.set("dataikou", 0);
+    root->sceneController->toScene(root->titleSceneClass);
+    change();
+    EXPECT_FALSE(shown());
+    // An imported save waiting for the restart shows it too.
+    root->so->torikomiSaikidou = true;
+    root->sceneController->toScene(root->titleSceneClass);
+    change();
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(SceneControllerSave, TheBuildFrameBacksTheSaveUpOnDisk) {
+    const auto backup = w.dir() / "vemoDB_BACKUP.db";
+    root->so->data.set("op", 7);
+    root->so->flush();
+    std::filesystem::remove(backup);
+    root->sceneController->toScene(root->titleSceneClass);
+    for (int i = 0; i < 400 && !std::filesystem::exists(backup); ++i) w.h.step();
+    EXPECT_TRUE(std::filesystem::exists(backup));
 }
 
 std::string nameOf(const SceneClass* c) {
     return c ? c->name : "-";
-}
-
-// The scenes on the root's display list, bottom first.
-std::vector<std::string> scenesOn(const rt::DisplayObjectContainer& root) {
-    std::vector<std::string> out;
-    for (const auto& child : root.children())
-        if (auto* scene = dynamic_cast<ProbeScene*>(child.get())) out.push_back(scene->who);
-    return out;
 }
 
 TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAlive) {
@@ -228,19 +275,11 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         const char *start, *taiki, *taiki2, *before;
         std::vector<std::string> onRoot;
     } steps[] = {
-        {"title",
-         [&] { sc->toScene(title); },
-         {},
-         {"appStart", "backup", "S1._start"},
-         "TitleScene",
-         "-",
-         "-",
-         "-",
-         {"S1"}},
+        {"title", [&] { sc->toScene(title); }, {}, {"S1._start"}, "TitleScene", "-", "-", "-", {"S1"}},
         {"push the play scene",
          [&] { sc->addScene(play); },
          {"S1._taiki"},
-         {"backup", "optIn", "S2._start"},
+         {"S2._start"},
          "MainScene",
          "TitleScene",
          "-",
@@ -249,7 +288,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"push the menu",
          [&] { sc->addScene(menu); },
          {"S2._taiki"},
-         {"backup", "S3._start"},
+         {"S3._start"},
          "MenuScene",
          "MainScene",
          "TitleScene",
@@ -258,7 +297,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"return one level",
          [&] { sc->toTaikiFukki(); },
          {"S3._remove"},
-         {"S3._delete", "backup", "S2._fukki"},
+         {"S3._delete", "S2._fukki"},
          "MainScene",
          "TitleScene",
          "-",
@@ -267,7 +306,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"push the shop",
          [&] { sc->addScene(shop); },
          {"S2._taiki"},
-         {"backup", "S4._start"},
+         {"S4._start"},
          "ShopScene",
          "MainScene",
          "TitleScene",
@@ -276,7 +315,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"return two levels",
          [&] { sc->toTaikiAndTaikiFukki(); },
          {"S4._remove", "S2._remove"},
-         {"S4._delete", "S2._delete", "backup", "S1._fukki"},
+         {"S4._delete", "S2._delete", "S1._fukki"},
          "TitleScene",
          "-",
          "-",
@@ -285,7 +324,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"push again",
          [&] { sc->addScene(play); },
          {"S1._taiki"},
-         {"backup", "optIn", "S2._start"},
+         {"S2._start"},
          "MainScene",
          "TitleScene",
          "-",
@@ -294,7 +333,7 @@ TEST_F(SceneControllerTest, StandByStackPushesReturnsAndKeepsTheWaitingScenesAli
         {"replace with one waiting",
          [&] { sc->toScene(menu); },
          {"S2._remove", "S1._remove"},
-         {"S2._delete", "S1._delete", "backup", "S3._start"},
+         {"S2._delete", "S1._delete", "S3._start"},
          "MenuScene",
          "-",
          "-",
@@ -412,27 +451,23 @@ TEST_F(SceneControllerTest, DeepTeardownTakesADeletedSceneApartOnlyWhenSwitchedO
         bool autoDel, dispose;
     } cases[] = {{false, false}, {true, false}, {true, true}};
     for (const auto& c : cases) {
-        sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
-        sc->registScence(title);
-        sc->registScence(play);
+        freshController();
         sc->autoDelFlg = c.autoDel;
         sc->set_scene_change_dispose(c.dispose);
         sc->toScene(title);
         ASSERT_GT(framesUntilStarted(), 0);
         std::shared_ptr<rt::DisplayObject> old = sc->getStartScene()->sharedSelf();
-        TeardownWorld w(*sc->getStartScene());
+        TeardownWorld parts(*sc->getStartScene());
         sc->toScene(play);
         ASSERT_GT(framesUntilStarted(), 0);
         auto* oldScene = static_cast<IFScene*>(old.get());
         EXPECT_EQ(old->parent(), nullptr);
         EXPECT_EQ(oldScene->numChildren(), c.autoDel ? 0 : 2) << c.autoDel;
-        EXPECT_EQ(w.clip->isPlaying(), !c.autoDel);
-        EXPECT_EQ(w.clip->numChildren(), c.autoDel ? 0 : 1);
-        EXPECT_EQ(w.inClip->bitmapData() == nullptr, c.autoDel);
-        EXPECT_EQ(w.inBox->bitmapData() == nullptr, c.autoDel);
-        EXPECT_EQ(w.pixels->disposed(), c.dispose) << "only released with the dispose switch";
-        sc.reset();
-        root->removeChildren();
+        EXPECT_EQ(parts.clip->isPlaying(), !c.autoDel);
+        EXPECT_EQ(parts.clip->numChildren(), c.autoDel ? 0 : 1);
+        EXPECT_EQ(parts.inClip->bitmapData() == nullptr, c.autoDel);
+        EXPECT_EQ(parts.inBox->bitmapData() == nullptr, c.autoDel);
+        EXPECT_EQ(parts.pixels->disposed(), c.dispose) << "only released with the dispose switch";
     }
 }
 
@@ -452,9 +487,7 @@ TEST_F(SceneControllerTest, DeepTeardownStopsAfterFiveHundredChildrenWithATraceW
 
 TEST_F(SceneControllerTest, TraceLinesFollowTheChangeOnlyWithTheTraceSwitch) {
     for (bool on : {false, true}) {
-        sc = std::make_unique<SceneController>(*root, &ad, nullptr, hooks);
-        sc->registScence(title);
-        sc->registScence(play);
+        freshController();
         sc->USE_TRACE_FLG = on;
         rt::LogCapture capture;
         sc->toScene(title);
@@ -475,8 +508,6 @@ TEST_F(SceneControllerTest, TraceLinesFollowTheChangeOnlyWithTheTraceSwitch) {
               "addScene() @ MainScene", "toTaikiFukki() @ TitleScene", "build() @ back to TitleScene",
               "openCurtain() @ TitleScene returns."})
             EXPECT_TRUE(capture.contains(std::string("[SceneController] ") + want)) << want;
-        sc.reset();
-        root->removeChildren();
     }
 }
 
@@ -496,8 +527,8 @@ TEST_F(SceneControllerTest, DebugOverlayIsAddedOnceAndKeptAboveEveryNewScene) {
     sc->toScene(title);
     int builtFrame = 0;
     for (int i = 1; i <= 20 && builtFrame == 0; ++i) {
-        h.step();
-        if (!log.empty() && log.back() == "backup") builtFrame = i;
+        w.h.step();
+        if (!scenesOn(*root).empty()) builtFrame = i;
     }
     ASSERT_GT(builtFrame, 0);
     // In the build frame the curtain goes on top first, then the overlay above it.
