@@ -365,9 +365,6 @@ void MainScene::build() {
     // The key of the last occurred row whose first pin lies here turns its pins into counters.
     if (pinKey != 0) checkMokutekiPinFish(pinKey);
     mapDispMC->init(currentFieldNo, fieldMC->x(), fieldMC->y(), MapDispMC::STEP_SHITA);
-    neighbour("BackGroundMC.setBackGroundVec");
-    neighbour("BackGroundMC.changeBackGround " + std::to_string(fieldMC->lastMoveY) + " " +
-              std::to_string(fieldMC->lastMoveX));
 
     // The opening of a new game.
     if (eventStat(1) == StatusManager::EVENT_STAT_HASSEI) {

@@ -54,10 +54,7 @@ std::string MainScene::battleBackgroundName() const {
 
 void MainScene::refreshGauges() {
     StatusManager& sm = status();
-    if (auto* gage = dynamic_cast<HpGageMC*>(hpGageMC.get()))
-        gage->setHp(sm.playerLifeMax, sm.playerLife);
-    else
-        neighbour("HpGageMC.setHp " + std::to_string(sm.playerLifeMax) + " " + std::to_string(sm.playerLife));
+    hpGageMC->setHp(sm.playerLifeMax, sm.playerLife);
     levelGageMC->setLevelData();
 }
 

@@ -51,7 +51,7 @@ class BattleWorld : public ::testing::Test {
             if (f.life >= 0) row[COL_LIFE] = std::to_string(f.life);
         }
         w.tables["FishData.txt"] = testsupport::joinRows(rows);
-        // The scene plays on its stand-in seabed: these worlds are about the battle.
+        // The scene plays on the small seabed: these worlds are about the battle.
         testsupport::provideLibraryWithoutFields(w.h.runtime());
         w.makeField = testsupport::SmallSeabed::make;
         return w.start(std::move(settings));

@@ -1,7 +1,7 @@
 #pragma once
-// The shipped library without the drawn field layouts, for tests that play the scene on its
-// stand-in seabed or draw small layouts of their own under the shipped names. Provide it before
-// anything reads the runtime's library (before the root starts).
+// The shipped library without the drawn field layouts, for tests that play the scene on the small
+// seabed (SmallSeabed.h) or draw small layouts of their own under the shipped names. Provide it
+// before anything reads the runtime's library (before the root starts).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 // The scene of play reached through the scene switcher over the real root and an in-memory save
-// (a saved game past the tutorials, the stand-in seabed), with the player's taps and the hunt as
-// the player asks for it: a fish in reach, the action button, the mark and the wipe, and throws
-// timed by where the fish will stand.
+// (a saved game past the tutorials, the small seabed of SmallSeabed.h), with the player's taps and the hunt
+// as the player asks for it: a fish in reach, the action button, the mark and the wipe, and throws timed by
+// where the fish will stand.
 #include <gtest/gtest.h>
 
 #include <algorithm>

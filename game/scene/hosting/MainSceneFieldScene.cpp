@@ -187,7 +187,6 @@ void MainSceneFieldScene::kaiwaStartQuest(int orderNo, Callback end) {
     scene_.kaiwaStartQuest(orderNo, std::move(end));
 }
 void MainSceneFieldScene::kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) {
-    note("KaiwaBoxPop.setNpc " + std::to_string(figures.size()));
     KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
     if (!box) return;
     std::array<std::shared_ptr<rt::DisplayObject>, 10> s{};

@@ -53,7 +53,7 @@ namespace {
 
 using SM = StatusManager;
 
-class CollectionE2ETest : public testsupport::ScenePlayWorld {
+class CollectionSceneTest : public testsupport::ScenePlayWorld {
   protected:
     MainScene& scenePlayed() {
         MainScene* s = play();
@@ -113,7 +113,7 @@ class CollectionE2ETest : public testsupport::ScenePlayWorld {
 
 // The whole road of a catch: hunted in the field, shown in the preserve opened from the footer,
 // marked, sold for its price, and the money and the emptied slot in the save.
-TEST_F(CollectionE2ETest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
+TEST_F(CollectionSceneTest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
     setFish(fishNo, weakFish());
     MainScene& s = scenePlayed();
     std::fill(sm().ikesuVec.begin(), sm().ikesuVec.end(), 0);
@@ -160,7 +160,7 @@ TEST_F(CollectionE2ETest, ACaughtFishShowsInThePreserveAndSellsForItsPrice) {
 
 // The preserve opened from the footer makes the running item timers transparent, and its close
 // shows them again.
-TEST_F(CollectionE2ETest, ThePreserveHidesTheRunningItemTimersUntilItCloses) {
+TEST_F(CollectionSceneTest, ThePreserveHidesTheRunningItemTimersUntilItCloses) {
     MainScene& s = scenePlayed();
     sm().getItem1Vec[2] = 2;
     s.useItemBenri(2);
@@ -181,7 +181,7 @@ TEST_F(CollectionE2ETest, ThePreserveHidesTheRunningItemTimersUntilItCloses) {
 
 // A bait or loupe used while another of its kind runs shows the new tool's picture in its timer
 // at once, not the old one until it runs out.
-TEST_F(CollectionE2ETest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
+TEST_F(CollectionSceneTest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
     struct Case {
         int first, second;
         std::size_t timer;
@@ -207,7 +207,7 @@ TEST_F(CollectionE2ETest, ASecondBaitOrLoupeShowsItsOwnPictureInTheTimer) {
 }
 
 // A scale toast held on screen when the battle's result is closed slides back and hides.
-TEST_F(CollectionE2ETest, ClosingTheResultSendsAHeldItemToastBack) {
+TEST_F(CollectionSceneTest, ClosingTheResultSendsAHeldItemToastBack) {
     setFish(fishNo, weakFish());
     MainScene& s = scenePlayed();
     ItemGetTutiMC& toast = *s.itemGetTutiMC;
@@ -224,7 +224,7 @@ TEST_F(CollectionE2ETest, ClosingTheResultSendsAHeldItemToastBack) {
 }
 
 // The catch in the encyclopedia: its cell from the header's button, its detail as a hunted fish.
-TEST_F(CollectionE2ETest, TheEncyclopediaShowsTheDetailOfACaughtFish) {
+TEST_F(CollectionSceneTest, TheEncyclopediaShowsTheDetailOfACaughtFish) {
     setFish(fishNo, weakFish());
     MainScene& s = scenePlayed();
     for (auto& c : sm().watchFishVec) c = 0;
@@ -263,7 +263,7 @@ TEST_F(CollectionE2ETest, TheEncyclopediaShowsTheDetailOfACaughtFish) {
     EXPECT_EQ(s.notEncountTimeFlg, 0);
 }
 
-TEST_F(CollectionE2ETest, SellingTwoFishWithAndWithoutThePowerUp) {
+TEST_F(CollectionSceneTest, SellingTwoFishWithAndWithoutThePowerUp) {
     MainScene& s = scenePlayed();
     for (const bool power : {false, true}) {
         SCOPED_TRACE(power ? "power-up" : "plain");
@@ -298,7 +298,7 @@ TEST_F(CollectionE2ETest, SellingTwoFishWithAndWithoutThePowerUp) {
     }
 }
 
-TEST_F(CollectionE2ETest, TheFullNoticeInsteadOfAHuntAtTwoHundredFish) {
+TEST_F(CollectionSceneTest, TheFullNoticeInsteadOfAHuntAtTwoHundredFish) {
     MainScene& s = scenePlayed();
     for (auto& v : sm().ikesuVec) v = 1;
     sm().playerLife = sm().playerLifeMax;
@@ -322,7 +322,7 @@ TEST_F(CollectionE2ETest, TheFullNoticeInsteadOfAHuntAtTwoHundredFish) {
 
 // The hunt shop opened as a shop keeper's field opens it: two bait, then harpoon 2 bought and
 // equipped, the level raised by the harpoon, all in the save.
-TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
+TEST_F(CollectionSceneTest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
     MainScene& s = scenePlayed();
     sm().money = 10000;
     sm().getItem1Vec[1] = 0;
@@ -375,7 +375,7 @@ TEST_F(CollectionE2ETest, BuyTwoBaitThenHarpoonTwoAndEquipIt) {
 // The hunt button's level ring follows the save's level: after a won battle that levels up, once
 // its result is closed, and after a bought harpoon that raises the level, the ring's text and its
 // fill are redrawn from the level and experience held.
-TEST_F(CollectionE2ETest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
+TEST_F(CollectionSceneTest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
     setFish(fishNo, weakFish());
     MainScene& s = scenePlayed();
     Tables& t = w.pro().dataTables;
@@ -412,7 +412,7 @@ TEST_F(CollectionE2ETest, TheHuntRingShowsTheLevelAfterAWinAndAfterAHarpoon) {
 
 // The scale-shop tutorial: only harpoon 10 takes a tap, the shop's close appears once it is owned
 // and the shop closes itself after the harpoon result, the scale counters hidden with it.
-TEST_F(CollectionE2ETest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
+TEST_F(CollectionSceneTest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
     MainScene& s = scenePlayed();
     sm().getItem4Vec[1] = 10;
     sm().getItem4Vec[2] = 1;
@@ -446,7 +446,7 @@ TEST_F(CollectionE2ETest, TheScaleShopTutorialEndsWithTheShopClosingItself) {
 }
 
 // Bait from the footer's bag: the drop with walking off, then the bait in use for 180 s.
-TEST_F(CollectionE2ETest, UsingBaitFromTheBag) {
+TEST_F(CollectionSceneTest, UsingBaitFromTheBag) {
     MainScene& s = scenePlayed();
     sm().getItem1Vec[1] = 2;
     sm().usingEsaNo = 0;
@@ -475,7 +475,7 @@ TEST_F(CollectionE2ETest, UsingBaitFromTheBag) {
 }
 
 // A recovery item used in the field: half the maximum back, one fewer, the save holding both.
-TEST_F(CollectionE2ETest, AHealingItemUsedInTheField) {
+TEST_F(CollectionSceneTest, AHealingItemUsedInTheField) {
     MainScene& s = scenePlayed();
     sm().playerLifeMax = 105;
     sm().playerLife = 20;
@@ -501,7 +501,7 @@ TEST_F(CollectionE2ETest, AHealingItemUsedInTheField) {
 
 // The recovery offer in place of a hunt at a tenth of life: pearls, a ticket, and the video's
 // answers given frames after the press.
-TEST_F(CollectionE2ETest, RecoveryByPearlsTicketAndAdvertAnswers) {
+TEST_F(CollectionSceneTest, RecoveryByPearlsTicketAndAdvertAnswers) {
     MainScene& s = scenePlayed();
     sm().playerLifeMax = 100;
     sm().playerLife = 10;
@@ -572,7 +572,7 @@ TEST_F(CollectionE2ETest, RecoveryByPearlsTicketAndAdvertAnswers) {
     EXPECT_EQ(saved("adSkipTicketStock"), SaveValue(0));
 }
 
-TEST_F(CollectionE2ETest, GridToDetailAndItsSteps) {
+TEST_F(CollectionSceneTest, GridToDetailAndItsSteps) {
     MainScene& s = scenePlayed();
     for (auto& c : sm().watchFishVec) c = 0;
     Tables& t = w.pro().dataTables;
@@ -601,7 +601,7 @@ TEST_F(CollectionE2ETest, GridToDetailAndItsSteps) {
 // The preserve and the shops open under the header: nothing of theirs, the titles first, lies
 // under the header's money panel or, in the scale shop, under the scale counter, which itself
 // lies clear of the money panel and the header's buttons.
-TEST_F(CollectionE2ETest, TheHeaderCoversNothingOfThePreserveOrTheShops) {
+TEST_F(CollectionSceneTest, TheHeaderCoversNothingOfThePreserveOrTheShops) {
     MainScene& s = scenePlayed();
     for (std::size_t i = 0; i < 12; ++i) sm().ikesuVec[i] = static_cast<int>(1 + i);
     const auto money = s.headerMC->getChildByName("moneyDaiya");
