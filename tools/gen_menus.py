@@ -316,10 +316,14 @@ def world_map_symbols():
         {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-8, 2, 16, 6]},
         {"fill": RED, "alpha": 1}, {"circle": [0, -20, 11]}, {"poly": [-9, -15, 9, -15, 0, 2]},
         {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -20, 4.5]}]})
+    # The requester stands in a holder that carries the icon's scale: the figure sets its own
+    # horizontal scale to face left or right.
+    syms.append({"name": "WmQuestCharaHolder", "frames": 1,
+                 "children": [{"name": "chara", "symbol": "NpcPlayerIn_002", "x": 0, "y": 0}]})
     syms.append({"name": "WorldMapIconQuestMC", "frames": 1, "draw": [
         {"fill": "#FFFFFF", "alpha": 0.85}, {"circle": [0, -20, 20]}, {"fill": GOLD, "alpha": 1},
         {"poly": [-8, 0, 8, 0, 0, 12]}],
-        "children": [{"name": "chara", "symbol": "PlayerMC", "x": 0, "y": -4, "scale": 0.24},
+        "children": [{"name": "charaHolder", "symbol": "WmQuestCharaHolder", "x": 0, "y": -2, "scale": 0.24},
                      text("mark", "!", 16, RED, 20, 22, x=8, y=-46, bold=True)]})
 
     # The zoom bar: a track 129.75 high (the handle's travel) with the handle at its foot. A finger

@@ -10,15 +10,20 @@
 #include "Pop/WorldMapPop.h"
 #include "Pop/WorldMapScene.h"
 #include "Tables.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/HitTest.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/MyMultiDraggable.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/MapScaleBar.h"
 #include "mc/WorldMapIcons.h"
+#include "npc/NpcMCBase.h"
+#include "npc/NpcPlayerIn_002.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 
@@ -343,6 +348,69 @@ TEST_F(WorldMapTest, QuestRequestersStandWhereTheirLayerRecordedThemAndOthersAre
     // Above the warps, under the diver.
     const auto* in = pop->worldMapInMC.get();
     EXPECT_LT(in->getChildIndex(shown.get()), in->getChildIndex(pop->worldMapIconPlayerMC.get()));
+}
+
+// A quest icon dresses its figure as the requester's own: the requester of each quest stands on
+// the map in the very picture its figure shows on its layer, not in the diver's outfit.
+TEST_F(WorldMapTest, AQuestIconWearsItsRequestersOwnLook) {
+    start(true);
+    StatusManager& sm = w.sm();
+    Tables& t = w.root->pro->dataTables;
+    w.root->pro->moveSelectField(1, {0, 0, 0, 0, 0, 0});
+    const rt::Symbol& layer = *rt::Library::current().symbol("FIELD_KAITEI");
+    // The requester as its layer places it, in the pose the map shows.
+    auto ownFigure = [&](int characterNo) -> std::shared_ptr<NpcMCBase> {
+        const std::string name = "character_" + std::to_string(characterNo);
+        for (const auto& c : layer.children)
+            if (c.name == name) {
+                auto f = rt::Library::current().createAs<NpcMCBase>(c.ref);
+                f->setName(name);
+                f->placedInField();
+                f->changeVectorTaiki();
+                return f;
+            }
+        return nullptr;
+    };
+    const int requesters[] = {2, 3};  // a woman and a girl of the first layer's town
+    sm.orderQuestVec.resize(4);
+    for (int slot = 1; slot <= 2; ++slot) {
+        const int chara = requesters[slot - 1];
+        const auto row = static_cast<std::size_t>(t.getFieldCharacterDataFieldCharMatchaIndex(1, chara));
+        sm.charaZahyouXVec.at(row) = 1250 + 250 * slot;
+        sm.charaZahyouYVec.at(row) = 900;
+        sm.orderQuestVec[static_cast<std::size_t>(slot)] = {
+            StatusManager::QUEST_STAT_SINKOU, 0, 0, 0, 0, 1, chara};
+    }
+    sm.playerSoubiHead = sm.playerSoubiBody = 4;  // the pink suit
+    open();
+    shot("world-map-quests");
+    auto drawn = [](const NpcMCBase& f) { return f.bodyBmp ? f.bodyBmp->bitmapData() : nullptr; };
+    std::shared_ptr<rt::BitmapData> looks[2];
+    for (int slot = 1; slot <= 2; ++slot) {
+        SCOPED_TRACE("quest slot " + std::to_string(slot));
+        const auto& icon = pop->worldMapIconQuestVec[static_cast<std::size_t>(slot)];
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->visible());
+        ASSERT_NE(icon->chara, nullptr);
+        auto own = ownFigure(requesters[slot - 1]);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(drawn(*own), nullptr);
+        EXPECT_EQ(drawn(*icon->chara), drawn(*own)) << "the requester's own picture";
+        EXPECT_NE(drawn(*icon->chara), w.root->bitmapDataMaster->getSoubiBodySh(4, 1))
+            << "not the diver's suit";
+        EXPECT_TRUE(icon->chara->visible());
+        EXPECT_FALSE(icon->chara->headBmp && icon->chara->headBmp->bitmapData())
+            << "a crowd figure has no head part";
+        looks[slot - 1] = drawn(*icon->chara);
+    }
+    EXPECT_NE(looks[0], looks[1]) << "two requesters, two looks";
+    // Close up, the two requesters as a player zoomed in sees them.
+    pop->dragger->setScale(3.2, 3.2);
+    const auto& first = *pop->worldMapIconQuestVec[1];
+    pop->worldMapInMC->setX(320 - first.x() * 3.2 - 120);
+    pop->worldMapInMC->setY(560 - first.y() * 3.2);
+    frame();
+    shot("world-map-quests-near");
 }
 
 // The warp icons and the diver's marker stand on their area's arrival point and are scaled
