@@ -452,6 +452,83 @@ TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
     }
 }
 
+// The layers' titles stand clear of everything that stands on the layers: the diver's marker,
+// a requester's icon and a story pin put on every arrival point and on every person of the five
+// layers cover no title, at the opening zoom and at both ends of the bar. A covered layer's title
+// lies under the cover with the layer.
+TEST_F(WorldMapTest, NoMarkerCoversALayerTitle) {
+    start();
+    w.sm().orderQuestVec.resize(4);
+    w.sm().orderQuestVec[1] = {StatusManager::QUEST_STAT_SINKOU, 0, 0, 0, 0, 1, 2};
+    open();
+    Tables& t = w.root->pro->dataTables;
+    struct Spot {
+        int layer;
+        double x, y;
+    };
+    std::vector<Spot> spots;
+    for (int r = 1; r <= Tables::FIELD_AREA_DATA_ROW; ++r) {
+        const int layer = WorldMapPop::layerOfField(t.getFieldAreaDataFieldNo(r));
+        const double x = t.getFieldAreaDataPlayerX(r), y = t.getFieldAreaDataPlayerY(r);
+        if (layer > 0 && (x != 0 || y != 0)) spots.push_back({layer, x, y});
+    }
+    const char* layouts[] = {"FIELD_KAITEI", "FIELD_KAITEI_02", "FIELD_KAITEI_03", "FIELD_KAITEI_04",
+                             "FIELD_KAITEI_05"};
+    for (int k = 1; k <= 5; ++k)
+        for (const auto& c : rt::Library::current().symbol(layouts[k - 1])->children)
+            if (c.name.starts_with("character_") && !c.keys.empty() && c.keys.front().x && c.keys.front().y)
+                spots.push_back({k, *c.keys.front().x, *c.keys.front().y});
+    ASSERT_GT(spots.size(), 150u);
+
+    rt::DisplayObjectContainer& in = *pop->worldMapInMC;
+    std::vector<rt::Rectangle> titles;
+    for (int k = 1; k <= 5; ++k) {
+        auto* title = in.getChildByName("layerTitle" + std::to_string(k));
+        ASSERT_NE(title, nullptr) << k;
+        titles.push_back(title->getBounds(&in));
+    }
+    // At a new game the cover hides the titles of the four layers it hides, not the first's.
+    ASSERT_TRUE(coverPart(1));
+    const rt::Rectangle cover = pop->worldMapKakushiMC->childByName("_1")->getBounds(&in);
+    auto inside = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+    };
+    EXPECT_FALSE(inside(titles[0], cover));
+    for (std::size_t k = 1; k < titles.size(); ++k)
+        EXPECT_TRUE(inside(titles[k], cover)) << "layer " << k + 1;
+    auto pin = rt::Library::current().create("WorldMapIconEventMC");
+    in.addChild(pin);
+    WorldMapIconQuestMC& quest = *pop->worldMapIconQuestVec[1];
+    WorldMapIconPlayerMC& diver = *pop->worldMapIconPlayerMC;
+    auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (double zoom : {0.7, 1.66, 3.2}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        pop->dragger->setScale(zoom, zoom);
+        frame();
+        for (const Spot& s : spots) {
+            const rt::Point p = WorldMapPop::mapPoint(s.layer, s.x, s.y);
+            const std::pair<const char*, rt::DisplayObject*> markers[] = {
+                {"the diver's marker", &diver}, {"a requester", &quest}, {"a story pin", pin.get()}};
+            for (auto [what, marker] : markers) {
+                marker->setX(p.x);
+                marker->setY(p.y);
+                marker->setVisible(true);
+                // What the marker draws: its own drawing, in which its figure stands.
+                const rt::Rectangle c = dynamic_cast<rt::Sprite*>(marker)->contentBounds();
+                const rt::Rectangle b{p.x + c.x * marker->scaleX(), p.y + c.y * marker->scaleY(),
+                                      c.width * marker->scaleX(), c.height * marker->scaleY()};
+                ASSERT_GT(b.width, 0);
+                for (std::size_t k = 0; k < titles.size(); ++k)
+                    EXPECT_FALSE(overlap(b, titles[k]))
+                        << what << " at (" << s.x << ", " << s.y << ") of layer " << s.layer
+                        << " covers the title of layer " << k + 1;
+            }
+        }
+    }
+}
+
 TEST_F(WorldMapTest, DrawnAtOpening) {
     start(true);
     w.sm().warpKaihouVec[1] = w.sm().warpKaihouVec[2] = w.sm().warpKaihouVec[3] = 1;
