@@ -105,6 +105,17 @@ class WorldMapTest : public ::testing::Test, public WorldMapScene {
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // The bar's two ends and the opening zoom.
+    static constexpr double ZOOMS[] = {0.7, 1.66, 3.2};
+    // The map zoomed as the dragger zooms it, and one frame stepped.
+    void zoomTo(double z) {
+        pop->dragger->setScale(z, z);
+        frame();
+    }
+    // Whether two boxes share any area.
+    static bool overlap(const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
     std::string label(int area) { return pop->worldMapAreaNameMCVec[static_cast<std::size_t>(area)]->text(); }
     bool coverPart(int n) {
         return pop->worldMapKakushiMC->visible() &&
@@ -424,13 +435,9 @@ TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
     open();
     Tables& t = w.root->pro->dataTables;
     const rt::DisplayObject* in = pop->worldMapInMC.get();
-    auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (double zoom : {0.7, 1.66, 3.2}) {
+    for (double zoom : ZOOMS) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
-        pop->dragger->setScale(zoom, zoom);
-        frame();
+        zoomTo(zoom);
         ASSERT_NEAR(pop->zoom(), zoom, 1e-6);
         int checked = 0;
         for (int n = 1; n <= 23; ++n) {
@@ -500,13 +507,9 @@ TEST_F(WorldMapTest, NoMarkerCoversALayerTitle) {
     in.addChild(pin);
     WorldMapIconQuestMC& quest = *pop->worldMapIconQuestVec[1];
     WorldMapIconPlayerMC& diver = *pop->worldMapIconPlayerMC;
-    auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (double zoom : {0.7, 1.66, 3.2}) {
+    for (double zoom : ZOOMS) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
-        pop->dragger->setScale(zoom, zoom);
-        frame();
+        zoomTo(zoom);
         for (const Spot& s : spots) {
             const rt::Point p = WorldMapPop::mapPoint(s.layer, s.x, s.y);
             const std::pair<const char*, rt::DisplayObject*> markers[] = {
