@@ -161,6 +161,9 @@ LAYER_LOOK = [  # sand, reef, kelp, ice, abyss
 # below the point, reaching 14 below itself) and of the diver's marker and its figure even at the
 # largest icon scale, 1.2.
 AREA_LABEL_DY = 34
+# The layer titles' tabs in the map's left margin, left of the layers (which begin at -286.3) by
+# more than half the widest icon at its largest scale standing at the leftmost people.
+TAB_X, TAB_W = -320, 16
 
 
 def layer_offset(k):
@@ -233,11 +236,17 @@ def world_map_symbols():
             draw += [{"fill": "#C89B5A", "alpha": 1}, {"rect": [lx - 5, y + h - 4, 3, ny - (y + h) + 8]},
                      {"rect": [lx + 3, y + h - 4, 3, ny - (y + h) + 8]}]
     draw += [{"fill": "#FFFFFF", "alpha": 0.08}, {"rect": [-WM_W / 2 + 20, -WM_H / 2 + 18, WM_W - 40, 2]}]
+    # Each layer's title stands on a tab in the map's left margin, written downwards: the diver,
+    # the warps, the requesters and the story pins all stand on the layers themselves (the
+    # submarine and the ladders' feet lie at the layers' top left corners).
     children = []
     for k in range(1, 6):
         x, y, w, h = layer_rect(k)
-        children.append(text("layerTitle%d" % k, "海底%d層  %s" % (k, LAYER_LOOK[k - 1][3]), 12, "#FFFFFF", 200, 18,
-                             x=x + 8, y=y + 4, align="left", bold=True, alpha=0.85))
+        draw += [{"fill": "#000000", "alpha": 0.3}, {"roundRect": [TAB_X + 1, y + 3, TAB_W, h - 4, 10, 10]},
+                 {"fill": LAYER_LOOK[k - 1][2], "alpha": 1}, {"roundRect": [TAB_X, y + 2, TAB_W, h - 4, 10, 10]}]
+        children.append(text("layerTitle%d" % k, "\n".join("%s層" % "１２３４５"[k - 1]) + "\n\n" +
+                             "\n".join(LAYER_LOOK[k - 1][3]), 10, "#FFFFFF", TAB_W, h - 12,
+                             x=TAB_X, y=y + 6, bold=True))
     # Area labels, under each area's arrival point: the warp icon and the diver's marker stand on
     # that point and rise from it, so a label above the point would lie under them.
     for r in rows:
@@ -256,15 +265,15 @@ def world_map_symbols():
         x, y, w, h = layer_rect(k)
         children.append({"name": "worldMapIconMoneyMC%d" % k, "symbol": "WorldMapIconMoneyMC", "x": x + w - 40, "y": y + 22})
         children.append({"name": "worldMapIconPearlMC%d" % k, "symbol": "WorldMapIconPerlMC", "x": x + w - 16, "y": y + 22})
-    # The cover: part _n covers layers n + 1 to 5.
+    # The cover: part _n covers layers n + 1 to 5, their title tabs included.
     cover = []
     for n in range(1, 5):
         x, y, w, _ = layer_rect(n + 1)
         _, y5, _, h5 = layer_rect(5)
         top = y - 6
         hh = y5 + h5 + 6 - top
-        d = [{"fill": "#061226", "alpha": 0.96}, {"roundRect": [x - 8, top, w + 16, hh, 18, 18]},
-             {"fill": "#0E2342", "alpha": 1}, {"roundRect": [x - 2, top + 6, w + 4, hh - 12, 14, 14]}]
+        d = [{"fill": "#061226", "alpha": 0.96}, {"roundRect": [TAB_X - 4, top, x + w + 8 - (TAB_X - 4), hh, 18, 18]},
+             {"fill": "#0E2342", "alpha": 1}, {"roundRect": [TAB_X + 2, top + 6, x + w + 2 - (TAB_X + 2), hh - 12, 14, 14]}]
         for i in range(14):
             cx = x + 20 + (w - 40) * ((i * 53 + n * 13) % 100) / 100
             cy = top + 20 + (hh - 40) * ((i * 31 + n * 7) % 100) / 100
@@ -316,10 +325,14 @@ def world_map_symbols():
         {"fill": "#000000", "alpha": 0.3}, {"ellipse": [-8, 2, 16, 6]},
         {"fill": RED, "alpha": 1}, {"circle": [0, -20, 11]}, {"poly": [-9, -15, 9, -15, 0, 2]},
         {"fill": "#FFFFFF", "alpha": 1}, {"circle": [0, -20, 4.5]}]})
+    # The requester stands in a holder that carries the icon's scale: the figure sets its own
+    # horizontal scale to face left or right.
+    syms.append({"name": "WmQuestCharaHolder", "frames": 1,
+                 "children": [{"name": "chara", "symbol": "NpcPlayerIn_002", "x": 0, "y": 0}]})
     syms.append({"name": "WorldMapIconQuestMC", "frames": 1, "draw": [
         {"fill": "#FFFFFF", "alpha": 0.85}, {"circle": [0, -20, 20]}, {"fill": GOLD, "alpha": 1},
         {"poly": [-8, 0, 8, 0, 0, 12]}],
-        "children": [{"name": "chara", "symbol": "PlayerMC", "x": 0, "y": -4, "scale": 0.24},
+        "children": [{"name": "charaHolder", "symbol": "WmQuestCharaHolder", "x": 0, "y": -2, "scale": 0.24},
                      text("mark", "!", 16, RED, 20, 22, x=8, y=-46, bold=True)]})
 
     # The zoom bar: a track 129.75 high (the handle's travel) with the handle at its foot. A finger

@@ -185,7 +185,7 @@ def descent_symbols():
     title("OpTitle1", ["ここは　ひろい　うみの　なか"], 34, "#FFFFFF", frames=24,
           keys=[{"frame": 2, "y": 40, "alpha": 0, "tween": True}, {"frame": 24, "y": 0, "alpha": 1}])
     title("OpTitle2", ["ふかく　しずかな　うみの　そこには", "ふしぎな　まちが　あるという"], 30, "#FFFFFF")
-    title("OpTitle3", ["ヴェルモラ", "うみの　そこの　ものがたり"], 40, "#F5D547")
+    title("OpTitle3", ["Velmora", "うみの　そこの　ものがたり"], 40, "#F5D547")
 
     # The submarine under way, seen from the side, with the professor and the diver in its windows.
     sub = [{"fill": "#D9A52E", "alpha": 1}, {"ellipse": [-170, -60, 340, 120]},

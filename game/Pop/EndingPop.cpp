@@ -4,6 +4,7 @@
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
+#include "lib/FrameFade.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -106,8 +107,9 @@ void EndingPop::play_loop() {
     }
     if (slideShowMC) slideShowMC->play_loop();
 
-    const double logoStep = 1.0 / (fps() * 2.0);
-    constexpr double fadeIn = 1.0 / ALPHA_FLAME_NUM;
+    // The logo fades in and out over two seconds of frames, the closing words and the buttons
+    // over ALPHA_FLAME_NUM frames; each fade is whole on its last frame.
+    const int logoFrames = fps() * 2;
     switch (animStat) {
         case ANIM_STAT_START:
             ++delayCnt;
@@ -126,7 +128,7 @@ void EndingPop::play_loop() {
                 animStat = ANIM_STAT_TITLE_HIDE;
                 break;
             }
-            titleLogoMC->setAlpha(titleLogoMC->alpha() + logoStep);
+            titleLogoMC->setAlpha(FrameFade::next(titleLogoMC->alpha(), 0, 1, logoFrames));
             if (titleLogoMC->alpha() >= 1) {
                 titleLogoMC->setAlpha(1);
                 animStat = ANIM_STAT_TITLE_HIDE;
@@ -136,7 +138,7 @@ void EndingPop::play_loop() {
             if (delayCnt < fps() * 2) {
                 ++delayCnt;
             } else if (titleLogoMC) {
-                titleLogoMC->setAlpha(titleLogoMC->alpha() - logoStep);
+                titleLogoMC->setAlpha(FrameFade::next(titleLogoMC->alpha(), 1, 0, logoFrames));
             }
             if (!titleLogoMC || titleLogoMC->alpha() <= 0) {
                 if (titleLogoMC) {
@@ -167,7 +169,7 @@ void EndingPop::play_loop() {
         }
         case ANIM_STAT_TITLE_HONBUN:
             for (auto* t : {endHonbunText.get(), endHonbun2Text.get(), dateText.get()})
-                if (t) t->setAlpha(t->alpha() + fadeIn);
+                if (t) t->setAlpha(FrameFade::next(t->alpha(), 0, 1, ALPHA_FLAME_NUM));
             if (!dateText || dateText->alpha() >= 1) {
                 for (auto* t : {endHonbunText.get(), endHonbun2Text.get(), dateText.get()})
                     if (t) t->setAlpha(1);
@@ -182,7 +184,7 @@ void EndingPop::play_loop() {
             break;
         case ANIM_STAT_TITLE_BTN_DISP:
             for (auto* b : {closeBtn.get(), shareBtn.get()})
-                if (b) b->setAlpha(b->alpha() + fadeIn);
+                if (b) b->setAlpha(FrameFade::next(b->alpha(), 0, 1, ALPHA_FLAME_NUM));
             if (!shareBtn || shareBtn->alpha() >= 1) {
                 for (auto* b : {closeBtn.get(), shareBtn.get()})
                     if (b) b->setAlpha(1);

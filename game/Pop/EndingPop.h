@@ -4,7 +4,9 @@
 // with the days since the first launch fade in, and last the close (bit 1) and share (bit 2)
 // buttons, which take taps only once everything has been shown (state 99).
 //
-// Times are frames of the root's frame rate; the fades step by fixed amounts per frame.
+// Times are frames of the root's frame rate. The white cover clears by 0.05 a frame; the logo's
+// fades take two seconds of frames and those of the closing words and the buttons 48 frames, each
+// whole on its last frame.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -61,6 +61,10 @@ void GateLockBase::setKaihouMoney(int price) {
             text->setText(MyUtil::numberFormat(price));
 }
 
+void GateLockBase::showPriceSign(bool shown) {
+    show("moneyDisp", shown && stat == STAT_LOCK);
+}
+
 GateIwaBase::GateIwaBase(std::string_view symbolName, int ownGateNo) : GateLockBase(symbolName, true) {
     gateNo = ownGateNo;
     gateIwaFlg = true;

@@ -12,6 +12,8 @@ class GateLockBase : public BuildingMCBase {
     void setLock(int price) override;
     void setUnLock() override;
     void setKaihouMoney(int price) override;
+    // The price sign shows while the gate is locked, unless a scene of the story holds it hidden.
+    void showPriceSign(bool shown);
 
   protected:
     void show(std::string_view child, bool shown);

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "building/BuildingMCBase.h"
+#include "building/GateLockBase.h"
 #include "building/TatemonoKinds.h"
 #include "check/CheckMCBase.h"
 #include "check/CheckObjects.h"
@@ -45,6 +46,9 @@ FieldKaitei::FieldKaitei(int classFieldNo) : FieldLayer(classFieldNo) {
         if (op2MC) op2MC->setVisible(true);
     }
     const bool openingShown = op2MC && op2MC->visible();
+    // The sea-surface scene shows no price signs: the pipe beside the submarine waits unpriced
+    // until the diver stands on the seabed.
+    if (openingShown) showPriceSigns(false);
     const bool tutorialOver = eventEnded(1) && eventEnded(2) && eventEnded(3) && eventEnded(4);
     if (!tutorialOver && !openingShown) {
         if (op3MC) op3MC->setVisible(true);
@@ -110,6 +114,11 @@ void FieldKaitei::setUpTown() {
     }
 }
 
+void FieldKaitei::showPriceSigns(bool shown) {
+    for (auto& gate : gateVec)
+        if (auto* priced = dynamic_cast<GateLockBase*>(gate.get())) priced->showPriceSign(shown);
+}
+
 bool FieldKaitei::eventIs(int eventKey, int stat) const {
     const auto row = static_cast<std::size_t>(statusManager.getEventNoIndex(eventKey));
     const auto& st = statusManager.eventStatusVec;
@@ -145,6 +154,7 @@ void FieldKaitei::endOpSetup() {
             characterVec[1]->setVisible(true);
     }
     if (op2MC) op2MC->setVisible(false);
+    showPriceSigns(true);
     if (op3MC) {
         op3MC->setVisible(true);
         op3MC->setOp3(opScene_);

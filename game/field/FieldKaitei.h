@@ -109,6 +109,8 @@ class FieldKaitei : public FieldLayer {
     void setUpTown();
     // Whether the story event of that key is in that state.
     bool eventIs(int eventKey, int stat) const;
+    // The price signs of the locked gates, held hidden through the sea-surface scene.
+    void showPriceSigns(bool shown);
     // Takes an offering's pin off the scene when event 19 waits for the offerings.
     void dropOfferingPin(int pin);
     int rodCueFrame_ = 0;

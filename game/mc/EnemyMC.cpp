@@ -7,6 +7,7 @@
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
+#include "lib/FrameFade.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
@@ -138,8 +139,7 @@ void EnemyMC::placeEye(int koma) {
 
 void EnemyMC::play_loop() {
     if (alpha() < 1 && fishElementMC && fishElementMC->loadOk == 1) {
-        const double a = alpha() + FADE_IN_STEP;
-        setAlpha(a >= 1 ? 1 : a);
+        setAlpha(FrameFade::next(alpha(), 0, 1, FADE_IN_FRAMES));
     }
     if (animHelper) animHelper->play_loop();
     if (fishElementMC) fishElementMC->play_loop();

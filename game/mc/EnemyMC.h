@@ -24,7 +24,8 @@ class EnemyMC : public rt::MovieClip {
     static constexpr int HOUKOU_YOKO = 1;
     static constexpr int HOUKOU_TATE = 2;
     static constexpr int HOUKOU_KAITEI = 3;
-    static constexpr double FADE_IN_STEP = 1.0 / 12.0;
+    // The figure fades in by 1/12 a frame, whole on the 12th frame after its picture is up.
+    static constexpr int FADE_IN_FRAMES = 12;
 
     EnemyMC();
 

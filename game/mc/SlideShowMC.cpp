@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Library.h"
+#include "lib/FrameFade.h"
 #include "mc/FriendMC.h"
 #include "mc/PlayerMC.h"
 
@@ -54,10 +55,10 @@ void SlideShowMC::nextDisp(int n) {
 }
 
 void SlideShowMC::play_loop() {
-    constexpr double step = 1.0 / ALPHA_FLAME_NUM;
     if (dispFlg == 1) {
-        if (currentDispMC) currentDispMC->setAlpha(currentDispMC->alpha() - step);
-        if (nextDispMC) nextDispMC->setAlpha(nextDispMC->alpha() + step);
+        if (currentDispMC)
+            currentDispMC->setAlpha(FrameFade::next(currentDispMC->alpha(), 1, 0, ALPHA_FLAME_NUM));
+        if (nextDispMC) nextDispMC->setAlpha(FrameFade::next(nextDispMC->alpha(), 0, 1, ALPHA_FLAME_NUM));
         const bool out = !currentDispMC || currentDispMC->alpha() <= 0;
         const bool in = !nextDispMC || nextDispMC->alpha() >= 1;
         if (out && in) {
@@ -71,7 +72,8 @@ void SlideShowMC::play_loop() {
             dispFlg = 0;
         }
     } else if (dispFlg == 2) {
-        if (currentDispMC) currentDispMC->setAlpha(currentDispMC->alpha() + step);
+        if (currentDispMC)
+            currentDispMC->setAlpha(FrameFade::next(currentDispMC->alpha(), 0, 1, ALPHA_FLAME_NUM));
         if (!currentDispMC || currentDispMC->alpha() >= 1) {
             if (currentDispMC) currentDispMC->setAlpha(1);
             currentDispMC.reset();

@@ -11,6 +11,7 @@
 #include "lib/Tutility.h"
 #include "mc/PlayerMC.h"
 #include "mc/SetupDiver.h"
+#include "npc/NpcPlayerIn_002.h"
 
 RT_BIND_CLASS(WorldMapAreaNameMC, "WorldMapAreaNameMC");
 RT_BIND_CLASS(WorldMapIconMoneyMC, "WorldMapIconMoneyMC");
@@ -90,7 +91,10 @@ void WorldMapIconPlayerMC::_delete() {
 }
 
 WorldMapIconQuestMC::WorldMapIconQuestMC() : WorldMapScaledIcon("WorldMapIconQuestMC") {
-    chara = std::dynamic_pointer_cast<PlayerMC>(childByName("chara"));
+    // The figure stands in a holder that carries its size on the icon, since the figure sets
+    // its own horizontal scale to face left or right.
+    if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("charaHolder")))
+        chara = std::dynamic_pointer_cast<NpcPlayerIn_002>(holder->childByName("chara"));
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -109,7 +113,7 @@ void WorldMapIconQuestMC::setChara(int slot) {
     zahyouY = i < sm.charaZahyouYVec.size() ? sm.charaZahyouYVec[i] : 0;
     if (chara) {
         const int look = t.getFieldCharacterDataQuestCharaGuraNo(fieldCharaNo, fieldNo);
-        SetupDiver::dress(*chara, look, look);
+        chara->changeElement(look, look, chara->head, chara->body, -1, nullptr, NpcCharacter::NPC_MOBU);
         chara->changeVectorTaiki();
         Tutility::_stopAllMovieClips(*chara);
     }

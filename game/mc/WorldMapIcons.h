@@ -9,6 +9,7 @@
 
 #include "engine/display/MovieClip.h"
 
+class NpcPlayerIn_002;
 class PlayerMC;
 
 // An area's label: its map number, a point, and its name once reached ("???" before).
@@ -52,15 +53,16 @@ class WorldMapIconPlayerMC : public WorldMapScaledIcon {
     std::shared_ptr<PlayerMC> player;
 };
 
-// An order quest in progress: its requester's figure in the requester's quest look, which the map
-// places at the position the requester's layer recorded (`fieldNo`, `zahyouPoint`).
+// An order quest in progress: its requester's figure in the requester's own look (the quest
+// graphic number of the requester's row, drawn as a crowd figure, without a harpoon), which the
+// map places at the position the requester's layer recorded (`fieldNo`, `zahyouPoint`).
 class WorldMapIconQuestMC : public WorldMapScaledIcon {
   public:
     WorldMapIconQuestMC();
     // Reads order-quest slot 1 to 3: the requester's field, number, table row and position.
     void setChara(int slot);
     void _delete();
-    std::shared_ptr<PlayerMC> chara;
+    std::shared_ptr<NpcPlayerIn_002> chara;
     int fieldNo = 0;
     int fieldCharaNo = 0;
     int fieldCharacterIndex = 0;

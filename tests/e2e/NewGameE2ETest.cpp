@@ -176,6 +176,8 @@ TEST_F(NewGame, FromTheTitleThroughTheOpeningNameAndOutfitToFreePlayAndTheSaveKe
         // The titles come and go, the submarine arrives, and the professor talks by himself.
         for (int i = 0; i < 1500 && !s->kaiwaBoxPop; ++i) {
             if (descent->opAnimStat == OpMC::STEP_MOZI_2 && descent->stepTemp == 1) r.shot("descent.png");
+            if (descent->opAnimStat == OpMC::STEP_MOZI_3 && descent->stepTemp == 3)
+                r.shot("descent-title.png");
             r.w.h.step();
         }
         ASSERT_NE(s->kaiwaBoxPop, nullptr);

@@ -11,6 +11,7 @@
 #include "Pop/EndingPop.h"
 #include "PopWorld.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "lib/StatusManager.h"
@@ -131,9 +132,9 @@ TEST_F(EndingPopTest, PlaysCoverLogoCreditsAndSlidesOnTheirFramesAndEndsOnce) {
     }
     EXPECT_EQ(coverClear, 20);
     EXPECT_EQ(entered[EndingPop::ANIM_STAT_TITLE_DISP], 37);
-    // A fade by 1/48 a frame, stored to six places, stands just short of 1 after 48 steps and
-    // ends on the 49th: the logo in over 2 s, held 2 s, out over 2 s.
-    constexpr int fade48 = 49;
+    // Every fade is whole on its last frame: the logo in over 2 s (48 frames), held 2 s, out
+    // over 2 s; the closing words and the buttons over 48 frames each.
+    constexpr int fade48 = 48;
     EXPECT_EQ(entered[EndingPop::ANIM_STAT_TITLE_HIDE], 37 + fade48);
     EXPECT_EQ(creditsStart, 37 + fade48 + 2 * fps + fade48);
     EXPECT_EQ(slideAt[1], 0);
@@ -155,6 +156,50 @@ TEST_F(EndingPopTest, PlaysCoverLogoCreditsAndSlidesOnTheirFramesAndEndsOnce) {
     EXPECT_TRUE(p->slideShowMC->picturesMCVec[7]->visible());
     EXPECT_FALSE(p->slideShowMC->picturesMCVec[6]->visible());
     EXPECT_DOUBLE_EQ(p->dateText->alpha(), 1);
+}
+
+// The first slide comes in, and the next cross-fades over it, each whole on screen on its 48th
+// frame: what is drawn there then is what stays drawn.
+TEST_F(EndingPopTest, EachSlideFadeIsWholeOnScreenOnItsFortyEighthFrame) {
+    auto p = open();
+    for (int i = 0; i < 20; ++i) frame(*p);  // the white cover has cleared; no slide yet
+    ASSERT_EQ(p->fadeStep, -1);
+    SlideShowMC& show = *p->slideShowMC;
+    show.setVisible(true);
+    const auto& one = show.picturesMCVec[1];
+    const auto& two = show.picturesMCVec[2];
+    ASSERT_TRUE(one && two);
+    const rt::Rectangle b = two->getBounds(&rt::Stage::of(h().runtime()));
+    const rt::Point at = renderer->view().toWindow(b.x + b.width / 2, b.y + b.height / 2);
+    auto drawn = [&] {
+        renderer->renderFrame();
+        return renderer->pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    struct Fade {
+        int slide;
+        std::shared_ptr<rt::DisplayObject> leaving;
+    };
+    uint32_t lastWhole = drawn();
+    for (const Fade& f : {Fade{1, nullptr}, Fade{2, one}}) {
+        SCOPED_TRACE("slide " + std::to_string(f.slide));
+        show.nextDisp(f.slide);
+        const auto& coming = show.picturesMCVec[static_cast<std::size_t>(f.slide)];
+        for (int k = 1; k < SlideShowMC::ALPHA_FLAME_NUM; ++k) show.play_loop();
+        EXPECT_NE(show.dispFlg, 0) << "still fading after 47 frames";
+        const uint32_t almost = drawn();
+        show.play_loop();
+        EXPECT_EQ(show.dispFlg, 0) << "the fade has ended on its 48th frame";
+        EXPECT_EQ(coming->alpha(), 1);
+        if (f.leaving) {
+            EXPECT_FALSE(f.leaving->visible());
+        }
+        const uint32_t whole = drawn();
+        EXPECT_NE(whole, lastWhole) << "the slide drawn there changed";
+        EXPECT_NE(almost, whole) << "47 frames in, the fade is not yet whole";
+        for (int i = 0; i < 10; ++i) show.play_loop();
+        EXPECT_EQ(drawn(), whole) << "nothing more changes after the 48th frame";
+        lastWhole = whole;
+    }
 }
 
 TEST_F(EndingPopTest, TheButtonsTakeTapsOnlyOnceEverythingHasShown) {

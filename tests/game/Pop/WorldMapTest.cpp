@@ -10,15 +10,20 @@
 #include "Pop/WorldMapPop.h"
 #include "Pop/WorldMapScene.h"
 #include "Tables.h"
+#include "engine/assets/Library.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/HitTest.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/MyMultiDraggable.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/MapScaleBar.h"
 #include "mc/WorldMapIcons.h"
+#include "npc/NpcMCBase.h"
+#include "npc/NpcPlayerIn_002.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 
@@ -99,6 +104,17 @@ class WorldMapTest : public ::testing::Test, public WorldMapScene {
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+    // The bar's two ends and the opening zoom.
+    static constexpr double ZOOMS[] = {0.7, 1.66, 3.2};
+    // The map zoomed as the dragger zooms it, and one frame stepped.
+    void zoomTo(double z) {
+        pop->dragger->setScale(z, z);
+        frame();
+    }
+    // Whether two boxes share any area.
+    static bool overlap(const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
     std::string label(int area) { return pop->worldMapAreaNameMCVec[static_cast<std::size_t>(area)]->text(); }
     bool coverPart(int n) {
@@ -345,6 +361,69 @@ TEST_F(WorldMapTest, QuestRequestersStandWhereTheirLayerRecordedThemAndOthersAre
     EXPECT_LT(in->getChildIndex(shown.get()), in->getChildIndex(pop->worldMapIconPlayerMC.get()));
 }
 
+// A quest icon dresses its figure as the requester's own: the requester of each quest stands on
+// the map in the very picture its figure shows on its layer, not in the diver's outfit.
+TEST_F(WorldMapTest, AQuestIconWearsItsRequestersOwnLook) {
+    start(true);
+    StatusManager& sm = w.sm();
+    Tables& t = w.root->pro->dataTables;
+    w.root->pro->moveSelectField(1, {0, 0, 0, 0, 0, 0});
+    const rt::Symbol& layer = *rt::Library::current().symbol("FIELD_KAITEI");
+    // The requester as its layer places it, in the pose the map shows.
+    auto ownFigure = [&](int characterNo) -> std::shared_ptr<NpcMCBase> {
+        const std::string name = "character_" + std::to_string(characterNo);
+        for (const auto& c : layer.children)
+            if (c.name == name) {
+                auto f = rt::Library::current().createAs<NpcMCBase>(c.ref);
+                f->setName(name);
+                f->placedInField();
+                f->changeVectorTaiki();
+                return f;
+            }
+        return nullptr;
+    };
+    const int requesters[] = {2, 3};  // a woman and a girl of the first layer's town
+    sm.orderQuestVec.resize(4);
+    for (int slot = 1; slot <= 2; ++slot) {
+        const int chara = requesters[slot - 1];
+        const auto row = static_cast<std::size_t>(t.getFieldCharacterDataFieldCharMatchaIndex(1, chara));
+        sm.charaZahyouXVec.at(row) = 1250 + 250 * slot;
+        sm.charaZahyouYVec.at(row) = 900;
+        sm.orderQuestVec[static_cast<std::size_t>(slot)] = {
+            StatusManager::QUEST_STAT_SINKOU, 0, 0, 0, 0, 1, chara};
+    }
+    sm.playerSoubiHead = sm.playerSoubiBody = 4;  // the pink suit
+    open();
+    shot("world-map-quests");
+    auto drawn = [](const NpcMCBase& f) { return f.bodyBmp ? f.bodyBmp->bitmapData() : nullptr; };
+    std::shared_ptr<rt::BitmapData> looks[2];
+    for (int slot = 1; slot <= 2; ++slot) {
+        SCOPED_TRACE("quest slot " + std::to_string(slot));
+        const auto& icon = pop->worldMapIconQuestVec[static_cast<std::size_t>(slot)];
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->visible());
+        ASSERT_NE(icon->chara, nullptr);
+        auto own = ownFigure(requesters[slot - 1]);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(drawn(*own), nullptr);
+        EXPECT_EQ(drawn(*icon->chara), drawn(*own)) << "the requester's own picture";
+        EXPECT_NE(drawn(*icon->chara), w.root->bitmapDataMaster->getSoubiBodySh(4, 1))
+            << "not the diver's suit";
+        EXPECT_TRUE(icon->chara->visible());
+        EXPECT_FALSE(icon->chara->headBmp && icon->chara->headBmp->bitmapData())
+            << "a crowd figure has no head part";
+        looks[slot - 1] = drawn(*icon->chara);
+    }
+    EXPECT_NE(looks[0], looks[1]) << "two requesters, two looks";
+    // Close up, the two requesters as a player zoomed in sees them.
+    pop->dragger->setScale(3.2, 3.2);
+    const auto& first = *pop->worldMapIconQuestVec[1];
+    pop->worldMapInMC->setX(320 - first.x() * 3.2 - 120);
+    pop->worldMapInMC->setY(560 - first.y() * 3.2);
+    frame();
+    shot("world-map-quests-near");
+}
+
 // The warp icons and the diver's marker stand on their area's arrival point and are scaled
 // against the zoom; at every zoom the bar reaches, neither covers the label of the area it marks.
 TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
@@ -356,13 +435,9 @@ TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
     open();
     Tables& t = w.root->pro->dataTables;
     const rt::DisplayObject* in = pop->worldMapInMC.get();
-    auto overlap = [](const rt::Rectangle& a, const rt::Rectangle& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (double zoom : {0.7, 1.66, 3.2}) {
+    for (double zoom : ZOOMS) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
-        pop->dragger->setScale(zoom, zoom);
-        frame();
+        zoomTo(zoom);
         ASSERT_NEAR(pop->zoom(), zoom, 1e-6);
         int checked = 0;
         for (int n = 1; n <= 23; ++n) {
@@ -381,6 +456,79 @@ TEST_F(WorldMapTest, NoMarkerCoversTheLabelOfTheAreaItStandsOn) {
         ASSERT_TRUE(pop->worldMapIconPlayerMC->visible());
         EXPECT_FALSE(overlap(pop->worldMapIconPlayerMC->getBounds(in), first->getBounds(in)))
             << "the diver's marker covers " << first->text();
+    }
+}
+
+// The layers' titles stand clear of everything that stands on the layers: the diver's marker,
+// a requester's icon and a story pin put on every arrival point and on every person of the five
+// layers cover no title, at the opening zoom and at both ends of the bar. A covered layer's title
+// lies under the cover with the layer.
+TEST_F(WorldMapTest, NoMarkerCoversALayerTitle) {
+    start();
+    w.sm().orderQuestVec.resize(4);
+    w.sm().orderQuestVec[1] = {StatusManager::QUEST_STAT_SINKOU, 0, 0, 0, 0, 1, 2};
+    open();
+    Tables& t = w.root->pro->dataTables;
+    struct Spot {
+        int layer;
+        double x, y;
+    };
+    std::vector<Spot> spots;
+    for (int r = 1; r <= Tables::FIELD_AREA_DATA_ROW; ++r) {
+        const int layer = WorldMapPop::layerOfField(t.getFieldAreaDataFieldNo(r));
+        const double x = t.getFieldAreaDataPlayerX(r), y = t.getFieldAreaDataPlayerY(r);
+        if (layer > 0 && (x != 0 || y != 0)) spots.push_back({layer, x, y});
+    }
+    const char* layouts[] = {"FIELD_KAITEI", "FIELD_KAITEI_02", "FIELD_KAITEI_03", "FIELD_KAITEI_04",
+                             "FIELD_KAITEI_05"};
+    for (int k = 1; k <= 5; ++k)
+        for (const auto& c : rt::Library::current().symbol(layouts[k - 1])->children)
+            if (c.name.starts_with("character_") && !c.keys.empty() && c.keys.front().x && c.keys.front().y)
+                spots.push_back({k, *c.keys.front().x, *c.keys.front().y});
+    ASSERT_GT(spots.size(), 150u);
+
+    rt::DisplayObjectContainer& in = *pop->worldMapInMC;
+    std::vector<rt::Rectangle> titles;
+    for (int k = 1; k <= 5; ++k) {
+        auto* title = in.getChildByName("layerTitle" + std::to_string(k));
+        ASSERT_NE(title, nullptr) << k;
+        titles.push_back(title->getBounds(&in));
+    }
+    // At a new game the cover hides the titles of the four layers it hides, not the first's.
+    ASSERT_TRUE(coverPart(1));
+    const rt::Rectangle cover = pop->worldMapKakushiMC->childByName("_1")->getBounds(&in);
+    auto inside = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+        return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+    };
+    EXPECT_FALSE(inside(titles[0], cover));
+    for (std::size_t k = 1; k < titles.size(); ++k)
+        EXPECT_TRUE(inside(titles[k], cover)) << "layer " << k + 1;
+    auto pin = rt::Library::current().create("WorldMapIconEventMC");
+    in.addChild(pin);
+    WorldMapIconQuestMC& quest = *pop->worldMapIconQuestVec[1];
+    WorldMapIconPlayerMC& diver = *pop->worldMapIconPlayerMC;
+    for (double zoom : ZOOMS) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        zoomTo(zoom);
+        for (const Spot& s : spots) {
+            const rt::Point p = WorldMapPop::mapPoint(s.layer, s.x, s.y);
+            const std::pair<const char*, rt::DisplayObject*> markers[] = {
+                {"the diver's marker", &diver}, {"a requester", &quest}, {"a story pin", pin.get()}};
+            for (auto [what, marker] : markers) {
+                marker->setX(p.x);
+                marker->setY(p.y);
+                marker->setVisible(true);
+                // What the marker draws: its own drawing, in which its figure stands.
+                const rt::Rectangle c = dynamic_cast<rt::Sprite*>(marker)->contentBounds();
+                const rt::Rectangle b{p.x + c.x * marker->scaleX(), p.y + c.y * marker->scaleY(),
+                                      c.width * marker->scaleX(), c.height * marker->scaleY()};
+                ASSERT_GT(b.width, 0);
+                for (std::size_t k = 0; k < titles.size(); ++k)
+                    EXPECT_FALSE(overlap(b, titles[k]))
+                        << what << " at (" << s.x << ", " << s.y << ") of layer " << s.layer
+                        << " covers the title of layer " << k + 1;
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "building/BuildingMCBase.h"
 #include "field/FieldKaitei.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -60,6 +61,39 @@ TEST_F(FieldKaiteiTest, TheOpeningClipsShowByTheStoryWhenTheFieldIsBuilt) {
             EXPECT_NE(f.op3MC->mainScene, nullptr) << c.what;
         }
     }
+}
+
+// The pipe beside the submarine is a locked gate with a price sign. Through the sea-surface scene
+// of a new game the sign stays hidden; once the opening has ended it shows, as on any later visit.
+TEST_F(FieldKaiteiTest, TheSeaSurfaceSceneShowsNoPriceSign) {
+    // Where the opening puts the field and the diver for the sea-surface scene.
+    constexpr Pro::Position SURFACE{-988.35, -101.35, 1329.25, 664.25, 1329.25, 680};
+    constexpr int PIPE = 15;
+    auto sign = [](FieldKaitei& f) {
+        auto* gate = f.gateVec.at(PIPE).get();
+        EXPECT_EQ(gate->stat, BuildingMCBase::STAT_LOCK);
+        return gate->getChildByName("moneyDisp");
+    };
+    auto shown = [](const rt::DisplayObject& n) {
+        for (const rt::DisplayObject* p = &n; p; p = p->parent())
+            if (!p->visible()) return false;
+        const rt::Point at = FIELD_BASE::screenPos(n);
+        return at.x >= 0 && at.x < 640 && at.y >= 0 && at.y < 1120;
+    };
+    waitFor(1);
+    FieldKaitei& opening = build(SURFACE);
+    w.h.step(5);
+    ASSERT_TRUE(opening.op2MC->visible());
+    ASSERT_NE(sign(opening), nullptr);
+    EXPECT_FALSE(shown(*sign(opening))) << "no price sign over the sea-surface scene";
+    scene->endOpSetup();
+    EXPECT_FALSE(opening.op2MC->visible());
+    EXPECT_TRUE(sign(opening)->visible()) << "the pipe is priced again once the opening is over";
+
+    waitFor(2);
+    FieldKaitei& later = build(SURFACE);
+    w.h.step(5);
+    EXPECT_TRUE(shown(*sign(later))) << "a later visit to the surface shows the pipe's price";
 }
 
 TEST_F(FieldKaiteiTest, WithoutTheHarpoonTheTurtlesFishPushesTheDiverBackByHisMotion) {

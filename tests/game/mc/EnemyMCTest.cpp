@@ -36,11 +36,11 @@ TEST_F(EnemyMCTest, NewFishIsTransparentWithItsRingHiddenAndFadesInOverTwelveFra
     e->play_loop();  // no picture yet: no fade
     EXPECT_DOUBLE_EQ(e->alpha(), 0);
     e->setElement(1, 1);
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= 11; ++i) {
         e->play_loop();
-        EXPECT_NEAR(e->alpha(), i / 12.0, 1e-5) << "frame " << i;
+        EXPECT_NEAR(e->alpha(), i / 12.0, 1e-6) << "frame " << i;
     }
-    // Twelve stored steps of 1/12 fall a hair short of 1; the next frame lands exactly on it.
+    // Whole on the twelfth frame, though twelve stored steps of 1/12 would fall a hair short.
     e->play_loop();
     EXPECT_EQ(e->alpha(), 1);
     e->play_loop();
