@@ -39,6 +39,11 @@ void countAdvertSpin() {
     if (sm.kisekaeRewardKaisu > 0) sm.addKisekaeRewardKaisu(-1);
 }
 
+// A new top harpoon of the spin just drawn has raised the level: the gauge shows it at once.
+void showLevelGain(MainScene& scene, const GachaKisekaeGetPop& draw) {
+    if (draw.spin.newTopHarpoons > 0) scene.reloadLevelDisp();
+}
+
 }  // namespace
 
 bool MainScene::openGachaPop(int kisekaeOpenFlg) {
@@ -66,6 +71,7 @@ void MainScene::gachaNormalStart(int miracleFlg) {
 void MainScene::gachaKisekaeStart(int useTicketFlg) {
     if (auto* pop = pops_.open(gachaKisekaeGetPop, [] { return std::make_shared<GachaKisekaeGetPop>(); })) {
         pop->startPop(useTicketFlg, gachaRandom ? gachaRandom : gacha::gameRandom());
+        showLevelGain(*this, *pop);
         Main::root().soundMaster->playBGM("BGM_gacha");
     }
     if (gachaPop && gachaPop->gachaYudouFlg == 1) gachaPop->endGachaYudou();
@@ -176,11 +182,13 @@ void MainScene::addGachaSlots() {
                       if (sm.pearl < gacha::PEARL_PRICE) return;
                       sm.addPearl(-gacha::PEARL_PRICE);
                       p.reStart(0, random);
+                      showLevelGain(*this, p);
                       p.adHiddenCallBack();
                   } else if (bits & GachaKisekaeGetPop::BTN_TICKET) {
                       if (sm.gachaTicket < gacha::TICKET_PRICE) return;
                       sm.addGachaTicket(-gacha::TICKET_PRICE);
                       p.reStart(1, random);
+                      showLevelGain(*this, p);
                       p.adHiddenCallBack();
                   } else if (bits & GachaKisekaeGetPop::BTN_AD) {
                       if (gachaKisekaeRewordPop) return;
@@ -199,10 +207,12 @@ void MainScene::addGachaSlots() {
                   auto reward = [this] {
                       const int restart = gachaKisekaeRewordPop ? gachaKisekaeRewordPop->restartFlg : 0;
                       if (gachaKisekaeRewordPop) gachaKisekaeRewordPop->closePop();
-                      if (restart == 1 && gachaKisekaeGetPop)
+                      if (restart == 1 && gachaKisekaeGetPop) {
                           gachaKisekaeGetPop->reStart(0, gachaRandom ? gachaRandom : gacha::gameRandom());
-                      else
+                          showLevelGain(*this, *gachaKisekaeGetPop);
+                      } else {
                           gachaKisekaeStart(0);
+                      }
                       countAdvertSpin();
                   };
                   auto redraw = [this] {

@@ -30,6 +30,7 @@
 #include "lib/StatusManager.h"
 #include "mc/GachaGetAnimeMC.h"
 #include "mc/GachaGetElementMC.h"
+#include "mc/LevelGageMC.h"
 #include "mc/PlayerMC.h"
 #include "mc/ProfileMC.h"
 #include "mc/SkipTicketCounterMC.h"
@@ -38,6 +39,7 @@
 #include "support/LibraryWithoutFields.h"
 #include "support/ScriptedAds.h"
 #include "support/SmallSeabed.h"
+#include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
@@ -351,6 +353,78 @@ TEST_F(MainSceneGacha, AdvertSpinPeriodRunsToTheNextLocalMidnight) {
         EXPECT_TRUE(offer.kaisuNumTextMC->visible());
         EXPECT_EQ(textOf(*offer.kaisuNumTextMC, "inText"), "(あと3回)");
     }
+}
+
+// A new top harpoon raises the level by three, and the HUD's gauge shows the new level as soon as
+// the draw has granted it: a spin from the gacha screen, one from the result panel and one paid by
+// an advert from the panel. Every capsule is a top harpoon, each a new one until the pool runs out.
+TEST_F(MainSceneGacha, TheHudGaugeShowsTheLevelsADressUpSpinGives) {
+    sm().pearl = 20;
+    sm().gachaTicket = 0;
+    sm().playerLevel = 9;
+    sm().playerKeikenRui = w.pro().dataTables.getRankDataNextLevelUpExp(8);
+    sm().setGgachaKaihouStat(6);  // top harpoons enough for three spins
+    auto& s = build();
+    auto next = std::make_shared<int>(0);
+    s.gachaRandom = [next](int min, int max) {
+        return min == 1 && max == 100 ? 1 : min + (*next)++ % (max - min + 1);
+    };
+    rt::TextField& hudLevel = s.levelGageMC->levelText();
+    EXPECT_EQ(hudLevel.text(), "9");
+    GachaPop& screen = gacha(2);
+    ASSERT_TRUE(screen.kisekaeMawasuBtn->visible());
+    testsupport::tapOn(w.h, *screen.kisekaeMawasuBtn);
+    w.h.step();
+    ASSERT_NE(s.gachaKisekaeGetPop, nullptr);
+    GachaKisekaeGetPop& draw = *s.gachaKisekaeGetPop;
+    const auto levelAfter = [&](int level) { return std::to_string(std::min(level, SM::LEVEL_MAX)); };
+    int level = 9 + 3 * draw.spin.newTopHarpoons;
+    ASSERT_GT(draw.spin.newTopHarpoons, 0);
+    EXPECT_EQ(sm().playerLevel, level);
+    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "the gauge shows the level the spin gave";
+
+    // To the result panel: the machine tapped into turning, the reveals skipped.
+    const auto toResultPanel = [&] {
+        for (int i = 0; i < 40 && (s.gachaKisekaeRewordPop || draw.currentFrame() < 6); ++i) w.h.step();
+        testsupport::tapOn(w.h, *draw.tapDummy);
+        for (int i = 0; i < 200 && !draw.skipBtn->visible(); ++i) w.h.step();
+        testsupport::tapOn(w.h, *draw.skipBtn);
+        w.h.step();
+    };
+    toResultPanel();
+    ASSERT_TRUE(draw.resultMC->visible());
+    shot("gacha-outfit-level-gain.png");
+    ASSERT_TRUE(draw.kisekaeMawasuBtn->visible());
+    testsupport::tapOn(w.h, *draw.kisekaeMawasuBtn);
+    w.h.step();
+    ASSERT_GT(draw.spin.newTopHarpoons, 0);
+    level += 3 * draw.spin.newTopHarpoons;
+    EXPECT_EQ(sm().playerLevel, level);
+    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "after a spin from the result panel";
+
+    // Out of pearls the panel offers the advert spin; a finished video spins again.
+    toResultPanel();
+    ASSERT_TRUE(draw.kisekaeMawasuAdBtn->visible());
+    testsupport::tapOn(w.h, *draw.kisekaeMawasuAdBtn);
+    w.h.step(8);
+    ASSERT_NE(s.gachaKisekaeRewordPop, nullptr);
+    testsupport::tapOn(w.h, *s.gachaKisekaeRewordPop->adWatchBtn);
+    w.h.step();
+    ASSERT_GT(draw.spin.newTopHarpoons, 0);
+    level += 3 * draw.spin.newTopHarpoons;
+    EXPECT_EQ(sm().playerLevel, level);
+    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "after an advert spin from the result panel";
+
+    // The draw closed over the field: the HUD is what the player sees.
+    toResultPanel();
+    testsupport::tapOn(w.h, *draw.resultMC->getChildByName("closeBtn"));
+    for (int i = 0; i < 40 && s.gachaKisekaeGetPop; ++i) w.h.step();
+    ASSERT_EQ(s.gachaKisekaeGetPop, nullptr);
+    testsupport::tapOn(w.h, *screen.kisekaeCloseBtn);
+    for (int i = 0; i < 40 && s.gachaPop; ++i) w.h.step();
+    EXPECT_EQ(s.gachaPop, nullptr);
+    EXPECT_EQ(hudLevel.text(), levelAfter(level));
+    shot("hud-after-outfit-level-gain.png");
 }
 
 // The story's guided opening: page 2 without a way out, the free page refused, the first spin
