@@ -153,10 +153,11 @@ def diver_body(n, k):
                 {"roundRect": [34, 60, 28, 46, 12, 12]}, {"poly": [44, 100, 58, 100, 80, 128 + kick, 70, 134 + kick]},
                 {"fill": trim}, {"rect": [34, 78, 28, 5]}, {"fill": FIN},
                 {"poly": [70, 130 + kick, 94, 140 + kick * 2, 90, 146 + kick * 2, 66, 138 + kick]}]
-    # 16: arms raised, front view
-    return legs(0, 0) + torso + [{"fill": suit}, {"roundRect": [16, 18, 12, 46, 6, 6]},
+    # 16: arms raised, front view; the near hand grips the harpoon's shaft high, where the raised
+    # pose stands it upright beside him (the shaft at x 8), the other hand waves overhead
+    return legs(0, 0) + torso + [{"fill": suit}, {"poly": [30, 62, 34, 74, 14, 58, 8, 48]},
                                  {"roundRect": [68, 18, 12, 46, 6, 6]}, {"fill": SKIN},
-                                 {"circle": [22, 16, 7]}, {"circle": [74, 16, 7]}]
+                                 {"circle": [9, 50, 7]}, {"circle": [74, 16, 7]}]
 
 
 def diver_body2(n, k):

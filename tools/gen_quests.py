@@ -46,7 +46,7 @@ def card_symbols():
             {"fill": "#E4EEF5", "alpha": 1}, {"roundRect": [146, 104, 96, 80, 16, 16]},
             {"fill": "#FFF4D6", "alpha": 1}, {"roundRect": [456, 14, 92, 92, 20, 20]}]
     container = {"name": "QuestContainerMC", "frames": 1, "draw": draw, "children": [
-        {"name": "charaMC", "x": 72, "y": 150},
+        {"name": "charaMC", "symbol": "mobu_001", "x": 72, "y": 170, "scale": 0.98},
         {"name": "suisyouMC", "symbol": "QuestSuisyouMC", "x": 146, "y": 14},
         text("titleText", "", 24, INK, 300, 34, x=146, y=50, align="left", bold=True),
         {"name": "mokuhyouElementDummy", "x": 194, "y": 144},
@@ -125,7 +125,7 @@ def detail_symbols():
                 text("titleText", "", 30, GOLD, 400, 44, x=170, y=172, align="left", bold=True),
                 text("iraininLabel", "依頼人のいるところ", 18, RIM, 400, 24, x=70, y=230, align="left"),
                 text("iraininSyozaiText", "", 22, "#FFFFFF", 440, 30, x=70, y=256, align="left"),
-                {"name": "charaMC", "x": 160, "y": 480},
+                {"name": "charaMC", "symbol": "mobu_001", "x": 160, "y": 490},
                 text("honbunText", "", 21, INK, 320, 190, x=248, y=324, align="left", wrap=True),
                 text("setumeiLabel", "渡すもの", 18, INK_SOFT, 300, 24, x=210, y=624, align="left"),
                 {"name": "elementDummy", "x": 139, "y": 675},
@@ -153,9 +153,9 @@ def clear_symbols():
             + [{"fill": CREAM, "alpha": 1}, {"roundRect": [70, 600, 500, 210, 26, 26]}],
             "children": [
                 text("titleText", "クエストクリア！", 42, GOLD, 500, 56, x=70, y=200, bold=True),
-                {"name": "playerMC", "x": 220, "y": 520},
-                {"name": "friendMC", "x": 120, "y": 540},
-                {"name": "mobuMC", "x": 440, "y": 520},
+                {"name": "friendMC", "symbol": "NpcFriendKame_001", "x": 140, "y": 556},
+                {"name": "playerMC", "symbol": "PlayerMC", "x": 260, "y": 556},
+                {"name": "mobuMC", "symbol": "mobu_001", "x": 430, "y": 556},
                 {"name": "atamaMC", "x": 120, "y": 660, "scale": 0.8},
                 text("lvLabel", "Lv.", 22, INK_SOFT, 60, 30, x=180, y=634, align="left"),
                 text("lvText", "1", 34, INK, 100, 42, x=220, y=624, align="left", bold=True),

@@ -548,9 +548,6 @@ def shop_symbols():
     syms.append(buy_btn("ShopBuyDisabledBtn", GREY))
     syms.append(button_symbol("ShopMinusBtn", "−", BLUE, 64, 64, 36))
     syms.append(button_symbol("ShopPlusBtn", "＋", BLUE, 64, 64, 36))
-    syms.append({"name": "ShopDiverFigureMC", "frames": 1, "children": [
-        {"name": "shadow", "shape": [{"fill": "#000000", "alpha": 0.25}, {"ellipse": [-40, 56, 80, 18]}]},
-        {"name": "mori", "x": -4, "y": -112}, {"name": "body", "x": -32, "y": -20}, {"name": "head", "x": -32, "y": -78}]})
 
     def card(x, y, w, h):
         return [{"fill": CREAM, "alpha": 1}, {"roundRect": [x, y, w, h, 24, 24]}]
@@ -582,7 +579,7 @@ def shop_symbols():
             shape("back", [{"fill": "#FFFFFF", "alpha": 0.12}, {"roundRect": [90, 340, 460, 150, 30, 30]}]
                   + card(90, 612, 460, 96)),
             {"name": prefix + "ItemElementMC", "x": 200, "y": 415},
-            {"name": prefix + "ShMC", "symbol": "ShopDiverFigureMC", "x": 420, "y": 452, "scale": 0.72},
+            {"name": prefix + "ShMC", "symbol": "NpcPlayerIn_002", "x": 420, "y": 478, "scale": 0.8},
             text(prefix + "NameText", "", 32, "#FFFFFF", 460, 42, x=90, y=292, bold=True),
             shape("lvBack", [{"fill": "#061A2E", "alpha": 1}, {"roundRect": [130, 500, 380, 40, 20, 20]}]),
             text("lvLabel", "Lv", 22, GOLD, 40, 30, x=150, y=506, align="left"),
@@ -595,8 +592,8 @@ def shop_symbols():
     syms.append(mori_panel("moriUro", "ShopDetailMoriUroMC"))
     syms.append({"name": "ShopDetailKisekaeMC", "frames": 1, "children": [
         {"name": "kisekaeItemElementMC", "x": 220, "y": 400},
-        {"name": "kisekaeShMC", "symbol": "ShopDiverFigureMC", "x": 400, "y": 420},
-        {"name": "kisekaeFriendMC", "x": 480, "y": 440},
+        {"name": "kisekaeShMC", "symbol": "NpcPlayerIn_002", "x": 400, "y": 480},
+        {"name": "kisekaeFriendMC", "symbol": "FriendMC", "x": 480, "y": 480},
         text("kisekaeNameText", "", 32, "#FFFFFF", 460, 42, x=90, y=240),
         text("kisekaeSetumeiText", "", 22, INK, 430, 110, x=105, y=572, align="left")]})
     syms.append({"name": "ShopUrokoKingakuMC", "frames": 1,

@@ -1,6 +1,7 @@
 #include "Pop/ItemShopKakuninPop.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "ButtonManager.h"
 #include "Main.h"
@@ -12,7 +13,9 @@
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/FriendMC.h"
 #include "mc/ItemKinds.h"
+#include "npc/NpcPlayerIn_002.h"
 
 RT_BIND_CLASS(ItemShopKakuninPop, "ItemShopKakuninPop");
 
@@ -23,18 +26,15 @@ std::string withFirstBreak(std::string s) {
     return s;
 }
 
-// The diver of the harpoon panels in the current outfit, holding the harpoon up.
-void dressDiver(rt::DisplayObjectContainer& fig, int mori) {
-    auto& root = Main::root();
-    const StatusManager& sm = root.pro->statusManager;
-    BitmapDataMaster& b = *root.bitmapDataMaster;
-    auto put = [&](const char* holder, const std::shared_ptr<rt::BitmapData>& bmp) {
-        if (auto h = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fig.childByName(holder)))
-            ItemKinds::putBitmap(*h, bmp);
-    };
-    put("head", b.getSoubiHeadSh(sm.playerSoubiHead, 1));
-    put("body", b.getSoubiBodySh(sm.playerSoubiBody, 16));
-    put("mori", b.getSoubiMori(mori));
+// The diver of a harpoon panel in the current outfit with this harpoon, stepped once into the
+// raised arm so that he holds it up, and left so.
+void dressDiver(NpcPlayerIn_002& fig, int mori) {
+    const StatusManager& sm = Main::root().pro->statusManager;
+    auto* holder = fig.getChildByName("mori");
+    fig.changeElement(sm.playerSoubiHead, sm.playerSoubiBody, fig.head, fig.body, mori,
+                      holder ? holder->asContainer() : nullptr, NpcCharacter::NPC_PLAYER);
+    fig.changeVectorUdeAge();
+    fig.animSyori();
 }
 }  // namespace
 
@@ -72,6 +72,16 @@ ItemShopKakuninPop::ItemShopKakuninPop() : BasePop("ItemShopKakuninPop") {
         std::dynamic_pointer_cast<rt::DisplayObjectContainer>(detailNormalMC->childByName("normalMinusBtn"));
     normalPlusBtn =
         std::dynamic_pointer_cast<rt::DisplayObjectContainer>(detailNormalMC->childByName("normalPlusBtn"));
+    moriShMC = std::dynamic_pointer_cast<NpcPlayerIn_002>(detailMoriMC->childByName("moriShMC"));
+    moriUroShMC = std::dynamic_pointer_cast<NpcPlayerIn_002>(detailMoriUroMC->childByName("moriUroShMC"));
+    kisekaeShMC = std::dynamic_pointer_cast<NpcPlayerIn_002>(detailKisekaeMC->childByName("kisekaeShMC"));
+    kisekaeFriendMC = std::dynamic_pointer_cast<FriendMC>(detailKisekaeMC->childByName("kisekaeFriendMC"));
+    if (!moriShMC || !moriUroShMC || !kisekaeShMC || !kisekaeFriendMC)
+        throw std::logic_error("ItemShopKakuninPop: a panel lacks its figure");
+    moriShMC->changeVectorTaiki();
+    moriUroShMC->changeVectorTaiki();
+    kisekaeShMC->changeVectorTaiki();
+    kisekaeFriendMC->changeVectorTaiki();
     buyBtnDisabled->setVisible(false);
     msgTarinaiText->setVisible(false);
     urokoKingakuMC->setVisible(false);
@@ -201,7 +211,7 @@ void ItemShopKakuninPop::openMori(bool uro) {
     text(*panel, p + "SetumeiText")->setHtmlText(withFirstBreak(t.getMoriDataSetumei(itemNo)));
     ItemKinds::putBitmap(*panel->getChild<rt::DisplayObjectContainer>(p + "ItemElementMC"),
                          root.bitmapDataMaster->getSoubiMori(itemNo), 1.4);
-    dressDiver(*panel->getChild<rt::DisplayObjectContainer>(p + "ShMC"), itemNo);
+    dressDiver(uro ? *moriUroShMC : *moriShMC, itemNo);
     if (!uro) {
         emojiVisible(true, false, false, false);
         price = t.getMoriDataPrice(itemNo);

@@ -12,6 +12,8 @@
 #include "Pop/BasePop.h"
 
 class CollectionScene;
+class FriendMC;
+class NpcPlayerIn_002;
 namespace rt {
 class TextField;
 }
@@ -64,6 +66,9 @@ class ItemShopKakuninPop : public BasePop {
         detailKisekaeMC, priceEmojiMC, urokoKingakuMC;
     std::shared_ptr<rt::DisplayObject> priceHaikei;
     std::shared_ptr<rt::TextField> priceText, msgTarinaiText;
+    // The diver of the harpoon panels (money, scales) and of the dress-up panel, and its turtle.
+    std::shared_ptr<NpcPlayerIn_002> moriShMC, moriUroShMC, kisekaeShMC;
+    std::shared_ptr<FriendMC> kisekaeFriendMC;
 
   private:
     void openNormal(int kind);

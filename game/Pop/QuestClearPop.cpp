@@ -3,7 +3,6 @@
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
-#include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "lib/BitmapDataMaster.h"
@@ -12,7 +11,10 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/ExpBarMC.h"
+#include "mc/PlayerMC.h"
 #include "mc/QuestContainerMC.h"
+#include "npc/NpcFriendKame_001.h"
+#include "npc/NpcMCBase.h"
 #include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(QuestClearPop, "QuestClearPop");
@@ -24,9 +26,19 @@ QuestClearPop::QuestClearPop() : BasePop("QuestClearPop") {
     hoshuMC = mcChild<rt::DisplayObjectContainer>("hoshuMC");
     atamaMC = mcChild<rt::DisplayObjectContainer>("atamaMC");
     adDummy = childByName("adDummy");
-    if (!expBarMC || !lvText || !closeBtn || !hoshuMC)
+    playerMC = mcChild<PlayerMC>("playerMC");
+    friendMC = mcChild<NpcFriendKame_001>("friendMC");
+    mobuMC = mcChild<NpcMCBase>("mobuMC");
+    if (!expBarMC || !lvText || !closeBtn || !hoshuMC || !playerMC || !friendMC || !mobuMC)
         throw std::logic_error("QuestClearPop: a part is missing");
     if (adDummy) adDummy->setVisible(false);
+    // The diver stands still on his own timeline; the three are pictures, not buttons.
+    playerMC->stop();
+    for (rt::DisplayObjectContainer* figure :
+         std::initializer_list<rt::DisplayObjectContainer*>{playerMC.get(), friendMC.get(), mobuMC.get()}) {
+        figure->setMouseEnabled(false);
+        figure->setMouseChildren(false);
+    }
     registButton("closeBtn", 0.9, BTN_CLOSE);
     if (atamaMC) {
         Main& root = Main::root();
@@ -90,13 +102,15 @@ void QuestClearPop::setElement() {
     }
     expBarMC->setGetExp(getExp);
     closeBtn->setVisible(false);
-    if (auto mobu = mcChild<rt::DisplayObjectContainer>("mobuMC")) {
-        QuestContainerMC::showClient(*mobu, slot[5], slot[6]);
-        clientHop_ = std::make_unique<MobuAnimHelper>(rt::Runtime::current().random(), root.fps);
-        clientHop_->setAnimJump(mobu, -1, 4, 1);
-    }
+    playerMC->changeVectorTaiki();
+    friendMC->changeVectorTaiki();
+    QuestContainerMC::showClient(*mobuMC, slot[5], slot[6]);
     resultStat = 0;
     delayCnt = 0;
+    // Endless hops; the speeds given do not change a hop.
+    playerMC->mobuAnimHelper->setAnimJump(playerMC, -1, 2, 1);
+    friendMC->motion().setAnimJump(friendMC, -1, 3, 1);
+    mobuMC->motion().setAnimJump(mobuMC, -1, 4, 1);
     hoshuMC->removeChildren();
     const std::string icon = QuestContainerMC::hosyuIconOf(slot[9]);
     if (!icon.empty()) hoshuMC->addChild(rt::Library::current().create(icon));
@@ -114,11 +128,15 @@ void QuestClearPop::play_loop() {
     BasePop::play_loop();
     if (stat == 0) return;
     const int fps = Main::root().fps;
-    if (clientHop_) clientHop_->play_loop();
+    playerMC->play_loop();
+    friendMC->play_loop();
+    mobuMC->play_loop();
     switch (resultStat) {
         case 0:
             if (++delayCnt > fps * 2) {
                 delayCnt = 0;
+                playerMC->changeVectorUdeAge();
+                friendMC->changeVectorUdeAge();
                 Main::root().soundMaster->playSE("SE_kugiri");
                 resultStat = 1;
             }
@@ -156,8 +174,12 @@ void QuestClearPop::play_loop() {
 
 void QuestClearPop::_delete() {
     openLevelUp_ = nullptr;
-    if (clientHop_) clientHop_->remove();
-    clientHop_.reset();
+    if (playerMC) playerMC->mobuAnimHelper->remove();
+    if (friendMC) friendMC->motion().remove();
+    if (mobuMC) mobuMC->motion().remove();
+    playerMC.reset();
+    friendMC.reset();
+    mobuMC.reset();
     if (expBarMC) expBarMC->_delete();
     BasePop::_delete();
 }

@@ -3,15 +3,18 @@
 // (the recommended level × 5) is granted at once with at most two level-ups (a third threshold
 // keeps the level and drops the excess), then shown filling the bar; the reward's icon is shown
 // (the reward itself is claimed on the board). The close button (bit 1) shows only once the bar
-// has finished; with a level-up the level-up notice opens half a second after it. The client
-// hops all the while.
+// has finished; with a level-up the level-up notice opens half a second after it. The diver in
+// his outfit, the turtle and the client hop all the while; the diver and the turtle raise their
+// arms as the bar starts.
 #include <functional>
 #include <memory>
 
 #include "Pop/BasePop.h"
 
 class ExpBarMC;
-class MobuAnimHelper;
+class NpcFriendKame_001;
+class NpcMCBase;
+class PlayerMC;
 namespace rt {
 class TextField;
 }
@@ -45,10 +48,11 @@ class QuestClearPop : public BasePop {
     std::shared_ptr<rt::TextField> lvText;
     std::shared_ptr<rt::DisplayObjectContainer> closeBtn, hoshuMC, atamaMC;
     std::shared_ptr<rt::DisplayObject> adDummy;
+    std::shared_ptr<PlayerMC> playerMC;
+    std::shared_ptr<NpcFriendKame_001> friendMC;
+    std::shared_ptr<NpcMCBase> mobuMC;
 
   private:
     void setElement();
     std::function<void(int)> openLevelUp_;
-    // The client hops without end while the screen shows.
-    std::unique_ptr<MobuAnimHelper> clientHop_;
 };

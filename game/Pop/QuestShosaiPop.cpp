@@ -10,6 +10,7 @@
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
 #include "mc/QuestContainerMC.h"
+#include "npc/NpcMCBase.h"
 
 RT_BIND_CLASS(QuestShosaiPop, "QuestShosaiPop");
 
@@ -73,9 +74,9 @@ QuestShosaiPop::QuestShosaiPop() : BasePop("QuestShosaiPop") {
     mapBtn = mcChild<rt::DisplayObjectContainer>("mapBtn");
     elementDummy = mcChild<rt::DisplayObjectContainer>("elementDummy");
     hoshuIconMC = mcChild<rt::DisplayObjectContainer>("hoshuIconMC");
-    charaMC = mcChild<rt::DisplayObjectContainer>("charaMC");
+    charaMC = mcChild<NpcMCBase>("charaMC");
     if (!titleText || !honbunText || !setumeiText || !closeBtn || !zyutakuBtn || !mapBtn || !elementDummy ||
-        !hoshuIconMC || !hoshuNameText || !iraininSyozaiText || !osusumeAreaText)
+        !hoshuIconMC || !hoshuNameText || !iraininSyozaiText || !osusumeAreaText || !charaMC)
         throw std::logic_error("QuestShosaiPop: a part is missing");
     registButton("closeBtn", 0.9, BTN_CLOSE);
     registButton("zyutakuBtn", 0.9, BTN_ZYUTAKU);
@@ -160,7 +161,7 @@ void QuestShosaiPop::setElement(int orderQuestNoTemp) {
         pic->setY(-picture->height() * scale / 2.0);
         elementDummy->addChild(pic);
     }
-    if (charaMC) QuestContainerMC::showClient(*charaMC, slot[5], slot[6]);
+    QuestContainerMC::showClient(*charaMC, slot[5], slot[6]);
     if (questStats == SM::QUEST_STAT_IRAIMAE) {
         zyutakuBtn->setVisible(true);
     } else if (questStats == SM::QUEST_STAT_SINKOU || questStats == SM::QUEST_STAT_HOUSYU) {

@@ -7,6 +7,7 @@
 
 #include "Pop/BasePop.h"
 
+class NpcMCBase;
 namespace rt {
 class TextField;
 }
@@ -33,6 +34,7 @@ class QuestShosaiPop : public BasePop {
     int questNo = 0;
     std::shared_ptr<rt::TextField> titleText, suisyouText, iraininSyozaiText, osusumeAreaText, hoshuNameText,
         setumeiText, honbunText;
-    std::shared_ptr<rt::DisplayObjectContainer> closeBtn, zyutakuBtn, mapBtn, elementDummy, hoshuIconMC,
-        charaMC;
+    std::shared_ptr<rt::DisplayObjectContainer> closeBtn, zyutakuBtn, mapBtn, elementDummy, hoshuIconMC;
+    // The client, a crowd figure.
+    std::shared_ptr<NpcMCBase> charaMC;
 };

@@ -13,6 +13,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "lib/Tutility.h"
+#include "npc/NpcMCBase.h"
 
 RT_BIND_CLASS(QuestContainerMC, "QuestContainerMC");
 RT_BIND_CLASS(QuestContainersMC, "QuestContainersMC");
@@ -92,17 +93,9 @@ double QuestContainerMC::sinkouScaleOf(int held, int quantity) {
     return std::max(0, held) / static_cast<double>(quantity);
 }
 
-void QuestContainerMC::showClient(rt::DisplayObjectContainer& holder, int fieldNo, int characterNo) {
-    Main& root = Main::root();
-    holder.removeChildren();
-    const int figure = root.pro->dataTables.getFieldCharacterDataQuestCharaGuraNo(characterNo, fieldNo);
-    if (figure <= 0) return;
-    auto bmp = root.bitmapDataMaster->getSoubiBodyMob(figure, 1);
-    if (!bmp) return;
-    auto pic = std::make_shared<rt::Bitmap>(bmp);
-    pic->setX(-bmp->width() / 2.0);
-    pic->setY(-static_cast<double>(bmp->height()));
-    holder.addChild(pic);
+void QuestContainerMC::showClient(NpcMCBase& figure, int fieldNo, int characterNo) {
+    const int n = Main::root().pro->dataTables.getFieldCharacterDataQuestCharaGuraNo(characterNo, fieldNo);
+    figure.changeElement(n, n, figure.head, figure.body, -1, nullptr, NpcCharacter::NPC_MOBU);
 }
 
 QuestContainerMC::QuestContainerMC() : rt::MovieClip("QuestContainerMC") {
@@ -112,14 +105,14 @@ QuestContainerMC::QuestContainerMC() : rt::MovieClip("QuestContainerMC") {
     if (auto s = child<rt::DisplayObjectContainer>(*this, "suisyouMC"))
         suisyouText = child<rt::TextField>(*s, "suisyouText");
     mokuhyouElementDummy = child<rt::DisplayObjectContainer>(*this, "mokuhyouElementDummy");
-    charaMC = child<rt::DisplayObjectContainer>(*this, "charaMC");
+    charaMC = child<NpcMCBase>(*this, "charaMC");
     hosyuIconMC = child<rt::DisplayObjectContainer>(*this, "hosyuIconMC");
     questSinkouBar = child<rt::DisplayObjectContainer>(*this, "questSinkouBar");
     questExplanationMC = child<rt::DisplayObjectContainer>(*this, "questExplanationMC");
     ukeruBtn = child<rt::DisplayObjectContainer>(*this, "ukeruBtn");
     clearBtn = child<rt::DisplayObjectContainer>(*this, "clearBtn");
     syousaiBtn = child<rt::DisplayObjectContainer>(*this, "syousaiBtn");
-    if (!titleText || !ukeruBtn || !clearBtn || !syousaiBtn || !questSinkouBar || !hosyuIconMC)
+    if (!titleText || !ukeruBtn || !clearBtn || !syousaiBtn || !questSinkouBar || !hosyuIconMC || !charaMC)
         throw std::logic_error("QuestContainerMC: the card lacks a part");
     sinkouText = child<rt::TextField>(*questSinkouBar, "sinkouText");
     blueBar = questSinkouBar->childByName("blueBar");
@@ -149,7 +142,7 @@ void QuestContainerMC::setQuest(int orderQuestNoTemp) {
     if (suisyouText) suisyouText->setText("Lv." + std::to_string(slot[8]));
     titleText->setText(t.getQuestDataTitle(questNo));
     setPicture();
-    if (charaMC) showClient(*charaMC, slot[5], slot[6]);
+    showClient(*charaMC, slot[5], slot[6]);
     showParts();
     hosyuIconMC->removeChildren();
     const std::string icon = hosyuIconOf(slot[9]);

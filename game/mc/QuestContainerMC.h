@@ -11,6 +11,7 @@
 #include "engine/core/Weak.h"
 #include "engine/display/MovieClip.h"
 
+class NpcMCBase;
 namespace rt {
 class TextField;
 }
@@ -28,8 +29,8 @@ class QuestContainerMC : public rt::MovieClip {
     // The progress text and the bar's fill for held of quantity.
     static std::string sinkouTextOf(int held, int quantity);
     static double sinkouScaleOf(int held, int quantity);
-    // The client's crowd figure (its quest figure number), standing on the holder's origin.
-    static void showClient(rt::DisplayObjectContainer& holder, int fieldNo, int characterNo);
+    // Dresses the crowd figure as the client: its quest figure number as head and body.
+    static void showClient(NpcMCBase& figure, int fieldNo, int characterNo);
 
     QuestContainerMC();
     void setQuest(int orderQuestNoTemp);
@@ -44,8 +45,9 @@ class QuestContainerMC : public rt::MovieClip {
     int mokuhyouNum = 0;
     int currentNum = 0;
     std::shared_ptr<rt::TextField> titleText, suisyouText, setumeiText, setumeiNumText, sinkouText;
-    std::shared_ptr<rt::DisplayObjectContainer> ukeruBtn, clearBtn, syousaiBtn, mokuhyouElementDummy, charaMC,
+    std::shared_ptr<rt::DisplayObjectContainer> ukeruBtn, clearBtn, syousaiBtn, mokuhyouElementDummy,
         hosyuIconMC, questSinkouBar, questExplanationMC;
+    std::shared_ptr<NpcMCBase> charaMC;
     std::shared_ptr<rt::DisplayObject> blueBar;
 
   private:

@@ -8,8 +8,10 @@
 #include "Pop/ItemShopMoriKakuninPop.h"
 #include "Pop/ItemShopPop.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "npc/NpcMCBase.h"
 #include "support/CollectionWorld.h"
 
 namespace {
@@ -186,6 +188,35 @@ TEST_F(ShopWorldTest, ShortOfScalesOrMoney) {
     sm().money = 0;
     auto mori = open<ItemShopKakuninPop>(StatusManager::ITEM_CATEGORY_MORI, 2, MONEY);
     EXPECT_FALSE(mori->buyable());
+}
+
+// The harpoon panels, bought with money or with scales, show the diver figure in the outfit worn
+// holding this harpoon up: the raised-arm picture of the worn body, the worn head and the
+// harpoon; and he keeps holding it while the dialog stays open.
+TEST_F(ShopWorldTest, TheHarpoonPanelsShowTheDiverHoldingTheHarpoonUp) {
+    sm().playerSoubiHead = 2;
+    sm().playerSoubiBody = 3;
+    BitmapDataMaster& bitmaps = *w.root->bitmapDataMaster;
+    for (const int way : {MONEY, UROKO}) {
+        SCOPED_TRACE(way == MONEY ? "money" : "scales");
+        auto pop = open<ItemShopKakuninPop>(StatusManager::ITEM_CATEGORY_MORI, 10, way);
+        rt::DisplayObjectContainer& panel = way == MONEY ? *pop->detailMoriMC : *pop->detailMoriUroMC;
+        ASSERT_TRUE(panel.visible());
+        auto* diver =
+            dynamic_cast<NpcMCBase*>(panel.getChildByName(way == MONEY ? "moriShMC" : "moriUroShMC"));
+        ASSERT_NE(diver, nullptr) << "the panel's diver is the diver figure";
+        for (int step = 0; step < 2; ++step) {
+            ASSERT_TRUE(diver->headBmp && diver->bodyBmp && diver->moriBmp);
+            EXPECT_EQ(diver->headBmp->bitmapData(), bitmaps.getSoubiHeadSh(2, 1));
+            EXPECT_EQ(diver->bodyBmp->bitmapData(), bitmaps.getSoubiBodySh(3, 16)) << "the arm is raised";
+            EXPECT_EQ(diver->moriBmp->bitmapData(), bitmaps.getSoubiMori(10));
+            EXPECT_EQ(diver->moriBmp->parent(), diver->mori);
+            EXPECT_TRUE(diver->mori->visible());
+            EXPECT_DOUBLE_EQ(diver->mori->alpha(), 1);
+            frames(*pop, 30);
+        }
+        pop->setVisible(false);
+    }
 }
 
 TEST_F(ShopWorldTest, HarpoonResultGrants) {

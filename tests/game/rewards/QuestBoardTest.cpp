@@ -16,11 +16,15 @@
 #include "Pop/QuestShosaiPop.h"
 #include "Tables.h"
 #include "engine/display/TextField.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/ExpBarMC.h"
+#include "mc/PlayerMC.h"
 #include "mc/QuestContainerMC.h"
 #include "mc/SkipTicketCounterMC.h"
+#include "npc/NpcFriendBase.h"
+#include "npc/NpcMCBase.h"
 #include "support/RewardWorld.h"
 
 namespace {
@@ -415,6 +419,87 @@ TEST_F(QuestBoardTest, TheClearScreenGrantsLevelTimesFiveWithAtMostTwoLevelUps) 
         }
         p->setVisible(false);
     }
+}
+
+// The board's cards and the detail show the client as the crowd figure of its quest figure
+// number: its standing picture on the figure's body layer.
+TEST_F(QuestBoardPictureTest, TheCardsAndTheDetailShowTheClientAsItsCrowdFigure) {
+    const int figureNo = tables().getFieldCharacterDataQuestCharaGuraNo(9, 1);
+    ASSERT_GT(figureNo, 0);
+    const auto standing = w.root->bitmapDataMaster->getSoubiBodyMob(figureNo, 1);
+    ASSERT_NE(standing, nullptr);
+    const auto showsClient = [&](const rt::DisplayObject* node) {
+        auto* figure = dynamic_cast<const NpcMCBase*>(node);
+        ASSERT_NE(figure, nullptr) << "the client is a crowd figure";
+        ASSERT_NE(figure->bodyBmp, nullptr);
+        EXPECT_EQ(figure->bodyBmp->bitmapData(), standing);
+        EXPECT_EQ(figure->bodyBmp->parent(), figure->body);
+        EXPECT_TRUE(figure->visible());
+    };
+    auto p = board();
+    settle(*p);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("card " + std::to_string(n));
+        showsClient(card(*p, n).getChildByName("charaMC"));
+    }
+    shot("quest-board");
+    auto detail = open<QuestShosaiPop>(1);
+    settle(*detail);
+    SCOPED_TRACE("detail");
+    showsClient(detail->_mc->getChildByName("charaMC"));
+    shot("quest-detail");
+}
+
+// The clear screen shows the diver in the outfit worn, with his harpoon, and the turtle standing, both
+// hopping with the client; just over two seconds in, as the bar starts, the diver raises his arm and the
+// turtle its arms.
+TEST_F(QuestBoardPictureTest, TheClearScreenShowsTheDiverAndTheTurtleHoppingAndRaisingTheirArms) {
+    sm().playerSoubiHead = 2;
+    sm().playerSoubiBody = 3;
+    sm().playerSoubiMori = 7;
+    sm().playerLevel = 5;
+    sm().playerKeikenRui = tables().getRankDataNextLevelUpExp(4);
+    sm().orderQuestVec[1] = {SM::QUEST_STAT_TASSEIMAE, 1, 3, 0, 1, 1, 9, 0, 5, 3, 7};
+    BitmapDataMaster& bitmaps = *w.root->bitmapDataMaster;
+    auto p = place(std::make_shared<QuestClearPop>());
+    p->startPop(1, 0, [](int) {});
+    auto* diver = dynamic_cast<PlayerMC*>(p->_mc->getChildByName("playerMC"));
+    auto* turtle = dynamic_cast<NpcFriendBase*>(p->_mc->getChildByName("friendMC"));
+    auto* client = dynamic_cast<NpcMCBase*>(p->_mc->getChildByName("mobuMC"));
+    ASSERT_NE(diver, nullptr) << "the diver figure";
+    ASSERT_NE(turtle, nullptr) << "the turtle figure";
+    ASSERT_NE(client, nullptr) << "the client's crowd figure";
+    EXPECT_EQ(diver->headShown(), bitmaps.getSoubiHeadSh(2, 1));
+    EXPECT_EQ(diver->bodyShown(), bitmaps.getSoubiBodySh(3, 1)) << "standing, facing front";
+    EXPECT_EQ(diver->moriShown(), bitmaps.getSoubiMori(7));
+    EXPECT_EQ(turtle->shownSlot, 1);
+    EXPECT_EQ(turtle->friendBmp->bitmapData(), bitmaps.getSoubiFriendSh(1, 1));
+    EXPECT_EQ(client->bodyBmp->bitmapData(),
+              bitmaps.getSoubiBodyMob(tables().getFieldCharacterDataQuestCharaGuraNo(9, 1), 1));
+    const double diverGround = diver->y(), turtleGround = turtle->y(), clientGround = client->y();
+    bool diverHopped = false, turtleHopped = false, clientHopped = false;
+    const int fps = w.root->fps;
+    for (int f = 1; f <= fps * 2; ++f) {
+        frame(*p);
+        diverHopped = diverHopped || diver->y() < diverGround;
+        turtleHopped = turtleHopped || turtle->y() < turtleGround;
+        clientHopped = clientHopped || client->y() < clientGround;
+        if (f == fps) shot("quest-clear-hopping");
+        ASSERT_NE(diver->bodyShown(), bitmaps.getSoubiBodySh(3, 16)) << "the arm is up early, frame " << f;
+        ASSERT_NE(turtle->shownSlot, 13) << "the turtle's arms are up early, frame " << f;
+    }
+    EXPECT_TRUE(diverHopped);
+    EXPECT_TRUE(turtleHopped);
+    EXPECT_TRUE(clientHopped);
+    frame(*p);
+    EXPECT_EQ(diver->bodyShown(), bitmaps.getSoubiBodySh(3, 16)) << "the diver's arm is raised";
+    EXPECT_EQ(diver->headShown(), bitmaps.getSoubiHeadSh(2, 1));
+    EXPECT_EQ(turtle->shownSlot, 13);
+    EXPECT_EQ(turtle->friendBmp->bitmapData(), bitmaps.getSoubiFriendSh(1, 13));
+    frames(*p, fps);
+    EXPECT_EQ(diver->bodyShown(), bitmaps.getSoubiBodySh(3, 16)) << "and stays raised";
+    EXPECT_EQ(turtle->shownSlot, 13);
+    shot("quest-clear-arms-up");
 }
 
 TEST_F(QuestBoardTest, TheRedrawOfferChoosesItsPaymentFromTheTickets) {
