@@ -19,7 +19,7 @@ bool ItemContainerElementMC::useShownOf(int kind, int itemNo, int context) {
         case ItemKinds::ITEM_SYUBETSU_1:
             return context == StatusManager::ITEM_USE_STAT_BATTLE;
         case ItemKinds::ITEM_SYUBETSU_2:
-            return context == StatusManager::ITEM_USE_STAT_MAIN && itemNo <= 6;
+            return context == StatusManager::ITEM_USE_STAT_MAIN;
         case ItemKinds::ITEM_SYUBETSU_3:
             return context == StatusManager::ITEM_USE_STAT_MAIN ||
                    context == StatusManager::ITEM_USE_STAT_KAIHUKU;

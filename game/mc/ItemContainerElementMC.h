@@ -18,7 +18,7 @@ class ItemContainerElementMC : public rt::MovieClip {
     // Whether a row of that bag kind shows its use button in that context, before the battle's
     // used-item flags (1 battle items, 2 handy items, 3 recovery items, 4 treasures; contexts 1
     // field, 2 battle, 4 recovery offer). The statue photos (treasures 25 to 28) show it on the
-    // field, captioned "見る"; the fins (handy items 7 to 9) never, since nothing comes of them.
+    // field, captioned "見る".
     static bool useShownOf(int kind, int itemNo, int context);
 
     ItemContainerElementMC();

@@ -28,10 +28,11 @@ TEST(ItemUseButtonTest, ContextTimesKind) {
         bool shown;
     };
     const Case cases[] = {
-        {1, 1, MAIN, false}, {1, 1, BATTLE, true},  {1, 1, KAIHUKU, false}, {2, 1, MAIN, true},
-        {2, 4, MAIN, true},  {2, 7, MAIN, false},   {2, 1, BATTLE, false},  {2, 1, KAIHUKU, false},
-        {3, 2, MAIN, true},  {3, 2, BATTLE, false}, {3, 2, KAIHUKU, true},  {4, 1, MAIN, false},
-        {4, 25, MAIN, true}, {4, 28, MAIN, true},   {4, 25, BATTLE, false}, {4, 25, KAIHUKU, false},
+        {1, 1, MAIN, false},    {1, 1, BATTLE, true},    {1, 1, KAIHUKU, false}, {2, 1, MAIN, true},
+        {2, 4, MAIN, true},     {2, 7, MAIN, true},      {2, 9, MAIN, true},     {2, 8, BATTLE, false},
+        {2, 1, BATTLE, false},  {2, 1, KAIHUKU, false},  {3, 2, MAIN, true},     {3, 2, BATTLE, false},
+        {3, 2, KAIHUKU, true},  {4, 1, MAIN, false},     {4, 25, MAIN, true},    {4, 28, MAIN, true},
+        {4, 25, BATTLE, false}, {4, 25, KAIHUKU, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemContainerElementMC::useShownOf(c.kind, c.item, c.context), c.shown)

@@ -48,6 +48,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/IkesuContainerMC.h"
+#include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/UsingItemDispMC.h"
@@ -59,6 +60,7 @@
 #include "support/LibraryWithoutFields.h"
 #include "support/ScriptedAds.h"
 #include "support/SmallSeabed.h"
+#include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/SceneController.h"
@@ -1018,19 +1020,25 @@ TEST_F(MainScenePops, TheBagsChoiceOpensTheUseDialogOrTheStatuePicture) {
     }
 }
 
-// A fin has no use of its own, but its drop switched walking off: its end gives it back and
-// changes nothing else.
+// The fins, handy items like the others, have their use button in the field's bag. A fin has no
+// use of its own, but its drop switched walking off: its end gives it back and changes nothing
+// else, the fin kept.
 TEST_F(MainScenePops, AFinsDropGivesWalkingAndEncountersBack) {
     auto& s = build();
-    sm().getItem1Vec[7] = 1;
+    for (auto& n : sm().getItem1Vec) n = 0;
+    for (int fin : {7, 8, 9}) sm().getItem1Vec[static_cast<std::size_t>(fin)] = 1;
     sm().esaInterval = -1;
     s.itemPopStart(SM::ITEM_USE_STAT_MAIN);
     w.h.step(8);
-    s.itemPop->itemContainerMC->selectItemNo = 7;
-    s.itemPop->itemContainerMC->selectItemStat = 2;
+    const auto& rows = s.itemPop->itemContainerMC->itemElementVec;
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) EXPECT_TRUE(row->useBtn->visible()) << "fin " << row->itemNo;
+    testsupport::tapOn(w.h, *rows[0]->useBtn);
     w.h.step(9);
     ASSERT_NE(s.itemUsePop, nullptr);
-    press(*s.itemUsePop, ItemUsePop::BTN_USE);
+    EXPECT_EQ(s.itemUsePop->itemNo, 7);
+    testsupport::tapOn(w.h, *s.itemUsePop->useBtn);
+    w.h.step();
     EXPECT_EQ(s.tapEnabledFlg, 1);
     EXPECT_EQ(s.notEncountTimeFlg, 1);
     for (int i = 0; i < 120 && s.itemUsePop; ++i) w.h.step();
