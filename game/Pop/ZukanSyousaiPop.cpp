@@ -109,27 +109,37 @@ ZukanSyousaiPop::ZukanSyousaiPop() : BasePop("ZukanSyousaiPop") {
         d->setVisible(false);
 }
 
-bool ZukanSyousaiPop::shownAndHunted(int n) const {
+bool ZukanSyousaiPop::hunted(int n) const {
     auto& root = Main::root();
     const StatusManager& sm = root.pro->statusManager;
     const int f = root.pro->dataTables.getFishZukanSortDataFishNo(n);
     if (f <= 0 || static_cast<std::size_t>(f) >= sm.watchFishVec.size()) return false;
-    if (f == ZukanContainerMC::FISH_NO_KAME &&
-        eventStatOf(sm, ZukanContainerMC::EVENT_KEY_KAME) != StatusManager::EVENT_STAT_END)
-        return false;
     return sm.watchFishVec[static_cast<std::size_t>(f)] > 0;
 }
 
 int ZukanSyousaiPop::prevHunted(int n) const {
     for (int i = n - 1; i >= 1; --i)
-        if (shownAndHunted(i)) return i;
+        if (hunted(i)) return i;
     return 0;
 }
 
 int ZukanSyousaiPop::nextHunted(int n) const {
     for (int i = n + 1; i <= Tables::FISH_DATA_ROW; ++i)
-        if (shownAndHunted(i)) return i;
+        if (hunted(i)) return i;
     return 0;
+}
+
+bool ZukanSyousaiPop::leftShownAt(int n) const {
+    return prevHunted(n) != 0;
+}
+
+bool ZukanSyousaiPop::rightShownAt(int n) const {
+    const int next = nextHunted(n);
+    if (next == 0) return false;
+    auto& root = Main::root();
+    return !(root.pro->dataTables.getFishZukanSortDataFishNo(next) == ZukanContainerMC::FISH_NO_KAME &&
+             eventStatOf(root.pro->statusManager, ZukanContainerMC::EVENT_KEY_KAME) !=
+                 StatusManager::EVENT_STAT_END);
 }
 
 void ZukanSyousaiPop::startPop(int zukanNoTemp, int mihakkenFlgTemp) {
@@ -142,8 +152,8 @@ void ZukanSyousaiPop::startPop(int zukanNoTemp, int mihakkenFlgTemp) {
         return;
     }
     setPage(zukanNo);
-    rightBtn->setVisible(nextHunted(zukanNo) != 0);
-    leftBtn->setVisible(prevHunted(zukanNo) != 0);
+    rightBtn->setVisible(rightShownAt(zukanNo));
+    leftBtn->setVisible(leftShownAt(zukanNo));
 }
 
 void ZukanSyousaiPop::setTargets() {
@@ -257,13 +267,13 @@ void ZukanSyousaiPop::setPageMihakken(int zukanNoTemp) {
 
 void ZukanSyousaiPop::moveLeft() {
     if (const int n = prevHunted(zukanNo); n != 0) setPage(n);
-    leftBtn->setVisible(prevHunted(zukanNo) != 0);
+    leftBtn->setVisible(leftShownAt(zukanNo));
     rightBtn->setVisible(true);
 }
 
 void ZukanSyousaiPop::moveRight() {
     if (const int n = nextHunted(zukanNo); n != 0) setPage(n);
-    rightBtn->setVisible(nextHunted(zukanNo) != 0);
+    rightBtn->setVisible(rightShownAt(zukanNo));
     leftBtn->setVisible(true);
 }
 

@@ -46,10 +46,14 @@ class ZukanSyousaiPop : public BasePop {
     void play_loop() override;
     void _delete() override;
 
-    // The nearest encyclopedia number below or above n whose fish is hunted and shown; 0 when
-    // there is none.
+    // The nearest encyclopedia number below or above n whose fish is hunted (the hidden fish 201
+    // too); 0 when there is none.
     int prevHunted(int n) const;
     int nextHunted(int n) const;
+    // The arrows from n: the left one whenever a hunted fish lies below; the right one when one
+    // lies above, unless the nearest is the hidden fish 201 before its story event has ended.
+    bool leftShownAt(int n) const;
+    bool rightShownAt(int n) const;
 
     int zukanNo = 0;
     int fishNo = 0;
@@ -66,7 +70,7 @@ class ZukanSyousaiPop : public BasePop {
         seisokuText, noneDataText, noneDataText2, firstHuntDateText, infoSeisokuText;
 
   private:
-    bool shownAndHunted(int n) const;
+    bool hunted(int n) const;
     void setTargets();
     void placeFish(bool still);
 };

@@ -46,6 +46,7 @@
 #include "scene/hosting/MainSceneFieldScene.h"
 #include "support/LateAds.h"
 #include "support/ScenePlayWorld.h"
+#include "support/ZukanOrder.h"
 #include "system/Ad/AdManager.h"
 #include "system/SaveValue.h"
 
@@ -596,6 +597,45 @@ TEST_F(CollectionSceneTest, GridToDetailAndItsSteps) {
     untilGone(s.zukanSyousaiPop);
     EXPECT_EQ(s.zukanSyousaiPop, nullptr);
     EXPECT_TRUE(s.zukanPop->rightBtn->visible());
+}
+
+// The hidden fish 201, standing at No.010 between hunted fish, before its story event: from the
+// page of No.009 no arrow leads right although No.011 is hunted; from No.011 the left arrow leads
+// to it, and on from it to No.009.
+TEST_F(CollectionSceneTest, TheDetailsArrowsAroundTheHiddenFishBeforeItsEvent) {
+    w.tables["FishZukanSortData.txt"] = testsupport::zukanOrderWith(ZukanContainerMC::FISH_NO_KAME, 10);
+    MainScene& s = scenePlayed();
+    for (auto& c : sm().watchFishVec) c = 0;
+    Tables& t = w.pro().dataTables;
+    for (int n : {9, 10, 11})
+        sm().watchFishVec[static_cast<std::size_t>(t.getFishZukanSortDataFishNo(n))] = 2;
+    tap(*s.zukanBtn);
+    ASSERT_NE(s.zukanPop, nullptr);
+    frames(40);
+    tap(*s.zukanPop->shownPage()->zukanContainerVec[8]);  // No.009
+    ASSERT_NE(s.zukanSyousaiPop, nullptr);
+    frames(8);
+    EXPECT_EQ(s.zukanSyousaiPop->fishNoText->text(), "- No.009 -");
+    EXPECT_FALSE(s.zukanSyousaiPop->rightBtn->visible());
+    EXPECT_FALSE(s.zukanSyousaiPop->leftBtn->visible());
+    tap(*s.zukanSyousaiPop->closeBtn);
+    untilGone(s.zukanSyousaiPop);
+
+    tap(*s.zukanPop->shownPage()->zukanContainerVec[10]);  // No.011
+    ASSERT_NE(s.zukanSyousaiPop, nullptr);
+    frames(8);
+    ZukanSyousaiPop& page = *s.zukanSyousaiPop;
+    EXPECT_EQ(page.fishNoText->text(), "- No.011 -");
+    ASSERT_TRUE(page.leftBtn->visible());
+    tap(*page.leftBtn);
+    EXPECT_EQ(page.fishNoText->text(), "- No.010 -");
+    EXPECT_EQ(page.fishNameText->text(), t.getFishDataName(ZukanContainerMC::FISH_NO_KAME));
+    EXPECT_TRUE(page.rightBtn->visible());
+    ASSERT_TRUE(page.leftBtn->visible());
+    tap(*page.leftBtn);
+    EXPECT_EQ(page.fishNoText->text(), "- No.009 -");
+    EXPECT_FALSE(page.leftBtn->visible());
+    EXPECT_TRUE(page.rightBtn->visible()) << "a step left shows the way back";
 }
 
 // The preserve and the shops open under the header: nothing of theirs, the titles first, lies

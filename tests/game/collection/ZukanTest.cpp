@@ -9,6 +9,7 @@
 #include "mc/ZukanContainerListMC.h"
 #include "mc/ZukanContainerMC.h"
 #include "support/CollectionWorld.h"
+#include "support/ZukanOrder.h"
 
 namespace {
 
@@ -213,23 +214,50 @@ TEST_F(ZukanWorldTest, DetailArrowsFollowTheHuntedFish) {
     EXPECT_FALSE(pop->leftBtn->visible());
 }
 
-TEST_F(ZukanWorldTest, TheHiddenFishIsNoStepUntilItsEvent) {
-    const int kame = zukanOf(ZukanContainerMC::FISH_NO_KAME);
-    hunt(kame, 1);
-    hunt(kame - 1, 1);
-    auto pop = openDetail(kame - 1);
+// The encyclopedia with the hidden fish 201 standing at No.010, between hunted fish.
+class ZukanHiddenFishTest : public ZukanWorldTest {
+  protected:
+    void SetUp() override {
+        w.tables["FishZukanSortData.txt"] = testsupport::zukanOrderWith(ZukanContainerMC::FISH_NO_KAME, 10);
+        ZukanWorldTest::SetUp();
+        for (int n : {9, 10, 11}) hunt(n);
+    }
+};
+
+// Before its story event the hidden fish ends the right arrow's road: the arrow hides when it is
+// the next hunted fish, even with a hunted fish beyond it. The left arrow counts it whatever the
+// event, and the step leads to it; a step left shows the right arrow again. Once the event has
+// ended the right arrow leads to it from the first.
+TEST_F(ZukanHiddenFishTest, TheHiddenFishHidesTheRightArrowBeforeItsEventAndCountsToTheLeft) {
+    ASSERT_EQ(tables().getFishZukanSortDataFishNo(10), ZukanContainerMC::FISH_NO_KAME);
+    auto before = openDetail(9);
+    EXPECT_FALSE(before->rightBtn->visible()) << "the next hunted fish is the hidden one";
+    EXPECT_FALSE(before->leftBtn->visible());
+    before->setVisible(false);
+
+    auto pop = openDetail(11);
+    EXPECT_TRUE(pop->leftBtn->visible());
     EXPECT_FALSE(pop->rightBtn->visible());
+    pop->moveLeft();
+    EXPECT_EQ(pop->zukanNo, 10);
+    EXPECT_EQ(pop->fishNo, ZukanContainerMC::FISH_NO_KAME);
+    EXPECT_EQ(pop->fishNoText->text(), "- No.010 -");
+    EXPECT_TRUE(pop->leftBtn->visible());
+    EXPECT_TRUE(pop->rightBtn->visible());
+    pop->moveLeft();
+    EXPECT_EQ(pop->zukanNo, 9);
     EXPECT_FALSE(pop->leftBtn->visible());
-    pop->moveRight();
-    EXPECT_EQ(pop->zukanNo, kame - 1);
-    EXPECT_EQ(pop->nextHunted(kame - 2), kame - 1);
-    EXPECT_EQ(pop->prevHunted(kame + 1), kame - 1);
-    setEvent(ZukanContainerMC::EVENT_KEY_KAME, StatusManager::EVENT_STAT_END);
+    EXPECT_TRUE(pop->rightBtn->visible()) << "a step left always shows the way back";
     pop->setVisible(false);
-    auto after = openDetail(kame - 1);
+
+    setEvent(ZukanContainerMC::EVENT_KEY_KAME, StatusManager::EVENT_STAT_END);
+    auto after = openDetail(9);
     EXPECT_TRUE(after->rightBtn->visible());
     after->moveRight();
-    EXPECT_EQ(after->zukanNo, kame);
+    EXPECT_EQ(after->zukanNo, 10);
+    EXPECT_TRUE(after->rightBtn->visible());
+    after->moveRight();
+    EXPECT_EQ(after->zukanNo, 11);
     EXPECT_FALSE(after->rightBtn->visible());
 }
 
