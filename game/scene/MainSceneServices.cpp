@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "Pop/ItemUsePop.h"
 #include "Pop/NoAdPop.h"
 #include "Tables.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/ItemKinds.h"
 #include "mc/UsingItemDispMC.h"
 #include "mc/ZissekiTutiMC.h"
 #include "scene/MainScene.h"
@@ -243,42 +245,28 @@ void MainScene::resetInterInterval() {
 
 // Item use and the power-up shows.
 
+namespace {
+
+// The scene's side of an item's use, after the game state has taken it.
+void showItemEffect(MainScene& scene, const ItemUsePop::Effect& e) {
+    if (e.placeFish && scene.checkCurrentKaitei())
+        scene.fieldMC->createEnemy(Main::root().pro->currentAreaNo);
+    if (e.inputOn) scene.tapEnabled(true);
+    if (e.esaDisp) scene.usingItemDisp[0]->UsingItemSyori(true);
+    if (e.loupeDisp) scene.usingItemDisp[1]->UsingItemSyori(true);
+    if (e.hpGauge) scene.refreshGauges();
+    Main::root().pro->statusManager.onFlush("useItem");
+}
+
+}  // namespace
+
 void MainScene::useItemBenri(int itemNo) {
-    Main& root = Main::root();
-    Pro& pro = *root.pro;
-    StatusManager& sm = pro.statusManager;
-    if (itemNo >= 1 && itemNo <= 3) {
-        root.soundMaster->playSE("SE_item_use_uo");
-        sm.setUsingEsaNo(itemNo);
-        sm.esaInterval = SM::INTERVAL_MINUTE_3;
-        if (checkCurrentKaitei()) fieldMC->createEnemy(pro.currentAreaNo);
-        tapEnabled(true);
-        sm.addItem1(itemNo, -1);
-        usingItemDisp[0]->UsingItemSyori(true);
-    } else if (itemNo >= 4 && itemNo <= 6) {
-        root.soundMaster->playSE("SE_item_use_uo");
-        sm.setUsingLoupeNo(itemNo);
-        sm.loupeInterval = SM::INTERVAL_MINUTE_3;
-        tapEnabled(true);
-        sm.addItem1(itemNo, -1);
-        usingItemDisp[1]->UsingItemSyori(true);
-    } else {
-        // A fin has no use of its own: its drop only gives walking and encounters back.
-        tapEnabled(true);
-    }
-    sm.onFlush("useItem");
+    showItemEffect(*this, ItemUsePop::applyItemEffect(ItemKinds::ITEM_SYUBETSU_2, itemNo));
 }
 
 void MainScene::useItemKaihuku(int itemNo) {
     if (itemNo < 1 || itemNo > 5) return;
-    Main& root = Main::root();
-    StatusManager& sm = root.pro->statusManager;
-    root.soundMaster->playSE("SE_item_use_uo");
-    tapEnabled(true);
-    sm.addItem3(itemNo, -1);
-    sm.kaihukuSyori(SM::KAIHUKU_SYUBETU_PER, 50);
-    refreshGauges();
-    sm.onFlush("useItem");
+    showItemEffect(*this, ItemUsePop::applyItemEffect(ItemKinds::ITEM_SYUBETSU_3, itemNo));
 }
 
 void MainScene::useItemTaisetsu(int) {}
