@@ -377,11 +377,16 @@ TEST_F(MainSceneGacha, TheHudGaugeShowsTheLevelsADressUpSpinGives) {
     w.h.step();
     ASSERT_NE(s.gachaKisekaeGetPop, nullptr);
     GachaKisekaeGetPop& draw = *s.gachaKisekaeGetPop;
-    const auto levelAfter = [&](int level) { return std::to_string(std::min(level, SM::LEVEL_MAX)); };
-    int level = 9 + 3 * draw.spin.newTopHarpoons;
-    ASSERT_GT(draw.spin.newTopHarpoons, 0);
-    EXPECT_EQ(sm().playerLevel, level);
-    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "the gauge shows the level the spin gave";
+    int level = 9;
+    // The spin just drawn brought new top harpoons, and the gauge already shows their levels.
+    const auto gaugeShowsTheGain = [&](const char* spin) {
+        SCOPED_TRACE(spin);
+        EXPECT_GT(draw.spin.newTopHarpoons, 0);
+        level += 3 * draw.spin.newTopHarpoons;
+        EXPECT_EQ(sm().playerLevel, level);
+        EXPECT_EQ(hudLevel.text(), std::to_string(level));
+    };
+    gaugeShowsTheGain("from the gacha screen");
 
     // To the result panel: the machine tapped into turning, the reveals skipped.
     const auto toResultPanel = [&] {
@@ -397,10 +402,7 @@ TEST_F(MainSceneGacha, TheHudGaugeShowsTheLevelsADressUpSpinGives) {
     ASSERT_TRUE(draw.kisekaeMawasuBtn->visible());
     testsupport::tapOn(w.h, *draw.kisekaeMawasuBtn);
     w.h.step();
-    ASSERT_GT(draw.spin.newTopHarpoons, 0);
-    level += 3 * draw.spin.newTopHarpoons;
-    EXPECT_EQ(sm().playerLevel, level);
-    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "after a spin from the result panel";
+    gaugeShowsTheGain("from the result panel");
 
     // Out of pearls the panel offers the advert spin; a finished video spins again.
     toResultPanel();
@@ -410,10 +412,7 @@ TEST_F(MainSceneGacha, TheHudGaugeShowsTheLevelsADressUpSpinGives) {
     ASSERT_NE(s.gachaKisekaeRewordPop, nullptr);
     testsupport::tapOn(w.h, *s.gachaKisekaeRewordPop->adWatchBtn);
     w.h.step();
-    ASSERT_GT(draw.spin.newTopHarpoons, 0);
-    level += 3 * draw.spin.newTopHarpoons;
-    EXPECT_EQ(sm().playerLevel, level);
-    EXPECT_EQ(hudLevel.text(), levelAfter(level)) << "after an advert spin from the result panel";
+    gaugeShowsTheGain("paid by an advert from the result panel");
 
     // The draw closed over the field: the HUD is what the player sees.
     toResultPanel();
@@ -423,7 +422,7 @@ TEST_F(MainSceneGacha, TheHudGaugeShowsTheLevelsADressUpSpinGives) {
     testsupport::tapOn(w.h, *screen.kisekaeCloseBtn);
     for (int i = 0; i < 40 && s.gachaPop; ++i) w.h.step();
     EXPECT_EQ(s.gachaPop, nullptr);
-    EXPECT_EQ(hudLevel.text(), levelAfter(level));
+    EXPECT_EQ(hudLevel.text(), std::to_string(level));
     shot("hud-after-outfit-level-gain.png");
 }
 
