@@ -71,6 +71,10 @@ bool spotOf(const fieldmoves::Spot& s, const Rowset& t, int rowField, int rowGat
         const double v = num(it->second, 5 + i);
         out[i] = s.source == fieldmoves::Source::Gate ? std::trunc(v) : v;
     }
+    if (s.source == fieldmoves::Source::BuildingAtPlayer) {
+        out[4] = out[2];
+        out[5] = out[3];
+    }
     return true;
 }
 

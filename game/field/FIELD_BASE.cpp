@@ -278,8 +278,9 @@ void FIELD_BASE::reloadTatemonoKagi() {
         auto& b = *tatemonoVec[i];
         if (!b.kagiFlg) continue;
         if (b.kagiEventNo > 9990) b.checkTokusyuKagibeya();
-        // With no waiting event the story has passed every key: all locks are open.
-        else if (waiting != SM::BLANK_NO && b.kagiEventNo > waiting)
+        // With no waiting event (a field rebuilt while an event runs) no key is reached: every
+        // key lock stays locked.
+        else if (waiting == SM::BLANK_NO || b.kagiEventNo > waiting)
             b.buildingKagiShime();
         else
             b.buildingKagiAke();

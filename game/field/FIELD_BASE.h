@@ -17,7 +17,8 @@
 //   FIELD_BASE_Warp.cpp    placement, in-field warps, scripted glides, battle and walking look
 //   FIELD_BASE_Guide.cpp   the guide arrow's rebuild, the power-up aura
 //   FIELD_BASE_Fish.cpp    the fish of an area at the spawn points, their redraw, the hunting reach
-//   FIELD_BASE_Story.cpp   the characters' and objects' story reload, the action button's targets
+//   FIELD_BASE_Story.cpp   the characters' and objects' story reload, the action button's targets,
+//                          the figures a conversation moves
 //   FIELD_BASE_Scene.cpp   what the scene asks beyond the step: the hunt and the tutorial battles,
 //                          the fish list, the diver's place, the gates, the boss battles' ends
 //   FIELD_BASE_Staging.cpp the staging of a won boss battle
@@ -27,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Weak.h"
 #include "engine/display/MovieClip.h"
 #include "field/FieldFigures.h"
 #include "field/FieldScene.h"
@@ -88,9 +90,15 @@ class FIELD_BASE : public MainSceneField {
     virtual void endBattleMode();
     // A won boss battle's result is closed and the field stages the victory (FIELD_BASE_Staging.cpp).
     void winBossStart(int bossNo) override;
+    // The end of the conversations a won fixed fish of the third layer opens: the objective pins
+    // of the fish already won go.
+    void wakameRefreshFunction();
     // The victory scene of boss `bossNo` from its battle-event row: the map, the diver and the
     // companion placed (whole numbers), the figures turned, the companion held.
     void victoryMaeSetUp(int bossNo);
+    // The same for a field built while the victory waits, and then the boss's follow-up story
+    // event started; false (logged) when no row carries that event.
+    bool VictoryMaeSetUp(int bossNo);
     void locationDispStartKoyu() override {}
     // What the scene of play asks of every field beyond the step.
     // Puts a new draw at the spawn point of the fish in that slot (the fish being hunted).
@@ -172,14 +180,29 @@ class FIELD_BASE : public MainSceneField {
     void setAllFieldMove() { allFieldMoveFlg = true; }
     void friendStop(bool stop) { friendStopFlg = stop ? 1 : 0; }
     void changePlayerMuki(const rt::DisplayObject& target);
+    // The diver's turn toward an examined object: the same rule on the differences cut to whole
+    // numbers.
+    void changePlayerMukiToObject(const rt::DisplayObject& object);
     void dispPlayer(bool shown);
     void createEncountMark() override;
     void changeEnemyDisp(int fishNo);
+
+    // ---- Chests ----
+    // Opens the normal (gold) chest in reach when it is ready: the pad and encounters off, the
+    // header and footer hidden. False when nothing opened.
+    bool checkTakarabakoStart();
+    bool checkTakarabakoGoldStart();
 
     // ---- Movement, collision and camera ----
     void moveField(double distance, double radian) override;
     void dispControl(bool executionFlg = false) override;
     void kaiwaFurimukiSyori(int charaNoId, int kyouseiFurimukiFlg = 0);
+    // The figures of the open conversation box: the companion, then `figure` when given, then the
+    // characters of the comma-separated list, ten places; an empty place keeps the box's own.
+    void kaiwaSetNpc(rt::DisplayObject* figure, const std::string& list);
+    std::vector<rt::DisplayObject*> figuresFor(rt::DisplayObject* figure, const std::string& list) const;
+    // Character n of `characterVec`, or null.
+    rt::DisplayObject* characterAt(int n) const;
 
     // The hit and distance tests. dx, dy are first minus second, cut toward zero.
     static bool checkCollision(const rt::DisplayObject& a, const rt::DisplayObject& b, double w, double h);
@@ -297,6 +320,8 @@ class FIELD_BASE : public MainSceneField {
     void placeQuestMarker(int k, QuestMarker& marker);
 
     FieldParts parts_;
+    // The conversation end callbacks handed out run only while the field lives.
+    rt::Liveness liveness_;
     int missingPointRow_ = 0;  // the event row whose missing trigger point was last logged
     Main& main;
     Pro& pro;
@@ -320,6 +345,8 @@ class FIELD_BASE : public MainSceneField {
     int midBossNo() const;     // the mid-boss of this room while it stands, else 0
     bool kaiwaOpen() const;
     bool companionTravels() const;
+    // The diver's facing rule on the differences diver minus target.
+    void faceDiver(double dx, double dy);
     // What a character of `characterVec` is, cast once per node.
     struct CharacterKind {
         FieldCharacter* character = nullptr;
@@ -330,6 +357,7 @@ class FIELD_BASE : public MainSceneField {
     const CharacterKind& characterKind(std::size_t i);
     void stepCharacter(std::size_t i);
     void chestFollowUp(FieldChest& chest, bool gold);
+    bool openChest(const std::vector<Node>& list, int n);
     void stepWarp();
     void stepWave();
     void stepGlide();

@@ -208,3 +208,24 @@ void FIELD_BASE::secondTick() {
     refresh(teikiBonusPearlVec, statusManager.teikiBonusPearlTimeVec);
     refresh(teikiBonusMoneyVec, statusManager.teikiBonusMoneyTimeVec);
 }
+
+bool FIELD_BASE::checkTakarabakoStart() {
+    return openChest(takarabakoVec, takarabakoFlg);
+}
+
+bool FIELD_BASE::checkTakarabakoGoldStart() {
+    return openChest(takarabakoGoldVec, takarabakoGoldFlg);
+}
+
+bool FIELD_BASE::openChest(const std::vector<Node>& list, int n) {
+    if (n < 1 || static_cast<std::size_t>(n) >= list.size()) return false;
+    auto* chest = dynamic_cast<FieldChest*>(list[static_cast<std::size_t>(n)].get());
+    // Only a closed, ready chest opens: one already opening plays on undisturbed.
+    if (!chest || !chest->ready()) return false;
+    chest->openStart();
+    if (mainScene) {
+        mainScene->tapEnabledFlg() = 1;
+        mainScene->setHeaderFooterVisible(false);
+    }
+    return true;
+}

@@ -327,9 +327,12 @@ void FIELD_BASE::startPlaceEvent(int row) {
     // A box still open would swallow the conversation and leave the event started for good:
     // the trigger waits for the first frame without one.
     if (!mainScene || mainScene->kaiwaBoxOpen()) return;
+    Tables& tables = pro.dataTables;
     statusManager.setStoryEvent(row, SM::EVENT_STAT_KAISHI);
-    mainScene->kaiwaStartStory(pro.dataTables.getEventDataEventId(row));
+    mainScene->kaiwaStartStory(tables.getEventDataEventId(row));
     mainScene->latchTouchReleased();
     mainScene->hideMokutekiPins();
     if (guideYajirushiMC) guideYajirushiMC->toEnabledGuide(false);
+    // The companion and the row's characters are the figures its conversation moves.
+    kaiwaSetNpc(nullptr, tables.getEventDataNextEventAnimationShitei(row));
 }

@@ -92,7 +92,8 @@ void FIELD_BASE::loseBoss(int bossNo, int hpLeft) {
         case SM::BOSS_KOTEI_FISH_MAGURO:
             return;
         default:
-            if (mainScene) mainScene->kaiwaStartStory(tables.getBattleEventDataMake(bossNo));
+            // The defeat's words end the conversation and nothing else: no story event moves on.
+            if (mainScene) mainScene->kaiwaStartStoryEnd(tables.getBattleEventDataMake(bossNo), {});
     }
 }
 

@@ -17,6 +17,10 @@
 #include "lib/StatusManager.h"
 
 namespace {
+using SM = StatusManager;
+
+// The story event of the three fixed fish, whose objective pins stand on them.
+constexpr int KEY_TARGET_FISH = 45;
 
 bool fixedFish(int bossNo) {
     return bossNo >= 5 && bossNo <= 7;
@@ -29,6 +33,25 @@ void FIELD_BASE::winBossStart(int bossNo) {
     main.soundMaster->playSE("SE_BUTTON");
     if (!fixedFish(bossNo)) {
         mainScene->bossWinFadeStart(bossNo);
+        // The pirates' fish leaves the layer before the victory scene: its shadow goes, and on
+        // layers 2 and 3 it is put out of the way of the scene.
+        struct Shadow {
+            int boss, character;
+            bool moves;
+            double x, y;
+        };
+        static constexpr Shadow shadows[] = {{StatusManager::BOSS_KAIZOKU_2, 57, true, 9872.5, 2189.1},
+                                             {StatusManager::BOSS_KAIZOKU_3, 35, true, 390, 840.8},
+                                             {StatusManager::BOSS_KAIZOKU_4, 3, false, 0, 0}};
+        for (const Shadow& s : shadows) {
+            if (s.boss != bossNo) continue;
+            auto* fish = characterAt(s.character);
+            if (auto* hidden = dynamic_cast<StoryHidden*>(fish)) hidden->nonDisp(true);
+            if (fish && s.moves) {
+                fish->setX(s.x);
+                fish->setY(s.y);
+            }
+        }
         return;
     }
     mainScene->closeWonBattle();
@@ -36,34 +59,13 @@ void FIELD_BASE::winBossStart(int bossNo) {
     for (std::size_t i = 0; i < 3 && i < statusManager.eventWinFishVec.size(); ++i)
         if (statusManager.eventWinFishVec[i] == 1) ++won;
     // With all three won the field starts the story of the three fish itself.
-    if (won == 1 || won == 2) mainScene->kaiwaStartStoryEnd(won == 1 ? 3013 : 3014, {});
+    if (won == 1 || won == 2)
+        mainScene->kaiwaStartStoryEnd(won == 1 ? 3013 : 3014, liveness_.wrap([this] { wakameRefreshFunction(); }));
 }
 
-namespace {
-
-// Facing codes of the battle-event table: 1 up, 2 right, 3 front, 4 left; others keep the facing.
-template <class Figure>
-void faceBy(Figure* figure, int code) {
-    if (!figure) return;
-    switch (code) {
-        case 1:
-            figure->changeVectorUe();
-            break;
-        case 2:
-            figure->changeVectorRight();
-            break;
-        case 3:
-            figure->changeVectorTaiki();
-            break;
-        case 4:
-            figure->changeVectorLeft();
-            break;
-        default:
-            break;
-    }
+void FIELD_BASE::wakameRefreshFunction() {
+    if (mainScene) mainScene->checkMokutekiPinFish(KEY_TARGET_FISH);
 }
-
-}  // namespace
 
 void FIELD_BASE::victoryMaeSetUp(int bossNo) {
     Tables& t = pro.dataTables;
@@ -72,8 +74,8 @@ void FIELD_BASE::victoryMaeSetUp(int bossNo) {
                     t.getBattleEventDataWinFieldY(bossNo) + t.getBattleEventDataWinZurashiY(bossNo), px, py,
                     px, py, t.getBattleEventDataWinKameX(bossNo), t.getBattleEventDataWinKameY(bossNo));
     dispControl(true);
-    faceBy(player, t.getBattleEventDataWinHoukou(bossNo));
-    faceBy(companion, t.getBattleEventDataWinMoveNpc1(bossNo));
+    faceByCode(player, t.getBattleEventDataWinHoukou(bossNo));
+    faceByCode(companion, t.getBattleEventDataWinMoveNpc1(bossNo));
     const std::array<int, 4> facings{
         t.getBattleEventDataWinMoveNpc2(bossNo), t.getBattleEventDataWinMoveNpc3(bossNo),
         t.getBattleEventDataWinMoveNpc4(bossNo), t.getBattleEventDataWinMoveNpc5(bossNo)};
@@ -82,7 +84,21 @@ void FIELD_BASE::victoryMaeSetUp(int bossNo) {
     // The facings stop at the first empty one; a listed number with no character is passed over.
     for (int code : facings) {
         if (code == 0 || !std::getline(list, item, ',')) break;
-        faceBy(dynamic_cast<FieldCharacter*>(characterFigure(std::atoi(item.c_str())).get()), code);
+        faceByCode(dynamic_cast<FieldCharacter*>(characterFigure(std::atoi(item.c_str())).get()), code);
     }
     friendStop(true);
+}
+
+bool FIELD_BASE::VictoryMaeSetUp(int bossNo) {
+    victoryMaeSetUp(bossNo);
+    Tables& t = pro.dataTables;
+    const int key = t.getBattleEventDataHasseiEventNo(bossNo);
+    const int row = key > 0 ? statusManager.getEventNoIndex(key) : SM::BLANK_NO;
+    if (row == SM::BLANK_NO || t.getEventDataKey(row) != key) {
+        rt::Log::warning("FIELD_BASE: boss " + std::to_string(bossNo) + " names event " + std::to_string(key) +
+                         ", which no row has; its scene waits");
+        return false;
+    }
+    if (mainScene) mainScene->startStorySyori(row);
+    return true;
 }

@@ -1,11 +1,14 @@
 // The story's hold on what stands in FIELD_BASE: every character's and examinable object's
-// conversation pattern and presence follow the waiting event's row, and the action button reads
-// the figure and the names of what it offers.
+// conversation pattern and presence follow the waiting event's row, the action button reads
+// the figure and the names of what it offers, and a conversation gets the figures its rows move.
+#include <cstdlib>
+
 #include "Main.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
 #include "engine/core/Log.h"
 #include "field/FIELD_BASE.h"
+#include "field/FieldScene.h"
 #include "lib/StatusManager.h"
 #include "npc/NpcCharacter.h"
 #include "npc/NpcFriendBase.h"
@@ -130,4 +133,36 @@ int FIELD_BASE::checkObjectPatternNo(int idx) const {
     if (idx < 1 || static_cast<std::size_t>(idx) >= checkObjectVec.size()) return 1;
     const auto* o = dynamic_cast<const CheckMCBase*>(checkObjectVec[static_cast<std::size_t>(idx)].get());
     return o ? o->currentKaiwaPatternNo : 1;
+}
+
+rt::DisplayObject* FIELD_BASE::characterAt(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) >= characterVec.size()) return nullptr;
+    return characterVec[static_cast<std::size_t>(n)].get();
+}
+
+std::vector<rt::DisplayObject*> FIELD_BASE::figuresFor(rt::DisplayObject* figure, const std::string& list) const {
+    constexpr std::size_t SLOTS = 10;
+    std::vector<rt::DisplayObject*> out{friendMC};
+    if (figure) out.push_back(figure);
+    std::size_t at = 0;
+    for (;;) {
+        const auto comma = list.find(',', at);
+        const std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (!item.empty()) {
+            if (out.size() == SLOTS) {
+                rt::Log::warning("FIELD_BASE: the conversation's figures \"" + list + "\" do not fit into " +
+                                 std::to_string(SLOTS) + " places; the rest stay unbound");
+                break;
+            }
+            out.push_back(characterAt(std::atoi(item.c_str())));
+        }
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    out.resize(SLOTS, nullptr);
+    return out;
+}
+
+void FIELD_BASE::kaiwaSetNpc(rt::DisplayObject* figure, const std::string& list) {
+    if (mainScene) mainScene->kaiwaBoxSetNpc(figuresFor(figure, list));
 }

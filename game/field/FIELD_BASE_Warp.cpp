@@ -174,9 +174,17 @@ void FIELD_BASE::stepGlide() {
 }
 
 void FIELD_BASE::changePlayerMuki(const rt::DisplayObject& target) {
-    if (!playerMC || !player) return;
-    const double dx = playerMC->x() - target.x();
-    const double dy = playerMC->y() - target.y();
+    if (!playerMC) return;
+    faceDiver(playerMC->x() - target.x(), playerMC->y() - target.y());
+}
+
+void FIELD_BASE::changePlayerMukiToObject(const rt::DisplayObject& object) {
+    if (!playerMC) return;
+    faceDiver(std::trunc(playerMC->x() - object.x()), std::trunc(playerMC->y() - object.y()));
+}
+
+void FIELD_BASE::faceDiver(double dx, double dy) {
+    if (!player) return;
     if (dx > 30)
         player->changeVectorLeft();
     else if (dx < -30)

@@ -31,18 +31,12 @@ void FieldCafe::setMainScene(FieldScene* scene) {
     face(3, &FieldCharacter::changeVectorTaiki);
     face(4, &FieldCharacter::changeVectorLeft);
     friendStop(true);
-    kikanPending_ = true;
+    mainScene->kaiwaStartStoryEnd(KAIWA_KIKAN, liveness_.wrap([this] { nextFieldFunction(); }));
+    kaiwaSetNpc(nullptr, {});
     pro.currentBGMName = "BGM_town01";
     pro.currentAreaNo = 21;
     mainScene->hideMokutekiPins();
     if (guideYajirushiMC) guideYajirushiMC->toEnabledGuide(false);
-}
-
-void FieldCafe::stepOwn() {
-    if (!kikanPending_ || !mainScene) return;
-    kikanPending_ = false;
-    mainScene->kaiwaStartStoryEnd(KAIWA_KIKAN, liveness_.wrap([this] { nextFieldFunction(); }));
-    mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
 }
 
 void FieldCafe::nextFieldFunction() {

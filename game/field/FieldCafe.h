@@ -17,11 +17,4 @@ class FieldCafe : public FieldPlace {
     // The end of the return's conversation: the lord closed for good, the next gacha stage and
     // the achievement of the third layer's lord.
     void nextFieldFunction();
-
-  protected:
-    // The return's conversation opens on the first frame of play, over the finished scene.
-    void stepOwn() override;
-
-  private:
-    bool kikanPending_ = false;
 };

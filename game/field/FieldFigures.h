@@ -31,6 +31,29 @@ class FieldWalker {
     virtual void play_loop() = 0;
 };
 
+// Turns a figure (a walker or a character) by a facing code of the tables: 1 up, 2 right,
+// 3 front, 4 left; any other code keeps its facing.
+template <class Figure>
+void faceByCode(Figure* figure, int code) {
+    if (!figure) return;
+    switch (code) {
+        case 1:
+            figure->changeVectorUe();
+            break;
+        case 2:
+            figure->changeVectorRight();
+            break;
+        case 3:
+            figure->changeVectorTaiki();
+            break;
+        case 4:
+            figure->changeVectorLeft();
+            break;
+        default:
+            break;
+    }
+}
+
 // A thing the story can hide (`nonDispFlg`, changed only through `nonDisp`).
 class StoryHidden {
   public:
@@ -104,6 +127,8 @@ class FieldChest {
     virtual ~FieldChest() = default;
     // In its `STAT_DISABLED` state (culling keeps it hidden).
     virtual bool disabled() const = 0;
+    // In its `STAT_ENABLED` state: closed and ready to open (not waiting, not already opening).
+    virtual bool ready() const = 0;
     virtual void play_loop() = 0;
     // `popOpenFlg`: raised by the opening animation on its "pop" frame, lowered by the field.
     virtual int& popOpenFlg() = 0;

@@ -49,12 +49,6 @@ class FieldKaitei : public FieldLayer {
     // ---- Arrival (FieldKaiteiArrival.cpp) ----
     // The first arrival scene that applies, by the waiting event and the bosses' states.
     void arrivalScene();
-    // The roadside statue shows whether it still holds its treasure.
-    void setUpStatue();
-    // The first arrival of a game records where the layer's people stand, once.
-    void recordCharacterPositions();
-    // Places the scene of a boss's won battle from its battle-event row and starts its event.
-    void VictoryMaeSetUp(int bossNo);
 
     // ---- Rod scenes (FieldKaiteiHooks.cpp) ----
     // The conversation of a fishing bait hauls the diver up by its rod and back; `kaiwaId` is

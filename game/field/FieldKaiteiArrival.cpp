@@ -1,10 +1,8 @@
 // Seabed layer 1 on arrival: the one scene the story or a boss asks to play here, the roadside
 // statue, the shadow of the fixed fish and, on a game's first arrival, the people's positions.
-#include <sstream>
 #include <string>
 
 #include "Tables.h"
-#include "check/CheckObjects.h"
 #include "engine/core/Log.h"
 #include "field/FieldKaitei.h"
 #include "field/FieldScene.h"
@@ -21,34 +19,11 @@ constexpr int KEY_QUEST_TUTORIAL_END = 115;
 constexpr int KEY_PIPE_REPAIRED = 8;
 constexpr int KEY_MASTER_RETURNS = 94;
 constexpr int KEY_TREASURE_HUNTER_BACK = 17;
-constexpr int KEY_STATUES = 110;
 constexpr int BOSS_FIXED_FISH = SM::BOSS_KOTEI_FISH_4;
 constexpr int FIXED_FISH_PERSON = 45;
 constexpr int FIXED_FISH_NO = 190;
 constexpr int STATUE_OBJECT = 37;
-constexpr int FIELD_CHARACTER_ROWS = 363;
 
-// Turns a figure by a facing code: 1 up, 2 right, 3 front, 4 left.
-template <class Figure>
-void face(Figure* f, int code) {
-    if (!f) return;
-    switch (code) {
-        case 1:
-            f->changeVectorUe();
-            break;
-        case 2:
-            f->changeVectorRight();
-            break;
-        case 3:
-            f->changeVectorTaiki();
-            break;
-        case 4:
-            f->changeVectorLeft();
-            break;
-        default:
-            break;
-    }
-}
 }  // namespace
 
 void FieldKaitei::setMainScene(FieldScene* scene) {
@@ -57,7 +32,7 @@ void FieldKaitei::setMainScene(FieldScene* scene) {
     opScene_ = nullptr;
     if (!mainScene) return;
     arrivalScene();
-    setUpStatue();
+    statueLook(STATUE_OBJECT, SM::ITEM_TAKARAMONO_IMOUTO_1);
     if (auto* fish = dynamic_cast<NpcCharacter*>(characterAt(FIXED_FISH_PERSON))) {
         fish->resetFish(FIXED_FISH_NO);
         if (statusManager.bossStatVec.size() > BOSS_FIXED_FISH &&
@@ -66,7 +41,7 @@ void FieldKaitei::setMainScene(FieldScene* scene) {
         else
             fish->changeShadow();
     }
-    recordCharacterPositions();
+    recordPositions();
     effectFilter_ = mainScene->effectFilterClip();
     opScene_ = mainScene->opScene();
     if (op2MC && op2MC->visible()) op2MC->setOp2(opScene_);
@@ -99,12 +74,12 @@ void FieldKaitei::arrivalScene() {
         friendStop(true);
         if (key == KEY_MASTER_RETURNS) {
             setWarpPosSitei(-5409.6, -2475.9, 5829.6, 3005.9, 5829.6, 3005.9, 5751.4, 3017.6);
-            face(player, 1);
-            face(buddy, 1);
+            faceByCode(player, 1);
+            faceByCode(buddy, 1);
         } else {
             setWarpPosSitei(-2653.85, -2647.4, 2973.45, 3177.85, 2973.45, 3177.85, 2873.45, 3147.85);
-            face(player, 4);
-            face(buddy, 2);
+            faceByCode(player, 4);
+            faceByCode(buddy, 2);
         }
         mainScene->startStorySyori(row);
         pro.currentBGMName = "BGM_town01";
@@ -121,11 +96,11 @@ void FieldKaitei::arrivalScene() {
     }
     if (bossIs(SM::BOSS_HOKORA_1, SM::BOSS_STAT_VICTORY)) {
         setWarpPosSitei(-5430.1, -2408.65, 5809.85, 2938.65, 5809.85, 2938.6, 5709.4, 2908.65);
-        face(player, 4);
-        face(buddy, 2);
+        faceByCode(player, 4);
+        faceByCode(buddy, 2);
         friendStop(true);
         mainScene->kaiwaStartStoryEnd(1034, liveness_.wrap([this] { nextFieldFunction(); }));
-        mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
+        kaiwaSetNpc(nullptr, {});
         pro.currentBGMName = "BGM_town01";
         pro.currentAreaNo = AREA_TOWN;
         return;
@@ -136,61 +111,4 @@ void FieldKaitei::arrivalScene() {
         return;
     }
     if (bossIs(SM::BOSS_LAST_KAME, SM::BOSS_STAT_VICTORY_MAE)) VictoryMaeSetUp(SM::BOSS_LAST_KAME);
-}
-
-void FieldKaitei::VictoryMaeSetUp(int bossNo) {
-    Tables& t = pro.dataTables;
-    friendStop(true);
-    const double px = t.getBattleEventDataWinPlayerX(bossNo), py = t.getBattleEventDataWinPlayerY(bossNo);
-    setWarpPosSitei(t.getBattleEventDataWinFieldX(bossNo) + t.getBattleEventDataWinZurashiX(bossNo),
-                    t.getBattleEventDataWinFieldY(bossNo) + t.getBattleEventDataWinZurashiY(bossNo), px, py,
-                    px, py, t.getBattleEventDataWinKameX(bossNo), t.getBattleEventDataWinKameY(bossNo));
-    face(player, t.getBattleEventDataWinHoukou(bossNo));
-    face(companion, t.getBattleEventDataWinMoveNpc1(bossNo));
-    const int facings[] = {t.getBattleEventDataWinMoveNpc2(bossNo), t.getBattleEventDataWinMoveNpc3(bossNo),
-                           t.getBattleEventDataWinMoveNpc4(bossNo), t.getBattleEventDataWinMoveNpc5(bossNo)};
-    std::stringstream list(t.getBattleEventDataWinSetAnime(bossNo));
-    std::string item;
-    for (int code : facings) {
-        if (code == 0 || !std::getline(list, item, ',')) break;
-        face(dynamic_cast<FieldCharacter*>(characterAt(std::atoi(item.c_str()))), code);
-    }
-    const int key = t.getBattleEventDataHasseiEventNo(bossNo);
-    const int row = statusManager.getEventNoIndex(key);
-    if (t.getEventDataKey(row) != key) {
-        rt::Log::warning("FieldKaitei: boss " + std::to_string(bossNo) + " names event " +
-                         std::to_string(key) + ", which no row has; its scene waits");
-        return;
-    }
-    mainScene->startStorySyori(row);
-}
-
-void FieldKaitei::setUpStatue() {
-    auto* statue = dynamic_cast<CheckZizouBase*>(checkObjectAt(STATUE_OBJECT));
-    if (!statue) return;
-    const auto& items = statusManager.getItem4Vec;
-    const bool owned = items.size() > SM::ITEM_TAKARAMONO_IMOUTO_1 && items[SM::ITEM_TAKARAMONO_IMOUTO_1] > 0;
-    if (eventEnded(KEY_STATUES) || (eventIs(KEY_STATUES, SM::EVENT_STAT_HASSEI) && owned))
-        statue->dispNashi();
-    else
-        statue->dispAri();
-}
-
-void FieldKaitei::recordCharacterPositions() {
-    const auto& flags = statusManager.charaZahyouFlgVec;
-    if (flags.size() < 2 || flags[1] != 0) return;
-    Tables& tables = pro.dataTables;
-    for (int r = 1; r <= FIELD_CHARACTER_ROWS; ++r) {
-        if (tables.getFieldCharacterDataFieldNo(r) != fieldNo) continue;
-        const int n = tables.getFieldCharacterDataCharacterNo(r);
-        const auto* person = characterAt(n);
-        if (!person) {
-            // One missing person must not cost the later rows their positions.
-            rt::Log::warning("FieldKaitei: character row " + std::to_string(r) + " names character_" +
-                             std::to_string(n) + ", which is not placed; its position is not recorded");
-            continue;
-        }
-        statusManager.setCharacterZahyou(r, person->x(), person->y());
-    }
-    statusManager.setCharacterZahyouFlg(1);
 }

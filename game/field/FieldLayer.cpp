@@ -99,7 +99,6 @@ void FieldLayer::setMainScene(FieldScene* scene) {
 void FieldLayer::play_loop() {
     if (leaving_) return;
     FIELD_BASE::play_loop();
-    stepArrival();
     if (leaving_) return;
     const bool early = fieldNo == SM::FIELD_KAITEI_04 || fieldNo == SM::FIELD_KAITEI_05;
     if (early) checkAreaIdou();

@@ -69,19 +69,14 @@ class FieldLayer : public FieldPlace {
     static constexpr Position WARP_POS_2_IRIGUCHI{-9264.75, 131.8, 9584.5, 389.5, 9584.5, 389.5};
     static constexpr int KAIWA_KIKAN_2 = 2024;
     static constexpr int KEY_MANBOU = 34;  // the riddle fish
-    // The scripts a layer runs on each arrival, by the story's state.
+    // The scripts a layer runs on each arrival, by the story's state; what they start is open
+    // before the first frame.
     void arrive();
-    // The staging of a boss's victory from its BattleEventData row: the scene placed by the win
-    // columns, the diver, the companion and the listed characters turned, the companion held.
-    // Gives the row of the story event it then starts (0 without one).
-    int victoryMaeSetUp(int battleRow);
-    // Stores where every person of this layer's FieldCharacterData rows stands, once per save.
+    // Stores where every person of this layer's FieldCharacterData rows stands, once per save;
+    // the first row whose person is not placed ends the record.
     void recordPositions();
-    // Turns a figure by a staging code (1 up, 2 right, 3 front, 4 left; others leave it).
-    static void faceCode(FieldWalker* walker, int code);
-    static void faceCode(rt::DisplayObject* character, int code);
-    // The first frame's part of the arrival: the story event or conversation it asked for.
-    void stepArrival();
+    // The return conversation after a shrine's lord, with the companion as its figure.
+    void openShrineReturn(int kaiwaId);
     // Layer 4: where its introduction (key 66) and the return after the lord of shrine 4 place
     // the scene; the return keeps its default x a little left of the diver.
     static constexpr Position WARP_POS_4_FIRST{-8602.5, 80.7, 8972.5, 449.3, 8972.5, 449.3};
@@ -112,6 +107,10 @@ class FieldLayer : public FieldPlace {
     static constexpr double UOGAMI_LOSE_X = 892.5, UOGAMI_LOSE_Y = 2048;
     static constexpr int KEY_UOGAMI_LOSE = 90;
 
+  protected:
+    // The statue's look: bare once its cloth is owned while the cloths are asked back, or taken.
+    void statueLook(int checkObject, int clothItem);
+
   private:
     int eventStat(int key) const;
     void arriveLayer2();
@@ -123,11 +122,7 @@ class FieldLayer : public FieldPlace {
     // The first arrival's placing: companion held, the scene placed, both figures facing front.
     void placeFirst(const Position& p, double friendX, double friendY);
     bool bossIs(int boss, int stat) const;
-    // The statue's look: bare once its cloth is owned while the cloths are asked back, or taken.
-    void statueLook(int checkObject, int clothItem);
     void shadowFish(int character, int fishNo);
-    int arrivalEventRow_ = 0;  // a story row to start on the first frame
-    int arrivalKaiwa_ = 0;     // a return conversation to open on the first frame
 };
 
 // The return of shrine 3, in the cafe of layer 3: the twin of the layers' nextFieldFunction.

@@ -1,7 +1,6 @@
 // What the seabed layers do on each arrival by the story's state: the first arrival's scene,
 // the return after a shrine's lord, a boss victory that was interrupted, the statue's cloth, the
 // fish silhouettes and the one record of where the layer's people stand; and layer 2's riddle fish.
-#include <sstream>
 #include <string>
 
 #include "Main.h"
@@ -25,47 +24,6 @@ constexpr int ITEM_CLOTH_GREEN = 22;  // ITEM_TAKARAMONO_IMOUTO_3
 constexpr int ITEM_CLOTH_4 = 23;      // ITEM_TAKARAMONO_IMOUTO_4, the fourth statue's
 constexpr int KEY_TAKARAMONO_BACK = 110;
 }  // namespace
-
-void FieldLayer::faceCode(FieldWalker* walker, int code) {
-    if (!walker) return;
-    switch (code) {
-        case FACE_UP:
-            walker->changeVectorUe();
-            break;
-        case FACE_RIGHT:
-            walker->changeVectorRight();
-            break;
-        case FACE_FRONT:
-            walker->changeVectorTaiki();
-            break;
-        case FACE_LEFT:
-            walker->changeVectorLeft();
-            break;
-        default:
-            break;
-    }
-}
-
-void FieldLayer::faceCode(rt::DisplayObject* character, int code) {
-    auto* c = dynamic_cast<FieldCharacter*>(character);
-    if (!c) return;
-    switch (code) {
-        case FACE_UP:
-            c->changeVectorUe();
-            break;
-        case FACE_RIGHT:
-            c->changeVectorRight();
-            break;
-        case FACE_FRONT:
-            c->changeVectorTaiki();
-            break;
-        case FACE_LEFT:
-            c->changeVectorLeft();
-            break;
-        default:
-            break;
-    }
-}
 
 void FieldLayer::arrive() {
     switch (fieldNo) {
@@ -112,8 +70,8 @@ int FieldLayer::fieldTriggerRow() const {
 void FieldLayer::placeFirst(const Position& p, double friendX, double friendY) {
     friendStop(true);
     setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], friendX, friendY);
-    faceCode(player, FACE_FRONT);
-    faceCode(companion, FACE_FRONT);
+    faceByCode(player, FACE_FRONT);
+    faceByCode(companion, FACE_FRONT);
 }
 
 void FieldLayer::arriveLayer2() {
@@ -125,24 +83,24 @@ void FieldLayer::arriveLayer2() {
         friendStop(true);
         const Position& p = WARP_POS_2_FIRST;
         setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_2_FIRST_X, FRIEND_2_FIRST_Y);
-        faceCode(player, FACE_FRONT);
-        faceCode(companion, FACE_FRONT);
-        arrivalEventRow_ = row;
+        faceByCode(player, FACE_FRONT);
+        faceByCode(companion, FACE_FRONT);
+        mainScene->startStorySyori(row);
     }
     // 2. The return after the lord of shrine 2; it plays until its conversation has ended.
     if (bossIs(SM::BOSS_HOKORA_2, SM::BOSS_STAT_VICTORY)) {
         const Position& p = WARP_POS_2_KIKAN;
         setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_2_KIKAN_X, FRIEND_2_KIKAN_Y);
-        faceCode(player, FACE_LEFT);
-        faceCode(companion, FACE_RIGHT);
+        faceByCode(player, FACE_LEFT);
+        faceByCode(companion, FACE_RIGHT);
         friendStop(true);
-        arrivalKaiwa_ = KAIWA_KIKAN_2;
+        openShrineReturn(KAIWA_KIKAN_2);
         pro.currentBGMName = "BGM_town01";
         pro.currentAreaNo = 12;
     }
     // 3. The pirates beaten, their victory not yet played to its end.
     if (bossIs(SM::BOSS_KAIZOKU_2, SM::BOSS_STAT_VICTORY_MAE)) {
-        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_2)) arrivalEventRow_ = victory;
+        VictoryMaeSetUp(SM::BOSS_KAIZOKU_2);
     }
     // 4. The statue wears its red cloth until the cloth is found or the story took it back.
     statueLook(16, ITEM_CLOTH_RED);
@@ -178,13 +136,13 @@ void FieldLayer::arriveLayer3() {
     // The introduction; the ladder from layer 2 has stopped the music, and none starts here.
     if (const int row = fieldTriggerRow(); row > 0 && eventWaiting(37)) {
         placeFirst(WARP_POS_3_FIRST, FRIEND_3_FIRST_X, FRIEND_3_FIRST_Y);
-        arrivalEventRow_ = row;
+        mainScene->startStorySyori(row);
         firstBGMNashiFlg = 1;
     }
     // The pirates beaten, their victory not yet played to its end: area 20 with its own music
     // and banner.
     if (bossIs(SM::BOSS_KAIZOKU_3, SM::BOSS_STAT_VICTORY_MAE)) {
-        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_3)) arrivalEventRow_ = victory;
+        VictoryMaeSetUp(SM::BOSS_KAIZOKU_3);
         pro.changeArea(20, 1);
     }
     statueLook(38, ITEM_CLOTH_GREEN);
@@ -198,7 +156,7 @@ void FieldLayer::arriveLayer5() {
         // Only the introduction is staged; any event waiting for the field holds back the rest.
         if (eventStat(84) == SM::EVENT_STAT_HASSEI) {
             placeFirst(WARP_POS_5_FIRST, FRIEND_5_FIRST_X, FRIEND_5_FIRST_Y);
-            arrivalEventRow_ = row;
+            mainScene->startStorySyori(row);
         }
     } else {
         // The first pending victory only, each with its area's banner.
@@ -209,8 +167,8 @@ void FieldLayer::arriveLayer5() {
                                  Victory{SM::BOSS_UOGAMI, 0, 45}, Victory{SM::BOSS_UOGAMI_2, 0, 45}}) {
             if (!bossIs(v.boss, SM::BOSS_STAT_VICTORY_MAE)) continue;
             if (v.hidden > 0) hideCharacter(v.hidden);
-            if (const int victory = victoryMaeSetUp(v.boss)) arrivalEventRow_ = victory;
-            if (mainScene) mainScene->setDispStart(5, fieldNo, v.area, 0, 0);
+            VictoryMaeSetUp(v.boss);
+            mainScene->setDispStart(5, fieldNo, v.area, 0, 0);
             break;
         }
     }
@@ -220,19 +178,19 @@ void FieldLayer::arriveLayer5() {
         const Position& p = WARP_POS_5_LOSE;
         setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_5_LOSE_X, FRIEND_5_LOSE_Y);
         friendStop(true);
-        faceCode(player, FACE_LEFT);
-        faceCode(companion, FACE_LEFT);
+        faceByCode(player, FACE_LEFT);
+        faceByCode(companion, FACE_LEFT);
         for (int n : {5, 6, 7, 26}) hideCharacter(n);
         for (int n : {8, 9}) {
             if (auto* c = dynamic_cast<StoryHidden*>(characterAt(n))) c->nonDisp(false);
-            faceCode(characterAt(n), FACE_LEFT);
+            faceByCode(dynamic_cast<FieldCharacter*>(characterAt(n)), FACE_LEFT);
         }
         if (auto* god = characterAt(4)) {
             god->setX(UOGAMI_LOSE_X);
             god->setY(UOGAMI_LOSE_Y);
         }
         main.soundMaster->stopFadeBGM(1000);
-        if (waiting != SM::BLANK_NO) arrivalEventRow_ = waiting;
+        if (waiting != SM::BLANK_NO) mainScene->startStorySyori(waiting);
     }
     shadowFish(1, 167);
     shadowFish(2, 185);
@@ -250,27 +208,27 @@ void FieldLayer::arriveLayer4() {
             friendStop(true);
             const Position& p = WARP_POS_4_FIRST;
             setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_4_FIRST_X, FRIEND_4_FIRST_Y);
-            faceCode(player, FACE_FRONT);
-            faceCode(companion, FACE_FRONT);
-            arrivalEventRow_ = row;
+            faceByCode(player, FACE_FRONT);
+            faceByCode(companion, FACE_FRONT);
+            mainScene->startStorySyori(row);
         }
     } else if (bossIs(SM::BOSS_HOKORA_4, SM::BOSS_STAT_VICTORY)) {
         const Position& p = WARP_POS_4_KIKAN;
         setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_4_KIKAN_X, FRIEND_4_KIKAN_Y);
-        faceCode(player, FACE_LEFT);
-        faceCode(companion, FACE_RIGHT);
+        faceByCode(player, FACE_LEFT);
+        faceByCode(companion, FACE_RIGHT);
         friendStop(true);
-        arrivalKaiwa_ = KAIWA_KIKAN_4;
+        openShrineReturn(KAIWA_KIKAN_4);
         pro.currentBGMName = "BGM_town01";
         pro.currentAreaNo = 34;
     }
     // The pirates' victory first; the tuna's only when the pirates' is not pending.
     if (bossIs(SM::BOSS_KAIZOKU_4, SM::BOSS_STAT_VICTORY_MAE)) {
-        if (const int victory = victoryMaeSetUp(SM::BOSS_KAIZOKU_4)) arrivalEventRow_ = victory;
+        VictoryMaeSetUp(SM::BOSS_KAIZOKU_4);
     } else if (bossIs(SM::BOSS_KOTEI_FISH_MAGURO, SM::BOSS_STAT_VICTORY_MAE)) {
         hideCharacter(32);
-        if (const int victory = victoryMaeSetUp(SM::BOSS_KOTEI_FISH_MAGURO)) arrivalEventRow_ = victory;
-        if (mainScene) mainScene->setDispStart(4, fieldNo, 32, 0, 0);
+        VictoryMaeSetUp(SM::BOSS_KOTEI_FISH_MAGURO);
+        mainScene->setDispStart(4, fieldNo, 32, 0, 0);
     }
     statueLook(21, ITEM_CLOTH_4);
     shadowFish(3, 295);
@@ -299,33 +257,6 @@ void FieldLayer::cookMaguroFunction() {
     if (mainScene && eventWaiting(KEY_MAGURO)) mainScene->checkMokutekiPinFish(KEY_MAGURO);
 }
 
-int FieldLayer::victoryMaeSetUp(int battleRow) {
-    Tables& t = pro.dataTables;
-    const double px = t.getBattleEventDataWinPlayerX(battleRow),
-                 py = t.getBattleEventDataWinPlayerY(battleRow);
-    setWarpPosSitei(
-        double(t.getBattleEventDataWinFieldX(battleRow) + t.getBattleEventDataWinZurashiX(battleRow)),
-        double(t.getBattleEventDataWinFieldY(battleRow) + t.getBattleEventDataWinZurashiY(battleRow)), px, py,
-        px, py, double(t.getBattleEventDataWinKameX(battleRow)),
-        double(t.getBattleEventDataWinKameY(battleRow)));
-    faceCode(player, t.getBattleEventDataWinHoukou(battleRow));
-    faceCode(companion, t.getBattleEventDataWinMoveNpc1(battleRow));
-    const int facings[4] = {
-        t.getBattleEventDataWinMoveNpc2(battleRow), t.getBattleEventDataWinMoveNpc3(battleRow),
-        t.getBattleEventDataWinMoveNpc4(battleRow), t.getBattleEventDataWinMoveNpc5(battleRow)};
-    std::stringstream list(t.getBattleEventDataWinSetAnime(battleRow));
-    std::string item;
-    // The list is read as whole numbers; the first empty facing ends it.
-    for (int code : facings) {
-        if (code == 0 || !std::getline(list, item, ',')) break;
-        faceCode(characterAt(std::atoi(item.c_str())), code);
-    }
-    friendStop(true);
-    const int key = t.getBattleEventDataHasseiEventNo(battleRow);
-    const int row = key > 0 ? statusManager.getEventNoIndex(key) : SM::BLANK_NO;
-    return row == SM::BLANK_NO ? 0 : row;
-}
-
 void FieldLayer::recordPositions() {
     const int layer = layerOf(fieldNo);
     auto& flags = statusManager.charaZahyouFlgVec;
@@ -337,29 +268,21 @@ void FieldLayer::recordPositions() {
         const int n = tables.getFieldCharacterDataCharacterNo(r);
         const rt::DisplayObject* who = characterAt(n);
         if (!who) {
-            // One missing person must not lose the icons of those after him.
+            // The record ends at the first row whose person the layout does not place; it is not
+            // tried again.
             rt::Log::warning("FieldLayer: field " + std::to_string(fieldNo) + " has no character " +
-                             std::to_string(n) + " for its position row " + std::to_string(r));
-            continue;
+                             std::to_string(n) + " for its position row " + std::to_string(r) +
+                             "; the rows after it keep no position");
+            break;
         }
         statusManager.setCharacterZahyou(r, who->x(), who->y());
     }
     statusManager.setCharacterZahyouFlg(layer);
 }
 
-void FieldLayer::stepArrival() {
-    if (!mainScene) return;
-    if (arrivalEventRow_ > 0) {
-        const int row = arrivalEventRow_;
-        arrivalEventRow_ = 0;
-        mainScene->startStorySyori(row);
-    }
-    if (arrivalKaiwa_ > 0 && !mainScene->kaiwaBoxOpen()) {
-        const int id = arrivalKaiwa_;
-        arrivalKaiwa_ = 0;
-        mainScene->kaiwaStartStoryEnd(id, liveness_.wrap([this] { nextFieldFunction(); }));
-        mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
-    }
+void FieldLayer::openShrineReturn(int kaiwaId) {
+    mainScene->kaiwaStartStoryEnd(kaiwaId, liveness_.wrap([this] { nextFieldFunction(); }));
+    kaiwaSetNpc(nullptr, {});
 }
 
 void FieldLayer::stepManbou() {

@@ -38,8 +38,7 @@ void FieldLayer::stepStoryWatch() {
         if (auto* shop = checkObjectAt(CLERK_OBJECT); shop && shop->asContainer())
             clerk = shop->asContainer()->getChildByName("_in");
         const int row = statusManager.getEventNoIndex(KEY_AJI_DELIVERY);
-        mainScene->kaiwaBoxSetNpc(
-            figuresFor(clerk, pro.dataTables.getEventDataNextEventAnimationShitei(row)));
+        kaiwaSetNpc(clerk, pro.dataTables.getEventDataNextEventAnimationShitei(row));
     }
     const auto& offerings = statusManager.collectPopechiFlgVec;
     if (!mainScene->battlePopOpen() && eventStat(KEY_OFFERINGS) == SM::EVENT_STAT_HASSEI &&

@@ -18,6 +18,11 @@ Move enter(int target, Spot spot, std::string_view sound = SE_DOOR, Music music 
 Spot building(int field, int n) {
     return Spot{Source::Building, field, n, {}};
 }
+// The police boxes and the cafe leave to their building's spot with the diver's own position as
+// his default, whatever the row's default columns hold.
+Spot buildingAtPlayer(int field, int n) {
+    return Spot{Source::BuildingAtPlayer, field, n, {}};
+}
 Spot gate(int field, int n) {
     return Spot{Source::Gate, field, n, {}};
 }
@@ -47,11 +52,11 @@ std::vector<Exit> makeExits() {
     door(36, 35, building(35, 1));
     door(43, 1, building(1, 22));
     door(44, 16, building(16, 18), {});
-    door(6, 1, building(1, 21));
-    door(12, 8, building(8, 7));
-    door(23, 16, building(16, 5));
-    door(32, 26, building(26, 12));
-    door(21, 16, building(16, 1));
+    door(6, 1, buildingAtPlayer(1, 21));
+    door(12, 8, buildingAtPlayer(8, 7));
+    door(23, 16, buildingAtPlayer(16, 5));
+    door(32, 26, buildingAtPlayer(26, 12));
+    door(21, 16, buildingAtPlayer(16, 1));
     door(31, 26, building(26, 4));
     v.push_back({2, "outMC", enter(1, warp(1, "WARP_POS_BACK_CHOCHO")), 0, true});
     door(4, 1, warp(1, "WARP_POS_BACK_TAKARA"));
@@ -293,6 +298,12 @@ Position resolve(const Spot& spot, Tables& tables, int rowField, int rowGate) {
                     tables.getFieldTatemonoDataPlayerY(number, field),
                     tables.getFieldTatemonoDataPlayerDefX(number, field),
                     tables.getFieldTatemonoDataPlayerDefY(number, field)};
+        case Source::BuildingAtPlayer: {
+            const double px = tables.getFieldTatemonoDataPlayerX(number, field);
+            const double py = tables.getFieldTatemonoDataPlayerY(number, field);
+            return {tables.getFieldTatemonoDataFieldX(number, field), tables.getFieldTatemonoDataFieldY(number, field),
+                    px, py, px, py};
+        }
         case Source::Gate:
             return {static_cast<double>(tables.getLockDataFIELD_X(number, field)),
                     static_cast<double>(tables.getLockDataFIELD_Y(number, field)),

@@ -18,6 +18,7 @@ using Position = Pro::Position;
 enum class Source {
     WarpPos,   // a WARP_POS_ constant of the target field's class (`warpPos`)
     Building,  // the FieldTatemonoData row of (field, building): fractions kept
+    BuildingAtPlayer,  // the same row's field and player positions, the player's again as default
     Gate,      // the LockData row of (field, gate): whole numbers
     Area,      // the first FieldAreaData row of the field: fractions kept
 };

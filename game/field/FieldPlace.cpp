@@ -344,7 +344,7 @@ void FieldPlace::stepLadderWarning() {
     auto* point = eventPointVec.size() > 1 ? eventPointVec[1].get() : nullptr;
     if (!point || !checkCollision(*playerMC, *point, LADDER_WARNING_W, LADDER_WARNING_H)) return;
     mainScene->kaiwaStartStoryEnd(LADDER_WARNING_KAIWA, {});
-    mainScene->kaiwaBoxSetNpc({friendMC});
+    kaiwaSetNpc(nullptr, {});
     playSE("SE_bisi");
     mainScene->latchTouchReleased();
 }
@@ -451,10 +451,6 @@ void FieldPlace::playSE(const char* name) {
     main.soundMaster->playSE(name);
 }
 
-rt::DisplayObject* FieldPlace::characterAt(int n) const {
-    if (n < 1 || static_cast<std::size_t>(n) >= characterVec.size()) return nullptr;
-    return characterVec[static_cast<std::size_t>(n)].get();
-}
 rt::DisplayObject* FieldPlace::checkObjectAt(int n) const {
     if (n < 1 || static_cast<std::size_t>(n) >= checkObjectVec.size()) return nullptr;
     return checkObjectVec[static_cast<std::size_t>(n)].get();
@@ -466,28 +462,3 @@ void FieldPlace::hideCharacter(int n) {
     if (auto* h = dynamic_cast<StoryHidden*>(characterAt(n))) h->nonDisp(true);
 }
 
-std::vector<rt::DisplayObject*> FieldPlace::figuresFor(rt::DisplayObject* figure,
-                                                       const std::string& list) const {
-    // Ten slots: the companion, the figure given, then the listed characters; an empty slot
-    // leaves the box's own figure of that place.
-    constexpr std::size_t SLOTS = 10;
-    std::vector<rt::DisplayObject*> out{friendMC};
-    if (figure) out.push_back(figure);
-    std::size_t at = 0;
-    for (;;) {
-        const auto comma = list.find(',', at);
-        const std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-        if (!item.empty()) {
-            if (out.size() == SLOTS) {
-                rt::Log::warning("FieldPlace: the conversation's figures \"" + list + "\" do not fit into " +
-                                 std::to_string(SLOTS) + " places; the rest stay unbound");
-                break;
-            }
-            out.push_back(characterAt(std::atoi(item.c_str())));
-        }
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
-    out.resize(SLOTS, nullptr);
-    return out;
-}

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Weak.h"
 #include "field/FIELD_BASE.h"
 #include "field/FieldMoves.h"
 
@@ -91,6 +90,8 @@ class FieldPlace : public FIELD_BASE {
     void questKaiwaEndFunction();
     void shopKaiwaEndFunction();
     void endNushibattleStartFunction();
+    // The story controller's end of a story conversation that moves no event, for this field.
+    FieldScene::Callback storyNotChangeEnd();
 
     // Runs a move of the table: position, selection, music and area, the new scene, the sound.
     void runMove(const fieldmoves::Move& move, int rowField = 0, int rowGate = 0);
@@ -114,14 +115,15 @@ class FieldPlace : public FIELD_BASE {
     bool bossChallenge(int person, int bossRow, bool turnAfter);
     void ordinaryTalk(int person);
     bool questTalk(int person, bool turnAfter, bool forced);
+    // The person whose conversation just opened: the lender of a borrowed one (reuse flag 99);
+    // it becomes `currentKaiwaChu`, gets its figures and turns.
+    void talkingTo(int person);
 
     // Story helpers on the waiting event.
     bool triggerMatches(const std::string& kind, int number) const;
     bool eventWaiting(int eventKey) const;
     bool eventReachedRow(int eventKey) const;  // the waiting row is at or past the key's row
     void playSE(const char* name);
-    std::vector<rt::DisplayObject*> figuresFor(rt::DisplayObject* figure, const std::string& list) const;
-    rt::DisplayObject* characterAt(int n) const;
     rt::DisplayObject* checkObjectAt(int n) const;
     void hideCheckObject(int n);
     void hideCharacter(int n);
@@ -141,6 +143,4 @@ class FieldPlace : public FIELD_BASE {
 
     const Entry& entry_;
     bool leaving_ = false;
-    // The conversation end callbacks handed out run only while the field lives.
-    rt::Liveness liveness_;
 };

@@ -69,19 +69,9 @@ void FieldPlace::ketteiStart() {
 }
 
 bool FieldPlace::chestStep() {
-    bool any = false;
-    auto open = [this, &any](const std::vector<Node>& list, int n) {
-        if (n < 1 || static_cast<std::size_t>(n) >= list.size()) return;
-        auto* chest = dynamic_cast<FieldChest*>(list[static_cast<std::size_t>(n)].get());
-        if (!chest || chest->disabled()) return;
-        any = true;
-        chest->openStart();
-        mainScene->tapEnabledFlg() = 1;
-        mainScene->setHeaderFooterVisible(false);
-    };
-    open(takarabakoVec, takarabakoFlg);
-    open(takarabakoGoldVec, takarabakoGoldFlg);
-    return any;
+    const bool normal = checkTakarabakoStart();
+    const bool gold = checkTakarabakoGoldStart();
+    return normal || gold;
 }
 
 bool FieldPlace::koteiFishStep() {
@@ -149,7 +139,7 @@ bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
         if (flags[k - 1] != person) continue;
         mainScene->kaiwaStartQuest(k, liveness_.wrap([this] { questKaiwaEndFunction(); }));
         playSE("SE_BUTTON");
-        mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(person), {}));
+        kaiwaSetNpc(characterAt(person), {});
         if (turnAfter) kaiwaFurimukiSyori(person, forced ? 1 : 0);
         return true;
     }
@@ -159,12 +149,16 @@ bool FieldPlace::questTalk(int person, bool turnAfter, bool forced) {
 void FieldPlace::ordinaryTalk(int person) {
     mainScene->kaiwaStart(person, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
     playSE("SE_BUTTON");
+    talkingTo(person);
+}
+
+void FieldPlace::talkingTo(int person) {
     // A person who borrows another's conversation: the box has resolved it to the lender, who
     // then turns, acts and turns back.
     const int lender = characterTukaimawashiFlg(person) == 99 ? mainScene->kaiwaBoxKaiwaId() : 0;
     currentKaiwaChu = lender > 0 ? lender : person;
-    mainScene->kaiwaBoxSetNpc(figuresFor(
-        characterAt(currentKaiwaChu), pro.dataTables.getFieldCharacterDataAnimationTaisyou(currentKaiwaChu)));
+    kaiwaSetNpc(characterAt(currentKaiwaChu),
+                pro.dataTables.getFieldCharacterDataAnimationTaisyou(currentKaiwaChu));
     kaiwaFurimukiSyori(currentKaiwaChu);
 }
 
@@ -200,8 +194,7 @@ bool FieldPlace::personStep() {
         if (entry_.dispatch == D::Uroko) {
             mainScene->kaiwaStart(p, liveness_.wrap([this] { kaiwaEndFunction(); }), 0);
             playSE("SE_BUTTON");
-            mainScene->kaiwaBoxSetNpc(
-                figuresFor(characterAt(p), tables.getFieldCharacterDataAnimationTaisyou(p)));
+            kaiwaSetNpc(characterAt(p), tables.getFieldCharacterDataAnimationTaisyou(p));
             return true;
         }
         if (fieldNo == 26 || fieldNo == 35) {
@@ -247,14 +240,14 @@ bool FieldPlace::layerOnePersonStep() {
         const auto& quests = statusManager.orderQuestVec;
         const bool asked = quests.size() > 1 && !quests[1].empty() && quests[1][0] != SM::QUEST_STAT_IRAIMAE;
         if (!asked || statusManager.cntIkesuFishNum(SM::FISH_NO_SUZUKI) == 0)
-            mainScene->kaiwaStartStoryEnd(1041, {});
+            mainScene->kaiwaStartStoryEnd(1041, storyNotChangeEnd());
         else
             mainScene->startStorySyori(row);
         return true;
     }
     if (eventWaiting(19) && kind == "other" && p == 8) {
         playSE("SE_BUTTON");
-        mainScene->kaiwaStartStoryEnd(1023, {});
+        mainScene->kaiwaStartStoryEnd(1023, storyNotChangeEnd());
         kaiwaFurimukiSyori(p);
         return true;
     }
@@ -263,7 +256,7 @@ bool FieldPlace::layerOnePersonStep() {
         mainScene->kaiwaStartStoryEnd(1024, liveness_.wrap([this] {
             if (auto* one = dynamic_cast<FieldKaitei*>(this)) one->getPopechi2CallBack();
         }));
-        mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(32), {}));
+        kaiwaSetNpc(characterAt(32), {});
         playSE("SE_BUTTON");
         kaiwaFurimukiSyori(p);
         return true;
@@ -277,7 +270,11 @@ bool FieldPlace::layerOnePersonStep() {
             if (bossChallenge(p, boss, false)) return true;
         }
     }
-    if (questTalk(p, true, true)) return true;
+    if (questTalk(p, true, true)) {
+        // Layer 1 treats its quest conversations as its ordinary ones: the person's own figures.
+        talkingTo(p);
+        return true;
+    }
     ordinaryTalk(p);
     switch (p) {
         case 11:
@@ -329,7 +326,10 @@ bool FieldPlace::gateStep() {
         return true;
     }
     setWarpMoveSyori(warpPosGateVec[static_cast<std::size_t>(t)]);
-    if (const int layer = layerOf(fieldNo)) mainScene->setDispStart(layer, fieldNo, a, 0, 0);
+    // The banner names the target area under the layer's number; a place off the layers (the
+    // fourth son's room) names the layer of its own banner.
+    const int layer = isLayer(fieldNo) ? layerOf(fieldNo) : entry_.bannerLayer;
+    if (layer != 0) mainScene->setDispStart(layer, fieldNo, a, 0, 0);
     return true;
 }
 
@@ -412,7 +412,7 @@ bool FieldPlace::objectStep() {
     auto* obj = checkObjectAt(o);
     if (!obj) return false;
     Tables& tables = pro.dataTables;
-    changePlayerMuki(*obj);
+    changePlayerMukiToObject(*obj);
     if (triggerMatches("check", o)) {
         mainScene->startStorySyori(statusManager.getCurrentEventHassei());
         return true;
@@ -426,7 +426,7 @@ bool FieldPlace::objectStep() {
                 if (one) one->getPopechi3CallBack();
             }),
                                        0);
-            mainScene->kaiwaBoxSetNpc(figuresFor(nullptr, {}));
+            kaiwaSetNpc(nullptr, {});
             hideCheckObject(20);
             return true;
         }
@@ -440,12 +440,12 @@ bool FieldPlace::objectStep() {
                                        0);
         } else
             mainScene->kaiwaStartCheck(17, {}, 0);
-        mainScene->kaiwaBoxSetNpc(figuresFor(characterAt(o), list));
+        kaiwaSetNpc(characterAt(o), list);
         return true;
     }
     playSE("SE_BUTTON");
     mainScene->kaiwaStartCheck(o, {}, 0);
-    mainScene->kaiwaBoxSetNpc(figuresFor(entry_.dispatch == D::Cave1 ? characterAt(o) : nullptr, list));
+    kaiwaSetNpc(entry_.dispatch == D::Cave1 ? characterAt(o) : nullptr, list);
     if (fieldNo == SM::FIELD_KAITEI && (o == 19 || o == 24))
         statusManager.checkZissekiGetGuestTalk(SM::ZISSEKI_TALK_PIGS);
     return true;
@@ -471,10 +471,18 @@ void FieldPlace::shopKaiwaEndFunction() {
     shopNo = 0;
 }
 
+FieldScene::Callback FieldPlace::storyNotChangeEnd() {
+    return liveness_.wrap([this] {
+        if (mainScene) mainScene->endEventStoryNotChangeCallBack();
+    });
+}
+
 void FieldPlace::endNushibattleStartFunction() {
     if (mainScene && mainScene->kaiwaBoxCurrentRowId() == 9999) {
         statusManager.setBossStat(bossBattleFlg, SM::BOSS_STAT_BATTLE);
         mainScene->battleStartBoss(bossBattleFlg);
+        // The encounter follows the box: the header and footer stay hidden through it.
+        mainScene->setKaiwaBoxHeaderFooterDispFlg(false);
     } else {
         Tables& tables = pro.dataTables;
         const int row = tables.getFieldAreaDataFieldNoMatchIndex(fieldNo);

@@ -83,6 +83,11 @@ class FieldScene {
     virtual int kaiwaBoxKaiwaId() const = 0;
     // The conversation id of the row the open box shows (9999 on a challenge's accept row), 0 without one.
     virtual int kaiwaBoxCurrentRowId() const = 0;
+    // `headerFooterDispFlg` of the open box: false keeps the header and footer hidden when it closes.
+    virtual void setKaiwaBoxHeaderFooterDispFlg(bool shown) = 0;
+    // The story controller's end of a story conversation that moves the story on by nothing: the
+    // music again, the companion following, taps back and the field's own end of a talk.
+    virtual void endEventStoryNotChangeCallBack() = 0;
     virtual void shopStart(int shopNo) = 0;
     // The scale warp: `urokoWarpStart` asks for it; the field drives `urokoWarpFlg` from there.
     virtual void urokoWarpStart() = 0;

@@ -20,6 +20,7 @@ class MapTakarabakoMC : public rt::MovieClip, public FieldChest {
     MapTakarabakoMC() : MapTakarabakoMC("map_takarabakoMC") {}
 
     bool disabled() const override { return stat == STAT_DISABLED; }
+    bool ready() const override { return stat == STAT_ENABLED; }
     void play_loop() override;
     int& popOpenFlg() override { return popOpenFlg_; }
     int takarabakoNo() const override { return takarabakoNo_; }

@@ -25,10 +25,12 @@ class DeepSeabedWorld : public PlaceWorld {
     int boss(int b) { return w.sm().bossStatVec.at(static_cast<std::size_t>(b)); }
 
     // The story as a player leaves it when `key` waits: every row before it ended and the rest
-    // not begun, the lords of the first four shrines that the story has passed closed, and every
-    // area open.
+    // not begun, the lords of the first four shrines that the story has passed closed, every
+    // area open, and the one-time review request, which a story that far would have shown,
+    // already answered.
     void storyAt(int key) {
         using SM = StatusManager;
+        w.sm().review = 1;
         auto& st = w.sm().eventStatusVec;
         for (int r = 1; r < row(key); ++r) st[static_cast<std::size_t>(r)] = SM::EVENT_STAT_END;
         st[static_cast<std::size_t>(row(key))] = SM::EVENT_STAT_HASSEI;

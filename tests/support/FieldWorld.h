@@ -126,6 +126,7 @@ class TestChest : public rt::MovieClip, public FieldChest {
   public:
     TestChest() : rt::MovieClip("test_map_takarabakoMC") {}
     bool disabled() const override { return off; }
+    bool ready() const override { return !off && opens == 0; }
     void play_loop() override { ++steps; }
     int& popOpenFlg() override { return pop; }
     int takarabakoNo() const override { return no; }
@@ -215,6 +216,8 @@ class TestScene : public FieldScene {
     void kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) override { npcs = figures; }
     int kaiwaBoxKaiwaId() const override { return boxKaiwaId; }
     int kaiwaBoxCurrentRowId() const override { return boxRowId; }
+    void setKaiwaBoxHeaderFooterDispFlg(bool shown) override { note("setKaiwaBoxHeaderFooterDispFlg", shown ? 1 : 0); }
+    void endEventStoryNotChangeCallBack() override { note("endEventStoryNotChangeCallBack", 0); }
     void shopStart(int shop) override { note("shopStart", shop); }
     void urokoWarpStart() override {
         note("urokoWarpStart", 0);

@@ -202,6 +202,12 @@ int MainSceneFieldScene::kaiwaBoxCurrentRowId() const {
     KaiwaBoxPop* box = scene_.kaiwaBoxPop.get();
     return box ? box->getKaiwaDataKaiwaId(box->currentKaiwaNo) : 0;
 }
+void MainSceneFieldScene::setKaiwaBoxHeaderFooterDispFlg(bool shown) {
+    if (KaiwaBoxPop* box = scene_.kaiwaBoxPop.get()) box->headerFooterDispFlg = shown;
+}
+void MainSceneFieldScene::endEventStoryNotChangeCallBack() {
+    scene_.eventController->endEventStoryNotChangeCallBack();
+}
 void MainSceneFieldScene::shopStart(int shopNo) {
     scene_.shopStart(shopNo);
 }

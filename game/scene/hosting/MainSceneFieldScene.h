@@ -63,6 +63,8 @@ class MainSceneFieldScene : public FieldScene {
     void kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) override;
     int kaiwaBoxKaiwaId() const override;
     int kaiwaBoxCurrentRowId() const override;
+    void setKaiwaBoxHeaderFooterDispFlg(bool shown) override;
+    void endEventStoryNotChangeCallBack() override;
     void shopStart(int shopNo) override;
     void urokoWarpStart() override;
     int& urokoWarpFlg() override;

@@ -221,18 +221,21 @@ TEST_F(FieldKaiteiArrivalTest, TheFirstArrivalRecordsWhereThePeopleStandAndNoLat
     const double first = w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.front()));
     FieldKaitei& again = build();
     again.characterAt(t.getFieldCharacterDataCharacterNo(rows.front()))->setX(first + 500);
-    again.recordCharacterPositions();
+    again.recordPositions();
     EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.front())), first);
 
-    // A person missing from the layout is skipped; the rows after it are still recorded.
+    // A person missing from the layout ends the record: the rows before it are recorded, those
+    // from it on are not, and the record is not tried again.
+    ASSERT_GE(rows.size(), 3u);
+    const int missing = rows[1];
     w.sm().charaZahyouFlgVec[1] = 0;
     for (int r : rows) w.sm().setCharacterZahyou(r, -1, -1);
-    again.characterVec.at(static_cast<std::size_t>(t.getFieldCharacterDataCharacterNo(rows.front()))) =
-        nullptr;
-    again.recordCharacterPositions();
-    EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.front())), -1);
-    EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.back())),
-                     again.characterAt(t.getFieldCharacterDataCharacterNo(rows.back()))->x());
+    again.characterVec.at(static_cast<std::size_t>(t.getFieldCharacterDataCharacterNo(missing))) = nullptr;
+    again.recordPositions();
+    EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.front())),
+                     again.characterAt(t.getFieldCharacterDataCharacterNo(rows.front()))->x());
+    EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(missing)), -1);
+    EXPECT_DOUBLE_EQ(w.sm().charaZahyouXVec.at(static_cast<std::size_t>(rows.back())), -1);
     EXPECT_EQ(w.sm().charaZahyouFlgVec[1], 1);
 }
 

@@ -51,8 +51,11 @@ class FieldPlaceTest : public FieldWorld {
         for (auto& s : sm().eventStatusVec) s = s == SM::EVENT_STAT_HASSEI ? SM::EVENT_STAT_END : s;
         sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = SM::EVENT_STAT_HASSEI;
     }
-    void noneWaiting() {
-        for (auto& s : sm().eventStatusVec) s = s == SM::EVENT_STAT_HASSEI ? SM::EVENT_STAT_END : s;
+    // The story past every key: every row ended but the last, which waits for good.
+    void storyPastEveryKey() {
+        auto& st = sm().eventStatusVec;
+        for (std::size_t r = 1; r + 1 < st.size(); ++r) st[r] = SM::EVENT_STAT_END;
+        st.back() = SM::EVENT_STAT_HASSEI;
     }
     Pos lock(int field, int gate) {
         return fieldmoves::resolve({fieldmoves::Source::Gate, field, gate, {}}, pro().dataTables);
@@ -223,7 +226,7 @@ TEST_F(FieldPlaceTest, GatesOpenFromTheirPriceAndTheSave) {
     for (const Shown& s :
          {Shown{row111 - 1, false}, Shown{row111, true}, Shown{row111 + 1, true}, Shown{0, false}}) {
         fresh();
-        noneWaiting();
+        for (auto& st : sm().eventStatusVec) st = SM::EVENT_STAT_END;
         if (s.waitingRow > 0)
             sm().eventStatusVec[static_cast<std::size_t>(s.waitingRow)] = SM::EVENT_STAT_HASSEI;
         auto f = place(1, numbered("gate_", "test_gate", 16));
@@ -287,7 +290,7 @@ TEST_F(FieldPlaceTest, AreaLinesAreStrictAndChainsFollowTheirRows) {
 TEST_F(FieldPlaceTest, LayerOneBuildingsEnterShopTalkOrStayLocked) {
     auto setUpLayer = [this] {
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         auto f = place(1, numbered("tatemono_", "test_tatemono", 22));
         f->gateTaikiFlg = 0;
         return f;
@@ -344,7 +347,7 @@ TEST_F(FieldPlaceTest, LayerOneBuildingsEnterShopTalkOrStayLocked) {
         f->ketteiStart();
         EXPECT_EQ(scene.calls.back(), "kaiwaStart(90001,1)");
         EXPECT_FALSE(f->leaving());
-        noneWaiting();
+        storyPastEveryKey();
         pro().currentBGMName = "BGM_town01";
         f->ketteiStart();
         EXPECT_EQ(pro().getSelectFieldNo(), 5);
@@ -374,7 +377,7 @@ TEST_F(FieldPlaceTest, DeeperLayersShopsShrinesAndLadders) {
     };
     for (const auto& c : cases) {
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         pro().currentBGMName = "BGM_layer";
         auto f = place(c.field, numbered("tatemono_", "test_tatemono", 18));
         f->gateTaikiFlg = 0;
@@ -506,7 +509,7 @@ TEST_F(FieldPlaceTest, EveryBuildingCaseOfTheFiveLayers) {
     for (const auto& c : cases) {
         const std::string at = "field " + std::to_string(c.field) + " building " + std::to_string(c.building);
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         pro().currentBGMName = "BGM_layer";
         auto f = place(c.field, numbered("tatemono_", "test_tatemono", 22));
         ASSERT_NE(f, nullptr) << at;
@@ -619,7 +622,10 @@ TEST_F(FieldPlaceTest, ABossIsRefusedAtATenthOfLifeAndOfferedAtOneMore) {
         if (c.offered) {  // the accept row starts the battle
             scene.boxRowId = 9999;
             scene.lastEnd();
-            EXPECT_EQ(scene.calls.back(), "battleStartBoss(1)");
+            ASSERT_GE(scene.calls.size(), 2u);
+            EXPECT_EQ(scene.calls[scene.calls.size() - 2], "battleStartBoss(1)");
+            // The encounter follows the box: it keeps the header and footer hidden.
+            EXPECT_EQ(scene.calls.back(), "setKaiwaBoxHeaderFooterDispFlg(0)");
             EXPECT_EQ(sm().bossStatVec[boss], SM::BOSS_STAT_BATTLE);
             EXPECT_EQ(f->bossBattleFlg, 0);
         }
@@ -692,7 +698,7 @@ TEST_F(FieldPlaceTest, TheStoryEventBeatsTheQuestAndTheFirstOfTwoSlotsHandsOver)
     }
     {
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         auto f = place(5, numbered("character_", "test_chara", 4));
         f->orderQuest2Flg = 4;
         f->orderQuest3Flg = 4;
@@ -771,7 +777,7 @@ TEST_F(FieldPlaceTest, TheLaboratoryWarpsBackToTheLayerItWasEnteredFrom) {
     }
     // The story form of layer 1 ends without a move.
     fresh();
-    noneWaiting();
+    storyPastEveryKey();
     auto f = place<FieldLayer>(1, numbered("gate_", "test_gate", 16));
     f->eventUrokoWarpFlg = 1;
     scene.warpFlg = 1;
@@ -801,7 +807,7 @@ TEST_F(FieldPlaceTest, TheLaboratorysDoorsTalkWhileShutAndLeadIntoTheirRoomsAndI
     };
     for (const auto& c : cases) {
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         for (int n = 1; n <= 5; ++n) sm().tobiraKagiVec.at(static_cast<std::size_t>(n)) = 0;
         sm().tobiraKagiVec.at(static_cast<std::size_t>(std::min(c.building, 5))) = c.doorOpen;
         sm().getItem4Vec.at(static_cast<std::size_t>(8 + std::min(c.building, 5))) = c.keyInBag;
@@ -837,7 +843,7 @@ TEST_F(FieldPlaceTest, TheLaboratoryPlaysEventOneHundredTwelveOnArrivalAndNothin
         if (c.waiting > 0)
             waitFor(c.waiting);
         else
-            noneWaiting();
+            storyPastEveryKey();
         auto f = place<FieldLaboratory>(37, {}, lock(37, 1));
         const std::string start = "startStorySyori(" + std::to_string(sm().getEventNoIndex(112)) + ")";
         const bool started = std::find(scene.calls.begin(), scene.calls.end(), start) != scene.calls.end();
@@ -859,7 +865,7 @@ TEST_F(FieldPlaceTest, ShrineReturnsCloseTheChapter) {
     };
     for (const Case& c : {Case{1, 1, 2, 6}, Case{8, 3, 3, 7}, Case{26, 11, 5, 9}, Case{21, 8, 4, 8}}) {
         fresh();
-        noneWaiting();
+        storyPastEveryKey();
         sm().bossStatVec[static_cast<std::size_t>(c.boss)] = SM::BOSS_STAT_VICTORY;
         std::shared_ptr<FieldPlace> f;
         if (FieldPlace::isLayer(c.field))
@@ -1019,7 +1025,9 @@ TEST_F(FieldPlaceTest, PeopleFollowTheWaitingEvent) {
         auto f = place(1, numbered("character_", "test_chara", 65));
         f->standByKaiwaIdx = 65;
         f->ketteiStart();
-        EXPECT_TRUE(has("kaiwaStartStoryEnd(1041,0)"));
+        EXPECT_TRUE(has("kaiwaStartStoryEnd(1041,0)+end"));
+        scene.lastEnd();  // the story controller's end that moves no event
+        EXPECT_EQ(scene.calls.back(), "endEventStoryNotChangeCallBack(0)");
     }
 }
 
@@ -1064,7 +1072,7 @@ TEST_F(FieldPlaceTest, ObjectsAreExaminedOrStartTheirEventAndTheHarpoonComesFirs
     EXPECT_EQ(w.soundsPlayed("SE_BUTTON"), buttons + 1);
 
     fresh();
-    noneWaiting();
+    storyPastEveryKey();
     auto layer = place(1, numbered("checkObject_", "test_check", 5));
     layer->standByCheckExIdx = 1;
     layer->standByCheckObjectIdx = 5;
@@ -1116,7 +1124,7 @@ TEST_F(FieldPlaceTest, ChestsAndBonusesTakeTheirNumbers) {
 }
 
 TEST_F(FieldPlaceTest, HooksOnTheCurrentFieldAreChecked) {
-    noneWaiting();
+    storyPastEveryKey();
     sm().bossStatVec[3] = SM::BOSS_STAT_VICTORY;
     auto layer2 = place<FieldLayer>(8, {});
     EXPECT_TRUE(fieldhooks::call(layer2.get(), "nextFieldFunction"));
@@ -1137,7 +1145,7 @@ TEST_F(FieldPlaceTest, HooksOnTheCurrentFieldAreChecked) {
 }
 
 TEST_F(FieldPlaceTest, AConversationEndingAfterItsFieldIsGoneDoesNothing) {
-    noneWaiting();
+    storyPastEveryKey();
     auto f = place(1, numbered("tatemono_", "test_tatemono", 4));
     f->gateTaikiFlg = 0;
     f->standByTatemonoId = 4;

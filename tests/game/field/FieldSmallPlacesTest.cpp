@@ -174,7 +174,10 @@ TEST_F(FieldSmallPlacesTest, LaddersThreeAndFourWarnOnlyBetweenTheEndsOfKeys58An
         EXPECT_EQ(w.soundsPlayed("SE_bisi"), bisi + (c.warns ? 1 : 0)) << at;
         EXPECT_EQ(calls("latchTouchReleased(0)"), c.warns ? 1 : 0) << at;
         if (c.warns) {
-            EXPECT_EQ(scene.npcs, std::vector<rt::DisplayObject*>{f->friendMC}) << at;
+            // The companion alone: nine empty places keep the box's own figures.
+            std::vector<rt::DisplayObject*> companionAlone(10, nullptr);
+            companionAlone[0] = f->friendMC;
+            EXPECT_EQ(scene.npcs, companionAlone) << at;
         }
         EXPECT_FALSE(f->leaving()) << at;
     }
