@@ -120,6 +120,8 @@ class FIELD_BASE : public MainSceneField {
         return friendMC ? friendMC->shared_from_this() : nullptr;
     }
     rt::MovieClip* encountMark() const override;
+    // The guide arrow while one is shown: the story switches it off while its conversations play.
+    FieldGuideArrow* guideArrow() const override { return guideYajirushiMC; }
 
     // Story-state reloads: the key locks of the buildings from the building table and the story.
     void setTatemonoKagi();

@@ -13,6 +13,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/PlayerMC.h"
+#include "npc/NpcCharacter.h"
 
 namespace {
 using SM = StatusManager;

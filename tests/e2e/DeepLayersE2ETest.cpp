@@ -11,12 +11,20 @@
 #include <vector>
 
 #include "Main.h"
+#include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
+#include "Pop/BattleResultPop.h"
+#include "Pop/LevelUpPop.h"
+#include "mc/BattleButtonMC.h"
+#include "mc/BattleFieldMC.h"
+#include "mc/HpGageMC.h"
+#include "engine/display/TextField.h"
 #include "Pop/KaiwaBoxPop.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
+#include "lib/CurveAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
@@ -27,6 +35,7 @@
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/PlaceWorld.h"
+#include "support/TableText.h"
 #include "support/TalkThrough.h"
 #include "support/Taps.h"
 #include "system/SceneController.h"
@@ -159,6 +168,160 @@ TEST_F(DeepLayersE2E, EachPirateBattleIsOpenedByTalkingToAPirateOnceItsEventWait
     }
 }
 
+// Each pirate gang's battle accepted, fought and won as a player does. Accepting keeps the header
+// and footer hidden from the box's close through the encounter mark into the battle; closing the
+// won result starts the victory's fade with the result's buttons untouchable, the life gauge
+// showing the diver's life, and the gang's fish shadow gone from the layer (on layers 2 and 3 put
+// out of the way of the victory scene).
+// The pirates' fish of layers 2 to 4 made weak and easy to aim at, so that the win comes soon.
+class PirateWinE2E : public DeepLayersE2E {
+  protected:
+    void SetUp() override {
+        auto rows = testsupport::shippedRows("FishData.txt");
+        for (auto& row : rows) {
+            if (row.empty() || row[0].empty()) continue;
+            const int no = std::atoi(row[0].c_str());
+            if (no != 50 && no != 121 && no != 295) continue;
+            row[7] = "0";   // power
+            row[8] = "1";   // layout
+            row[9] = "18";  // speed
+            row[10] = std::to_string(CurveAnimHelper::ANIM_CENTER_STOP_8);
+            row[3] = "1";   // level
+            row[6] = "10";  // life
+        }
+        w.tables["FishData.txt"] = testsupport::joinRows(rows);
+        DeepLayersE2E::SetUp();
+    }
+};
+
+TEST_F(PirateWinE2E, APirateGangWonLeavesWithItsFishShadow) {
+    struct Case {
+        int field, area, key, bossRow, shadow;
+        bool moves;
+        double x, y;
+    };
+    const Case cases[] = {{SM::FIELD_KAITEI_02, 19, 25, 2, 57, true, 9872.5, 2189.1},
+                          {SM::FIELD_KAITEI_03, 20, 38, 4, 35, true, 390, 840.8},
+                          {SM::FIELD_KAITEI_04, 30, 68, 10, 3, false, 0, 0}};
+    Tables& t = w.pro().dataTables;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("boss " + std::to_string(c.bossRow));
+        storyAt(c.key);
+        w.sm().setGgachaKaihouStat(t.getFieldDataName(c.field)[0] - '0');
+        w.sm().setBossStat(c.bossRow, SM::BOSS_STAT_STANDBY);
+        playAt(c.field, 4500, 800, c.area);
+        const int pirate = t.getBattleEventDataCharaNo1(c.bossRow);
+        ASSERT_TRUE(standBesidePerson(pirate, c.area));
+        auto& shadow = *field->characterVec.at(static_cast<std::size_t>(c.shadow));
+        ASSERT_FALSE(dynamic_cast<FieldCharacter&>(shadow).storyHidden());
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(testsupport::talkThrough(w.h, *scene).front(), t.getBattleEventDataSaisyo(c.bossRow));
+        // From the box's close through the encounter mark the bars stay hidden.
+        int shownAt = -1;
+        for (int f = 0; f < 120 && !scene->battlePop; ++f) {
+            if (shownAt < 0 && (scene->headerMC->visible() || scene->footerMC->visible())) shownAt = f;
+            w.h.step();
+        }
+        ASSERT_NE(scene->battlePop, nullptr) << "the accepted challenge starts the battle";
+        EXPECT_EQ(shownAt, -1) << "the header or footer came back in frame " << shownAt;
+        EXPECT_EQ(w.sm().bossStatVec.at(static_cast<std::size_t>(c.bossRow)), SM::BOSS_STAT_BATTLE);
+        const testsupport::AimedBattle fight = testsupport::fightAiming(w.h, *scene);
+        ASSERT_TRUE(fight.won) << fight.throws << " throws";
+        // Closing the result: the victory's fade begins and the shadow leaves at once.
+        for (int f = 0; f < 600 && !(scene->battleResultPop && scene->battleResultPop->closeBtn->visible() &&
+                                     scene->battleResultPop->closeBtn->mouseEnabled() && !scene->levelUpPop);
+             ++f) {
+            if (scene->levelUpPop && scene->levelUpPop->closeBtn->visible() && scene->levelUpPop->stat == 1)
+                tapOn(w.h, *scene->levelUpPop->closeBtn);
+            w.h.step();
+        }
+        ASSERT_NE(scene->battleResultPop, nullptr);
+        BattleResultPop& result = *scene->battleResultPop;
+        tapOn(w.h, *result.closeBtn);
+        w.h.step(2);
+        ASSERT_NE(scene->fadeMC, nullptr) << "the victory's fade";
+        if (scene->battleResultPop) {
+            EXPECT_FALSE(scene->battleResultPop->closeBtn->mouseEnabled());
+            EXPECT_FALSE(scene->battleResultPop->shareBtn->mouseEnabled());
+        }
+        EXPECT_EQ(scene->hpGageMC->hpText->text(),
+                  std::to_string(w.sm().playerLife) + "/" + std::to_string(w.sm().playerLifeMax));
+        EXPECT_TRUE(dynamic_cast<FieldCharacter&>(shadow).storyHidden()) << "the fish shadow is gone";
+        EXPECT_FALSE(shadow.visible());
+        if (c.moves) {
+            EXPECT_DOUBLE_EQ(shadow.x(), c.x);
+            EXPECT_DOUBLE_EQ(shadow.y(), c.y);
+        }
+        // The victory's event follows the fade.
+        for (int f = 0; f < 200 && stat(t.getBattleEventDataHasseiEventNo(c.bossRow)) != SM::EVENT_STAT_KAISHI;
+             ++f)
+            w.h.step();
+        EXPECT_EQ(stat(t.getBattleEventDataHasseiEventNo(c.bossRow)), SM::EVENT_STAT_KAISHI);
+        EXPECT_TRUE(dynamic_cast<FieldCharacter&>(shadow).storyHidden());
+    }
+}
+
+// Layer 2's pirates' fish made too strong to beat: every throw missed costs the diver his life.
+class PirateLossE2E : public DeepLayersE2E {
+  protected:
+    void SetUp() override {
+        auto rows = testsupport::shippedRows("FishData.txt");
+        for (auto& row : rows) {
+            if (row.empty() || row[0] != "50") continue;
+            row[7] = "10";  // power
+            row[6] = "999";  // life
+        }
+        w.tables["FishData.txt"] = testsupport::joinRows(rows);
+        DeepLayersE2E::SetUp();
+    }
+};
+
+// The pirates' challenge accepted and lost, the defeat given up: the boss waits for its rematch
+// and its defeat's words play. They end the conversation and nothing else: a story event left
+// running in the save (its conversation cut short) is neither ended nor followed by the next.
+TEST_F(PirateLossE2E, ALostBossBattlesWordsEndNothingElse) {
+    Tables& t = w.pro().dataTables;
+    storyAt(25);
+    w.sm().setGgachaKaihouStat(2);
+    w.sm().setBossStat(SM::BOSS_KAIZOKU_2, SM::BOSS_STAT_STANDBY);
+    const int running = row(25) - 1;
+    w.sm().eventStatusVec.at(static_cast<std::size_t>(running)) = SM::EVENT_STAT_KAISHI;
+    playAt(SM::FIELD_KAITEI_02, 4500, 800, 19);
+    ASSERT_TRUE(standBesidePerson(t.getBattleEventDataCharaNo1(SM::BOSS_KAIZOKU_2), 19));
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    testsupport::talkThrough(w.h, *scene);
+    for (int f = 0; f < 120 && !scene->battlePop; ++f) w.h.step();
+    ASSERT_NE(scene->battlePop, nullptr);
+    // Throws that miss, until the diver has fallen.
+    for (int f = 0; f < 6000 && scene->battlePop && !scene->battleLosePop; ++f) {
+        BattlePop& b = *scene->battlePop;
+        const auto& bf = *b.battleFieldMC;
+        const bool ready = b.hanteiStat == BattlePop::HANTEI_TAIKI && b.tapBtn->mouseEnabled();
+        if (ready && testsupport::judgedDistance(b) > bf.niceCircleR + bf.gosaNum + 5) {
+            const rt::Point at = testsupport::centreOf(*b.tapBtn);
+            w.h.pointerDown(at.x, at.y);
+            w.h.step();
+            w.h.pointerUp(at.x, at.y);
+        }
+        w.h.step();
+    }
+    ASSERT_NE(scene->battleLosePop, nullptr) << "the diver never fell";
+    const std::vector<int> story = w.sm().eventStatusVec;
+    w.h.step(10);
+    tapOn(w.h, *scene->battleLosePop->akirameruBtn);
+    for (int f = 0; f < 120 && !scene->kaiwaBoxPop; ++f) w.h.step();
+    EXPECT_EQ(boss(SM::BOSS_KAIZOKU_2), SM::BOSS_STAT_REVENGE_STANBY);
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, t.getBattleEventDataMake(SM::BOSS_KAIZOKU_2));
+    testsupport::talkThrough(w.h, *scene);
+    w.h.step(5);
+    EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(w.sm().eventStatusVec, story) << "the defeat's words moved the story";
+    EXPECT_EQ(stat(25), SM::EVENT_STAT_HASSEI) << "the challenge waits for its rematch";
+}
+
 // A save at each talk of layer 3's story: the person the waiting event names can be stood beside
 // with nothing else taking the action button, and the press starts the event.
 TEST_F(DeepLayersE2E, EachTalkOfLayerThreesStoryCanBeStartedFromItsSave) {
@@ -221,7 +384,8 @@ TEST_F(DeepLayersE2E, TheSixthSeaweedStartsItsEventOnlyAfterItsConversationClose
 // three fixed fish is walked up to, hunted and won; the first win plays conversation 3013, the
 // second 3014, and the third starts the quest's event (key 45) in the first frame with neither
 // the battle nor a conversation open. Each win closes its boss, flags its fish, hides the fish
-// with the seaweed it guards and gives two emerald seaweeds.
+// with the seaweed it guards and gives two emerald seaweeds; once its talk has ended, the
+// objective pin over each fish won is gone and those over the others stand.
 TEST_F(DeepLayersE2E, TheThreeFixedFishWonGiveTheirTalksAndThenTheQuestsEvent) {
     storyAt(45);
     w.sm().setGgachaKaihouStat(3);  // the third layer's chapter, whose conversations play
@@ -254,6 +418,12 @@ TEST_F(DeepLayersE2E, TheThreeFixedFishWonGiveTheirTalksAndThenTheQuestsEvent) {
             EXPECT_EQ(testsupport::talkThrough(w.h, *scene), (std::vector<int>{talks[i]}));
             w.h.step(10);
             EXPECT_EQ(stat(45), SM::EVENT_STAT_HASSEI) << "the quest waits for the other fish";
+            const rt::MovieClip* pins[] = {scene->mokutekiPinMC.get(), scene->mokutekiPin2MC.get(),
+                                           scene->mokutekiPin3MC.get()};
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_NE(pins[k], nullptr) << "pin " << k + 1;
+                EXPECT_EQ(pins[k]->visible(), k > i) << "the pin over fixed fish " << 32 + k;
+            }
         } else {
             // The quest's event starts in the first frame with the battle gone and no
             // conversation open, not before.

@@ -45,6 +45,7 @@
 #include "mc/QuestContainerMC.h"
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
+#include "npc/NpcMCBase.h"
 #include "scene/MainScene.h"
 #include "scene/hosting/MainSceneFieldScene.h"
 #include "scene/hosting/MainSceneStory.h"
@@ -119,6 +120,26 @@ class FieldActingE2E : public ::testing::Test {
             else
                 tap(*box.kaiwaBoxMC);
         }
+    }
+    // The story with `key` waiting: every row before it ended, the rest not begun.
+    void waitingAt(int key) {
+        auto& st = w.sm().eventStatusVec;
+        const auto at = static_cast<std::size_t>(w.sm().getEventNoIndex(key));
+        for (std::size_t r = 1; r < st.size(); ++r)
+            st[r] = r < at ? SM::EVENT_STAT_END : r == at ? SM::EVENT_STAT_HASSEI : SM::EVENT_STAT_HASSEIMAE;
+        w.sm().review = 1;
+    }
+    // Plays the layer with the diver beside person n (below him, then to his sides), until the
+    // action button offers to talk to him; false when no side does.
+    bool standBesidePerson(int n, int area) {
+        const auto& who = *field->characterVec.at(static_cast<std::size_t>(n));
+        const double px = who.x(), py = who.y();
+        for (auto [dx, dy] : {std::pair{0.0, 60.0}, {-60.0, 0.0}, {60.0, 0.0}}) {
+            playAt(px + dx, py + dy, area);
+            w.h.step(3);
+            if (field->standByKaiwaIdx == n) return true;
+        }
+        return false;
     }
     bool called(const std::string& call) const {
         return std::find(scene->neighbourCalls.begin(), scene->neighbourCalls.end(), call) !=
@@ -562,6 +583,29 @@ TEST_F(FieldActingE2E, AChestOpensAndThenWaitsOnItsCountdown) {
     EXPECT_EQ(chest->currentFrame(), 1);
 }
 
+// The action button's dispatch run again while the chest is opening (the opening hides the
+// button, but the gold chest's paid confirmation starts a chest the same way) leaves the opening
+// to play on: its timeline is not started again and the bars and taps are left as they are.
+TEST_F(FieldActingE2E, AChestAlreadyOpeningIsNotOpenedAgain) {
+    w.sm().takarabakoNormalTimeVec.at(1) = -1;
+    playAt(377.5, 2440, 2);
+    auto* chest = dynamic_cast<MapTakarabakoMC*>(field->takarabakoVec.at(1).get());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(walkTowards(chest->x(), chest->y(), [&] { return field->takarabakoFlg != 0; }));
+    w.h.step();
+    pressAction();
+    ASSERT_EQ(chest->stat, MapTakarabakoMC::STAT_OPEN);
+    w.h.step(10);
+    const int frame = chest->currentFrame();
+    ASSERT_GT(frame, 2);
+    scene->tapEnabledFlg = 0;  // as if the scene had let go of the taps
+    field->ketteiStart();
+    EXPECT_EQ(chest->currentFrame(), frame) << "the opening was started again";
+    EXPECT_EQ(scene->tapEnabledFlg, 0);
+    for (int i = 0; i < 90 && !scene->takarabakoPop; ++i) w.h.step();
+    EXPECT_NE(scene->takarabakoPop, nullptr) << "the one opening hands over at its pop";
+}
+
 TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {
     // The hunt shop is building 4 of the town, its door at (3320.4, 3110.25); the diver starts at
     // the town's own spot. The shop's key opens with a later story key; here it is opened as that
@@ -710,6 +754,144 @@ TEST_F(FieldActingE2E, TheMarketMansTalkAtKey15LeadsThroughTheFirstBoardToTalk10
     for (int i = 0; i < 20 && scene->kaiwaBoxPop; ++i) w.h.step();
     EXPECT_EQ(scene->kaiwaBoxPop, nullptr);
     EXPECT_TRUE(board.closeBtn->visible()) << "the close button comes back";
+}
+
+// The guide arrow stands while the waiting event's talk is ahead; talking to the person the event
+// names starts its conversation, and with it the arrow goes from the field.
+TEST_F(FieldActingE2E, TheGuideArrowGoesWhenTheWaitingEventsTalkStarts) {
+    waitingAt(7);  // a talk with person 3 of this layer
+    w.sm().guideDisp = 1;
+    w.sm().guideEnd = 0;
+    playAt(4000, 3400, 3);
+    auto* arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->visible());
+    ASSERT_TRUE(standBesidePerson(3, 3));
+    arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->visible());
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, w.pro().dataTables.getEventDataEventId(w.sm().getEventNoIndex(7)));
+    w.h.step(2);
+    EXPECT_FALSE(arrow->visible()) << "the arrow over the conversation";
+    EXPECT_FALSE(field->guideYajirushiMC->guideFlg());
+}
+
+// A field built while a story event runs and none waits (a rebuild in the middle of an event):
+// no event key counts as reached, so every key-locked house stays shut. The hunt shop, locked
+// until key 20, shows its lock and answers the action button with its locked words, not with its
+// keeper's greeting and the shop.
+TEST_F(FieldActingE2E, AFieldBuiltWhileAnEventRunsKeepsItsKeyLocksShut) {
+    waitingAt(17);
+    w.sm().eventStatusVec.at(static_cast<std::size_t>(w.sm().getEventNoIndex(17))) = SM::EVENT_STAT_KAISHI;
+    ASSERT_EQ(w.sm().getCurrentEventHassei(), SM::BLANK_NO);
+    playAt(4000, 3400, 3);
+    BuildingMCBase& shop = *field->tatemonoVec.at(4);
+    EXPECT_TRUE(shop.kagiKakaruFlg);
+    ASSERT_NE(shop.getChildByName("kagi"), nullptr);
+    EXPECT_TRUE(shop.getChildByName("kagi")->visible()) << "the shop shows its lock";
+    ASSERT_TRUE(walkTowards(
+        3320.4, 3110.25, [&] { return field->standByTatemonoId == 4; }, 600));
+    w.h.step();
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, 90001) << "the locked words";
+    for (int i = 0; i < 30 && scene->kaiwaBoxPop; ++i) {
+        w.h.step(12);
+        if (scene->kaiwaBoxPop) tap(*scene->kaiwaBoxPop->kaiwaBoxMC);
+    }
+    for (int i = 0; i < 40 && scene->kaiwaBoxPop; ++i) w.h.step();
+    EXPECT_EQ(scene->itemShopPop, nullptr) << "no shop opens";
+}
+
+// The two people of the first layer whose waiting event only asks for something else say so in
+// words that move the story on by nothing: the fourth son (key 19) and the market's clerk while
+// no quest is taken (key 114). Talked to from below, each turns to the diver; when the words end
+// he turns back to his own facing, the field takes taps again and the waiting event still waits.
+TEST_F(FieldActingE2E, WordsThatMoveNoEventEndWithThePersonTurningBack) {
+    struct Case {
+        int key, person, kaiwa;
+    };
+    for (const Case& c : {Case{19, 8, 1023}, Case{114, 65, 1041}}) {
+        SCOPED_TRACE("person " + std::to_string(c.person));
+        waitingAt(c.key);
+        w.sm().orderQuestVec.at(1).at(0) = SM::QUEST_STAT_IRAIMAE;
+        playAt(4000, 3400, 3);
+        ASSERT_TRUE(standBesidePerson(c.person, 3));
+        auto& person = dynamic_cast<NpcMCBase&>(*field->characterVec.at(static_cast<std::size_t>(c.person)));
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, c.kaiwa);
+        EXPECT_NE(person.moveFlg, NpcMCBase::STEP_UE_TAIKI) << "he turned to the diver";
+        for (int i = 0; i < 30 && scene->kaiwaBoxPop; ++i) {
+            w.h.step(12);
+            if (scene->kaiwaBoxPop) tap(*scene->kaiwaBoxPop->kaiwaBoxMC);
+        }
+        ASSERT_EQ(scene->kaiwaBoxPop, nullptr);
+        // Back to the facing of his table row: away from the viewer, or sideways to that side.
+        const bool side = person.defHoukou == "left" || person.defHoukou == "right";
+        EXPECT_EQ(person.moveFlg, side ? NpcMCBase::STEP_YOKO_TAIKI : NpcMCBase::STEP_UE_TAIKI)
+            << "back to his own facing, " << person.defHoukou;
+        if (side) {
+            EXPECT_EQ(person.figure().scaleX(), person.defHoukou == "left" ? 1 : -1);
+        }
+        EXPECT_EQ(scene->tapEnabledFlg, 0);
+        EXPECT_EQ(w.sm().getCurrentEventHassei(), w.sm().getEventNoIndex(c.key));
+    }
+}
+
+// A quest given by a person of the first layer: its hand-over conversation gets the person and
+// the people of the person's "アニメーション対象" list as its figures, as his ordinary words do
+// (person 44 of the town names person 43).
+TEST_F(FieldActingE2E, ALayerOneQuestTalkGetsThePersonsOwnFigures) {
+    waitingAt(17);
+    auto& slot = w.sm().orderQuestVec.at(1);
+    slot.at(0) = SM::QUEST_STAT_SINKOU;
+    slot.at(1) = 1;
+    slot.at(4) = 1;
+    slot.at(5) = SM::FIELD_KAITEI;
+    slot.at(6) = 44;
+    playAt(4000, 3400, 3);
+    ASSERT_EQ(field->orderQuest1Flg, 44);
+    ASSERT_TRUE(standBesidePerson(44, 3));
+    pressAction();
+    ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+    KaiwaBoxPop& box = *scene->kaiwaBoxPop;
+    EXPECT_EQ(box.syutokusakiNo, KaiwaBoxPop::KAIWA_QUEST);
+    EXPECT_EQ(box.npc[1].lock().get(), field->friendMC) << "the companion first";
+    EXPECT_EQ(box.npc[2].lock().get(), field->characterVec.at(44).get()) << "the person";
+    EXPECT_EQ(box.npc[3].lock().get(), field->characterVec.at(43).get()) << "his listed person";
+    EXPECT_EQ(field->currentKaiwaChu, 44);
+}
+
+// Turning toward an examined object compares whole-number differences: 30.5 px to the right of a
+// sign counts as 30 and the diver keeps his facing; 31 px turns him left to face it.
+TEST_F(FieldActingE2E, TheTurnTowardAnExaminedObjectComparesWholeNumbers) {
+    struct Case {
+        double dx;
+        bool turns;
+    };
+    for (const Case& c : {Case{30.5, false}, Case{31, true}}) {
+        SCOPED_TRACE(c.dx);
+        playAt(4000, 3400, 3);
+        const auto& sign = *field->checkObjectVec.at(1);
+        playAt(sign.x() + c.dx, sign.y(), 3);
+        w.h.step(3);
+        ASSERT_EQ(field->standByCheckObjectIdx, 1);
+        ASSERT_EQ(field->standByKaiwaIdx, 0);
+        auto& diver = dynamic_cast<PlayerMC&>(*field->playerMC);
+        const int before = diver.moveFlg;
+        ASSERT_NE(before, PlayerMC::STEP_YOKO_TAIKI);
+        pressAction();
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        if (c.turns) {
+            EXPECT_EQ(diver.moveFlg, PlayerMC::STEP_YOKO_TAIKI);
+            EXPECT_EQ(diver.scaleX(), 1) << "facing left";
+        } else {
+            EXPECT_EQ(diver.moveFlg, before) << "no turn";
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // the riddle fish's event waiting for any open box to close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +45,23 @@ class LayerArrivalsE2E : public testsupport::DeepSeabedWorld {
     void waitForBox(int limit = 120) {
         for (int i = 0; i < limit && !scene->kaiwaBoxPop; ++i) w.h.step();
     }
+    // The scene of play asked for a field, stepped until it has been built, before its first frame
+    // of play (the curtain still up): null when none was built within `limit` frames.
+    MainScene* builtBeforeItsFirstFrame(int fieldNo, double x, double y, int area, int limit = 600) {
+        std::vector<std::weak_ptr<rt::DisplayObject>> before;
+        for (int k = 0; k < w.root->numChildren(); ++k) before.push_back(w.root->getChildAt(k)->weak_from_this());
+        askFor(fieldNo, x, y, area);
+        for (int i = 0; i < limit; ++i) {
+            w.h.step();
+            for (int k = 0; k < w.root->numChildren(); ++k) {
+                auto* s = dynamic_cast<MainScene*>(w.root->getChildAt(k));
+                const bool old = std::any_of(before.begin(), before.end(),
+                                             [s](const auto& b) { return b.lock().get() == s; });
+                if (s && !old && s->fieldMC) return s;
+            }
+        }
+        return nullptr;
+    }
     bool shows(int checkObject, const char* part) {
         auto* o = dynamic_cast<rt::DisplayObjectContainer*>(
             field->checkObjectVec.at(static_cast<std::size_t>(checkObject)).get());
@@ -50,6 +69,47 @@ class LayerArrivalsE2E : public testsupport::DeepSeabedWorld {
         return p && p->visible();
     }
 };
+
+// What an arrival on the deeper layers or in the cafe starts is open before the first frame of
+// play: the built scene already shows its conversation when the curtain rises.
+TEST_F(LayerArrivalsE2E, ArrivalScenesAreOpenBeforeTheFirstFrame) {
+    Tables& t = w.pro().dataTables;
+    struct Case {
+        const char* what;
+        int key;     // the waiting event
+        int boss;    // a boss in the state below, 0 for none
+        int bossStat;
+        int field, area, gachaStage;
+        int kaiwa;  // 0: the waiting event's own conversation
+    };
+    const Case cases[] = {
+        {"layer 2's introduction", 23, 0, 0, SM::FIELD_KAITEI_02, 11, 2, 0},
+        {"the return after shrine 2", 37, SM::BOSS_HOKORA_2, SM::BOSS_STAT_VICTORY, SM::FIELD_KAITEI_02, 11, 2,
+         2024},
+        {"layer 3's introduction", 37, 0, 0, SM::FIELD_KAITEI_03, 20, 3, 0},
+        {"the return after shrine 3, in the cafe", 58, SM::BOSS_HOKORA_3, SM::BOSS_STAT_VICTORY,
+         SM::FIELD_KAITEI_03, 21, 3, 3034},
+        {"layer 4's introduction", 66, 0, 0, SM::FIELD_KAITEI_04, 30, 4, 0},
+        {"layer 4's pirates' victory resumed", 68, SM::BOSS_KAIZOKU_4, SM::BOSS_STAT_VICTORY_MAE,
+         SM::FIELD_KAITEI_04, 30, 4, 0},
+        {"layer 5's introduction", 84, 0, 0, SM::FIELD_KAITEI_05, 40, 5, 0},
+        {"the fish god's aftermath", 90, 0, 0, SM::FIELD_KAITEI_05, 40, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storyAt(c.key);
+        for (int b : {SM::BOSS_HOKORA_3, SM::BOSS_KAIZOKU_4}) w.sm().setBossStat(b, SM::BOSS_STAT_TAIKI);
+        if (c.boss) w.sm().setBossStat(c.boss, c.bossStat);
+        w.sm().setGgachaKaihouStat(c.gachaStage);
+        MainScene* built = builtBeforeItsFirstFrame(c.field, 4500, 800, c.area);
+        ASSERT_NE(built, nullptr);
+        ASSERT_NE(built->kaiwaBoxPop, nullptr) << "no conversation before the first frame";
+        EXPECT_EQ(built->kaiwaBoxPop->kaiwaId, c.kaiwa ? c.kaiwa : t.getEventDataEventId(row(c.key)));
+        arrived(built->fieldMC->fieldNo, 1);
+        ASSERT_NE(scene->kaiwaBoxPop, nullptr);
+        EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, c.kaiwa ? c.kaiwa : t.getEventDataEventId(row(c.key)));
+    }
+}
 
 // Where a player stands and what starts on arriving on layer 2, by the story's state; an arrival
 // the scripts do not concern keeps the position it came with.
