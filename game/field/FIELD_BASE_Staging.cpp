@@ -60,7 +60,8 @@ void FIELD_BASE::winBossStart(int bossNo) {
         if (statusManager.eventWinFishVec[i] == 1) ++won;
     // With all three won the field starts the story of the three fish itself.
     if (won == 1 || won == 2)
-        mainScene->kaiwaStartStoryEnd(won == 1 ? 3013 : 3014, liveness_.wrap([this] { wakameRefreshFunction(); }));
+        mainScene->kaiwaStartStoryEnd(won == 1 ? 3013 : 3014,
+                                      liveness_.wrap([this] { wakameRefreshFunction(); }));
 }
 
 void FIELD_BASE::wakameRefreshFunction() {
@@ -95,8 +96,8 @@ bool FIELD_BASE::VictoryMaeSetUp(int bossNo) {
     const int key = t.getBattleEventDataHasseiEventNo(bossNo);
     const int row = key > 0 ? statusManager.getEventNoIndex(key) : SM::BLANK_NO;
     if (row == SM::BLANK_NO || t.getEventDataKey(row) != key) {
-        rt::Log::warning("FIELD_BASE: boss " + std::to_string(bossNo) + " names event " + std::to_string(key) +
-                         ", which no row has; its scene waits");
+        rt::Log::warning("FIELD_BASE: boss " + std::to_string(bossNo) + " names event " +
+                         std::to_string(key) + ", which no row has; its scene waits");
         return false;
     }
     if (mainScene) mainScene->startStorySyori(row);

@@ -140,7 +140,8 @@ rt::DisplayObject* FIELD_BASE::characterAt(int n) const {
     return characterVec[static_cast<std::size_t>(n)].get();
 }
 
-std::vector<rt::DisplayObject*> FIELD_BASE::figuresFor(rt::DisplayObject* figure, const std::string& list) const {
+std::vector<rt::DisplayObject*> FIELD_BASE::figuresFor(rt::DisplayObject* figure,
+                                                       const std::string& list) const {
     constexpr std::size_t SLOTS = 10;
     std::vector<rt::DisplayObject*> out{friendMC};
     if (figure) out.push_back(figure);

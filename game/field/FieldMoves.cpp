@@ -301,8 +301,12 @@ Position resolve(const Spot& spot, Tables& tables, int rowField, int rowGate) {
         case Source::BuildingAtPlayer: {
             const double px = tables.getFieldTatemonoDataPlayerX(number, field);
             const double py = tables.getFieldTatemonoDataPlayerY(number, field);
-            return {tables.getFieldTatemonoDataFieldX(number, field), tables.getFieldTatemonoDataFieldY(number, field),
-                    px, py, px, py};
+            return {tables.getFieldTatemonoDataFieldX(number, field),
+                    tables.getFieldTatemonoDataFieldY(number, field),
+                    px,
+                    py,
+                    px,
+                    py};
         }
         case Source::Gate:
             return {static_cast<double>(tables.getLockDataFIELD_X(number, field)),

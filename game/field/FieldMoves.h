@@ -16,11 +16,11 @@ using Position = Pro::Position;
 
 // Where an arrival spot comes from.
 enum class Source {
-    WarpPos,   // a WARP_POS_ constant of the target field's class (`warpPos`)
-    Building,  // the FieldTatemonoData row of (field, building): fractions kept
+    WarpPos,           // a WARP_POS_ constant of the target field's class (`warpPos`)
+    Building,          // the FieldTatemonoData row of (field, building): fractions kept
     BuildingAtPlayer,  // the same row's field and player positions, the player's again as default
-    Gate,      // the LockData row of (field, gate): whole numbers
-    Area,      // the first FieldAreaData row of the field: fractions kept
+    Gate,              // the LockData row of (field, gate): whole numbers
+    Area,              // the first FieldAreaData row of the field: fractions kept
 };
 // A spot. For a gate case `field` or `number` 0 take the pressed gate's own LockData target
 // field or target gate.

@@ -461,4 +461,3 @@ void FieldPlace::hideCheckObject(int n) {
 void FieldPlace::hideCharacter(int n) {
     if (auto* h = dynamic_cast<StoryHidden*>(characterAt(n))) h->nonDisp(true);
 }
-

@@ -14,20 +14,20 @@
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
-#include "Pop/LevelUpPop.h"
-#include "mc/BattleButtonMC.h"
-#include "mc/BattleFieldMC.h"
-#include "mc/HpGageMC.h"
-#include "engine/display/TextField.h"
 #include "Pop/KaiwaBoxPop.h"
+#include "Pop/LevelUpPop.h"
 #include "Tables.h"
 #include "check/CheckMCBase.h"
+#include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
 #include "field/FieldClasses.h"
 #include "lib/CurveAnimHelper.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/BattleButtonMC.h"
+#include "mc/BattleFieldMC.h"
+#include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "scene/MainScene.h"
 #include "support/AimedThrows.h"
@@ -254,8 +254,8 @@ TEST_F(PirateWinE2E, APirateGangWonLeavesWithItsFishShadow) {
             EXPECT_DOUBLE_EQ(shadow.y(), c.y);
         }
         // The victory's event follows the fade.
-        for (int f = 0; f < 200 && stat(t.getBattleEventDataHasseiEventNo(c.bossRow)) != SM::EVENT_STAT_KAISHI;
-             ++f)
+        for (int f = 0;
+             f < 200 && stat(t.getBattleEventDataHasseiEventNo(c.bossRow)) != SM::EVENT_STAT_KAISHI; ++f)
             w.h.step();
         EXPECT_EQ(stat(t.getBattleEventDataHasseiEventNo(c.bossRow)), SM::EVENT_STAT_KAISHI);
         EXPECT_TRUE(dynamic_cast<FieldCharacter&>(shadow).storyHidden());
@@ -269,7 +269,7 @@ class PirateLossE2E : public DeepLayersE2E {
         auto rows = testsupport::shippedRows("FishData.txt");
         for (auto& row : rows) {
             if (row.empty() || row[0] != "50") continue;
-            row[7] = "10";  // power
+            row[7] = "10";   // power
             row[6] = "999";  // life
         }
         w.tables["FishData.txt"] = testsupport::joinRows(rows);

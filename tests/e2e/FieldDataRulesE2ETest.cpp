@@ -100,7 +100,9 @@ TEST_F(FieldDataRulesE2E, ThePositionRecordEndsAtThePersonTheLayoutLacks) {
     changeRows(
         "FieldCharacterData.txt",
         // The fifth of layer 2's rows names a person the layout does not place.
-        [&](const std::vector<std::string>& row) { return num(row, 1) == SM::FIELD_KAITEI_02 && ++seen == 5; },
+        [&](const std::vector<std::string>& row) {
+            return num(row, 1) == SM::FIELD_KAITEI_02 && ++seen == 5;
+        },
         [&](std::vector<std::string>& row) {
             missingRow = num(row, 0);
             row[4] = "999";
@@ -133,11 +135,13 @@ TEST_F(FieldDataRulesE2E, AWarpInsideTheFourthSonsRoomNamesItsArea) {
     constexpr int AREA = 12;
     changeRows(
         "LockData.txt",
-        [](const std::vector<std::string>& row) { return num(row, 3) == SM::FIELD_UNIQUE_YONNAN && num(row, 4) == 1; },
+        [](const std::vector<std::string>& row) {
+            return num(row, 3) == SM::FIELD_UNIQUE_YONNAN && num(row, 4) == 1;
+        },
         [](std::vector<std::string>& row) {
-            row[12] = "1";                     // to its own spot,
-            row[13] = std::to_string(AREA);    // in the town's area,
-            row[14] = "";                      // in this room
+            row[12] = "1";                   // to its own spot,
+            row[13] = std::to_string(AREA);  // in the town's area,
+            row[14] = "";                    // in this room
         });
     startGame();
     storyAt(34, 2);

@@ -49,7 +49,8 @@ class LayerArrivalsE2E : public testsupport::DeepSeabedWorld {
     // of play (the curtain still up): null when none was built within `limit` frames.
     MainScene* builtBeforeItsFirstFrame(int fieldNo, double x, double y, int area, int limit = 600) {
         std::vector<std::weak_ptr<rt::DisplayObject>> before;
-        for (int k = 0; k < w.root->numChildren(); ++k) before.push_back(w.root->getChildAt(k)->weak_from_this());
+        for (int k = 0; k < w.root->numChildren(); ++k)
+            before.push_back(w.root->getChildAt(k)->weak_from_this());
         askFor(fieldNo, x, y, area);
         for (int i = 0; i < limit; ++i) {
             w.h.step();
@@ -76,16 +77,16 @@ TEST_F(LayerArrivalsE2E, ArrivalScenesAreOpenBeforeTheFirstFrame) {
     Tables& t = w.pro().dataTables;
     struct Case {
         const char* what;
-        int key;     // the waiting event
-        int boss;    // a boss in the state below, 0 for none
+        int key;   // the waiting event
+        int boss;  // a boss in the state below, 0 for none
         int bossStat;
         int field, area, gachaStage;
         int kaiwa;  // 0: the waiting event's own conversation
     };
     const Case cases[] = {
         {"layer 2's introduction", 23, 0, 0, SM::FIELD_KAITEI_02, 11, 2, 0},
-        {"the return after shrine 2", 37, SM::BOSS_HOKORA_2, SM::BOSS_STAT_VICTORY, SM::FIELD_KAITEI_02, 11, 2,
-         2024},
+        {"the return after shrine 2", 37, SM::BOSS_HOKORA_2, SM::BOSS_STAT_VICTORY, SM::FIELD_KAITEI_02, 11,
+         2, 2024},
         {"layer 3's introduction", 37, 0, 0, SM::FIELD_KAITEI_03, 20, 3, 0},
         {"the return after shrine 3, in the cafe", 58, SM::BOSS_HOKORA_3, SM::BOSS_STAT_VICTORY,
          SM::FIELD_KAITEI_03, 21, 3, 3034},

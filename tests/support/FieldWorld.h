@@ -216,7 +216,9 @@ class TestScene : public FieldScene {
     void kaiwaBoxSetNpc(const std::vector<rt::DisplayObject*>& figures) override { npcs = figures; }
     int kaiwaBoxKaiwaId() const override { return boxKaiwaId; }
     int kaiwaBoxCurrentRowId() const override { return boxRowId; }
-    void setKaiwaBoxHeaderFooterDispFlg(bool shown) override { note("setKaiwaBoxHeaderFooterDispFlg", shown ? 1 : 0); }
+    void setKaiwaBoxHeaderFooterDispFlg(bool shown) override {
+        note("setKaiwaBoxHeaderFooterDispFlg", shown ? 1 : 0);
+    }
     void endEventStoryNotChangeCallBack() override { note("endEventStoryNotChangeCallBack", 0); }
     void shopStart(int shop) override { note("shopStart", shop); }
     void urokoWarpStart() override {
