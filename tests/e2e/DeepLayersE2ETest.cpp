@@ -38,6 +38,7 @@
 #include "support/TableText.h"
 #include "support/TalkThrough.h"
 #include "support/Taps.h"
+#include "support/WeakFish.h"
 #include "system/SceneController.h"
 
 namespace {
@@ -168,32 +169,20 @@ TEST_F(DeepLayersE2E, EachPirateBattleIsOpenedByTalkingToAPirateOnceItsEventWait
     }
 }
 
+// The pirates' fish of layers 2 to 4 made weak and easy to aim at, so that the win comes soon.
+class PirateWinE2E : public DeepLayersE2E {
+  protected:
+    void SetUp() override {
+        w.tables["FishData.txt"] = testsupport::weakFishData({50, 121, 295});
+        DeepLayersE2E::SetUp();
+    }
+};
+
 // Each pirate gang's battle accepted, fought and won as a player does. Accepting keeps the header
 // and footer hidden from the box's close through the encounter mark into the battle; closing the
 // won result starts the victory's fade with the result's buttons untouchable, the life gauge
 // showing the diver's life, and the gang's fish shadow gone from the layer (on layers 2 and 3 put
 // out of the way of the victory scene).
-// The pirates' fish of layers 2 to 4 made weak and easy to aim at, so that the win comes soon.
-class PirateWinE2E : public DeepLayersE2E {
-  protected:
-    void SetUp() override {
-        auto rows = testsupport::shippedRows("FishData.txt");
-        for (auto& row : rows) {
-            if (row.empty() || row[0].empty()) continue;
-            const int no = std::atoi(row[0].c_str());
-            if (no != 50 && no != 121 && no != 295) continue;
-            row[7] = "0";   // power
-            row[8] = "1";   // layout
-            row[9] = "18";  // speed
-            row[10] = std::to_string(CurveAnimHelper::ANIM_CENTER_STOP_8);
-            row[3] = "1";   // level
-            row[6] = "10";  // life
-        }
-        w.tables["FishData.txt"] = testsupport::joinRows(rows);
-        DeepLayersE2E::SetUp();
-    }
-};
-
 TEST_F(PirateWinE2E, APirateGangWonLeavesWithItsFishShadow) {
     struct Case {
         int field, area, key, bossRow, shadow;

@@ -52,6 +52,7 @@
 #include "support/GameWorld.h"
 #include "support/PadWalk.h"
 #include "support/Taps.h"
+#include "support/WeakFish.h"
 #include "system/SaveValue.h"
 #include "system/SceneController.h"
 
@@ -67,19 +68,8 @@ constexpr int AREA4_FISH[] = {15, 32, 33, 34, 35, 39, 41, 43, 40, 42, 28, 30};
 class FieldActingE2E : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto rows = testsupport::shippedRows("FishData.txt");
-        for (auto& row : rows) {
-            if (row.empty() || row[0].empty()) continue;
-            const int no = std::atoi(row[0].c_str());
-            if (std::find(std::begin(AREA4_FISH), std::end(AREA4_FISH), no) == std::end(AREA4_FISH)) continue;
-            row[7] = "0";   // power
-            row[8] = "1";   // layout
-            row[9] = "18";  // speed
-            row[10] = std::to_string(CurveAnimHelper::ANIM_CENTER_STOP_8);
-            row[3] = "1";   // level
-            row[6] = "10";  // life
-        }
-        w.tables["FishData.txt"] = testsupport::joinRows(rows);
+        w.tables["FishData.txt"] =
+            testsupport::weakFishData(std::vector<int>(std::begin(AREA4_FISH), std::end(AREA4_FISH)));
         MainSettings s;
         s.mainSceneClass = Main::gameMainScene();
         w.start(s);
