@@ -242,12 +242,16 @@ TEST_F(PirateWinE2E, APirateGangWonLeavesWithItsFishShadow) {
             EXPECT_DOUBLE_EQ(shadow.x(), c.x);
             EXPECT_DOUBLE_EQ(shadow.y(), c.y);
         }
+        w.h.step(12);
+        shot("pirates-won-" + std::to_string(c.bossRow) + "-fade.png");
         // The victory's event follows the fade.
         for (int f = 0;
              f < 200 && stat(t.getBattleEventDataHasseiEventNo(c.bossRow)) != SM::EVENT_STAT_KAISHI; ++f)
             w.h.step();
         EXPECT_EQ(stat(t.getBattleEventDataHasseiEventNo(c.bossRow)), SM::EVENT_STAT_KAISHI);
         EXPECT_TRUE(dynamic_cast<FieldCharacter&>(shadow).storyHidden());
+        w.h.step(24);
+        shot("pirates-won-" + std::to_string(c.bossRow) + "-victory.png");
     }
 }
 

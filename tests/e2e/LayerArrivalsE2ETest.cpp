@@ -109,6 +109,8 @@ TEST_F(LayerArrivalsE2E, ArrivalScenesAreOpenBeforeTheFirstFrame) {
         arrived(built->fieldMC->fieldNo, 1);
         ASSERT_NE(scene->kaiwaBoxPop, nullptr);
         EXPECT_EQ(scene->kaiwaBoxPop->kaiwaId, c.kaiwa ? c.kaiwa : t.getEventDataEventId(row(c.key)));
+        w.h.step(24);
+        shot("arrival-" + std::to_string(&c - cases) + ".png");
     }
 }
 
