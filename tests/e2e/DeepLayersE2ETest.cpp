@@ -287,19 +287,7 @@ TEST_F(PirateLossE2E, ALostBossBattlesWordsEndNothingElse) {
     testsupport::talkThrough(w.h, *scene);
     for (int f = 0; f < 120 && !scene->battlePop; ++f) w.h.step();
     ASSERT_NE(scene->battlePop, nullptr);
-    // Throws that miss, until the diver has fallen.
-    for (int f = 0; f < 6000 && scene->battlePop && !scene->battleLosePop; ++f) {
-        BattlePop& b = *scene->battlePop;
-        const auto& bf = *b.battleFieldMC;
-        const bool ready = b.hanteiStat == BattlePop::HANTEI_TAIKI && b.tapBtn->mouseEnabled();
-        if (ready && testsupport::judgedDistance(b) > bf.niceCircleR + bf.gosaNum + 5) {
-            const rt::Point at = testsupport::centreOf(*b.tapBtn);
-            w.h.pointerDown(at.x, at.y);
-            w.h.step();
-            w.h.pointerUp(at.x, at.y);
-        }
-        w.h.step();
-    }
+    testsupport::missUntilTheDefeat(w.h, *scene);
     ASSERT_NE(scene->battleLosePop, nullptr) << "the diver never fell";
     const std::vector<int> story = w.sm().eventStatusVec;
     w.h.step(10);

@@ -88,6 +88,23 @@ inline AimedBattle fightAiming(rt::Headless& h, MainScene& scene, int limit = 60
     return out;
 }
 
+// Throws that miss, let go when the fish will be judged beyond the nice circle and its margin,
+// until the diver has fallen and the scene has opened the defeat dialog (or `limit` frames pass).
+inline void missUntilTheDefeat(rt::Headless& h, MainScene& scene, int limit = 6000) {
+    for (int i = 0; i < limit && scene.battlePop && !scene.battleLosePop; ++i) {
+        BattlePop& b = *scene.battlePop;
+        const BattleFieldMC& f = *b.battleFieldMC;
+        if (b.hanteiStat == BattlePop::HANTEI_TAIKI && b.tapBtn->mouseEnabled() &&
+            judgedDistance(b) > f.niceCircleR + f.gosaNum + 5) {
+            const rt::Point at = centreOf(*b.tapBtn);
+            h.pointerDown(at.x, at.y);
+            h.step();
+            h.pointerUp(at.x, at.y);
+        }
+        h.step();
+    }
+}
+
 // Closes the open victory result as a player does: a level-up shown and closed, a companion's word
 // on it tapped through, then the result's own close button. True once it is closed.
 inline bool closeTheResult(rt::Headless& h, MainScene& scene, int limit = 1500) {

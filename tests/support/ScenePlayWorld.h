@@ -20,6 +20,7 @@
 #include "mc/BattleFieldMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "scene/MainScene.h"
+#include "support/AimedThrows.h"
 #include "support/BattleWorld.h"
 #include "support/SmallSeabed.h"
 #include "support/Taps.h"
@@ -109,15 +110,7 @@ class ScenePlayWorld : public battletest::BattleWorld {
         throwWhen([rn](double d) { return d > rn + 5; });
     }
     // Misses until the diver falls and the scene opens the defeat dialog.
-    void missUntilTheDefeat() {
-        for (int k = 0; k < 30 && !scene->battleLosePop; ++k) {
-            throwAMiss();
-            for (int i = 0; i < 60 && scene->battlePop &&
-                            scene->battlePop->hanteiStat != BattlePop::HANTEI_TAIKI && !scene->battleLosePop;
-                 ++i)
-                w.h.step();
-        }
-    }
+    void missUntilTheDefeat() { testsupport::missUntilTheDefeat(w.h, *scene); }
     static battletest::FishRow weakFish() {
         return {.power = 0,
                 .layout = 1,
