@@ -11,6 +11,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "lib/Pro.h"
 #include "lib/StatusManagerShared.h"
 #include "system/BaseSharedObject.h"
 #include "system/SaveValue.h"
@@ -571,7 +572,38 @@ void StatusManager::dataLoadStart() {
         playerLife = playerLifeMax;
     }
 
+    fitStartPlace();
     loadOrderQuestVec();
+}
+
+void StatusManager::fitStartPlace() {
+    if (!pro_) return;
+    Tables& t = pro_->dataTables;
+    const int lastField = static_cast<int>(t.rows(Tables::Table::FIELD).size()) - 1;
+    auto fieldHeld = [&](int f) { return f >= 1 && f <= lastField && t.getFieldDataFieldNo(f) == f; };
+    // The first row of an area number, or 0; an area of 0 is read as area 1 when play resumes.
+    auto areaRow = [&](int a) {
+        const int area = a == 0 ? 1 : a;
+        const int row = t.getFieldAreaDataAreaNoMatchIndex(area);
+        return row >= 1 && t.getFieldAreaDataAreaNo(row) == area ? row : 0;
+    };
+    const int savedField = playerFieldNo;
+    const int savedArea = playerAreaNo;
+    const int row = areaRow(savedArea);
+    if (fieldHeld(savedField) && row) return;
+
+    const int entry = fieldHeld(savedField) ? t.getFieldAreaDataFieldNoMatchIndex(savedField) : BLANK_NO;
+    if (entry >= 1 && t.getFieldAreaDataAreaNo(entry) > 0) {
+        playerAreaNo = t.getFieldAreaDataAreaNo(entry);
+    } else if (!fieldHeld(savedField) && row && fieldHeld(t.getFieldAreaDataFieldNo(row))) {
+        playerFieldNo = t.getFieldAreaDataFieldNo(row);
+    } else {
+        playerFieldNo = FIELD_KAITEI;
+        playerAreaNo = 1;
+    }
+    logWarning("dataLoadStart() @ the start place, field " + std::to_string(savedField) + " area " +
+               std::to_string(savedArea) + ", is not in the tables; field " + std::to_string(playerFieldNo) +
+               " area " + std::to_string(playerAreaNo) + " taken");
 }
 
 void StatusManager::dataSave() {

@@ -698,7 +698,8 @@ class StatusManager {
     // Loads the saved game from `so` when it holds one (`loadOK` 1), else makes a new game;
     // then a boss caught in battle by the last stop is put to revenge stand-by. `pro` is the
     // hub that owns the model (its tables answer the event-key search and the level table);
-    // the model reads nothing of it while it is built.
+    // while the model is built it reads only the field and area tables, to hold the saved
+    // start place to a place that exists.
     explicit StatusManager(BaseSharedObject& so, Pro* pro = nullptr);
     StatusManager(const StatusManager&) = delete;
     StatusManager& operator=(const StatusManager&) = delete;
@@ -708,7 +709,10 @@ class StatusManager {
     // Reads every save key into its field. A save may come from another device or an older
     // layout: a key that is missing or of the wrong type, a vector of another length and a
     // value out of its range take the new-game value (a vector is padded or cut element by
-    // element), with a log line, and nothing else is touched.
+    // element), with a log line, and nothing else is touched. A start field or area that the
+    // field and area tables do not hold is taken to the field's first area (a seabed layer's
+    // entry), else to the area's own field, else to the first field's area 1, with a log
+    // line: play could not resume there.
     void dataLoadStart();
     // Puts every field under its key into the store's `data`, `loadOK` as 1; does not flush.
     void dataSave();
@@ -1003,6 +1007,7 @@ class StatusManager {
     Pro* pro_;
     bool flushFailing_ = false;  // to log a run of failed writes once
 
+    void fitStartPlace();
     void ownSoubi(std::vector<int>& owned, int itemNo, int remove, void (StatusManager::*family)(int),
                   std::string_view op);
     // Adds step (or subtracts -step) to the five achievements from first.

@@ -1,6 +1,7 @@
 // The game-state hub: where the next scene of play arrives, the regeneration rate, the flags
 // that scenes leave for each other, and the small operations on the model the title relies on.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameStateFixture.h"
@@ -45,7 +46,6 @@ TEST_F(ProTest, FirstMoveResumesAtTheArrivalPointOfTheSavedArea) {
         {"2", 2, {-200.5, -201, 202, 203, 204, 205}},
         {"11", 11, {-300.5, -301, 302, 303, 304, 305}},  // area 11 is on row 3
         {"0", 1, {-100.5, -101, 102, 103, 104, 105}},    // area 0 reads as 1
-        {"40", 40, {-100.5, -101, 102, 103, 104, 105}},  // no row has area 40: row 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
@@ -57,6 +57,42 @@ TEST_F(ProTest, FirstMoveResumesAtTheArrivalPointOfTheSavedArea) {
         EXPECT_EQ(pro->getSelectFieldNo(), 16);
         EXPECT_EQ(pro->getCurrentAreaNo(), c.currentArea);
         EXPECT_EQ(pro->nextMovePosVec, c.pos);
+    }
+}
+
+// A saved place the tables do not hold cannot be built: the load takes it to one they hold, the
+// field's first area, else the area's own field, else the first field's area 1, and the game
+// resumes at that area's arrival point.
+TEST_F(ProTest, AStartPlaceTheTablesDoNotHoldResumesAtAPlaceTheyHold) {
+    struct Case {
+        const char* field;
+        const char* area;
+        int fieldNo;
+        int areaNo;
+        Pro::Position pos;
+    };
+    const Case cases[] = {
+        {"100", "11", 1, 11, {-300.5, -301, 302, 303, 304, 305}},  // no field 100: area 11's field
+        {"50", "2", 1, 2, {-200.5, -201, 202, 203, 204, 205}},     // one past the last field
+        {"100", "40", 1, 1, {-100.5, -101, 102, 103, 104, 105}},   // neither is held
+        {"1", "40", 1, 1, {-100.5, -101, 102, 103, 104, 105}},     // no area 40: field 1's first
+        {"16", "40", 1, 1, {-100.5, -101, 102, 103, 104, 105}},    // field 16 has no area at all
+        {"8", "11", 8, 11, {-300.5, -301, 302, 303, 304, 305}},    // both held: as saved
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "/" + c.area);
+        store = std::make_unique<testsupport::MemorySaveStore>();
+        savedStart(c.field, c.area);
+        auto pro = makePro();
+        pro->setFirstMove();
+        EXPECT_EQ(pro->getSelectFieldNo(), c.fieldNo);
+        EXPECT_EQ(pro->getCurrentAreaNo(), c.areaNo);
+        EXPECT_EQ(pro->nextMovePosVec, c.pos);
+        // The place held is what the next save writes.
+        pro->statusManager.onFlush();
+        pro->statusManager.play_loop();
+        EXPECT_EQ(store->disk.get("playerFieldNo"), SaveValue(c.fieldNo));
+        EXPECT_EQ(store->disk.get("playerAreaNo"), SaveValue(c.areaNo));
     }
 }
 

@@ -241,12 +241,12 @@ TEST_F(StoryEventTest, DoorsOpenOnceAndStayOpen) {
 
 TEST_F(StoryEventTest, NextStartPosIsSaved) {
     build();
-    sm().nextStartPos(8, 3);
+    sm().nextStartPos(8, 11);  // a place the tables hold, or the load would take another
     EXPECT_TRUE(dirty());
     save();
     restartRules();
     EXPECT_EQ(sm().playerFieldNo, 8);
-    EXPECT_EQ(sm().playerAreaNo, 3);
+    EXPECT_EQ(sm().playerAreaNo, 11);
 }
 
 }  // namespace
