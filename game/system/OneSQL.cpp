@@ -294,6 +294,15 @@ OneSQL::OneSQL(std::string appPrefix, Environment env)
 
 OneSQL::~OneSQL() = default;
 
+std::string OneSQL::masterProblem(const std::filesystem::path& file) {
+    rt::SqlConnection c;
+    if (auto s = c.open(file, rt::SqlConnection::Mode::ReadOnly); !s) return s.error().text();
+    auto problems = c.integrityCheck(true);
+    if (!problems) return problems.error().text();
+    if (!problems->empty()) return "damaged: " + problems->front();
+    return {};
+}
+
 rt::FileRef OneSQL::storageFile(const std::string& name) const {
     return env_.storage->file(rt::FileRoot::Storage, name).value();
 }
@@ -303,6 +312,22 @@ namespace {
 // A failure that says nothing of the save's content: it cannot be written now.
 bool cannotWriteNow(const rt::SqlError& error) {
     return error.isBusy() || error.isReadOnly() || error.isDiskFull();
+}
+
+// What the save table of a database holds: no row at all, rows without a game, or a game.
+enum class TableHolds { NoRows, NoGame, Game };
+rt::SqlResult<TableHolds> tableHolds(rt::SqlConnection& c, const std::string& table) {
+    auto any = c.execute("SELECT 1 FROM " + table + " LIMIT 1");
+    if (!any) return rt::fail(any.error());
+    if (any->size() == 0) return TableHolds::NoRows;
+    auto game = c.execute("SELECT value, type FROM " + table + " WHERE key = ?",
+                          rt::SqlPositionalParams{std::string(OneSQL::GAME_KEY)});
+    if (!game) return rt::fail(game.error());
+    if (game->size() != 1 || !std::holds_alternative<std::string>(game->begin()->value("type")))
+        return TableHolds::NoGame;
+    // Read as the game state reads it.
+    auto v = OneSQL::decode(game->begin()->value("value"), game->begin()->text("type"));
+    return v && v->toInt() == 1 ? TableHolds::Game : TableHolds::NoGame;
 }
 
 }  // namespace
@@ -354,6 +379,19 @@ OneSQL::WriteOpening OneSQL::openWrite() {
         saveHoldsNothing_ = tables->empty();
         return fail("no save table while a backup exists");
     }
+    // A save that held a game and now reads as none would start a new game, and the next
+    // backup would copy it over the player's: while the backup holds a game, such a save is
+    // damaged. Without rows it holds nothing that taking the backup would lose.
+    if (hasTable) {
+        auto holds = tableHolds(connIns_, tableName_);
+        if (!holds) return failWith(holds.error());
+        if (*holds != TableHolds::Game && backupHoldsGame()) {
+            saveHoldsNothing_ = *holds == TableHolds::NoRows;
+            return fail(saveHoldsNothing_ ? "no rows while the backup holds a game"
+                                          : "no game (" + std::string(GAME_KEY) +
+                                                " missing or not 1) while the backup holds one");
+        }
+    }
     auto mode = connIns_.execute("PRAGMA journal_mode = WAL");
     if (!mode) return failWith(mode.error());
     if (mode->empty() || mode->begin()->text(std::size_t{0}) != "wal")
@@ -389,6 +427,11 @@ void OneSQL::_open() {
     if (!connMaster_.isOpen() && (master_->exists() || env_.masterRequired)) {
         if (auto s = connMaster_.open(master_->path(), rt::SqlConnection::Mode::ReadOnly); !s) {
             logError("_open() @ master copy: " + s.error().text());
+            openErrFlg_ = OPEN_ERR_MASTER;
+        } else if (const std::string why = masterProblem(master_->path()); !why.empty()) {
+            // SQLite opens any file and fails only where it reads: a damaged copy is found now.
+            logError("_open() @ master copy " + master_->name() + ": " + why);
+            connMaster_.close();
             openErrFlg_ = OPEN_ERR_MASTER;
         }
     }
@@ -465,6 +508,14 @@ OneSQL::Holds OneSQL::backupHolds() const {
     return table->empty() ? Holds::Nothing : Holds::Save;
 }
 
+bool OneSQL::backupHoldsGame() const {
+    if (backupHolds() != Holds::Save) return false;
+    rt::SqlConnection c;
+    if (auto s = c.open(backup_->path(), rt::SqlConnection::Mode::ReadOnly); !s) return false;
+    auto holds = tableHolds(c, tableName_);
+    return holds && *holds == TableHolds::Game;
+}
+
 void OneSQL::removeWithSidecars(const rt::FileRef& file) const {
     for (const char* tail : {"", "-wal", "-shm", "-journal"}) {
         rt::FileRef f = storageFile(file.name() + tail);
@@ -519,6 +570,10 @@ bool OneSQL::copyToBackup() {
         auto problems = check.integrityCheck(true);
         if (!problems) return fail(problems.error().text());
         if (!problems->empty()) return fail("the copy is damaged: " + problems->front());
+        // The backup keeps the last game the player reached by playing.
+        auto holds = tableHolds(check, tableName_);
+        if ((!holds || *holds != TableHolds::Game) && backupHoldsGame())
+            return fail("the save holds no game; the backup keeps the one it holds");
     }
     if (auto s = staging.copyTo(*backup_, true); !s) return fail(s.error().text());
     removeWithSidecars(staging);

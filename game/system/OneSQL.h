@@ -9,6 +9,7 @@
 // sync of the log, so it survives a crash or power loss, and a killed process leaves either
 // the whole flush or none of it.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,14 @@ class OneSQL {
     static constexpr std::size_t MAX_VALUE_BYTES = std::size_t{1} << 20;
     static constexpr std::size_t MAX_VALUE_ELEMENTS = std::size_t{1} << 16;
 
+    // The row that every save of a played game holds as 1 (the game state's record of a saved
+    // game). A save whose table has rows but not this one holds no game.
+    static constexpr std::string_view GAME_KEY = "loadOK";
+
+    // What is wrong with a master copy: empty when it is a sound database (an empty file is an
+    // empty database), else why it is not, in a few words.
+    static std::string masterProblem(const std::filesystem::path& file);
+
     // The prefix names the files and the table, so it must be a plain identifier.
     OneSQL(std::string appPrefix, Environment env);
     ~OneSQL();
@@ -111,16 +120,18 @@ class OneSQL {
 
     // Opens what is not open; on failure recovers from the backup once per run or shows
     // the error screen. While a backup holds a save, a save that is gone, empty or without
-    // its table fails as a damaged one does, so no new game replaces the backup. A save that
-    // can be read but not written (read-only, locked, full disk) is no failure here: it is
-    // read, and the flush keeps trying to write it.
+    // its table fails as a damaged one does, so no new game replaces the backup; and while
+    // the backup holds a game, so does a save whose table has no rows, or rows without the
+    // game (GAME_KEY missing, unreadable or not 1). A save that can be read but not written
+    // (read-only, locked, full disk) is no failure here: it is read, and the flush keeps
+    // trying to write it.
     void _open();
     void _close();
     bool isWriteOpen() const { return connIns_.isOpen(); }
 
     // Refreshes the backup when something was written since the last one. Gives whether
     // the backup is now current; a failure leaves the old backup whole and the next call
-    // tries again.
+    // tries again. A save without a game never replaces a backup that holds one.
     bool backupEXE();
 
     // One statement on the write, read or master connection, values bound by position.
@@ -209,6 +220,8 @@ class OneSQL {
     // save, or something that does not read as a sound database.
     enum class Holds { Nothing, Save, Damaged };
     Holds backupHolds() const;
+    // Whether the backup is a sound database whose table holds a game.
+    bool backupHoldsGame() const;
     rt::FileRef storageFile(const std::string& name) const;
     enum class WriteOpening { Opened, CannotWriteNow, Failed };
     WriteOpening openWrite();

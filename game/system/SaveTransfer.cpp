@@ -407,6 +407,7 @@ std::optional<std::vector<rt::SqlRow>> SaveTransfer::checkReceived(const rt::Fil
     if (!rows) return refuse(rows.error().text());
     std::vector<rt::SqlRow> out;
     bool codeFound = false;
+    bool gameFound = false;
     std::set<std::string> keys;
     for (const auto& row : *rows) {
         const rt::SqlValue& key = row.value("key");
@@ -418,9 +419,12 @@ std::optional<std::vector<rt::SqlRow>> SaveTransfer::checkReceived(const rt::Fil
         auto decoded = OneSQL::decode(row.value("value"), std::get<std::string>(type));
         if (!decoded) return refuse("a row this game cannot read");
         if (std::get<std::string>(key) == "savekey") codeFound = decoded->toText() == savekey;
+        if (std::get<std::string>(key) == OneSQL::GAME_KEY) gameFound = decoded->toInt() == 1;
         out.push_back(row);
     }
     if (!codeFound) return refuse("it is not the save of this code");
+    // A save without a game would start a new one here, in place of the player's.
+    if (!gameFound) return refuse("it holds no game");
     return out;
 }
 

@@ -121,6 +121,7 @@ TEST_F(SaveTransferE2E, ASaveMovesToAnotherDeviceOnceAndOnlyWithItsPin) {
     Device sender(h.runtime(), root / "old", server->host);
     Device receiver(h.runtime(), root / "new", server->host);
     Device third(h.runtime(), root / "third", server->host);
+    sender.store->data.set("loadOK", 1);
     sender.store->data.set("gold", 4321);
     sender.store->data.set("playerName", "Mio & Co = 100%");
     ASSERT_TRUE(sender.store->flush());
@@ -162,6 +163,7 @@ TEST_F(SaveTransferE2E, ASaveMovesToAnotherDeviceOnceAndOnlyWithItsPin) {
 TEST_F(SaveTransferE2E, ACancelledTransferCannotBePickedUp) {
     Device sender(h.runtime(), root / "old", server->host);
     Device receiver(h.runtime(), root / "new", server->host);
+    sender.store->data.set("loadOK", 1);
     sender.store->data.set("gold", 1);
     ASSERT_TRUE(sender.store->flush());
     int sent = -1;

@@ -80,6 +80,8 @@ class DataIkouPopTest : public ::testing::Test {
         rt::Stage::of(h.runtime()).addChild(w.root);
         for (int i = 0; i < 100 && !root->sceneController->getStartScene(); ++i) h.step();
         store = std::dynamic_pointer_cast<MySqlLite>(root->so);
+        // A game played: the save holds its record of one.
+        store->data.set("loadOK", 1);
         store->data.set("gold", 12);
         store->flush();
         requestsBefore = net->requests().size();

@@ -160,4 +160,97 @@ TEST_F(LostSaveTest, ALostSaveWithADamagedBackupAsksAndNeverTouchesTheBackup) {
     EXPECT_EQ(readFile(backupPath()), garbled);
 }
 
+// A game in the save and in its backup (loadOK 1 beside the progress), then a marker in the
+// backup alone.
+class LostGameTest : public LostSaveTest {
+  protected:
+    void gameAndBackupWithMarker() {
+        {
+            auto so = open();
+            so->data.set("loadOK", 1);
+            so->data.set("level", 7);
+            ASSERT_TRUE(so->flush());
+            ASSERT_TRUE(so->backupEXE());
+        }
+        runOn(backupPath(), "INSERT INTO etc_data_vemo (key, value, type) VALUES ('marker', 'kept', 'P')");
+    }
+};
+
+// A save that held a game and now reads as none would start a new game, and the backup at
+// the next scene change would copy it over the player's. While the backup holds a game, such a
+// save is damaged: one without rows holds nothing to lose and is restored at once; one with
+// rows but no game asks with the restore button. Either way the backup keeps its marker and the
+// game comes back from it.
+TEST_F(LostGameTest, ASaveThatNoLongerHoldsItsGameIsTakenBackFromTheBackup) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"every row deleted", "DELETE FROM etc_data_vemo", false},
+        {"loadOK deleted", "DELETE FROM etc_data_vemo WHERE key = 'loadOK'", true},
+        {"loadOK 0", "UPDATE etc_data_vemo SET value = '0' WHERE key = 'loadOK'", true},
+        {"loadOK unreadable", "UPDATE etc_data_vemo SET type = 'ZZ' WHERE key = 'loadOK'", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(storageDir());
+        gameAndBackupWithMarker();
+        runOn(savePath(), c.sql);
+        shiftTime(savePath(), 60000);  // written after the backup, as an edit is
+        {
+            auto so = open();
+            const auto& screen = so->oneSQL().errorScreen();
+            EXPECT_EQ(screen.shown(), c.asks);
+            if (c.asks) {
+                EXPECT_EQ(screen.buttonLabel(), USE_BACKUP);
+                EXPECT_TRUE(so->data.empty());
+                playUntilTheFirstSceneChange(*so);
+                EXPECT_TRUE(backupHasMarker());
+                so->oneSQL().errorScreen().pressButton();
+            } else {
+                EXPECT_EQ(so->data.get("loadOK"), V("1"));
+                EXPECT_EQ(so->data.get("marker"), V("kept"));
+                playUntilTheFirstSceneChange(*so);
+            }
+        }
+        EXPECT_TRUE(backupHasMarker());
+        auto restarted = open();
+        EXPECT_FALSE(restarted->oneSQL().errorScreen().shown());
+        EXPECT_EQ(restarted->data.get("loadOK"), V("1"));
+        EXPECT_EQ(restarted->data.get("level"), V("7"));
+        EXPECT_EQ(restarted->data.get("marker"), V("kept"));
+    }
+}
+
+TEST_F(LostGameTest, ASaveWithoutAGameIsAnOrdinarySaveWhileTheBackupHoldsNone) {
+    // Before the first scene of play a save holds the services' keys but no game yet.
+    {
+        auto so = open();
+        so->data.set("ini", 1);
+        ASSERT_TRUE(so->flush());
+        ASSERT_TRUE(so->backupEXE());
+    }
+    shiftTime(savePath(), 60000);
+    auto so = open();
+    EXPECT_FALSE(so->oneSQL().errorScreen().shown());
+    EXPECT_EQ(so->data.get("ini"), V("1"));
+    so->data.set("loadOK", 1);
+    ASSERT_TRUE(so->flush());
+    ASSERT_TRUE(so->backupEXE());
+    EXPECT_EQ(rowsOf(backupPath())["loadOK"].second, "1");
+}
+
+TEST_F(LostGameTest, ASaveThatLosesItsGameWhileOpenNeverReplacesTheBackup) {
+    gameAndBackupWithMarker();
+    auto so = open();
+    runOn(savePath(), "DELETE FROM etc_data_vemo WHERE key = 'loadOK'");
+    so->data.set("level", 8);
+    ASSERT_TRUE(so->flush());
+    EXPECT_FALSE(so->backupEXE());
+    EXPECT_TRUE(backupHasMarker());
+    EXPECT_EQ(rowsOf(backupPath())["level"].second, "7");
+}
+
 }  // namespace

@@ -144,6 +144,7 @@ class SaveTransferTest : public ::testing::Test {
 
     SaveTransferTest() {
         net->setHandler([this](const rt::ScriptedTransport::Recorded& r) { return service(r); });
+        sender.put("loadOK", 1);
         sender.put("gold", 500);
         sender.put("playerName", "Mio");
         receiver.put("gold", 7);
@@ -192,6 +193,7 @@ class SaveTransferTest : public ::testing::Test {
         ASSERT_TRUE(c.execute("CREATE TABLE etc_data_vemo (key TEXT NOT NULL, value TEXT, type TEXT, "
                               "PRIMARY KEY (key ASC))")
                         .ok());
+        ASSERT_TRUE(c.execute("INSERT INTO etc_data_vemo VALUES ('loadOK', '1', 'P')").ok());
         ASSERT_TRUE(c.execute("INSERT INTO etc_data_vemo VALUES ('gold', '900', 'P')").ok());
         ASSERT_TRUE(c.execute("INSERT INTO etc_data_vemo VALUES ('savekey', ?, ?)",
                               rt::SqlPositionalParams{savekey, type})
@@ -354,6 +356,21 @@ TEST_F(SaveTransferTest, RefusedImportsLeaveTheOwnSaveAsItWasAndWritable) {
              t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
                  saveTable(c);
                  ASSERT_TRUE(c.execute("DELETE FROM etc_data_vemo WHERE key = 'savekey'").ok());
+             });
+         }},
+        // Put in place, a save without a game would start a new one over the player's.
+        {"no game in it",
+         [](SaveTransferTest& t) {
+             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
+                 saveTable(c);
+                 ASSERT_TRUE(c.execute("DELETE FROM etc_data_vemo WHERE key = 'loadOK'").ok());
+             });
+         }},
+        {"a game record that is not 1",
+         [](SaveTransferTest& t) {
+             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
+                 saveTable(c);
+                 ASSERT_TRUE(c.execute("UPDATE etc_data_vemo SET value = '0' WHERE key = 'loadOK'").ok());
              });
          }},
         {"unknown type code",
