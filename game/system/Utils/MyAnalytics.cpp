@@ -101,8 +101,23 @@ MyAnalytics::MyAnalytics(bool enableDebugLog)
     api_->successHandler = alive_.wrap([this](const std::string&) { onResponse(); });
     sentUnique_ = splitList(getFromDB(KEY_SENT_UNIQUE, std::string()).toText());
     sentStage_ = splitList(getFromDB(KEY_SENT_STAGE, std::string()).toText());
-    for (const auto& item : splitList(getFromDB(KEY_WAITING, std::string()).toText()))
-        queue_.push_back(MyAnalyticsEvent::createFrom(item));
+    // The stored queue may come from another device: only what this game queues is read.
+    std::size_t unreadable = 0;
+    for (const auto& item : splitList(getFromDB(KEY_WAITING, std::string()).toText())) {
+        MyAnalyticsEvent event = MyAnalyticsEvent::createFrom(item);
+        if (event.eventName.size() > MAX_EVENT_NAME_LENGTH || !isValidEventName(event.eventName)) {
+            ++unreadable;
+            continue;
+        }
+        queue_.push_back(std::move(event));
+    }
+    const std::size_t dropped = capQueue();
+    if (unreadable || dropped) {
+        logWarning("MyAnalytics() @ " + std::to_string(unreadable) + " unreadable and " +
+                   std::to_string(dropped) + " oldest waiting events left out, " +
+                   std::to_string(queue_.size()) + " kept");
+        storeQueue(true);
+    }
     rt.frameEvents().addEventListener(
         rt::EventType::ENTER_FRAME, alive_.wrap([this](rt::Event&) { sendEventLoop(); }),
         rt::ListenerOptions::keyed(rt::ListenerKey::of(this, &MyAnalytics::sendEventLoop)));
@@ -140,7 +155,17 @@ void MyAnalytics::queue(std::string eventName, bool unique, std::string_view cal
     }
     logInfo(prefix + "Event: " + eventName);
     queue_.emplace_back(std::move(eventName), unique);
+    capQueue();
     storeQueue(true);
+}
+
+std::size_t MyAnalytics::capQueue() {
+    std::size_t dropped = 0;
+    while (queue_.size() + (sending_ ? 1 : 0) > MAX_WAITING_EVENTS && !queue_.empty()) {
+        queue_.pop_front();
+        ++dropped;
+    }
+    return dropped;
 }
 
 void MyAnalytics::sendEvent(std::string eventName) {
@@ -155,6 +180,7 @@ void MyAnalytics::sendStageEvent(int stageNo, bool isClearEvent, bool sendTotalE
     const std::string tail = zeroFill(stageNo, 3) + (isClearEvent ? "-Clear" : "-Begin");
     queue_.emplace_back("Stage-First-" + tail, false, true);
     if (sendTotalEvent) queue_.emplace_back("Stage-Total-" + tail, false, true);
+    capQueue();
     storeQueue(true);
 }
 
@@ -191,7 +217,7 @@ void MyAnalytics::sendEventLoop() {
         (firstStage && contains(sentStage_, event.shortName))) {
         logDebug("sendEventLoop() @ すでに送信済みのユニークイベントのため送信しません。 Event: " +
                  event.eventName);
-        storeQueue(true);
+        queueShrank();
         return;
     }
     sending_ = std::move(event);
@@ -251,10 +277,16 @@ void MyAnalytics::sent() {
             setForDB(KEY_SENT_STAGE, joinList(sentStage_));
         }
     }
+    queueShrank();
+}
+
+void MyAnalytics::queueShrank() {
+    if (++sentSinceStored_ < STORE_EVERY_SENT && !queue_.empty()) return;
     storeQueue(true);
 }
 
 void MyAnalytics::storeQueue(bool flush) {
+    sentSinceStored_ = 0;
     std::vector<std::string> items;
     items.reserve(queue_.size() + 1);
     if (sending_) items.push_back(sending_->toString());

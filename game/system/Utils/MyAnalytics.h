@@ -1,10 +1,13 @@
 #pragma once
 // The game's own event counting: named events (plain, unique once per installation, and stage
 // progress) queued and sent one request at a time to the maker's event API, retried without
-// limit. The waiting queue is stored whenever it changes, with the event in flight at its head,
-// so a killed process loses nothing and sends at most that one event again; the names of unique
-// and first-time stage events that went through are kept so they never go twice. Only iOS and
-// Android send; elsewhere every event counts as sent at once.
+// limit. The waiting queue is stored whenever an event joins it, with the event in flight at its
+// head, so a killed process loses nothing queued; while it drains it is stored once every
+// STORE_EVERY_SENT events and when it runs empty, so a killed process sends at most that many
+// events again. The names of unique and first-time stage events that went through are kept so
+// they never go twice. The queue holds at most MAX_WAITING_EVENTS: past that the oldest go, as
+// they do from a stored queue that holds more (or events this game never writes) when it is
+// read. Only iOS and Android send; elsewhere every event counts as sent at once.
 #include <deque>
 #include <memory>
 #include <optional>
@@ -39,6 +42,12 @@ class MyAnalytics : public SystemBaseClass {
     static constexpr const char* PATH = "/api_v1/send_event_ver2.php";
     static constexpr int TIMEOUT_SEC = 30;
     static constexpr double RETRY_DELAY_SEC = 30;
+    // Far above what a long time offline gathers (a few events a scene change), and small
+    // enough that storing the whole queue costs next to nothing.
+    static constexpr std::size_t MAX_WAITING_EVENTS = 500;
+    // The longest name this game sends is some 30 characters.
+    static constexpr std::size_t MAX_EVENT_NAME_LENGTH = 64;
+    static constexpr int STORE_EVERY_SENT = 24;
 
     explicit MyAnalytics(bool enableDebugLog = false);
     ~MyAnalytics() override;
@@ -71,6 +80,10 @@ class MyAnalytics : public SystemBaseClass {
     void sent();
     std::string requestUrl(const MyAnalyticsEvent& event) const;
     void storeQueue(bool flush);
+    // The queue has lost an event at its head: stored now and then, not for every event.
+    void queueShrank();
+    // Drops the oldest events past MAX_WAITING_EVENTS; gives how many went.
+    std::size_t capQueue();
     void stopListening();
 
     std::shared_ptr<ApiHelper> api_;
@@ -80,5 +93,6 @@ class MyAnalytics : public SystemBaseClass {
     std::vector<std::string> sentStage_;
     bool production_ = false;
     bool listening_ = false;
+    int sentSinceStored_ = 0;
     rt::Liveness alive_;
 };

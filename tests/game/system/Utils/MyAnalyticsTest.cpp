@@ -2,6 +2,7 @@
 // the sent lists, suspension, restart, and the request a phone sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,71 @@ TEST_F(MyAnalyticsTest, ASuspensionMidRequestKeepsTheEventFirstAndARestartLosesN
     EXPECT_EQ(sent[0].queryVariables().get("prefix"), "first");
     EXPECT_EQ(sent[1].queryVariables().get("prefix"), "second");
     EXPECT_EQ(stored(MyAnalytics::KEY_WAITING), "");
+}
+
+// A stored queue of a megabyte (a long time offline, or a save from elsewhere) is read down to
+// its newest MAX_WAITING_EVENTS, then drains one event a frame without writing itself whole
+// for every event sent; it never grows past the bound again.
+TEST(MyAnalyticsQueue, AMegabyteQueueLoadsCappedAndDrainsWithoutARewritePerEvent) {
+    testsupport::GameWorld world;
+    std::string stored;
+    int events = 0;
+    auto nameOf = [](int k) { return "IS-SceneChange-" + std::to_string(100000 + k); };
+    while (stored.size() < (std::size_t{1} << 20)) {
+        if (!stored.empty()) stored += ',';
+        stored += nameOf(events++);
+    }
+    // What this game never queues is left out as well.
+    stored += ",bad name," + std::string(5000, 'x');
+    world.save->data.set(MyAnalytics::KEY_WAITING, stored);
+    world.start();
+    MyAnalytics& a = *MainShori::instance->analytics;
+    auto disk = [&] {
+        const SaveValue& v = world.save->disk.get(MyAnalytics::KEY_WAITING);
+        return v.isNullish() ? std::string() : v.toText();
+    };
+    auto items = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (!text.empty() && start <= text.size()) {
+            const std::size_t comma = std::min(text.find(',', start), text.size());
+            out.push_back(text.substr(start, comma - start));
+            start = comma + 1;
+        }
+        return out;
+    };
+
+    const std::size_t bound = MyAnalytics::MAX_WAITING_EVENTS;
+    EXPECT_EQ(a.DEBUG_getWaitingQueueCount(), bound);
+    auto kept = items(disk());
+    ASSERT_EQ(kept.size(), bound) << "the save holds the capped queue at once";
+    EXPECT_EQ(kept.front(), nameOf(events - static_cast<int>(bound)));
+    EXPECT_EQ(kept.back(), nameOf(events - 1));
+
+    // A new event past the bound pushes the oldest out.
+    a.onDeactivate();
+    a.sendEvent("IS-late");
+    kept = items(disk());
+    ASSERT_EQ(kept.size(), bound);
+    EXPECT_EQ(kept.front(), nameOf(events - static_cast<int>(bound) + 1));
+    EXPECT_EQ(kept.back(), "IS-late");
+    a.onActivate();
+
+    int rewrites = 0;
+    std::size_t bytes = 0;
+    std::string last = disk();
+    for (int frame = 0; frame < 900; ++frame) {
+        world.h.step();
+        if (disk() != last) {
+            last = disk();
+            ++rewrites;
+            bytes += last.size();
+        }
+    }
+    EXPECT_EQ(a.DEBUG_getWaitingQueueCount(), 0u);
+    EXPECT_EQ(last, "");
+    EXPECT_LE(rewrites, static_cast<int>(bound) / MyAnalytics::STORE_EVERY_SENT + 2);
+    EXPECT_LT(bytes, std::size_t{1} << 20) << "all the draining writes less than the queue it began with";
 }
 
 }  // namespace
