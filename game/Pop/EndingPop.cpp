@@ -1,6 +1,7 @@
 #include "Pop/EndingPop.h"
 
 #include "Main.h"
+#include "common/MyUtil.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
@@ -60,7 +61,8 @@ EndingPop::EndingPop() : BasePop("EndingPop") {
     const int64_t start =
         rt.calendar().fromParts(sm.startDayDateYear, sm.startDayDateMonth, sm.startDayDateDate,
                                 sm.startDayDateHour, sm.startDayDateMin, 0);
-    dateStr = sm.playerName + "がこの海に来てから<br>" + elapsedDaysText(start, rt.clock().unixMs()) + "日";
+    dateStr = MyUtil::escapeMarkup(sm.playerName) + "がこの海に来てから<br>" +
+              elapsedDaysText(start, rt.clock().unixMs()) + "日";
     if (endHonbunText) endHonbunText->setHtmlText(honbunStr);
     if (endHonbun2Text) endHonbun2Text->setHtmlText(honbun2Str);
     if (dateText) dateText->setHtmlText(dateStr);

@@ -50,7 +50,7 @@ class BattleLosePopTest : public battletest::BattleWorld {
         this->ads = ads.get();
         root.adManager = std::move(ads);
         StatusManager& sm = root.pro->statusManager;
-        sm.playerName = "<b>ミナ&";
+        sm.playerName = "<font size='70'>ミナ&";
         sm.playerLifeMax = 80;
         sm.playerLife = 0;
         prepare(sm);
@@ -83,7 +83,7 @@ class BattleLosePopTest : public battletest::BattleWorld {
 
 TEST_F(BattleLosePopTest, VideoOnlyWithoutTicketsAndTheNameIsEscaped) {
     openOver([](StatusManager&) {});
-    EXPECT_EQ(lose->nameText->text(), "<b>ミナ&は\rちから尽きた…");
+    EXPECT_EQ(lose->nameText->text(), "<font size='70'>ミナ&は\rちから尽きた…");
     EXPECT_TRUE(lose->watchBtn->visible());
     EXPECT_FALSE(lose->ticketBtn->visible());
     EXPECT_FALSE(lose->skipTicketCounterMC->visible());

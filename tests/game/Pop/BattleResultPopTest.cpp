@@ -110,7 +110,7 @@ TEST_F(BattleResultPopTest, FirstCatchIsRecordedWithTheHuntAndThePreserve) {
     auto& r = win(10, [](SM& s) {
         s.playerLevel = 10;
         s.playerKeikenRui = 0;
-        s.playerName = "<i>ナギ";
+        s.playerName = "<font size='70'>ナギ";
     });
     const int fishNo = w.root->pro->dataTables.getFishDataFishNo(6);
     EXPECT_EQ(r.stat, 1);
@@ -119,7 +119,7 @@ TEST_F(BattleResultPopTest, FirstCatchIsRecordedWithTheHuntAndThePreserve) {
     EXPECT_EQ(sm().watchFishVec.at(static_cast<std::size_t>(fishNo)), 1);
     EXPECT_TRUE(r.newMC->visible());
     EXPECT_FALSE(r.closeBtn->visible());
-    EXPECT_EQ(r.statusNameText->text(), "<i>ナギ");
+    EXPECT_EQ(r.statusNameText->text(), "<font size='70'>ナギ");
     EXPECT_EQ(r.enemyNameText->text(), w.root->pro->dataTables.getFishDataName(6));
     EXPECT_EQ(r.rareMC->rareNo, w.root->pro->dataTables.getFishDataRank(6));
     EXPECT_EQ(r.resultElementMC->stat, ResultElementMC::STAT_KAMAE);

@@ -96,6 +96,20 @@ TEST_F(EndingPopTest, TheDaysLineAndTheCreditsNameThePlayerFixedWhenOpened) {
     early->_delete();
 }
 
+// A name that reads as markup is the player's name all the same: the days line and the credits
+// draw it as the letters it is, at the line's own size, and the line still breaks where it does.
+TEST_F(EndingPopTest, ANameWithMarkupIsDrawnAsText) {
+    world.sm().playerName = "<font size='70'>ナギサ";
+    world.h.clock().setUnixMs(startMs() + (24 * 3 + 5) * 3600 * 1000LL);
+    auto p = open();
+    EXPECT_EQ(p->dateText->text(), "<font size='70'>ナギサがこの海に来てから\r3日");
+    EXPECT_EQ(p->dateText->htmlText().find("SIZE=\"70\""), std::string::npos) << p->dateText->htmlText();
+    auto in = std::dynamic_pointer_cast<rt::TextField>(p->endRollMC->childByName("inText"));
+    ASSERT_NE(in, nullptr);
+    EXPECT_NE(in->text().find("<font size='70'>ナギサ"), std::string::npos);
+    EXPECT_EQ(in->htmlText().find("SIZE=\"70\""), std::string::npos);
+}
+
 TEST_F(EndingPopTest, PlaysCoverLogoCreditsAndSlidesOnTheirFramesAndEndsOnce) {
     const int fps = Main::root().fps;
     ASSERT_EQ(fps, 24);
