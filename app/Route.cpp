@@ -1,6 +1,7 @@
 #include "Route.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -224,6 +225,9 @@ Route Route::parse(std::istream& in) {
     int loopDepth = 0;
     // Named blocks of steps (`define NAME` ... `end`), played where `do NAME` stands.
     std::map<std::string, std::vector<std::pair<int, std::string>>> blocks;
+    // How many lines each block plays out to, its own `do`s played out too (at most one past
+    // the bound), known before a `do` plays it.
+    std::map<std::string, std::uint64_t> blockLines;
     std::string defining;  // the block being written down; empty: none
     std::vector<std::pair<int, std::string>> body;
     std::vector<std::string> doing;  // the blocks being played out, innermost last
@@ -239,6 +243,14 @@ Route Route::parse(std::istream& in) {
         if (!defining.empty()) {
             if (w[0] == "define") throw bad("define does not nest");
             if (w.size() == 1 && w[0] == "end") {
+                std::uint64_t lines = 0;
+                for (const auto& [n, text] : body) {
+                    const auto bw = words(text, n);
+                    const auto done =
+                        bw.size() == 2 && bw[0] == "do" ? blockLines.find(bw[1]) : blockLines.end();
+                    lines = std::min(MAX_STEPS + 1, lines + (done != blockLines.end() ? done->second : 1));
+                }
+                blockLines[defining] = lines;
                 blocks[defining] = std::move(body);
                 body.clear();
                 defining.clear();
@@ -262,6 +274,9 @@ Route Route::parse(std::istream& in) {
             if (found == blocks.end()) throw bad("no block " + w[1] + " defined before");
             if (std::find(doing.begin(), doing.end(), w[1]) != doing.end())
                 throw bad("a block done inside itself");
+            if (route.steps.size() + blockLines[w[1]] > MAX_STEPS)
+                throw bad("block " + w[1] + " would take the route past " + std::to_string(MAX_STEPS) +
+                          " steps");
             doing.push_back(w[1]);
             const std::string at = " (in " + w[1] + ", done at line " + std::to_string(lineNo) + ")" + from;
             for (const auto& [n, text] : found->second) take(text, n, at);
@@ -595,6 +610,7 @@ void RoutePlayer::decide(rt::Runtime& rt, rt::Stage& stage) {
     State& s = *state_;
     if (s.failed) return;
     ++s.frame;
+    if (s.frame == settings_.killAtFrame) ::raise(SIGKILL);
     if (aside(rt, stage)) return;
     // Steps that take no frame run on in the same frame.
     while (s.next < steps_.size()) {

@@ -162,6 +162,9 @@ struct RouteStep {
 class Route {
   public:
     static constexpr int DEFAULT_WITHIN = 2400;
+    // The most steps a route may hold once its blocks are played out where they are done: a
+    // block that does another twice, and so on, doubles at each level.
+    static constexpr std::uint64_t MAX_STEPS = 200000;
     static constexpr int TAPS_GAP = 8;      // frames from one tap of a `taps` step to the next
     static constexpr int TAPS_SETTLE = 24;  // frames a `taps ... until gone` target stays away
     // Where a walk holds the field's pad, and how far it leans it (full speed).
@@ -175,7 +178,8 @@ class Route {
     static constexpr int WALK_SIDE = 30;         // frames spent along one side
     static constexpr double WALK_BACK = 0.35;    // how far a side lean turns back from the target
 
-    // Parses the text; throws std::invalid_argument naming the line of a malformed step.
+    // Parses the text; throws std::invalid_argument naming the line of a malformed step, or of
+    // the `do` that would take the route past MAX_STEPS.
     static Route parse(std::istream& in);
 
     // The steps to play from the start, or after the named checkpoint (with the resume
@@ -196,6 +200,9 @@ class RoutePlayer {
     struct Settings {
         std::string progressFile;  // checkpoints reached, one a line, flushed to disk at once
         std::string failureShot;   // the PNG written when a step gives up
+        // From 1: at the start of that frame the process is killed outright (SIGKILL), as the
+        // system kills a game, with nothing closed or written; 0: never.
+        long killAtFrame = 0;
     };
 
     RoutePlayer(std::vector<RouteStep> steps, Settings settings);

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::string routeFile, routeFrom;
         RoutePlayer::Settings routeSettings;
         std::optional<rt::Point> startAt;
-        const std::array<rt::AppSwitch, 10> switches{{
+        const std::array<rt::AppSwitch, 11> switches{{
             {"--server", "HOST:PORT",
              [&](std::string_view v) {
                  if (v.empty()) throw std::invalid_argument("--server: expected HOST:PORT");
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
             {"--route-progress", "FILE",
              [&](std::string_view v) { routeSettings.progressFile = std::string(v); }},
             {"--route-shot", "FILE", [&](std::string_view v) { routeSettings.failureShot = std::string(v); }},
+            {"--route-kill-at", "FRAME",
+             [&](std::string_view v) { routeSettings.killAtFrame = number("--route-kill-at", v); }},
             {"--at", "X,Y",
              [&](std::string_view v) {
                  const auto comma = v.find(',');

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -494,6 +495,37 @@ TEST(RouteParse, ABlockIsPlayedWhereItIsDoneAsIfWrittenThere) {
     EXPECT_EQ(a[1].line, 2);
     EXPECT_EQ(a[1].text, "tap name:okBtn (in press, done at line 6) (in round, done at line 10)");
     EXPECT_EQ(a[6].text, "frames 2 (in press, done at line 12)");
+}
+
+// Forty blocks, each doing the one before twice, would play out to 2^40 steps: the parse stops
+// at the `do` that would take the route past its bound, at once, naming that line and block.
+TEST(RouteParse, ABlockThatWouldExpandPastTheBoundIsRefusedAtItsLine) {
+    std::string text = "define b0\nframes 1\nend\n";
+    for (int k = 1; k < 40; ++k) {
+        const std::string prev = "b" + std::to_string(k - 1);
+        text += "define b" + std::to_string(k) + "\ndo " + prev + "\ndo " + prev + "\nend\n";
+    }
+    text += "frames 1\ndo b39\n";
+    const int doLine = 3 + 39 * 4 + 2;  // the blocks' lines, then the frames
+    const auto began = std::chrono::steady_clock::now();
+    try {
+        parse(text);
+        ADD_FAILURE() << "the route was taken";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("line " + std::to_string(doLine) + ":"), std::string::npos) << what;
+        EXPECT_NE(what.find("block b39 would take the route past 200000 steps"), std::string::npos) << what;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+
+    // Up to the bound a route is played out in full.
+    std::string fits = "define b0\nframes 1\nend\n";
+    for (int k = 1; k <= 17; ++k) {  // 2^17 = 131072 steps
+        const std::string prev = "b" + std::to_string(k - 1);
+        fits += "define b" + std::to_string(k) + "\ndo " + prev + "\ndo " + prev + "\nend\n";
+    }
+    EXPECT_EQ(parse(fits + "do b17\n").steps.size(), std::size_t{1} << 17);
+    EXPECT_THROW(parse(fits + "do b17\ndo b17\n"), std::invalid_argument);
 }
 
 // `leave unless` leaves when its target does not show: a loop of one round so written plays
