@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         }};
         rt::AppOptions options = rt::parseAppOptions(argc, argv, gameIdentity(), switches);
         if (checkContent) return runContentCheck(options.contentDir, std::cout);
+        // The game is not played on tables or a master copy it cannot trust.
+        if (auto damage = contentDamage(options.contentDir)) {
+            std::cerr << "velmora: the content is damaged: " << *damage << '\n';
+            return 1;
+        }
         if (startArea && !startField) throw std::invalid_argument("--area: needs --field");
         if (startAt && !startField) throw std::invalid_argument("--at: needs --field");
         // --field skips the title: the first scene is the scene of play on that field.

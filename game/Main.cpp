@@ -188,7 +188,12 @@ void Main::startUp() {
     tapEffectManager = std::make_unique<TapEffectManager>(*this, std::move(covers));
     tapEffectManager->effectDisable();
     // The game-state hub: tables and the player's progress.
-    pro = tables_ ? std::make_unique<Pro>(*so, tables_) : std::make_unique<Pro>(*so);
+    if (!tables_) {
+        const rt::Storage* storage = rt.findService<rt::Storage>();
+        tables_ = storage ? TextManager::directoryReader(storage->applicationDirectory().string())
+                          : TextManager::installationDirectoryReader();
+    }
+    pro = std::make_unique<Pro>(*so, tables_);
     // The sound master, and the progress's sound switches wired to it.
     MySoundManager::Host host;
     host.chudanFlg = [this] { return chudanFlg; };

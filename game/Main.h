@@ -36,7 +36,8 @@ struct MainSettings {
     std::string web_domain = "127.0.0.1";         // the maker's web site (privacy policy)
     SceneClass titleSceneClass;                   // the scene the game starts on and reboots to
     SceneClass mainSceneClass;                    // the scene of play
-    // Where the data tables are read; the installation's textfile folder when empty.
+    // Where the data tables are read; when empty, the textfile folder of the application
+    // directory that the runtime's storage names (the installation's, or --content's).
     TextLoader::Reader tables;
     // The save store; the database in the storage directory when null.
     std::shared_ptr<BaseSharedObject> saveStore;

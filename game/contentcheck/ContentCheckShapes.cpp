@@ -7,10 +7,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "contentcheck/ContentChecker.h"
+#include "engine/text/Utf16.h"
 #include "lib/Tutility.h"
 
 namespace contentCheck {
@@ -67,12 +69,30 @@ constexpr Table KAIWA_TABLES[] = {Table::KAIWA_MOBU,   Table::KAIWA_STORY1, Tabl
                                   Table::KAIWA_STORY3, Table::KAIWA_STORY4, Table::KAIWA_STORY5,
                                   Table::KAIWA_STORY6, Table::KAIWA_CHECK,  Table::KAIWA_QUEST};
 
+// The row (line from 0, the header's) of the first thing in a table's text that is not text: a
+// byte that is no UTF-8, or a control character other than TAB and the line break; -1 when
+// there is none. A binary file or one cut inside a character shows here.
+int firstNonText(std::string_view text) {
+    int row = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = rt::decodeUtf8(text, pos);
+        if (cp == U'\n') {
+            ++row;
+            continue;
+        }
+        if (cp == rt::REPLACEMENT_CHARACTER || (cp < 0x20 && cp != U'\t') || cp == 0x7F) return row;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void checkShapes(Checker& c, const TextManager& tm) {
     for (std::size_t k = 0; k < Tables::TABLE_COUNT; ++k) {
         const Table tb = static_cast<Table>(k);
         const std::string name(Tables::fileName(tb));
+        if (const int row = firstNonText(tm.getLoadText(name)); row >= 0)
+            c.expect(false, tb, "row " + str(row) + " is not UTF-8 text");
         // Parsed afresh to count rows the store would drop beyond its capacity.
         const auto parsed = Tutility::textToTwoDimensionalArray(tm.getLoadText(name));
         c.expect(!parsed.empty(), tb, "the file has no header row");

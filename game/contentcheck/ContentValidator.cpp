@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "contentcheck/FieldWalkCheck.h"
 #include "engine/assets/Library.h"
 #include "engine/storage/Storage.h"
+#include "system/OneSQL.h"
 
 bool validateContent(std::ostream& report) {
     return validateContent(report, TextManager::installationDirectoryReader());
@@ -23,6 +25,8 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader) {
 }
 
 namespace {
+
+constexpr const char* MASTER_FILE = "vemoDB_Master.db";
 
 // Every data file through the reader; each missing one is reported.
 bool loadDataFiles(TextManager& textManager, std::ostream& report) {
@@ -39,7 +43,43 @@ bool loadDataFiles(TextManager& textManager, std::ostream& report) {
     return missing == 0;
 }
 
+// The master copy of the save database that ships beside the tables. The desktop build runs
+// without one; one that is there must be a sound database.
+bool checkMaster(std::ostream& report, const std::filesystem::path& contentRoot) {
+    const std::filesystem::path master = contentRoot / MASTER_FILE;
+    if (!std::filesystem::exists(master)) return true;
+    const std::string why = OneSQL::masterProblem(master);
+    if (why.empty()) return true;
+    report << "NG " << MASTER_FILE << ": not a sound database (" << why << ")\n";
+    return false;
+}
+
+std::string contentRootOf(const std::string& contentDir) {
+    return contentDir.empty() ? rt::Storage::defaultApplicationDirectory().string() : contentDir;
+}
+
+TextLoader::Reader readerOf(const std::string& contentDir) {
+    return contentDir.empty() ? TextManager::installationDirectoryReader()
+                              : TextManager::directoryReader(contentDir);
+}
+
 }  // namespace
+
+std::optional<std::string> contentDamage(const std::string& contentDir) {
+    std::ostringstream report;
+    const bool tables = validateContent(report, readerOf(contentDir), "");
+    const bool master = checkMaster(report, contentRootOf(contentDir));
+    if (tables && master) return std::nullopt;
+    std::istringstream lines(report.str());
+    std::string first;
+    int broken = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("NG ")) continue;
+        if (++broken == 1) first = line.substr(3);
+    }
+    if (broken > 1) first += " (and " + std::to_string(broken - 1) + " more; --check-content lists them)";
+    return first;
+}
 
 bool validateContent(std::ostream& report, const TextLoader::Reader& reader, const std::string& contentRoot) {
     return validateContent(report, reader, contentRoot, nullptr);
@@ -101,10 +141,9 @@ bool validateFieldCasts(std::ostream& report, const TextLoader::Reader& reader, 
 }
 
 int runContentCheck(const std::string& contentDir, std::ostream& report) {
-    const TextLoader::Reader reader = contentDir.empty() ? TextManager::installationDirectoryReader()
-                                                         : TextManager::directoryReader(contentDir);
-    const std::string root =
-        contentDir.empty() ? rt::Storage::defaultApplicationDirectory().string() : contentDir;
+    const TextLoader::Reader reader = readerOf(contentDir);
+    const std::string root = contentRootOf(contentDir);
+    const bool master = checkMaster(report, root);
     // The drawn field layouts against the same tables: the copy's library when it holds one (a
     // copy of the tables alone is checked against the installed drawings). The library is read
     // once, for the tables' facts about it and for the layouts.
@@ -123,5 +162,5 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
     const bool walks = checkFieldWalks(report, reader, library, fieldArrivalsFromTables(reader));
     const bool moves = checkFieldMoves(report, reader, library);
     const bool casts = validateFieldCasts(report, reader, library);
-    return tables && layouts && walks && moves && casts ? 0 : 1;
+    return master && tables && layouts && walks && moves && casts ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // family, one source file each (see ContentChecker.h).
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -41,7 +42,13 @@ bool validateContent(std::ostream& report, const TextLoader::Reader& reader, con
 bool validateFieldCasts(std::ostream& report, const TextLoader::Reader& reader, const rt::Library& library,
                         std::span<const int> fields = CAST_CHECKED_FIELDS);
 
+// What the program checks before it starts the game: the tables' facts and the master copy of
+// the database in contentDir (the installation directory when empty). Gives the first broken
+// fact as one line naming the file (and the row, for a table), with a count of the others;
+// nothing when the content holds.
+std::optional<std::string> contentDamage(const std::string& contentDir);
+
 // The program's content check: the tables of contentDir (an author's copy of the content), or
-// of the installation directory when it is empty. Gives the program's exit code: 0 when every
-// fact holds, 1 when any is broken or a table is missing.
+// of the installation directory when it is empty, and its master copy of the database. Gives
+// the program's exit code: 0 when every fact holds, 1 when any is broken or a table is missing.
 int runContentCheck(const std::string& contentDir, std::ostream& report);

@@ -138,6 +138,19 @@ TEST(Content, CheckOfAContentCopyReadsTheCopy) {
          "NG LockData.txt: field 1 gate 1 column 2 is not 50"},
         {"a table removed", [](const fs::path& textfile) { fs::remove(textfile / "QuestData.txt"); },
          "NG QuestData.txt"},
+        {"a table of bytes that are no text",
+         [](const fs::path& textfile) {
+             std::string text = storage_test::readFile(textfile / "Item1Data.txt");
+             const auto third = text.find('\n', text.find('\n', text.find('\n') + 1) + 1);
+             text.insert(third + 1, std::string("\x00\xff\x13", 3));
+             storage_test::writeFile(textfile / "Item1Data.txt", text);
+         },
+         "NG Item1Data.txt: row 3 is not UTF-8 text"},
+        {"a master copy that is no database",
+         [](const fs::path& textfile) {
+             storage_test::writeFile(textfile.parent_path() / "vemoDB_Master.db", std::string(4096, 'x'));
+         },
+         "NG vemoDB_Master.db: not a sound database"},
     };
     rt::LogCapture quiet;
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/ShellWorld.h"
+#include "support/TempDir.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/SceneController.h"
@@ -42,6 +43,33 @@ TEST(Main, StartUpBuildsTheManagersWritesFirstRunKeysOnceAndAsksForTheTitle) {
         EXPECT_EQ(root->so->data.get("review").toInt(), 1);  // not rewritten on the second start
     }
     std::filesystem::remove_all(dir);
+}
+
+// The tables come from the application directory the runtime's storage names, as its master
+// copy does: the installation's, or the copy given with --content.
+TEST(Main, TheTablesAreReadFromTheApplicationDirectoryOfTheStorage) {
+    namespace fs = std::filesystem;
+    const auto base =
+        fs::temp_directory_path() / ("velmora-main-content-" + std::to_string(std::random_device{}()));
+    const fs::path app = base / "app";
+    fs::create_directories(app);
+    fs::copy(fs::path(VELMORA_CONTENT_DIR) / "textfile", app / "textfile", fs::copy_options::recursive);
+    {
+        const fs::path fieldData = app / "textfile" / "FieldData.txt";
+        std::string text = storage_test::readFile(fieldData);
+        const std::string from = "1層：町長の家";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), "1層：写しの家");
+        storage_test::writeFile(fieldData, text);
+    }
+    {
+        ShellWorld w(base / "storage", app);
+        rt::LogCapture log;
+        auto root = w.start();
+        EXPECT_EQ(root->pro->dataTables.getFieldDataName(StatusManager::FIELD_UNIQUE_SONCHO),
+                  "1層：写しの家");
+    }
+    fs::remove_all(base);
 }
 
 TEST(Main, InterstitialCheckNeedsTwoMinutesEventTenAndTheOneShotFlag) {

@@ -1,6 +1,7 @@
 #pragma once
 // The least world the application root starts in with its save on disk: a headless runtime with
-// a private storage folder, the shipped content and sounds on the virtual backend.
+// a private storage folder, the shipped content (or another application directory: its tables and
+// master copy) and the shipped sounds on the virtual backend.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -20,7 +21,7 @@ namespace testsupport {
 
 class ShellWorld {
   public:
-    explicit ShellWorld(std::filesystem::path dir = {}) {
+    explicit ShellWorld(std::filesystem::path dir = {}, std::filesystem::path applicationDir = {}) {
         if (dir.empty()) {
             dir = std::filesystem::temp_directory_path() /
                   ("velmora-shell-" + std::to_string(std::random_device{}()));
@@ -29,9 +30,10 @@ class ShellWorld {
         dir_ = dir;
         std::filesystem::create_directories(dir_);
         rt::Runtime* rtp = &h.runtime();
-        h.runtime().provide(std::make_shared<rt::Storage>(
-            rt::StorageSettings{rt::Storage::defaultApplicationDirectory(), dir_},
-            [rtp](std::function<void()> t) { rtp->post(std::move(t)); }));
+        if (applicationDir.empty()) applicationDir = rt::Storage::defaultApplicationDirectory();
+        h.runtime().provide(
+            std::make_shared<rt::Storage>(rt::StorageSettings{applicationDir, dir_},
+                                          [rtp](std::function<void()> t) { rtp->post(std::move(t)); }));
         auto sounds = std::make_shared<rt::SoundLibrary>(
             rt::SoundLibrary::loadDirectory(rt::Storage::defaultApplicationDirectory() / "sounds"));
         rt::SoundMixer::install(h.runtime(), sounds, rt::SoundBackendKind::Virtual);
