@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -104,19 +105,8 @@ class PlayThrough : public ::testing::Test {
             args.push_back("--route-from");
             args.push_back(from);
         }
-        const std::string log = (base / ("run" + std::to_string(runs) + ".log")).string();
-        pid = ::fork();
-        if (pid == 0) {
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::FILE* out = std::freopen(log.c_str(), "w", stdout);
-            if (out) ::dup2(::fileno(stdout), STDERR_FILENO);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        pid = testsupport::startProgram(std::move(args),
+                                        (base / ("run" + std::to_string(runs) + ".log")).string());
     }
     // The checkpoints reached so far, in order.
     std::vector<std::string> reached() const {

@@ -21,6 +21,7 @@
 
 #include "e2e/LocalServer.h"
 #include "engine/storage/SqlConnection.h"
+#include "support/GameProcess.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -72,19 +73,8 @@ class RestartLoop : public ::testing::Test {
             gameBinary().string(), "--headless", "--seed",     "2",         "--server",
             server->host(),        "--ca",       server->ca(), "--storage", (base / "storage").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        const std::string log = (base / ("run" + std::to_string(runs) + ".log")).string();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            std::FILE* out = std::freopen(log.c_str(), "w", stdout);
-            if (out) ::dup2(::fileno(stdout), STDERR_FILENO);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        const pid_t pid = testsupport::startProgram(
+            std::move(args), (base / ("run" + std::to_string(runs) + ".log")).string());
         int status = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (::waitpid(pid, &status, WNOHANG) != pid) {

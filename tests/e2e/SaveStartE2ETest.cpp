@@ -12,8 +12,6 @@
 #include "Tables.h"
 #include "TitleScene.h"
 #include "engine/core/Log.h"
-#include "engine/display/Stage.h"
-#include "engine/net/ScriptedTransport.h"
 #include "engine/storage/SqlConnection.h"
 #include "field/MainSceneField.h"
 #include "lib/Pro.h"
@@ -27,7 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Answer = rt::ScriptedTransport::Answer;
 using SM = StatusManager;
 
 class SaveStartE2E : public ::testing::Test {
@@ -44,16 +41,7 @@ class SaveStartE2E : public ::testing::Test {
     // play, against a scripted server.
     void startRun() {
         w = std::make_unique<testsupport::ShellWorld>(dir);
-        server = rt::ScriptedTransport::install(w->h.runtime());
-        server->answer("/api_v1/app_launch.php",
-                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
-        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
-        MainSettings s;
-        s.titleSceneClass = Main::gameTitleScene();
-        s.mainSceneClass = Main::gameMainScene();
-        root = Main::create(s);
-        rt::Stage::of(w->h.runtime()).addChild(root);
+        root = w->startTheGame();
     }
     void endRun() {
         if (root && root->parent()) root->parent()->removeChild(root.get());
@@ -114,7 +102,6 @@ class SaveStartE2E : public ::testing::Test {
     rt::LogCapture logs;
     fs::path dir;
     std::unique_ptr<testsupport::ShellWorld> w;
-    std::shared_ptr<rt::ScriptedTransport> server;
     std::shared_ptr<Main> root;
 };
 

@@ -7,8 +7,10 @@
 #include <random>
 
 #include "Main.h"
+#include "engine/display/Stage.h"
 #include "engine/media/SoundLibrary.h"
 #include "engine/media/SoundMixer.h"
+#include "engine/net/ScriptedTransport.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/storage/Storage.h"
 #include "scene/MainScene.h"
@@ -44,6 +46,22 @@ class ShellWorld {
         root.reset();
         if (ownsDir_) std::filesystem::remove_all(dir_);
     }
+    // The game's own root on the stage: its title and its scene of play, against a scripted
+    // server that answers the title's launch check, the server time and the install ping.
+    std::shared_ptr<Main> startTheGame() {
+        using Answer = rt::ScriptedTransport::Answer;
+        server = rt::ScriptedTransport::install(h.runtime());
+        server->answer("/api_v1/app_launch.php",
+                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
+        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
+        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
+        MainSettings s;
+        s.titleSceneClass = Main::gameTitleScene();
+        s.mainSceneClass = Main::gameMainScene();
+        root = Main::create(s);
+        rt::Stage::of(h.runtime()).addChild(root);
+        return root;
+    }
     std::shared_ptr<Main> start() {
         MainSettings s;
         s.titleSceneClass = SceneClass::of<StubScene>("TitleScene");
@@ -70,6 +88,7 @@ class ShellWorld {
 
     rt::Headless h;
     std::shared_ptr<Main> root;
+    std::shared_ptr<rt::ScriptedTransport> server;  // made by startTheGame
 
   private:
     std::filesystem::path dir_;

@@ -60,16 +60,8 @@ class StoryPlayWorld : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() /
               ("velmora-story-" + std::to_string(std::random_device{}()));
         w = std::make_unique<testsupport::ShellWorld>(dir);
-        server = rt::ScriptedTransport::install(w->h.runtime());
-        server->answer("/api_v1/app_launch.php",
-                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
-        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
-        MainSettings s;
-        s.titleSceneClass = Main::gameTitleScene();
-        s.mainSceneClass = Main::gameMainScene();
-        root = Main::create(s);
-        rt::Stage::of(w->h.runtime()).addChild(root);
+        root = w->startTheGame();
+        server = w->server;
     }
     void TearDown() override {
         if (root && root->parent()) root->parent()->removeChild(root.get());

@@ -108,6 +108,8 @@ TEST_F(EndingPopTest, ANameWithMarkupIsDrawnAsText) {
     ASSERT_NE(in, nullptr);
     EXPECT_NE(in->text().find("<font size='70'>ナギサ"), std::string::npos);
     EXPECT_EQ(in->htmlText().find("SIZE=\"70\""), std::string::npos);
+    while (frames < 3000 && p->animStat != EndingPop::ANIM_STAT_TAIKI) frame(*p);
+    shot("closing-words-name-with-markup.png");
 }
 
 TEST_F(EndingPopTest, PlaysCoverLogoCreditsAndSlidesOnTheirFramesAndEndsOnce) {

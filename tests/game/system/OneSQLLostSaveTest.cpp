@@ -43,6 +43,34 @@ class LostSaveTest : public SaveStoreTest {
         so.flush();
         so.backupEXE();
     }
+
+    // A run over a damaged save that the store either takes back from the backup at once or
+    // asks about with the restore button, pressed after the run's first scene change; then a
+    // restart. Either way the backup keeps its marker and the restarted store reads it.
+    void runOverTheDamagedSave(bool asks) {
+        {
+            auto so = open();
+            const auto& screen = so->oneSQL().errorScreen();
+            EXPECT_EQ(screen.shown(), asks);
+            if (asks) {
+                EXPECT_EQ(screen.buttonLabel(), USE_BACKUP);
+                EXPECT_TRUE(so->data.empty());
+                playUntilTheFirstSceneChange(*so);
+                EXPECT_TRUE(backupHasMarker());
+                so->oneSQL().errorScreen().pressButton();
+                EXPECT_EQ(screen.message(),
+                          "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。");
+            } else {
+                EXPECT_EQ(so->data.get("marker"), V("kept"));
+                playUntilTheFirstSceneChange(*so);
+            }
+        }
+        EXPECT_TRUE(backupHasMarker());
+        restarted = open();
+        EXPECT_FALSE(restarted->oneSQL().errorScreen().shown());
+        EXPECT_EQ(restarted->data.get("marker"), V("kept"));
+    }
+    std::unique_ptr<MySqlLite> restarted;
 };
 
 TEST_F(LostSaveTest, ASaveThatHoldsNothingWhileABackupExistsIsRestoredFromTheBackup) {
@@ -91,27 +119,7 @@ TEST_F(LostSaveTest, ASaveWithoutItsTableIsTheDamagedSaveCase) {
         saveAndBackupWithMarker();
         runOn(savePath(), "ALTER TABLE etc_data_vemo RENAME TO etc_data_other");
         shiftTime(savePath(), c.shiftMs);
-        {
-            auto so = open();
-            const auto& screen = so->oneSQL().errorScreen();
-            EXPECT_EQ(screen.shown(), c.asks);
-            if (c.asks) {
-                EXPECT_EQ(screen.buttonLabel(), USE_BACKUP);
-                EXPECT_TRUE(so->data.empty());
-                playUntilTheFirstSceneChange(*so);
-                EXPECT_TRUE(backupHasMarker());
-                so->oneSQL().errorScreen().pressButton();
-                EXPECT_EQ(screen.message(),
-                          "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。");
-            } else {
-                EXPECT_EQ(so->data.get("marker"), V("kept"));
-                playUntilTheFirstSceneChange(*so);
-            }
-        }
-        EXPECT_TRUE(backupHasMarker());
-        auto restarted = open();
-        EXPECT_FALSE(restarted->oneSQL().errorScreen().shown());
-        EXPECT_EQ(restarted->data.get("marker"), V("kept"));
+        runOverTheDamagedSave(c.asks);
     }
 }
 
@@ -199,28 +207,9 @@ TEST_F(LostGameTest, ASaveThatNoLongerHoldsItsGameIsTakenBackFromTheBackup) {
         gameAndBackupWithMarker();
         runOn(savePath(), c.sql);
         shiftTime(savePath(), 60000);  // written after the backup, as an edit is
-        {
-            auto so = open();
-            const auto& screen = so->oneSQL().errorScreen();
-            EXPECT_EQ(screen.shown(), c.asks);
-            if (c.asks) {
-                EXPECT_EQ(screen.buttonLabel(), USE_BACKUP);
-                EXPECT_TRUE(so->data.empty());
-                playUntilTheFirstSceneChange(*so);
-                EXPECT_TRUE(backupHasMarker());
-                so->oneSQL().errorScreen().pressButton();
-            } else {
-                EXPECT_EQ(so->data.get("loadOK"), V("1"));
-                EXPECT_EQ(so->data.get("marker"), V("kept"));
-                playUntilTheFirstSceneChange(*so);
-            }
-        }
-        EXPECT_TRUE(backupHasMarker());
-        auto restarted = open();
-        EXPECT_FALSE(restarted->oneSQL().errorScreen().shown());
+        runOverTheDamagedSave(c.asks);
         EXPECT_EQ(restarted->data.get("loadOK"), V("1"));
         EXPECT_EQ(restarted->data.get("level"), V("7"));
-        EXPECT_EQ(restarted->data.get("marker"), V("kept"));
     }
 }
 

@@ -188,6 +188,15 @@ class SaveTransferTest : public ::testing::Test {
         }
         return SaveTransfer::base64Encode(fileBytes(p));
     }
+    // The service hands out a sound save of this code, changed by one statement.
+    static std::function<void(SaveTransferTest&)> servesSaveAfter(std::string sql) {
+        return [sql](SaveTransferTest& t) {
+            t.service.servedJson = t.craftedJson([&sql](rt::SqlConnection& c) {
+                saveTable(c);
+                ASSERT_TRUE(c.execute(sql).ok()) << sql;
+            });
+        };
+    }
     static void saveTable(rt::SqlConnection& c, const std::string& savekey = CODE,
                           const std::string& type = "P") {
         ASSERT_TRUE(c.execute("CREATE TABLE etc_data_vemo (key TEXT NOT NULL, value TEXT, type TEXT, "
@@ -351,28 +360,11 @@ TEST_F(SaveTransferTest, RefusedImportsLeaveTheOwnSaveAsItWasAndWritable) {
          [](SaveTransferTest& t) {
              t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) { saveTable(c, "ZZZZ9999"); });
          }},
-        {"no savekey row",
-         [](SaveTransferTest& t) {
-             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
-                 saveTable(c);
-                 ASSERT_TRUE(c.execute("DELETE FROM etc_data_vemo WHERE key = 'savekey'").ok());
-             });
-         }},
+        {"no savekey row", servesSaveAfter("DELETE FROM etc_data_vemo WHERE key = 'savekey'")},
         // Put in place, a save without a game would start a new one over the player's.
-        {"no game in it",
-         [](SaveTransferTest& t) {
-             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
-                 saveTable(c);
-                 ASSERT_TRUE(c.execute("DELETE FROM etc_data_vemo WHERE key = 'loadOK'").ok());
-             });
-         }},
+        {"no game in it", servesSaveAfter("DELETE FROM etc_data_vemo WHERE key = 'loadOK'")},
         {"a game record that is not 1",
-         [](SaveTransferTest& t) {
-             t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) {
-                 saveTable(c);
-                 ASSERT_TRUE(c.execute("UPDATE etc_data_vemo SET value = '0' WHERE key = 'loadOK'").ok());
-             });
-         }},
+         servesSaveAfter("UPDATE etc_data_vemo SET value = '0' WHERE key = 'loadOK'")},
         {"unknown type code",
          [](SaveTransferTest& t) {
              t.service.servedJson = t.craftedJson([](rt::SqlConnection& c) { saveTable(c, CODE, "X9"); });
