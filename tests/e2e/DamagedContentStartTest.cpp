@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/LocalServer.h"
 #include "engine/storage/SqlConnection.h"
+#include "support/LocalServer.h"
 #include "support/TempDir.h"
 
 namespace {

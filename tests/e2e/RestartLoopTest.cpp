@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/LocalServer.h"
 #include "engine/storage/SqlConnection.h"
 #include "support/GameProcess.h"
 #include "support/GameWorld.h"
+#include "support/LocalServer.h"
 
 namespace {
 
