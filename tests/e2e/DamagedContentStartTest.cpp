@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/storage/SqlConnection.h"
-#include "support/LocalServer.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct GameRun {
 
 // The game, headless, for a few frames on the content copy and a storage folder of its own.
 GameRun runGame(const fs::path& content, const fs::path& storage) {
-    const fs::path game = e2e::serverBinary().parent_path() / "velmora";
+    const fs::path game = testsupport::gameBinary();
     const fs::path err = storage.parent_path() / "stderr.txt";
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + game.string() +
                                 "' --headless --frames 24 --content '" + content.string() + "' --storage '" +

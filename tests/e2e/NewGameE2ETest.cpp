@@ -51,7 +51,6 @@
 
 namespace {
 
-using Answer = rt::ScriptedTransport::Answer;
 using SM = StatusManager;
 using testsupport::tapNamed;
 using testsupport::tapOn;
@@ -59,16 +58,8 @@ using testsupport::tapOn;
 // One run of the game over a save folder that outlives it.
 struct GameRun {
     explicit GameRun(const std::filesystem::path& dir) : w(dir) {
-        server = rt::ScriptedTransport::install(w.h.runtime());
-        server->answer("/api_v1/app_launch.php",
-                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
-        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
-        MainSettings s;
-        s.titleSceneClass = Main::gameTitleScene();
-        s.mainSceneClass = Main::gameMainScene();
-        root = Main::create(s);
-        rt::Stage::of(w.h.runtime()).addChild(root);
+        root = w.startTheGame();
+        server = w.server;
     }
     ~GameRun() {
         renderer.reset();

@@ -26,10 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path gameBinary() {
-    return e2e::serverBinary().parent_path() / "velmora";
-}
-
 fs::path routeFile() {
     return fs::path(VELMORA_E2E_DIR) / "playthrough.route";
 }
@@ -62,13 +58,10 @@ class PlayThrough : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(e2e::serverBinary())) << "velmora-server is not built";
-        ASSERT_TRUE(fs::exists(gameBinary())) << gameBinary();
+        ASSERT_TRUE(fs::exists(testsupport::gameBinary())) << testsupport::gameBinary();
         ASSERT_TRUE(fs::exists(routeFile())) << routeFile();
         base = fs::path(VELMORA_TEST_TMP) / ("playthrough-" + std::to_string(::getpid()));
-        fs::remove_all(base);
-        fs::create_directories(base / "storage");
-        fs::create_directories(base / "server");
-        server = std::make_unique<e2e::LocalServer>(base / "server");
+        server = testsupport::freshRunFolder(base);
         ASSERT_TRUE(server->ready());
     }
     void TearDown() override {
@@ -83,7 +76,7 @@ class PlayThrough : public ::testing::Test {
     // Starts the game on the route (after a checkpoint when one is named).
     void launch(const std::string& from) {
         ++runs;
-        std::vector<std::string> args = {gameBinary().string(),
+        std::vector<std::string> args = {testsupport::gameBinary().string(),
                                          "--headless",
                                          "--seed",  // the same chests, fish and encounters each run
                                          "2",
@@ -141,20 +134,14 @@ class PlayThrough : public ::testing::Test {
     }
     // Waits for the game to end by itself and returns its exit code.
     int finish() {
-        int status = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(8);
-        while (::waitpid(pid, &status, WNOHANG) != pid) {
-            if (std::chrono::steady_clock::now() > until) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                pid = -1;
-                ADD_FAILURE() << "the route did not end in time\n" << lastLog();
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const auto status =
+            testsupport::waitForProgram(pid, std::chrono::minutes(8), std::chrono::milliseconds(20));
         pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!status) {
+            ADD_FAILURE() << "the route did not end in time\n" << lastLog();
+            return -1;
+        }
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     }
     // How far and how long the route ran, for the test's output.
     void ranFor(std::chrono::steady_clock::time_point began) const {

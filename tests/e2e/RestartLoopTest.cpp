@@ -36,10 +36,6 @@ constexpr int KILLS = 30;
 // The route's three rounds end near frame 700 of a run; kills fall anywhere before that.
 constexpr int LAST_KILL_FRAME = 750;
 
-fs::path gameBinary() {
-    return e2e::serverBinary().parent_path() / "velmora";
-}
-
 // What the save holds of the trade, as another program reads it.
 struct Trade {
     double money = 0;
@@ -53,12 +49,9 @@ class RestartLoop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(e2e::serverBinary())) << "velmora-server is not built";
-        ASSERT_TRUE(fs::exists(gameBinary())) << gameBinary();
+        ASSERT_TRUE(fs::exists(testsupport::gameBinary())) << testsupport::gameBinary();
         base = fs::path(VELMORA_TEST_TMP) / ("restart-loop-" + std::to_string(::getpid()));
-        fs::remove_all(base);
-        fs::create_directories(base / "storage");
-        fs::create_directories(base / "server");
-        server = std::make_unique<e2e::LocalServer>(base / "server");
+        server = testsupport::freshRunFolder(base);
         ASSERT_TRUE(server->ready());
     }
     void TearDown() override {
@@ -69,25 +62,27 @@ class RestartLoop : public ::testing::Test {
     // Runs the game to its end (or its kill); gives the exit code, or -SIGNAL when killed.
     int runGame(std::vector<std::string> extra) {
         ++runs;
-        std::vector<std::string> args = {
-            gameBinary().string(), "--headless", "--seed",     "2",         "--server",
-            server->host(),        "--ca",       server->ca(), "--storage", (base / "storage").string()};
+        std::vector<std::string> args = {testsupport::gameBinary().string(),
+                                         "--headless",
+                                         "--seed",
+                                         "2",
+                                         "--server",
+                                         server->host(),
+                                         "--ca",
+                                         server->ca(),
+                                         "--storage",
+                                         (base / "storage").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         const pid_t pid = testsupport::startProgram(
             std::move(args), (base / ("run" + std::to_string(runs) + ".log")).string());
-        int status = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (::waitpid(pid, &status, WNOHANG) != pid) {
-            if (std::chrono::steady_clock::now() > until) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "run " << runs << " did not end in time";
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto status =
+            testsupport::waitForProgram(pid, std::chrono::minutes(2), std::chrono::milliseconds(5));
+        if (!status) {
+            ADD_FAILURE() << "run " << runs << " did not end in time";
+            return -1;
         }
-        if (WIFSIGNALED(status)) return -WTERMSIG(status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (WIFSIGNALED(*status)) return -WTERMSIG(*status);
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     }
     int playRoute(long killAtFrame) {
         std::vector<std::string> extra = {

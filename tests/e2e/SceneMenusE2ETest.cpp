@@ -34,22 +34,13 @@
 
 namespace {
 
-using Answer = rt::ScriptedTransport::Answer;
 using testsupport::tapOn;
 
 class SceneMenus : public ::testing::Test {
   protected:
     void SetUp() override {
-        server = rt::ScriptedTransport::install(w.h.runtime());
-        server->answer("/api_v1/app_launch.php",
-                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
-        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
-        MainSettings s;
-        s.titleSceneClass = Main::gameTitleScene();
-        s.mainSceneClass = Main::gameMainScene();
-        root = Main::create(s);
-        rt::Stage::of(w.h.runtime()).addChild(root);
+        root = w.startTheGame();
+        server = w.server;
         shots = std::filesystem::path(VELMORA_TEST_TMP) / "scene-dialog-screens";
         std::filesystem::create_directories(shots);
     }

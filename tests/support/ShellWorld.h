@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "Main.h"
 #include "engine/display/Stage.h"
@@ -47,8 +48,9 @@ class ShellWorld {
         if (ownsDir_) std::filesystem::remove_all(dir_);
     }
     // The game's own root on the stage: its title and its scene of play, against a scripted
-    // server that answers the title's launch check, the server time and the install ping.
-    std::shared_ptr<Main> startTheGame() {
+    // server that answers the title's launch check, the server time and the install ping; the
+    // scene of play makes its fields with `makeField` (the game's own field classes when empty).
+    std::shared_ptr<Main> startTheGame(MainSettings::FieldMaker makeField = {}) {
         using Answer = rt::ScriptedTransport::Answer;
         server = rt::ScriptedTransport::install(h.runtime());
         server->answer("/api_v1/app_launch.php",
@@ -58,6 +60,7 @@ class ShellWorld {
         MainSettings s;
         s.titleSceneClass = Main::gameTitleScene();
         s.mainSceneClass = Main::gameMainScene();
+        s.makeField = std::move(makeField);
         root = Main::create(s);
         rt::Stage::of(h.runtime()).addChild(root);
         return root;
