@@ -1,12 +1,13 @@
 #include "engine/assets/Library.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
-#include <unordered_map>
 
+#include "engine/assets/LibraryScanner.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
@@ -132,9 +133,10 @@ KeyFrame parseKey(const nlohmann::json& j, int defaultFrame) {
     return k;
 }
 
-// Takes the child's drawing or text out of `j` rather than copying it: the document is dropped
-// once read, and two copies of a large library at once would set the process's peak.
-ChildSpec parseChild(nlohmann::json& j, int frames, std::string_view source, std::string_view symbol) {
+void drawCommands(Graphics& g, const nlohmann::json& commands, std::string_view source);
+TextSpec parseText(const nlohmann::json& t, std::string_view source);
+
+ChildSpec parseChild(const nlohmann::json& j, int frames, std::string_view source, std::string_view symbol) {
     ChildSpec c;
     c.name = j.value("name", "");
     if (j.contains("symbol")) {
@@ -142,10 +144,10 @@ ChildSpec parseChild(nlohmann::json& j, int frames, std::string_view source, std
         c.ref = j["symbol"].get<std::string>();
     } else if (j.contains("shape")) {
         c.kind = ChildSpec::Kind::Shape;
-        c.data = std::move(j["shape"]);
+        drawCommands(c.shape, j["shape"], c.name);
     } else if (j.contains("text")) {
         c.kind = ChildSpec::Kind::Text;
-        c.data = std::move(j["text"]);
+        c.text = std::make_shared<const TextSpec>(parseText(j["text"], c.name));
     } else if (j.contains("bitmap")) {
         c.kind = ChildSpec::Kind::Bitmap;
         c.ref = j["bitmap"].get<std::string>();
@@ -192,8 +194,7 @@ ChildSpec parseChild(nlohmann::json& j, int frames, std::string_view source, std
     return c;
 }
 
-}  // namespace
-
+// Draws a list of content drawing commands (see content/library/README.md).
 void drawCommands(Graphics& g, const nlohmann::json& cmds, std::string_view source) {
     if (cmds.is_null()) return;
     if (!cmds.is_array()) fail(source, "", "drawing commands must be a list");
@@ -242,32 +243,138 @@ void drawCommands(Graphics& g, const nlohmann::json& cmds, std::string_view sour
     if (filling) g.endFill();
 }
 
-namespace {
+TextSpec parseText(const nlohmann::json& t, std::string_view source) {
+    TextSpec s;
+    s.size = t.value("size", 24.0);
+    if (t.contains("color")) s.color = parseColor(t["color"], source, "") & 0xffffff;
+    s.bold = t.value("bold", false);
+    const std::string align = t.value("align", "left");
+    s.align = align == "center"  ? TextSpec::Align::Center
+              : align == "right" ? TextSpec::Align::Right
+                                 : TextSpec::Align::Left;
+    s.multiline = t.value("multiline", true);
+    s.wordWrap = t.value("wordWrap", false);
+    if (t.contains("width")) s.width = t["width"].get<double>();
+    if (t.contains("height")) s.height = t["height"].get<double>();
+    if (t.contains("html")) {
+        s.html = true;
+        s.text = t["html"].get<std::string>();
+    } else {
+        s.text = t.value("text", "");
+    }
+    return s;
+}
 
-std::shared_ptr<TextField> buildText(const nlohmann::json& t, std::string_view source) {
+std::shared_ptr<TextField> buildText(const TextSpec& t) {
     auto tf = std::make_shared<TextField>();
     TextFormat f;
-    f.size = t.value("size", 24.0);
-    if (t.contains("color")) f.color = parseColor(t["color"], source, "") & 0xffffff;
-    f.bold = t.value("bold", false);
-    std::string align = t.value("align", "left");
-    f.align = align == "center"  ? TextFormatAlign::Center
-              : align == "right" ? TextFormatAlign::Right
-                                 : TextFormatAlign::Left;
+    f.size = t.size;
+    if (t.color) f.color = *t.color;
+    f.bold = t.bold;
+    f.align = t.align == TextSpec::Align::Center  ? TextFormatAlign::Center
+              : t.align == TextSpec::Align::Right ? TextFormatAlign::Right
+                                                  : TextFormatAlign::Left;
     tf->setDefaultTextFormat(f);
-    tf->setMultiline(t.value("multiline", true));
-    tf->setWordWrap(t.value("wordWrap", false));
+    tf->setMultiline(t.multiline);
+    tf->setWordWrap(t.wordWrap);
     tf->setSelectable(false);
-    tf->setWidth(t.value("width", 100.0));
-    tf->setHeight(t.value("height", f.size * 1.4 + 4));
-    if (t.contains("html"))
-        tf->setHtmlText(t["html"].get<std::string>());
+    tf->setWidth(t.width.value_or(100.0));
+    tf->setHeight(t.height.value_or(f.size * 1.4 + 4));
+    if (t.html)
+        tf->setHtmlText(t.text);
     else
-        tf->setText(t.value("text", ""));
+        tf->setText(t.text);
     return tf;
 }
 
+Symbol parseSymbol(const nlohmann::json& sj, const std::string& name, std::string_view source) {
+    Symbol sym;
+    sym.name = name;
+    sym.frames = sj.value("frames", 1);
+    if (sym.frames < 1) fail(source, sym.name, "frames must be at least 1");
+    sym.frameLabels.assign(sym.frames, "");
+    sym.scripts.assign(sym.frames, {});
+    if (auto labels = sj.find("labels"); labels != sj.end()) {
+        for (const auto& item : labels->items()) {
+            const std::string label = item.key();
+            int f = item.value().get<int>();
+            if (f < 1 || f > sym.frames)
+                fail(source, sym.name, "label \"" + label + "\" outside the timeline");
+            sym.labels[label] = f;
+            sym.frameLabels[f - 1] = label;
+        }
+    }
+    if (auto scripts = sj.find("scripts"); scripts != sj.end()) {
+        for (const auto& item : scripts->items()) {
+            const std::string frame = item.key();
+            int f = std::stoi(frame);
+            if (f < 1 || f > sym.frames)
+                fail(source, sym.name, "script on frame " + frame + " outside the timeline");
+            for (const auto& aj : item.value())
+                sym.scripts[f - 1].push_back(parseAction(aj, source, sym.name));
+        }
+    }
+    if (auto draw = sj.find("draw"); draw != sj.end()) drawCommands(sym.graphics, *draw, sym.name);
+    if (auto children = sj.find("children"); children != sj.end())
+        for (const auto& cj : *children) sym.children.push_back(parseChild(cj, sym.frames, source, sym.name));
+    return sym;
+}
+
+BitmapSpec parseBitmap(const nlohmann::json& bj, const std::string& name, std::string_view source) {
+    BitmapSpec b;
+    b.name = name;
+    b.width = bj.value("width", 1);
+    b.height = bj.value("height", 1);
+    if (b.width < 1 || b.height < 1 || b.width > 4096 || b.height > 4096)
+        fail(source, b.name, "bitmap size out of range");
+    if (bj.contains("fill")) b.fill = parseColor(bj["fill"], source, b.name);
+    b.transparent = bj.value("transparent", true);
+    if (auto draw = bj.find("draw"); draw != bj.end()) drawCommands(b.draw, *draw, b.name);
+    b.label = bj.value("label", "");
+    if (bj.contains("labelColor")) b.labelColor = parseColor(bj["labelColor"], source, b.name);
+    return b;
+}
+
+// Decodes one declaration's text with `parse`, naming the file and the declaration in errors.
+template <class Parse>
+auto decode(const std::string& text, const std::string& name, std::string_view source, const Parse& parse) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        fail(source, name, std::string("not valid JSON: ") + e.what());
+    }
+    if (!j.is_object()) fail(source, name, "a declaration must be an object");
+    try {
+        return parse(j);
+    } catch (const nlohmann::json::exception& e) {
+        fail(source, name, e.what());
+    } catch (const std::invalid_argument& e) {
+        fail(source, name, e.what());
+    } catch (const std::out_of_range& e) {
+        fail(source, name, e.what());
+    }
+}
+
 }  // namespace
+
+// A file the library was loaded from: kept open and read again, unbuffered, a declaration at a
+// time; or text loaded from memory.
+struct Library::Source {
+    std::string name;
+    std::FILE* file = nullptr;
+    std::string text;
+
+    Source() = default;
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+    ~Source() {
+        if (file) std::fclose(file);
+    }
+};
+
+Library::Library() = default;
+Library::~Library() = default;
 
 Library& Library::of(Runtime& rt) {
     if (auto* lib = rt.findService<Library>()) return *lib;
@@ -290,39 +397,11 @@ class RuntimeLibrary final : public SymbolSource {
         return Library::of(rt_).symbol(name);
     }
     std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const override {
-        if (spec.kind != ChildSpec::Kind::Shape) return Library::of(rt_).buildChild(spec);
-        auto shape = std::make_shared<Shape>();
-        shape->graphics() = prepared(spec.data, spec.name);
-        shape->setName(spec.name);
-        return shape;
-    }
-    void draw(Graphics& g, const nlohmann::json& commands, std::string_view source) const override {
-        g = prepared(commands, source);
+        return Library::of(rt_).buildChild(spec);
     }
 
   private:
-    // A drawing of the library is read and flattened once and copied into every instance: a
-    // list of two hundred rows draws its row's shapes once. An entry is kept by the drawing's
-    // node and used only while that node still holds the same commands (a library replaced in
-    // the runtime may reuse the address).
-    struct Prepared {
-        nlohmann::json commands;
-        Graphics graphics;
-    };
-    const Graphics& prepared(const nlohmann::json& commands, std::string_view source) const {
-        auto& entry = prepared_[&commands];
-        if (!entry || entry->commands != commands) {
-            auto made = std::make_unique<Prepared>();
-            drawCommands(made->graphics, commands, source);
-            (void)made->graphics.bounds();  // flattened now, so that copies share the work
-            made->commands = commands;
-            entry = std::move(made);
-        }
-        return entry->graphics;
-    }
-
     Runtime& rt_;
-    mutable std::unordered_map<const nlohmann::json*, std::unique_ptr<Prepared>> prepared_;
 };
 
 }  // namespace
@@ -346,87 +425,100 @@ void Library::loadDirectory(const std::string& dir) {
     for (const auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in) throw std::runtime_error("Library: cannot read " + f.string());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        loadJson(ss.str(), f.filename().string());
-    }
+    for (const auto& f : files) loadFile(f.string());
 }
 
-void Library::loadJson(std::string_view text, std::string_view source) {
-    nlohmann::json doc;
+void Library::loadFile(const std::string& path) {
+    auto source = std::make_unique<Source>();
+    source->name = std::filesystem::path(path).filename().string();
+    source->file = std::fopen(path.c_str(), "rb");
+    if (!source->file) throw std::runtime_error("Library: cannot read " + path);
+    // Unbuffered: the scan reads big blocks, and a declaration is read later in one call.
+    std::setvbuf(source->file, nullptr, _IONBF, 0);
+    scan(std::move(source));
+}
+
+void Library::loadJson(std::string_view text, std::string_view sourceName) {
+    auto source = std::make_unique<Source>();
+    source->name = std::string(sourceName);
+    source->text = std::string(text);
+    scan(std::move(source));
+}
+
+void Library::scan(std::unique_ptr<Source> source) {
+    using List = LibraryScanner::List;
+    std::vector<LibraryScanner::Declaration> found;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        fail(source, "", std::string("not valid JSON: ") + e.what());
-    }
-    if (!doc.is_object()) fail(source, "", "the file must hold an object of symbols and bitmaps");
-    // Members are read in place (json::value would copy each list) and drawings moved out.
-    nlohmann::json none = nullptr;
-    auto member = [&none](nlohmann::json& j, const char* key) -> nlohmann::json& {
-        auto it = j.find(key);
-        return it == j.end() ? none : *it;
-    };
-    for (auto& sj : member(doc, "symbols")) {
-        auto sym = std::make_shared<Symbol>();
-        sym->name = sj.value("name", "");
-        if (sym->name.empty()) fail(source, "", "a symbol without a name");
-        if (symbols_.count(sym->name)) fail(source, sym->name, "declared twice");
-        try {
-            sym->frames = sj.value("frames", 1);
-            if (sym->frames < 1) fail(source, sym->name, "frames must be at least 1");
-            sym->frameLabels.assign(sym->frames, "");
-            sym->scripts.assign(sym->frames, {});
-            const nlohmann::json& labels = member(sj, "labels");
-            for (const auto& item : labels.items()) {
-                const std::string label = item.key();
-                int f = item.value().get<int>();
-                if (f < 1 || f > sym->frames)
-                    fail(source, sym->name, "label \"" + label + "\" outside the timeline");
-                sym->labels[label] = f;
-                sym->frameLabels[f - 1] = label;
-            }
-            const nlohmann::json& scripts = member(sj, "scripts");
-            for (const auto& item : scripts.items()) {
-                const std::string frame = item.key();
-                const auto& actions = item.value();
-                int f = std::stoi(frame);
-                if (f < 1 || f > sym->frames)
-                    fail(source, sym->name, "script on frame " + frame + " outside the timeline");
-                for (const auto& aj : actions)
-                    sym->scripts[f - 1].push_back(parseAction(aj, source, sym->name));
-            }
-            if (sj.contains("draw")) sym->graphics = std::move(sj["draw"]);
-            for (auto& cj : member(sj, "children"))
-                sym->children.push_back(parseChild(cj, sym->frames, source, sym->name));
-        } catch (const nlohmann::json::exception& e) {
-            fail(source, sym->name, e.what());
+        LibraryScanner scanner;
+        if (source->file) {
+            std::vector<char> block(1 << 16);
+            std::size_t n = 0;
+            while ((n = std::fread(block.data(), 1, block.size(), source->file)) > 0)
+                scanner.feed({block.data(), n});
+            if (std::ferror(source->file)) throw std::runtime_error("cannot read the file");
+        } else {
+            scanner.feed(source->text);
         }
-        symbols_.emplace(sym->name, std::move(sym));
+        found = scanner.finish();
+    } catch (const std::runtime_error& e) {
+        fail(source->name, "", e.what());
     }
-    for (auto& bj : member(doc, "bitmaps")) {
-        BitmapSpec b;
-        b.name = bj.value("name", "");
-        if (b.name.empty()) fail(source, "", "a bitmap without a name");
-        if (bitmaps_.count(b.name)) fail(source, b.name, "bitmap declared twice");
-        try {
-            b.width = bj.value("width", 1);
-            b.height = bj.value("height", 1);
-            if (b.width < 1 || b.height < 1 || b.width > 4096 || b.height > 4096)
-                fail(source, b.name, "bitmap size out of range");
-            if (bj.contains("fill")) b.fill = parseColor(bj["fill"], source, b.name);
-            b.transparent = bj.value("transparent", true);
-            if (bj.contains("draw")) b.draw = std::move(bj["draw"]);
-            b.label = bj.value("label", "");
-            if (bj.contains("labelColor")) b.labelColor = parseColor(bj["labelColor"], source, b.name);
-        } catch (const nlohmann::json::exception& e) {
-            fail(source, b.name, e.what());
-        }
-        std::string key = b.name;
-        bitmaps_.emplace(std::move(key), std::make_shared<const BitmapSpec>(std::move(b)));
+    // Every name is checked before any is taken, so that a refused file leaves nothing behind.
+    std::set<std::string_view> symbols, bitmaps;
+    for (const auto& d : found) {
+        const bool symbol = d.list == List::Symbols;
+        if (d.name.empty())
+            fail(source->name, "", symbol ? "a symbol without a name" : "a bitmap without a name");
+        if (d.length > UINT32_MAX) fail(source->name, d.name, "the declaration is too long");
+        if (symbol ? (symbols_.count(d.name) || !symbols.insert(d.name).second)
+                   : (bitmaps_.count(d.name) || !bitmaps.insert(d.name).second))
+            fail(source->name, d.name, symbol ? "declared twice" : "bitmap declared twice");
     }
+    const auto index = static_cast<uint32_t>(sources_.size());
+    for (auto& d : found) {
+        const Place place{index, static_cast<uint32_t>(d.length), d.offset};
+        if (d.list == List::Symbols)
+            symbols_.emplace(std::move(d.name), SymbolEntry{place, nullptr});
+        else
+            bitmaps_.emplace(std::move(d.name), BitmapEntry{place, nullptr, {}});
+    }
+    sources_.push_back(std::move(source));
+}
+
+std::string Library::textOf(const Place& place) const {
+    const Source& source = *sources_[place.source];
+    if (!source.file) return source.text.substr(place.offset, place.length);
+    std::string text(place.length, '\0');
+    if (std::fseek(source.file, static_cast<long>(place.offset), SEEK_SET) != 0 ||
+        std::fread(text.data(), 1, text.size(), source.file) != text.size())
+        fail(source.name, "", "cannot read the file again");
+    return text;
+}
+
+const std::shared_ptr<const Symbol>& Library::symbolOf(const std::string& name, const SymbolEntry& e) const {
+    if (!e.symbol) {
+        const std::string& source = sources_[e.place.source]->name;
+        e.symbol = std::make_shared<const Symbol>(
+            decode(textOf(e.place), name, source,
+                   [&](const nlohmann::json& j) { return parseSymbol(j, name, source); }));
+    }
+    return e.symbol;
+}
+
+const std::shared_ptr<const BitmapSpec>& Library::bitmapOf(const std::string& name,
+                                                           const BitmapEntry& e) const {
+    if (!e.spec) {
+        const std::string& source = sources_[e.place.source]->name;
+        e.spec = std::make_shared<const BitmapSpec>(
+            decode(textOf(e.place), name, source,
+                   [&](const nlohmann::json& j) { return parseBitmap(j, name, source); }));
+    }
+    return e.spec;
+}
+
+void Library::decodeAll() const {
+    for (const auto& [name, e] : symbols_) symbolOf(name, e);
+    for (const auto& [name, e] : bitmaps_) bitmapOf(name, e);
 }
 
 bool Library::hasSymbol(std::string_view name) const {
@@ -440,22 +532,24 @@ std::shared_ptr<const Symbol> Library::symbol(std::string_view name) const {
     auto it = symbols_.find(name);
     if (it == symbols_.end())
         throw std::out_of_range("Library: no symbol named \"" + std::string(name) + "\"");
-    return it->second;
+    return symbolOf(it->first, it->second);
 }
 
 const BitmapSpec* Library::bitmap(std::string_view name) const {
     auto it = bitmaps_.find(name);
-    return it == bitmaps_.end() ? nullptr : it->second.get();
+    return it == bitmaps_.end() ? nullptr : bitmapOf(it->first, it->second).get();
 }
 
 std::vector<std::string> Library::symbolNames() const {
     std::vector<std::string> n;
+    n.reserve(symbols_.size());
     for (const auto& [k, v] : symbols_) n.push_back(k);
     return n;
 }
 
 std::vector<std::string> Library::bitmapNames() const {
     std::vector<std::string> n;
+    n.reserve(bitmaps_.size());
     for (const auto& [k, v] : bitmaps_) n.push_back(k);
     return n;
 }
@@ -464,32 +558,34 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
     auto it = bitmaps_.find(name);
     if (it == bitmaps_.end())
         throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
-    if (auto cached = bitmapCache_[it->first].lock()) return cached;
-    const BitmapSpec& b = *it->second;
+    const BitmapEntry& entry = it->second;
+    if (auto cached = entry.pixels.lock()) return cached;
+    const std::shared_ptr<const BitmapSpec>& spec = bitmapOf(it->first, entry);
+    const BitmapSpec& b = *spec;
     std::shared_ptr<BitmapData> bd;
-    if (!b.draw.is_null() || !b.label.empty()) {
+    if (!b.draw.empty() || !b.label.empty()) {
         // Drawn through the runtime's rasteriser. The drawing is read and painted when the pixels
         // are first used: a figure's sixteen poses are fetched together, and most are never shown.
         // Used before a renderer has installed a rasteriser, it waits for the renderer that first
         // shows the bitmap. The painter holds the declaration, which outlives a replaced library.
         if (Runtime::currentOrNull()) {
-            std::shared_ptr<const BitmapSpec> spec = it->second;
             bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [spec](BitmapData& target) {
                 auto paint = [spec](BitmapData& into) {
                     auto canvas = std::make_shared<Sprite>();
-                    if (!spec->draw.is_null()) {
+                    if (!spec->draw.empty()) {
                         auto shape = std::make_shared<Shape>();
-                        drawCommands(shape->graphics(), spec->draw, spec->name);
+                        shape->graphics() = spec->draw;
                         canvas->addChild(shape);
                     }
                     if (!spec->label.empty()) {
-                        nlohmann::json t = {{"text", spec->label},
-                                            {"size", std::max(10.0, spec->height * 0.45)},
-                                            {"align", "center"},
-                                            {"width", double(spec->width)},
-                                            {"height", double(spec->height)},
-                                            {"color", spec->labelColor}};
-                        auto tf = buildText(t, spec->name);
+                        TextSpec t;
+                        t.text = spec->label;
+                        t.size = std::max(10.0, spec->height * 0.45);
+                        t.align = TextSpec::Align::Center;
+                        t.width = double(spec->width);
+                        t.height = double(spec->height);
+                        t.color = spec->labelColor & 0xffffff;
+                        auto tf = buildText(t);
                         tf->setY(spec->height * 0.2);
                         canvas->addChild(tf);
                     }
@@ -505,13 +601,14 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
         }
     }
     if (!bd) bd = std::make_shared<BitmapData>(b.width, b.height, b.transparent, b.fill);
-    bitmapCache_[it->first] = bd;
+    entry.pixels = bd;
     return bd;
 }
 
 std::shared_ptr<DisplayObject> Library::create(std::string_view name) const {
     if (const auto* factory = ClassRegistry::instance().find(name)) return (*factory)();
-    if (auto it = symbols_.find(name); it != symbols_.end()) return std::make_shared<MovieClip>(it->second);
+    if (auto it = symbols_.find(name); it != symbols_.end())
+        return std::make_shared<MovieClip>(symbolOf(it->first, it->second));
     if (bitmaps_.count(name)) return std::make_shared<Bitmap>(bitmapData(name), true);
     throw std::out_of_range("Library::create: no symbol named \"" + std::string(name) + "\"");
 }
@@ -521,7 +618,8 @@ std::shared_ptr<DisplayObject> Library::buildChild(const ChildSpec& spec) const 
     switch (spec.kind) {
         case ChildSpec::Kind::Symbol: {
             const auto* factory = ClassRegistry::instance().find(spec.ref);
-            if (!factory && !symbols_.count(spec.ref)) {
+            const auto it = symbols_.find(spec.ref);
+            if (!factory && it == symbols_.end()) {
                 if (!bitmaps_.count(spec.ref))
                     throw std::out_of_range("Library: child \"" + spec.name +
                                             "\" places the unknown symbol \"" + spec.ref + "\"");
@@ -530,7 +628,7 @@ std::shared_ptr<DisplayObject> Library::buildChild(const ChildSpec& spec) const 
             }
             detail::deferNextCreationScripts();
             try {
-                obj = factory ? (*factory)() : std::make_shared<MovieClip>(symbols_.find(spec.ref)->second);
+                obj = factory ? (*factory)() : std::make_shared<MovieClip>(symbolOf(it->first, it->second));
             } catch (...) {
                 detail::takeDeferCreationScripts();
                 throw;
@@ -543,12 +641,12 @@ std::shared_ptr<DisplayObject> Library::buildChild(const ChildSpec& spec) const 
             break;
         case ChildSpec::Kind::Shape: {
             auto shape = std::make_shared<Shape>();
-            drawCommands(shape->graphics(), spec.data, spec.name);
+            shape->graphics() = spec.shape;
             obj = shape;
             break;
         }
         case ChildSpec::Kind::Text:
-            obj = buildText(spec.data, spec.name);
+            obj = spec.text ? buildText(*spec.text) : buildText(TextSpec{});
             break;
         case ChildSpec::Kind::Empty:
             obj = std::make_shared<Sprite>();

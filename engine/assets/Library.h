@@ -2,6 +2,10 @@
 // The asset library: symbols (clips with timelines and placed children) and bitmaps,
 // loaded from the content's library/*.json, created by name. A game class bound to a
 // symbol is built as that class wherever the symbol is created or placed.
+//
+// Loading reads each file once and keeps only where each declaration lies in it: a symbol
+// or bitmap is decoded when first asked for, into a compact record that every instance of
+// it shares (its drawings prepared once), and no parsed document outlives a decoding.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,14 +59,17 @@ struct BitmapSpec {
     int height = 1;
     uint32_t fill = 0x00000000;  // ARGB
     bool transparent = true;
-    nlohmann::json draw;  // drawing commands, as for shapes
-    std::string label;    // text written on the bitmap
+    Graphics draw;      // its drawing, as for shapes
+    std::string label;  // text written on the bitmap
     uint32_t labelColor = 0xff000000;
 };
 
 class Library {
   public:
-    Library() = default;
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
 
     // The runtime's library: content/library/*.json, loaded on first use.
     static Library& of(Runtime& rt);
@@ -74,10 +81,17 @@ class Library {
     static void setDefaultDirectory(std::string dir);
     static const std::string& defaultDirectory();
 
-    // Loads every .json file of a folder, in name order. Throws on a malformed file,
-    // naming the file and the symbol.
+    // Loads every .json file of a folder, in name order. Throws on a file that is not JSON or
+    // declares a name twice, naming the file and the symbol; a malformed symbol or bitmap
+    // throws, naming both, when it is first asked for (decodeAll() asks for all of them).
     void loadDirectory(const std::string& dir);
+    // One file, read again from where it is whenever one of its declarations is decoded.
+    void loadFile(const std::string& path);
+    // Text held in memory (tests); sourceName names it in errors.
     void loadJson(std::string_view json, std::string_view sourceName);
+    // Decodes every symbol and bitmap not decoded yet: throws as a use would on the first
+    // malformed one. For content checks, which want every fault at once.
+    void decodeAll() const;
 
     bool hasSymbol(std::string_view name) const;
     bool hasBitmap(std::string_view name) const;
@@ -104,13 +118,30 @@ class Library {
     std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const;
 
   private:
-    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
-    std::map<std::string, std::shared_ptr<const BitmapSpec>, std::less<>> bitmaps_;
-    mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> bitmapCache_;
-};
+    struct Source;
+    // Where a declaration's text lies in its source.
+    struct Place {
+        uint32_t source = 0;
+        uint32_t length = 0;
+        uint64_t offset = 0;
+    };
+    struct SymbolEntry {
+        Place place;
+        mutable std::shared_ptr<const Symbol> symbol;  // once decoded
+    };
+    struct BitmapEntry {
+        Place place;
+        mutable std::shared_ptr<const BitmapSpec> spec;  // once decoded
+        mutable std::weak_ptr<BitmapData> pixels;        // while in use
+    };
+    void scan(std::unique_ptr<Source> source);
+    std::string textOf(const Place& place) const;
+    const std::shared_ptr<const Symbol>& symbolOf(const std::string& name, const SymbolEntry& e) const;
+    const std::shared_ptr<const BitmapSpec>& bitmapOf(const std::string& name, const BitmapEntry& e) const;
 
-class Graphics;
-// Draws a list of content drawing commands (see content/library/README.md).
-void drawCommands(Graphics& g, const nlohmann::json& commands, std::string_view source);
+    std::vector<std::unique_ptr<Source>> sources_;
+    std::map<std::string, SymbolEntry, std::less<>> symbols_;
+    std::map<std::string, BitmapEntry, std::less<>> bitmaps_;
+};
 
 }  // namespace rt

@@ -310,153 +310,192 @@ class Builder {
 
 }  // namespace
 
-Graphics::Graphics(const Graphics& o)
-    : commands_(o.commands_), version_(o.version_), cache_(o.cache_), dirty_(o.dirty_) {}
+Graphics::Graphics(const Graphics& o) : drawing_(o.drawing_), flat_(o.flat_), version_(o.version_) {}
 
 Graphics& Graphics::operator=(const Graphics& o) {
     if (this == &o) return *this;
-    commands_ = o.commands_;
-    cache_ = o.cache_;
+    drawing_ = o.drawing_;
+    flat_ = o.flat_;
     changed();
-    // The copied flattening belongs to the copied commands: it stays good.
-    dirty_ = o.dirty_;
     return *this;
 }
 
+Graphics::~Graphics() = default;
+
 void Graphics::changed() {
     ++version_;
-    dirty_ = true;
     if (owner_) owner_->contentChanged();
 }
 
-void Graphics::record(const Command& c) {
-    commands_.push_back(c);
+void Graphics::record(Op op, std::initializer_list<double> args) {
+    if (!drawing_) {
+        drawing_ = std::make_shared<Drawing>();
+    } else if (drawing_.use_count() > 1) {
+        // Shared with other copies: this one goes on with a drawing of its own.
+        auto own = std::make_shared<Drawing>();
+        own->ops = drawing_->ops;
+        own->args = drawing_->args;
+        drawing_ = std::move(own);
+    }
+    drawing_->ops.push_back(op);
+    drawing_->args.insert(drawing_->args.end(), args);
+    ++drawing_->stamp;
+    drawing_->flattened.reset();
+    flat_.reset();
     changed();
 }
 
 void Graphics::clear() {
-    if (commands_.empty()) return;
-    commands_.clear();
+    if (empty()) return;
+    if (drawing_.use_count() > 1) {
+        drawing_.reset();
+    } else {
+        drawing_->ops.clear();
+        drawing_->args.clear();
+        ++drawing_->stamp;
+        drawing_->flattened.reset();
+    }
+    flat_.reset();
     changed();
 }
 
 void Graphics::lineStyle() {
-    record({Op::NoLine});
+    record(Op::NoLine, {});
 }
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
     if (std::isnan(thickness)) return lineStyle();
-    record({Op::LineStyle, rgb & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0), {std::clamp(thickness, 0.0, 255.0)}});
+    record(Op::LineStyle,
+           {std::clamp(thickness, 0.0, 255.0), double(rgb & 0xFFFFFF), std::clamp(alpha, 0.0, 1.0)});
 }
 
 void Graphics::beginFill(uint32_t rgb, double alpha) {
-    record({Op::BeginFill, rgb & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)});
+    record(Op::BeginFill, {double(rgb & 0xFFFFFF), std::clamp(alpha, 0.0, 1.0)});
 }
 
 void Graphics::endFill() {
-    record({Op::EndFill});
+    record(Op::EndFill, {});
 }
 void Graphics::moveTo(double x, double y) {
-    record({Op::MoveTo, 0, 1, {x, y}});
+    record(Op::MoveTo, {x, y});
 }
 void Graphics::lineTo(double x, double y) {
-    record({Op::LineTo, 0, 1, {x, y}});
+    record(Op::LineTo, {x, y});
 }
 
 void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY) {
-    record({Op::CurveTo, 0, 1, {controlX, controlY, anchorX, anchorY}});
+    record(Op::CurveTo, {controlX, controlY, anchorX, anchorY});
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    record({Op::Rect, 0, 1, {x, y, width, height}});
+    record(Op::Rect, {x, y, width, height});
 }
 
 void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                              double ellipseHeight) {
     if (std::isnan(ellipseHeight)) ellipseHeight = ellipseWidth;
-    record({Op::RoundRect, 0, 1, {x, y, width, height, ellipseWidth, ellipseHeight}});
+    record(Op::RoundRect, {x, y, width, height, ellipseWidth, ellipseHeight});
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
-    record({Op::Ellipse, 0, 1, {x, y, radius, radius}});
+    record(Op::Ellipse, {x, y, radius, radius});
 }
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
-    record({Op::Ellipse, 0, 1, {x + width / 2, y + height / 2, width / 2, height / 2}});
+    record(Op::Ellipse, {x + width / 2, y + height / 2, width / 2, height / 2});
 }
 
-void Graphics::flatten() const {
+std::shared_ptr<const Graphics::Flattened> Graphics::flatten() const {
     Builder b;
-    for (const Command& c : commands_) {
-        const double* v = c.v;
-        switch (c.op) {
+    const double* v = drawing_->args.data();
+    auto rgb = [](double c) { return static_cast<uint32_t>(c); };
+    for (const Op op : drawing_->ops) {
+        switch (op) {
             case Op::LineStyle:
-                b.lineStyle(LineStyle{v[0], c.rgb, c.alpha});
+                b.lineStyle(LineStyle{v[0], rgb(v[1]), v[2]});
+                v += 3;
                 break;
             case Op::NoLine:
                 b.lineStyle(std::nullopt);
                 break;
             case Op::BeginFill:
-                b.beginFill({c.rgb, c.alpha});
+                b.beginFill({rgb(v[0]), v[1]});
+                v += 2;
                 break;
             case Op::EndFill:
                 b.endFill();
                 break;
             case Op::MoveTo:
                 b.moveTo({v[0], v[1]});
+                v += 2;
                 break;
             case Op::LineTo:
                 b.lineTo({v[0], v[1]});
+                v += 2;
                 break;
             case Op::CurveTo:
                 b.curveTo({v[0], v[1]}, {v[2], v[3]});
+                v += 4;
                 break;
             case Op::Rect:
                 b.figure(rectFigure(v[0], v[1], v[2], v[3]));
+                v += 4;
                 break;
             case Op::RoundRect:
                 b.figure(roundRectFigure(v[0], v[1], v[2], v[3], v[4], v[5]));
+                v += 6;
                 break;
             case Op::Ellipse:
                 if (v[2] != 0 || v[3] != 0)
                     b.figure(ellipseFigure(v[0], v[1], std::abs(v[2]), std::abs(v[3])));
+                v += 4;
                 break;
         }
     }
     b.finish();
-    cache_ = {};
-    cache_.fills = std::move(b.fills);
-    cache_.strokes = std::move(b.strokes);
-    for (auto& f : cache_.fills) {
+    auto out = std::make_shared<Flattened>();
+    Flattened& f = *out;
+    f.fills = std::move(b.fills);
+    f.strokes = std::move(b.strokes);
+    for (auto& fill : f.fills) {
         Rectangle r;
-        for (const auto& c : f.contours) r = r.unionWith(pointsBounds(c, 0));
-        f.bounds = r;
-        cache_.bounds = cache_.any ? cache_.bounds.unionWith(r) : r;
-        cache_.hitBounds = cache_.any ? cache_.hitBounds.unionWith(r) : r;
-        cache_.any = true;
+        for (const auto& c : fill.contours) r = r.unionWith(pointsBounds(c, 0));
+        fill.bounds = r;
+        f.bounds = f.any ? f.bounds.unionWith(r) : r;
+        f.hitBounds = f.any ? f.hitBounds.unionWith(r) : r;
+        f.any = true;
     }
-    for (const auto& s : cache_.strokes) {
+    for (const auto& s : f.strokes) {
         Rectangle r = pointsBounds(s.points, s.thickness / 2);
         Rectangle hit = pointsBounds(s.points, std::max(s.thickness / 2, 0.5));
-        cache_.bounds = cache_.any ? cache_.bounds.unionWith(r) : r;
-        cache_.hitBounds = cache_.any ? cache_.hitBounds.unionWith(hit) : hit;
-        cache_.any = true;
+        f.bounds = f.any ? f.bounds.unionWith(r) : r;
+        f.hitBounds = f.any ? f.hitBounds.unionWith(hit) : hit;
+        f.any = true;
     }
-    dirty_ = false;
+    return out;
 }
 
 const Graphics::Flattened& Graphics::flattened() const {
-    if (dirty_) flatten();
-    return cache_;
+    static const Flattened none;
+    if (flat_) return *flat_;
+    if (empty()) return none;
+    flat_ = drawing_->flattened.lock();
+    if (!flat_) {
+        flat_ = flatten();
+        drawing_->flattened = flat_;
+    }
+    return *flat_;
 }
 
 Rectangle Graphics::bounds() const {
-    return flattened().any ? cache_.bounds : Rectangle{};
+    const Flattened& f = flattened();
+    return f.any ? f.bounds : Rectangle{};
 }
 
 std::optional<Rectangle> Graphics::hitBounds() const {
-    if (!flattened().any) return std::nullopt;
-    return cache_.hitBounds;
+    const Flattened& f = flattened();
+    if (!f.any) return std::nullopt;
+    return f.hitBounds;
 }
 
 const std::vector<FillPolygon>& Graphics::fills() const {

@@ -3,8 +3,13 @@
 // calls are recorded as given and flattened on demand (and cached until the next call)
 // into filled polygons and stroked polylines, which serve bounds, hit tests and the
 // renderer.
+//
+// A copy shares the recorded drawing and its flattening with the original until either is
+// drawn into: every instance of a library symbol shows the one drawing the library prepared,
+// flattened once for all of them, and a renderer may keep one image for all of them.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,6 +61,7 @@ class Graphics {
     explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
     Graphics(const Graphics& o);
     Graphics& operator=(const Graphics& o);
+    ~Graphics();
 
     // Forgets every drawing, the line style and the fill; the pen goes back to (0, 0).
     void clear();
@@ -79,7 +85,7 @@ class Graphics {
     // The ellipse inside the rectangle (x, y, width, height).
     void drawEllipse(double x, double y, double width, double height);
 
-    bool empty() const { return commands_.empty(); }
+    bool empty() const { return !drawing_ || drawing_->ops.empty(); }
     // Bounds of everything drawn, strokes widened by half their thickness.
     Rectangle bounds() const;
     // Whether the point lies in a fill or on a stroke.
@@ -91,25 +97,25 @@ class Graphics {
     const std::vector<StrokePolyline>& strokes() const;
     // Changes with every call that changes the drawing (for the renderer's caches).
     uint64_t version() const { return version_; }
+    // The recorded drawing as copies share it, for caches of what it looks like: the same
+    // pointer for every copy until one is drawn into (that one then records its own); null
+    // when nothing is drawn. A shared drawing never changes; a drawing held by one Graphics
+    // alone is drawn into in place, and `drawingStamp` tells its states apart.
+    std::shared_ptr<const void> sharedDrawing() const { return drawing_; }
+    uint64_t drawingStamp() const { return drawing_ ? drawing_->stamp : 0; }
 
   private:
     enum class Op : uint8_t {
-        LineStyle,
+        LineStyle,  // thickness, rgb, alpha
         NoLine,
-        BeginFill,
+        BeginFill,  // rgb, alpha
         EndFill,
-        MoveTo,
-        LineTo,
-        CurveTo,
-        Ellipse,
-        Rect,
-        RoundRect
-    };
-    struct Command {
-        Op op;
-        uint32_t rgb = 0;
-        double alpha = 1;
-        double v[6] = {0, 0, 0, 0, 0, 0};
+        MoveTo,    // x, y
+        LineTo,    // x, y
+        CurveTo,   // control x, y, anchor x, y
+        Ellipse,   // centre x, y, radii x, y
+        Rect,      // x, y, width, height
+        RoundRect  // x, y, width, height, ellipse width, height
     };
     struct Flattened {
         std::vector<FillPolygon> fills;
@@ -118,17 +124,24 @@ class Graphics {
         Rectangle hitBounds;
         bool any = false;
     };
-    void record(const Command& c);
+    // The calls as recorded: one byte a call and its numbers (colours held as numbers too),
+    // a fraction of what a list of fixed-size calls would take in a large library.
+    struct Drawing {
+        std::vector<Op> ops;
+        std::vector<double> args;
+        uint64_t stamp = 0;                                // counts the calls recorded into it in place
+        mutable std::weak_ptr<const Flattened> flattened;  // while some copy holds it
+    };
+    void record(Op op, std::initializer_list<double> args);
     const Flattened& flattened() const;
-    void flatten() const;
+    std::shared_ptr<const Flattened> flatten() const;
 
     void changed();
 
     DisplayObject* owner_ = nullptr;
-    std::vector<Command> commands_;
+    std::shared_ptr<Drawing> drawing_;
+    mutable std::shared_ptr<const Flattened> flat_;
     uint64_t version_ = 0;
-    mutable Flattened cache_;
-    mutable bool dirty_ = false;
 };
 
 }  // namespace rt

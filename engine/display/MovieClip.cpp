@@ -95,7 +95,7 @@ MovieClip::~MovieClip() {
 
 void MovieClip::build() {
     const SymbolSource& lib = SymbolSource::current();
-    if (!symbol_->graphics.is_null()) lib.draw(graphics(), symbol_->graphics, symbol_->name);
+    if (!symbol_->graphics.empty()) graphics() = symbol_->graphics;
     placed_.reserve(symbol_->children.size());
     appliedKey_.assign(symbol_->children.size(), -1);
     for (const ChildSpec& spec : symbol_->children) placed_.push_back(lib.buildChild(spec));

@@ -1,16 +1,14 @@
 #pragma once
-// What clips built from library symbols need of the asset library: symbols by name, their
-// placed children built, and content drawings drawn. The runtime's source is the asset
-// library's (engine/assets, wired in by the platform with Library::wire), so the display
-// tree depends on this face only.
+// What clips built from library symbols need of the asset library: symbols by name (their
+// drawings already prepared) and their placed children built. The runtime's source is the
+// asset library's (engine/assets, wired in by the platform with Library::wire), so the
+// display tree depends on this face only.
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace rt {
 
 class DisplayObject;
-class Graphics;
 struct ChildSpec;
 struct Symbol;
 
@@ -22,8 +20,6 @@ class SymbolSource {
     virtual std::shared_ptr<const Symbol> symbol(std::string_view name) const = 0;
     // One placed child of a symbol, as its clip builds.
     virtual std::shared_ptr<DisplayObject> buildChild(const ChildSpec& spec) const = 0;
-    // Draws a list of content drawing commands; source names them in errors.
-    virtual void draw(Graphics& g, const nlohmann::json& commands, std::string_view source) const = 0;
 
     // The current runtime's; throws std::logic_error when none was wired in.
     static const SymbolSource& current();

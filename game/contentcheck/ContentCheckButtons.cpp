@@ -110,40 +110,13 @@ Placement placementOf(const rt::ChildSpec& c) {
     return p;
 }
 
-double number(const nlohmann::json& v) {
-    return v.is_number() ? v.get<double>() : 0;
-}
-
-// The box a list of drawing commands covers.
-Box drawn(const nlohmann::json& commands) {
+// The box a drawing covers, strokes widened by half their thickness.
+Box drawn(const rt::Graphics& g) {
     Box b;
-    if (!commands.is_array()) return b;
-    double half = 0;  // half the current stroke's thickness
-    for (const auto& cmd : commands) {
-        if (!cmd.is_object()) continue;
-        if (cmd.contains("line") && cmd["line"].is_array() && !cmd["line"].empty())
-            half = number(cmd["line"][0]) / 2;
-        if (cmd.contains("noLine")) half = 0;
-        Box shape;
-        for (const char* k : {"rect", "roundRect", "ellipse"})
-            if (cmd.contains(k) && cmd[k].is_array() && cmd[k].size() >= 4) {
-                const auto& v = cmd[k];
-                shape.add(number(v[0]), number(v[1]));
-                shape.add(number(v[0]) + number(v[2]), number(v[1]) + number(v[3]));
-            }
-        if (cmd.contains("circle") && cmd["circle"].is_array() && cmd["circle"].size() >= 3) {
-            const auto& v = cmd["circle"];
-            const double r = std::abs(number(v[2]));
-            shape.add(number(v[0]) - r, number(v[1]) - r);
-            shape.add(number(v[0]) + r, number(v[1]) + r);
-        }
-        if (cmd.contains("poly") && cmd["poly"].is_array())
-            for (std::size_t i = 0; i + 1 < cmd["poly"].size(); i += 2)
-                shape.add(number(cmd["poly"][i]), number(cmd["poly"][i + 1]));
-        if (shape.empty()) continue;
-        shape.x0 -= half, shape.y0 -= half, shape.x1 += half, shape.y1 += half;
-        b.add(shape);
-    }
+    if (!g.hitBounds()) return b;
+    const rt::Rectangle r = g.bounds();
+    b.add(r.x, r.y);
+    b.add(r.right(), r.bottom());
     return b;
 }
 
@@ -161,11 +134,11 @@ Box symbolBox(const rt::Library& lib, std::string_view name, int depth = 0) {
                 own = symbolBox(lib, c.ref, depth + 1);
                 break;
             case rt::ChildSpec::Kind::Shape:
-                own = drawn(c.data);
+                own = drawn(c.shape);
                 break;
             case rt::ChildSpec::Kind::Text:
                 own.add(0, 0);
-                own.add(c.data.value("width", 0.0), c.data.value("height", 0.0));
+                if (c.text) own.add(c.text->width.value_or(0), c.text->height.value_or(0));
                 break;
             case rt::ChildSpec::Kind::Bitmap:
                 if (const rt::BitmapSpec* bmp = lib.bitmap(c.ref)) {

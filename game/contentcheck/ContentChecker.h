@@ -54,6 +54,7 @@ class Checker {
             auto lib = std::make_unique<rt::Library>();
             try {
                 lib->loadDirectory((contentRoot / "library").string());
+                lib->decodeAll();
                 library_ = std::move(lib);
             } catch (const std::exception& e) {
                 expectIn(false, "library", std::string("unreadable: ") + e.what());

@@ -152,6 +152,7 @@ int runContentCheck(const std::string& contentDir, std::ostream& report) {
     rt::Library library;
     try {
         library.loadDirectory(own ? ownLibrary.string() : rt::Library::defaultDirectory());
+        library.decodeAll();
     } catch (const std::exception& e) {
         report << "NG library: " << e.what() << '\n';
         validateContent(report, reader, root);

@@ -110,25 +110,14 @@ Box placed(const Box& b, const Place& p) {
     return out;
 }
 
-Box drawingBounds(const nlohmann::json& cmds) {
+// The box of a drawing's figures, strokes not widened.
+Box drawingBounds(const rt::Graphics& g) {
     Box b;
-    if (!cmds.is_array()) return b;
-    for (const auto& c : cmds) {
-        if (!c.is_object()) continue;
-        for (const char* k : {"rect", "roundRect", "ellipse"})
-            if (c.contains(k) && c[k].is_array() && c[k].size() >= 4) {
-                const double x = c[k][0], y = c[k][1], w = c[k][2], h = c[k][3];
-                b.add(x, y);
-                b.add(x + w, y + h);
-            }
-        if (c.contains("circle") && c["circle"].is_array() && c["circle"].size() >= 3) {
-            const double x = c["circle"][0], y = c["circle"][1], r = c["circle"][2];
-            b.add(x - r, y - r);
-            b.add(x + r, y + r);
-        }
-        if (c.contains("poly") && c["poly"].is_array())
-            for (std::size_t i = 0; i + 1 < c["poly"].size(); i += 2) b.add(c["poly"][i], c["poly"][i + 1]);
-    }
+    for (const auto& fill : g.fills())
+        for (const auto& contour : fill.contours)
+            for (const auto& p : contour) b.add(p.x, p.y);
+    for (const auto& stroke : g.strokes())
+        for (const auto& p : stroke.points) b.add(p.x, p.y);
     return b;
 }
 
@@ -179,11 +168,11 @@ class Geometry {
             case rt::ChildSpec::Kind::Symbol:
                 return bounds(c.ref, depth);
             case rt::ChildSpec::Kind::Shape:
-                return drawingBounds(c.data);
+                return drawingBounds(c.shape);
             case rt::ChildSpec::Kind::Text: {
                 Box b;
                 b.add(0, 0);
-                b.add(c.data.value("width", 0.0), c.data.value("height", 0.0));
+                if (c.text) b.add(c.text->width.value_or(0), c.text->height.value_or(0));
                 return b;
             }
             default:

@@ -145,27 +145,31 @@ TEST(BuildingArt, TheUnlockShowsPictureOfAGateIsTheOpenLookTheFieldDraws) {
         const auto open = std::find_if(gate->children.begin(), gate->children.end(),
                                        [](const rt::ChildSpec& c) { return c.name == "unlock"; });
         ASSERT_NE(open, gate->children.end());
-        const nlohmann::json& field = open->data;
-        const nlohmann::json& show = picture->graphics;
-        ASSERT_TRUE(field.is_array());
-        ASSERT_EQ(show.size(), field.size()) << "one command for each of the field's";
-        for (std::size_t i = 0; i < field.size(); ++i) {
-            const auto& a = field[i];
-            const auto& b = show[i];
-            for (const char* kind : {"rect", "roundRect", "ellipse", "circle", "poly"}) {
-                ASSERT_EQ(a.contains(kind), b.contains(kind)) << "command " << i;
-                if (!a.contains(kind)) continue;
-                ASSERT_EQ(a[kind].size(), b[kind].size()) << "command " << i;
-                const std::size_t points = std::string(kind) == "poly" ? a[kind].size() : 2;
-                for (std::size_t k = 0; k < a[kind].size(); ++k) {
-                    const double moved = k < points ? (k % 2 == 0 ? 60 : 160) : 0;
-                    EXPECT_NEAR(b[kind][k].get<double>(), a[kind][k].get<double>() + moved, 1e-6)
-                        << "command " << i << " value " << k;
-                }
+        // the same fills and strokes, in the same colours, each point moved by (60, 160)
+        const rt::Graphics& field = open->shape;
+        const rt::Graphics& show = picture->graphics;
+        ASSERT_FALSE(field.empty());
+        auto samePoints = [](const std::vector<rt::Point>& a, const std::vector<rt::Point>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                EXPECT_NEAR(b[k].x, a[k].x + 60, 1e-6) << "point " << k;
+                EXPECT_NEAR(b[k].y, a[k].y + 160, 1e-6) << "point " << k;
             }
-            if (a.contains("fill")) {
-                EXPECT_EQ(b.value("fill", ""), a["fill"].get<std::string>()) << "command " << i;
-            }
+        };
+        ASSERT_EQ(show.fills().size(), field.fills().size()) << "one fill for each of the field's";
+        for (std::size_t i = 0; i < field.fills().size(); ++i) {
+            const auto& a = field.fills()[i];
+            const auto& b = show.fills()[i];
+            EXPECT_EQ(b.rgb, a.rgb) << "fill " << i;
+            EXPECT_DOUBLE_EQ(b.alpha, a.alpha) << "fill " << i;
+            ASSERT_EQ(b.contours.size(), a.contours.size()) << "fill " << i;
+            for (std::size_t k = 0; k < a.contours.size(); ++k) samePoints(a.contours[k], b.contours[k]);
+        }
+        ASSERT_EQ(show.strokes().size(), field.strokes().size()) << "one stroke for each of the field's";
+        for (std::size_t i = 0; i < field.strokes().size(); ++i) {
+            EXPECT_EQ(show.strokes()[i].rgb, field.strokes()[i].rgb) << "stroke " << i;
+            EXPECT_DOUBLE_EQ(show.strokes()[i].thickness, field.strokes()[i].thickness) << "stroke " << i;
+            samePoints(field.strokes()[i].points, show.strokes()[i].points);
         }
         // and so its box is the open look's, from the corner
         auto drawn = rt::Library::of(h.runtime()).createAs<rt::MovieClip>(shown);

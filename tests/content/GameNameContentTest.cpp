@@ -24,7 +24,8 @@ class GameNameContent : public ::testing::Test {
     // The text of a symbol's text child.
     std::string textOf(const std::string& symbol, const std::string& child) {
         for (const auto& c : lib.symbol(symbol)->children)
-            if (c.name == child && c.kind == rt::ChildSpec::Kind::Text) return c.data.value("text", "");
+            if (c.name == child && c.kind == rt::ChildSpec::Kind::Text)
+                return c.text && !c.text->html ? c.text->text : "";
         ADD_FAILURE() << symbol << " has no text " << child;
         return {};
     }

@@ -4,9 +4,7 @@
 // before anything reads the runtime's library (before the root starts).
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "engine/assets/Library.h"
@@ -22,12 +20,7 @@ inline rt::Library& provideLibraryWithoutFields(rt::Runtime& rt) {
         if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "fields.json")
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        lib->loadJson(ss.str(), f.filename().string());
-    }
+    for (const auto& f : files) lib->loadFile(f.string());
     return rt.provide(std::move(lib));
 }
 

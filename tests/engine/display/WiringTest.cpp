@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +26,8 @@ class RecordingSource : public rt::SymbolSource {
         s->frames = 2;
         s->frameLabels = {"", ""};
         s->scripts.resize(2);
-        s->graphics = nlohmann::json::array({"own drawing"});
+        s->graphics.beginFill(0x336699);
+        s->graphics.drawRect(0, 0, 40, 30);
         rt::ChildSpec coral;
         coral.name = "coral";
         coral.kind = rt::ChildSpec::Kind::Shape;
@@ -46,9 +46,6 @@ class RecordingSource : public rt::SymbolSource {
         shape->setName(spec.name);
         return shape;
     }
-    void draw(rt::Graphics&, const nlohmann::json& commands, std::string_view source) const override {
-        asked.emplace_back("draw " + std::string(source) + " " + commands.dump());
-    }
 
     std::shared_ptr<const rt::Symbol> reef;
     mutable std::vector<std::string> asked;
@@ -66,7 +63,11 @@ TEST(Wiring, ClipsBuildFromTheWiredSymbolSource) {
     ASSERT_EQ(clip->numChildren(), 1);
     EXPECT_EQ(clip->getChildAt(0)->name(), "coral");
     EXPECT_EQ(static_cast<RecordingSource&>(source).asked,
-              (std::vector<std::string>{"symbol Reef", "draw Reef [\"own drawing\"]", "child coral"}));
+              (std::vector<std::string>{"symbol Reef", "child coral"}));
+    // The clip shows the symbol's own drawing, the one the source prepared.
+    const auto& reef = static_cast<RecordingSource&>(source).reef;
+    EXPECT_EQ(clip->graphics().sharedDrawing(), reef->graphics.sharedDrawing());
+    EXPECT_DOUBLE_EQ(clip->graphics().bounds().width, 40);
     EXPECT_THROW(rt::MovieClip("Kelp"), std::out_of_range);
 }
 
