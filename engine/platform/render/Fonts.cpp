@@ -83,15 +83,9 @@ Fonts::Fonts() : Fonts(findFontFile()) {}
 Fonts::Fonts(std::string file) : file_(std::move(file)) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
-    // Both styles are opened now, while the game starts, rather than in the first frame
-    // that lays out text.
-    try {
-        font(kMeasure, false);
-        font(kMeasure, true);
-    } catch (...) {
-        closeFaces();
-        throw;
-    }
+    // The regular face is opened now, while the game starts, rather than in the first frame
+    // that lays out text; the bold one, a second copy of the face's tables, when first used.
+    font(kMeasure, false);
 }
 
 Fonts::~Fonts() {

@@ -24,8 +24,11 @@ namespace rt {
 
 namespace {
 
-// Textures not drawn for this many frames are released.
-constexpr uint64_t kIdleFrames = 120;
+// Textures not drawn for this many frames (half a second at 24 fps) are released.
+constexpr uint64_t kIdleFrames = 12;
+// The cache holds at most this many screens' worth of pixels; beyond it, the textures drawn
+// longest ago go first (never one of the frame just drawn).
+constexpr std::size_t kBudgetScreens = 3;
 
 // Offscreen frames are composed band by band, so that the rows being drawn stay in the
 // processor's cache while every image crossing them is laid on.
@@ -95,6 +98,12 @@ struct SdlRenderer::Entry {
         if (tint) SDL_DestroyTexture(tint);
     }
     bool ready() const { return tex || !pixels.empty(); }
+    // What the texture holds: its pixels, its white copy and its rows' spans.
+    std::size_t bytes() const {
+        if (!ready()) return 0;
+        const std::size_t image = std::size_t(w) * std::size_t(h) * 4;
+        return image + (tint ? image : 0) + rows.size() * sizeof(RowSpan);
+    }
     void reset() {
         if (tex) SDL_DestroyTexture(tex);
         if (tint) SDL_DestroyTexture(tint);
@@ -161,7 +170,7 @@ SdlRenderer::~SdlRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SdlRenderer::fitView() {
+std::pair<int, int> SdlRenderer::outputSize() const {
     int w = 0, h = 0;
     if (surface_) {
         w = surface_->w;
@@ -169,6 +178,11 @@ void SdlRenderer::fitView() {
     } else {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     }
+    return {w, h};
+}
+
+void SdlRenderer::fitView() {
+    const auto [w, h] = outputSize();
     view_ = computeView(w, h);
 }
 
@@ -197,7 +211,18 @@ void SdlRenderer::renderFrame() {
     for (const auto& child : stage.children()) drawNode(*child, device, ColorTransform());
     if (surface_) composeFrame(area, bg);
     if (window_) SDL_RenderPresent(renderer_);
-    if (frame_ % 30 == 0) prune();
+    prune();
+}
+
+std::size_t SdlRenderer::cachedBytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, e] : cache_) total += e->bytes();
+    return total;
+}
+
+std::size_t SdlRenderer::cacheBudget() const {
+    const auto [w, h] = outputSize();
+    return kBudgetScreens * std::size_t(std::max(w, 1)) * std::size_t(std::max(h, 1)) * 4;
 }
 
 void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg) {
@@ -230,11 +255,26 @@ void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg) {
 }
 
 void SdlRenderer::prune() {
+    std::size_t total = 0;
+    std::vector<std::pair<uint64_t, const void*>> older;  // (last drawn, key) of the earlier frames'
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second->owner.expired() || frame_ - it->second->lastUsed > kIdleFrames)
+        const Entry& e = *it->second;
+        if (e.owner.expired() || frame_ - e.lastUsed > kIdleFrames) {
             it = cache_.erase(it);
-        else
-            ++it;
+            continue;
+        }
+        total += e.bytes();
+        if (e.lastUsed != frame_) older.emplace_back(e.lastUsed, it->first);
+        ++it;
+    }
+    const std::size_t budget = cacheBudget();
+    if (total <= budget) return;
+    std::sort(older.begin(), older.end());
+    for (const auto& [used, key] : older) {
+        if (total <= budget) break;
+        auto it = cache_.find(key);
+        total -= it->second->bytes();
+        cache_.erase(it);
     }
 }
 

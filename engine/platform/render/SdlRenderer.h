@@ -4,12 +4,14 @@
 // image straight into the surface's pixels. Vector drawings and text are rasterised at
 // the scale they are shown at and cached as textures (offscreen: premultiplied pixels),
 // keyed by their node and refreshed when the node's drawing changes; bitmaps upload
-// once per change of their pixels. Unused textures are released a few seconds after
-// their node stops being drawn or is destroyed.
+// once per change of their pixels. Unused textures are released half a second after
+// their node stops being drawn or is destroyed, and the cache keeps to a budget of three
+// screens' worth of pixels, dropping the textures drawn longest ago first.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -52,6 +54,10 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     // Statistics of the last frame.
     int drawCalls() const { return drawCalls_; }
     std::size_t cachedTextures() const { return cache_.size(); }
+    // The bytes the cached textures hold, and the most they may hold after a frame beyond
+    // that frame's own.
+    std::size_t cachedBytes() const;
+    std::size_t cacheBudget() const;
 
     void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix,
                   const ColorTransform* colorTransform, const Rectangle* clipRect, bool smoothing) override;
@@ -72,6 +78,8 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     Entry* textTexture(const class TextField& field, const Matrix& m, bool tinted);
     Entry* bitmapTexture(const BitmapData& bd, bool smoothing, bool tinted);
     void composeFrame(const SDL_Rect& area, uint32_t bg);
+    // The pixels drawn into: the offscreen surface's or the window renderer's output.
+    std::pair<int, int> outputSize() const;
     void prune();
     void adoptFonts();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
@@ -130,6 +131,45 @@ TEST_F(SdlRendererTest, TexturesOfDestroyedNodesAreReleased) {
     }
     for (int i = 0; i < 30; ++i) renderer->renderFrame();
     EXPECT_EQ(renderer->cachedTextures(), 0u);
+}
+
+// The cache keeps to three screens of pixels: shapes each as large as the screen, shown one a
+// frame, leave at most the budget cached (the ones shown longest ago go first), the frame just
+// drawn keeps its own, and a shape shown again after its texture went is drawn as before.
+// What leaves the screen is let go within half a second, not kept for seconds.
+TEST_F(SdlRendererTest, TheTextureCacheKeepsToItsBudgetDroppingTheOldestFirst) {
+    EXPECT_EQ(renderer->cacheBudget(), 3u * 640 * 1120 * 4);
+    std::vector<std::shared_ptr<rt::Shape>> screens;
+    for (int i = 0; i < 6; ++i) screens.push_back(rect(0, 0, 640, 1120, 0x102030u * (i + 1)));
+    for (int i = 0; i < 6; ++i) {
+        stage->addChild(screens[i]);
+        renderer->renderFrame();
+        EXPECT_EQ(rgbAt(320, 560), 0x102030u * (i + 1)) << "screen " << i;
+        stage->removeChild(screens[i].get());
+        EXPECT_LE(renderer->cachedBytes(), renderer->cacheBudget()) << "after screen " << i;
+    }
+    EXPECT_GE(renderer->cachedTextures(), 2u);  // the latest ones stay while they fit
+    // All six at once: one frame's own textures are kept, whatever they come to.
+    for (const auto& s : screens) stage->addChild(s);
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 6u);
+    EXPECT_GT(renderer->cachedBytes(), renderer->cacheBudget());
+    EXPECT_EQ(rgbAt(320, 560), 0x102030u * 6);
+    // The next frame draws only the first: the five drawn a frame ago make way, oldest first.
+    for (std::size_t i = 1; i < screens.size(); ++i) stage->removeChild(screens[i].get());
+    renderer->renderFrame();
+    EXPECT_LE(renderer->cachedBytes(), renderer->cacheBudget());
+    EXPECT_EQ(rgbAt(320, 560), 0x102030u);
+    for (int i = 0; i < 12; ++i) renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 1u) << "only the shape still shown";
+    stage->removeChild(screens[0].get());
+    stage->addChild(screens[5]);
+    renderer->renderFrame();
+    EXPECT_EQ(rgbAt(320, 560), 0x102030u * 6) << "drawn again after its texture went";
+    stage->removeChild(screens[5].get());
+    for (int i = 0; i < 13; ++i) renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 0u);
+    EXPECT_EQ(renderer->cachedBytes(), 0u);
 }
 
 TEST_F(SdlRendererTest, OnlyWhatReachesTheScreenIsRasterised) {
