@@ -47,10 +47,25 @@ void LibraryScanner::feed(std::string_view piece) {
     const char* p = piece.data();
     const char* const end = p + piece.size();
     while (p < end) {
-        // Most of a library's bytes are inside strings and numbers no one asked to keep.
+        // Most of a library's bytes are inside strings no one asked to keep, in numbers and
+        // between values: each is passed over in one run rather than a byte at a time.
         if (lex_ == Lex::String && capture_ == Capture::None) {
             const char* q = p;
             while (q < end && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20) ++q;
+            pos_ += q - p;
+            p = q;
+            if (p == end) break;
+        } else if (lex_ == Lex::Scalar) {
+            const char* q = p;
+            while (q < end && !isSpace(*q) && *q != ',' && *q != ']' && *q != '}' && *q != ':') ++q;
+            if (text_.size() + (q - p) > 400) fail("an overlong number");
+            text_.append(p, q);
+            pos_ += q - p;
+            p = q;
+            if (p == end) break;
+        } else if (lex_ == Lex::Between) {
+            const char* q = p;
+            while (q < end && isSpace(*q)) ++q;
             pos_ += q - p;
             p = q;
             if (p == end) break;
@@ -213,7 +228,8 @@ void LibraryScanner::endString() {
 }
 
 void LibraryScanner::endScalar() {
-    if (text_ != "true" && text_ != "false" && text_ != "null" && !isNumber(text_))
+    const bool word = !text_.empty() && text_[0] >= 'a' && text_[0] <= 'z';
+    if (word ? text_ != "true" && text_ != "false" && text_ != "null" : !isNumber(text_))
         fail("\"" + text_ + "\" where a value belongs");
     text_.clear();
     valueEnd_ = pos_;
