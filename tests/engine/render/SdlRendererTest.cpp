@@ -473,7 +473,7 @@ TEST_F(SdlRendererTest, WindowDrawsColourOffsetsAsTheCompositorDoes) {
     }
     renderer->renderFrame();
     {
-        rt::SdlRenderer windowed(h.runtime(), window);
+        rt::SdlRenderer windowed(h.runtime(), window, rt::WindowPresent::Renderer);
         windowed.renderFrame();
         SDL_Renderer* r = SDL_GetRenderer(window);
         ASSERT_NE(r, nullptr);
