@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -27,6 +28,9 @@ namespace {
 
 // Textures not drawn for this many frames are released.
 constexpr uint64_t kIdleFrames = 120;
+
+// The time a frame may spend rasterising what an opaque cover hides, ahead of its showing.
+constexpr double kWarmMsPerFrame = 6;
 
 // Offscreen frames are composed band by band, so that the rows being drawn stay in the
 // processor's cache while every image crossing them is laid on.
@@ -116,6 +120,9 @@ struct SdlRenderer::Entry {
     int w = 0, h = 0;
     Rectangle local;  // the drawing-space rectangle the texture covers
     uint64_t lastUsed = 0;
+    // Composing: whether every texel of `opaqueAsked` is opaque (1) or not (0); -1 not yet asked.
+    int opaque = -1;
+    PixelBox opaqueAsked;
 
     ~Entry() {
         if (tex) SDL_DestroyTexture(tex);
@@ -128,7 +135,21 @@ struct SdlRenderer::Entry {
         tex = tint = nullptr;
         pixels.clear();
         rows.clear();
+        opaque = -1;
     }
+};
+
+// Something the frame draws, found by walking the tree, before any texture is made for it: a
+// drawing (`graphics`), a bitmap (`bitmap`) or else a text field.
+struct SdlRenderer::Drawable {
+    const DisplayObject* node;
+    const Graphics* graphics;
+    BitmapData* bitmap;
+    Matrix m;
+    ColorTransform ct;
+    SDL_Rect clip;
+    bool tinted;
+    bool smoothing;
 };
 
 struct SdlRenderer::ClipState {
@@ -255,6 +276,7 @@ void SdlRenderer::renderFrame() {
     Matrix device(view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY);
     clip_->rootToTarget = device;
     for (const auto& child : stage.children()) drawNode(*child, device, ColorTransform());
+    realiseFrame(area);
     const PixelBox whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
     const bool sameFrame = bg == lastBg_ && area.x == lastArea_[0] && area.y == lastArea_[1] &&
                            area.w == lastArea_[2] && area.h == lastArea_[3];
@@ -284,6 +306,82 @@ void SdlRenderer::renderFrame() {
     }
     pending_.clear();
     if (frame_ % 30 == 0) prune();
+}
+
+void SdlRenderer::realiseFrame(const SDL_Rect& area) {
+    // What lies under an opaque drawing that covers the whole screen (the loading curtain,
+    // closed) cannot show: it is not drawn, and its textures are made a few at a time, so that
+    // a scene built under the cover is ready when it is uncovered without one frame making all.
+    const std::size_t n = drawables_.size();
+    std::size_t first = 0;
+    for (std::size_t i = n; i-- > 0;)
+        if (coversScreen(drawables_[i], area)) {
+            first = i;
+            break;
+        }
+    for (std::size_t i = first; i < n; ++i) realise(drawables_[i], true);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < first; ++i) {
+        realise(drawables_[i], false);
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >
+            kWarmMsPerFrame)
+            break;
+    }
+    drawables_.clear();
+}
+
+bool SdlRenderer::coversScreen(const Drawable& d, const SDL_Rect& area) {
+    if (!surface_ || !d.graphics || d.ct.alphaMultiplier < 1 || d.ct.alphaOffset < 0 || d.m.b != 0 ||
+        d.m.c != 0 || !sameRect(d.clip, area))
+        return false;
+    const Rectangle bounds = d.m.transformRect(d.graphics->bounds());
+    if (bounds.x > area.x || bounds.y > area.y || bounds.right() < area.x + area.w ||
+        bounds.bottom() < area.y + area.h)
+        return false;
+    Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted);
+    if (!e || e->pixels.empty()) return false;
+    // The texels the screen's pixel centres sample, with their neighbours for smoothing: all
+    // inside the image and all opaque.
+    const Matrix toTarget =
+        Matrix(e->local.width / e->w, 0, 0, e->local.height / e->h, e->local.x, e->local.y).concat(d.m);
+    if (toTarget.a == 0 || toTarget.d == 0) return false;
+    const double u0 = (area.x + 0.5 - toTarget.tx) / toTarget.a,
+                 u1 = (area.x + area.w - 0.5 - toTarget.tx) / toTarget.a;
+    const double v0 = (area.y + 0.5 - toTarget.ty) / toTarget.d,
+                 v1 = (area.y + area.h - 0.5 - toTarget.ty) / toTarget.d;
+    const PixelBox texels{static_cast<int>(std::floor(std::min(u0, u1) - 0.5)),
+                          static_cast<int>(std::floor(std::min(v0, v1) - 0.5)),
+                          static_cast<int>(std::ceil(std::max(u0, u1) + 0.5)),
+                          static_cast<int>(std::ceil(std::max(v0, v1) + 0.5))};
+    if (texels.x0 < 0 || texels.y0 < 0 || texels.x1 > e->w || texels.y1 > e->h) return false;
+    const PixelBox& asked = e->opaqueAsked;
+    if (e->opaque < 0 || asked.x0 != texels.x0 || asked.y0 != texels.y0 || asked.x1 != texels.x1 ||
+        asked.y1 != texels.y1) {
+        e->opaqueAsked = texels;
+        e->opaque = 1;
+        for (int y = texels.y0; y < texels.y1 && e->opaque; ++y) {
+            const uint32_t* row = e->pixels.data() + std::ptrdiff_t(y) * e->w;
+            e->opaque =
+                std::all_of(row + texels.x0, row + texels.x1, [](uint32_t p) { return p >= 0xff000000u; });
+        }
+    }
+    return e->opaque == 1;
+}
+
+void SdlRenderer::realise(const Drawable& d, bool draw) {
+    if (d.graphics) {
+        if (Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted); e && draw)
+            drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
+    } else if (d.bitmap) {
+        paintIfDeferred(*d.bitmap);
+        if (Entry* e = bitmapTexture(*d.bitmap, d.smoothing, d.tinted); e && draw)
+            drawTexture(*e, Rectangle(0, 0, d.bitmap->width(), d.bitmap->height()), d.m, d.ct, d.smoothing,
+                        d.clip);
+    } else {
+        const auto& field = static_cast<const TextField&>(*d.node);
+        if (Entry* e = textTexture(field, d.m, d.tinted); e && draw)
+            drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
+    }
 }
 
 PixelBox SdlRenderer::changedSinceLastFrame() const {
@@ -398,25 +496,21 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
 
     // What lies wholly outside the clip is neither rasterised nor drawn: a field's tiles and
     // figures off the screen cost nothing and hold no texture.
+    const SDL_Rect& clip = clip_->stack.back();
     if (auto* shape = dynamic_cast<const Shape*>(&node)) {
         if (reachesClip(shape->graphics().bounds(), m))
-            if (Entry* e = shapeTexture(node, shape->graphics(), m, tinted))
-                drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, &shape->graphics(), nullptr, m, ct, clip, tinted, true});
     } else if (auto* bmp = dynamic_cast<const Bitmap*>(&node)) {
         if (const auto& bd = bmp->bitmapData(); bd && !bd->disposed()) {
-            const Rectangle local(0, 0, bd->width(), bd->height());
-            if (reachesClip(local, m)) {
-                paintIfDeferred(*bd);
-                if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
-                    drawTexture(*e, local, m, ct, bmp->smoothing());
-            }
+            if (reachesClip(Rectangle(0, 0, bd->width(), bd->height()), m))
+                drawables_.push_back({&node, nullptr, bd.get(), m, ct, clip, tinted, bmp->smoothing()});
         }
     } else if (auto* tf = dynamic_cast<const TextField*>(&node)) {
         if (reachesClip(Rectangle(0, 0, tf->boxWidth(), tf->boxHeight()), m))
-            if (Entry* e = textTexture(*tf, m, tinted)) drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, nullptr, nullptr, m, ct, clip, tinted, true});
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         if (const Graphics* g = sprite->graphicsIfAny(); g && !g->empty() && reachesClip(g->bounds(), m))
-            if (Entry* e = shapeTexture(node, *g, m, tinted)) drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, g, nullptr, m, ct, clip, tinted, true});
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&node)) {
         for (const auto& child : c->children()) drawNode(*child, m, ct);
@@ -436,8 +530,7 @@ bool SdlRenderer::reachesClip(const Rectangle& local, const Matrix& m) const {
 }
 
 void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matrix& m,
-                              const ColorTransform& ct, bool smoothing) {
-    const SDL_Rect& c = clip_->stack.back();
+                              const ColorTransform& ct, bool smoothing, const SDL_Rect& c) {
     if (surface_) {
         if (e.pixels.empty()) return;
         // Texel corners to the drawing's space, then on to the surface.
@@ -713,10 +806,12 @@ void SdlRenderer::drawInto(BitmapData& target, const DisplayObject& source, cons
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&source)) {
         for (const auto& child : c->children()) sub.drawNode(*child, matrix, ct);
     }
+    for (const Drawable& d : sub.drawables_) sub.realise(d, true);
+    sub.drawables_.clear();
     Matrix selfM = matrix;
     if (auto* shape = dynamic_cast<const Shape*>(&source)) {
         if (Entry* e = sub.shapeTexture(source, shape->graphics(), selfM, hasColourOffset(ct)))
-            sub.drawTexture(*e, e->local, selfM, ct, true);
+            sub.drawTexture(*e, e->local, selfM, ct, true, area);
     }
     sub.drawOnRenderer();
     sub.pending_.clear();

@@ -87,11 +87,19 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     struct Target;
     struct ClipState;
     struct Pending;
+    struct Drawable;
+    // Walks the tree, gathering what the frame draws.
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt);
     // Whether the drawing-space rectangle `local`, placed by m, can touch the current clip.
     bool reachesClip(const Rectangle& local, const Matrix& m) const;
     void drawTexture(const Entry& e, const Rectangle& local, const Matrix& m, const ColorTransform& ct,
-                     bool smoothing);
+                     bool smoothing, const SDL_Rect& clip);
+    // Makes the textures of what was gathered and lays them on the frame, but for what an opaque
+    // cover of the whole screen hides.
+    void realiseFrame(const SDL_Rect& area);
+    bool coversScreen(const Drawable& d, const SDL_Rect& area);
+    // Makes the drawable's texture (and draws it when `draw`).
+    void realise(const Drawable& d, bool draw);
     // `tinted`: the image is to be drawn with colour offsets, which in a window need its
     // white copy too.
     Entry* shapeTexture(const DisplayObject& node, const class Graphics& g, const Matrix& m, bool tinted);
@@ -121,8 +129,9 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     std::unordered_map<const void*, std::unique_ptr<Entry>> cache_;
     uint64_t frame_ = 0;
     int drawCalls_ = 0;
-    std::vector<Pending> pending_;    // this frame's images, drawn at its end
-    std::vector<Pending> lastDrawn_;  // the last drawn frame's, to tell an unchanged frame
+    std::vector<Drawable> drawables_;  // this frame's, as the walk finds them
+    std::vector<Pending> pending_;     // this frame's images, drawn at its end
+    std::vector<Pending> lastDrawn_;   // the last drawn frame's, to tell an unchanged frame
     uint32_t lastBg_ = 0;
     int lastArea_[4] = {0, 0, 0, 0};
     bool redrawAsked_ = true;

@@ -220,3 +220,71 @@ TEST_F(FrameRedrawTest, AWindowWithoutAGraphicsProcessorShowsTheComposedFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class CoverTest : public FrameRedrawTest {
+  protected:
+    // The screen is 640 × 1120 units (320 × 560 pixels); the cover reaches past every edge.
+    std::shared_ptr<rt::Shape> cover(uint32_t rgb = 0x06324f, double alpha = 1) {
+        return rect(-20, -20, 680, 1160, rgb, alpha);
+    }
+};
+
+TEST_F(CoverTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotLaidAndIsReadyWhenUncovered) {
+    auto curtain = cover();
+    stage->addChild(curtain);
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->drawCalls(), 1) << "only the cover is laid on the frame";
+    EXPECT_EQ(renderer->pixel(70, 80) & 0xffffff, 0x06324fu);
+    for (int i = 0; i < 5; ++i) renderer->renderFrame();
+    // Made ahead, a few each frame, while nothing of them shows.
+    EXPECT_EQ(renderer->cachedTextures(), 6u);
+    stage->removeChild(curtain.get());
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->cachedTextures(), 6u);
+    expectSameAsAWholeFrame("uncovered");
+}
+
+TEST_F(CoverTest, ACoverThatLetsAnythingThroughHidesNothing) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<rt::DisplayObject>()> make;
+    };
+    const Case cases[] = {
+        {"translucent fill", [&] { return cover(0x06324f, 0.99); }},
+        {"faded node",
+         [&] {
+             auto c = cover();
+             c->setAlpha(0.95);
+             return c;
+         }},
+        {"a pixel short of the right edge", [&] { return rect(-20, -20, 658, 1160, 0x06324f); }},
+        {"a pixel short of the top", [&] { return rect(-20, 2, 680, 1160, 0x06324f); }},
+        {"masked",
+         [&] {
+             auto c = cover();
+             auto mask = rect(0, 0, 320, 1120, 0xffffff);
+             stage->addChild(mask);
+             c->setMask(mask);
+             return c;
+         }},
+        {"turned a little",
+         [&] {
+             auto c = cover();
+             c->setRotation(1);
+             return c;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto top = c.make();
+        stage->addChild(top);
+        renderer->invalidate();
+        renderer->renderFrame();
+        EXPECT_GT(renderer->drawCalls(), 1) << c.what;
+        expectSameAsAWholeFrame(c.what);
+        stage->removeChild(top.get());
+    }
+}
+
+}  // namespace
