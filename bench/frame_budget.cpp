@@ -25,11 +25,10 @@
 #include <vector>
 
 #include "FieldStart.h"
+#include "LargestField.h"
 #include "Main.h"
 #include "MainScene.h"
-#include "engine/assets/Library.h"
 #include "engine/platform/render/SdlRenderer.h"
-#include "field/FieldTags.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 
@@ -39,23 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The field with the most placed parts other than `besides`.
-int largestField(int besides) {
-    int best = 1;
-    std::size_t most = 0;
-    for (std::size_t i = 0; i < FIELD_TAGS.size(); ++i) {
-        if (static_cast<int>(i) + 1 == besides) continue;
-        const std::string name = "FIELD_" + std::string(FIELD_TAGS[i]);
-        if (!rt::Library::current().hasSymbol(name)) continue;
-        const auto s = rt::Library::current().symbol(name);
-        if (s->children.size() > most) {
-            most = s->children.size();
-            best = static_cast<int>(i) + 1;
-        }
-    }
-    return best;
 }
 
 // Times each frame's drawing.

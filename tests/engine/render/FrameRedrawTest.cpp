@@ -14,6 +14,7 @@
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "support/FilledRect.h"
 
 namespace {
 
@@ -46,15 +47,9 @@ class FrameRedrawTest : public ::testing::Test {
     }
     void TearDown() override { renderer.reset(); }
 
-    std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb,
-                                    double alpha = 1) {
-        auto s = std::make_shared<rt::Shape>();
-        s->graphics().beginFill(rgb, alpha);
-        s->graphics().drawRect(0, 0, w, hgt);
-        s->graphics().endFill();
-        s->setX(x);
-        s->setY(y);
-        return s;
+    static std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb,
+                                           double alpha = 1) {
+        return testsupport::filledRect(x, y, w, hgt, rgb, alpha);
     }
     // Every pixel of the renderer's last frame against the same tree drawn whole by a new one.
     void expectSameAsAWholeFrame(const std::string& what) {
