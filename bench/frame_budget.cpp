@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "FieldStart.h"
 #include "LargestField.h"
 #include "Main.h"
-#include "MainScene.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "field/FieldStart.h"
+#include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 
