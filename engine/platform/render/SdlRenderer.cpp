@@ -280,8 +280,11 @@ void SdlRenderer::renderFrame() {
     const PixelBox whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
     const bool sameFrame = bg == lastBg_ && area.x == lastArea_[0] && area.y == lastArea_[1] &&
                            area.w == lastArea_[2] && area.h == lastArea_[3];
+    // SDL's renderer draws a changed frame whole; the compositor only the box that changed.
     const PixelBox changed = redrawAsked_ || !sameFrame ? whole : changedSinceLastFrame();
-    if (redrawAsked_ || !sameFrame || !changed.empty()) {
+    const bool redraw =
+        redrawAsked_ || !sameFrame || (surface_ ? !changed.empty() : !sameImagesAsLastFrame());
+    if (redraw) {
         if (surface_) {
             composeFrame(area, bg, changed);
             if (window_) presentComposed(changed);
@@ -382,6 +385,13 @@ void SdlRenderer::realise(const Drawable& d, bool draw) {
         if (Entry* e = textTexture(field, d.m, d.tinted); e && draw)
             drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
     }
+}
+
+bool SdlRenderer::sameImagesAsLastFrame() const {
+    if (pending_.size() != lastDrawn_.size()) return false;
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        if (!pending_[i].sameImageAs(lastDrawn_[i])) return false;
+    return true;
 }
 
 PixelBox SdlRenderer::changedSinceLastFrame() const {

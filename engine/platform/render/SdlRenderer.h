@@ -114,6 +114,7 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     void presentComposed(const PixelBox& changed);
     // The pixels this frame's images can lay differently from the last frame's (empty: none).
     PixelBox changedSinceLastFrame() const;
+    bool sameImagesAsLastFrame() const;
     void prune();
     void adoptFonts();
     // A window without a graphics processor: frames composed into a surface of its size.

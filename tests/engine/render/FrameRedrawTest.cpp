@@ -162,6 +162,28 @@ TEST_F(FrameRedrawTest, AnAskedRedrawDrawsTheUnchangedFrame) {
     EXPECT_EQ(renderer->framesDrawn(), 2u);
 }
 
+TEST_F(FrameRedrawTest, SdlsRendererDrawsAChangedFrameAndOnlyThat) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("drawn", 0, 0, W, H, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        rt::SdlRenderer windowed(h.runtime(), window, rt::WindowPresent::Renderer);
+        ASSERT_FALSE(windowed.composes());
+        windowed.renderFrame();
+        windowed.renderFrame();
+        EXPECT_EQ(windowed.framesDrawn(), 1u);
+        red->setX(400);
+        windowed.renderFrame();
+        EXPECT_EQ(windowed.framesDrawn(), 2u) << "the rectangle moved";
+        uint32_t got = 0;
+        SDL_Rect one{220, 80, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window), &one, SDL_PIXELFORMAT_ARGB8888, &got, 4), 0);
+        EXPECT_EQ(got & 0xffffff, 0xff0000u);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(SoftwareGl, TheProcessorsRasterisersAreToldFromGraphicsHardware) {
     struct Case {
         const char* name;
