@@ -23,12 +23,11 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "LargestField.h"
 #include "Main.h"
 #include "Tables.h"
-#include "engine/assets/Library.h"
 #include "engine/core/Log.h"
 #include "engine/platform/render/SdlRenderer.h"
-#include "field/FieldTags.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "scene/MainScene.h"
@@ -55,21 +54,6 @@ double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-int largestField() {
-    int best = 1;
-    std::size_t most = 0;
-    for (std::size_t i = 0; i < FIELD_TAGS.size(); ++i) {
-        const std::string name = "FIELD_" + std::string(FIELD_TAGS[i]);
-        if (!rt::Library::current().hasSymbol(name)) continue;
-        const auto s = rt::Library::current().symbol(name);
-        if (s->children.size() > most) {
-            most = s->children.size();
-            best = static_cast<int>(i) + 1;
-        }
-    }
-    return best;
 }
 
 void BM_WalkTheLargestField(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // Software rendering of a full 640×1120 frame: 300 shapes, 100 bitmaps (a third of
 // them rotated) and 60 text fields; then the same frame under an alpha and a colour
-// tint, which every pixel drawn goes through.
+// tint, which every pixel drawn goes through. Each frame is composed whole (as one in which
+// everything moved); BM_RenderUnchangedFrame times the same frame left as it was, which is
+// walked but neither composed nor presented again.
 #include <benchmark/benchmark.h>
 
 #include "engine/display/Bitmap.h"
@@ -50,14 +52,17 @@ std::shared_ptr<rt::Sprite> buildScene() {
     return scene;
 }
 
-void renderScene(benchmark::State& state, void (*dress)(rt::Sprite&)) {
+void renderScene(benchmark::State& state, void (*dress)(rt::Sprite&), bool whole = true) {
     rt::Headless h;
     rt::SdlRenderer renderer(h.runtime(), 640, 1120);
     auto scene = buildScene();
     dress(*scene);
     rt::Stage::of(h.runtime()).addChild(scene);
     renderer.renderFrame();  // fills the texture caches
-    for (auto _ : state) renderer.renderFrame();
+    for (auto _ : state) {
+        if (whole) renderer.invalidate();
+        renderer.renderFrame();
+    }
     state.counters["draws"] = renderer.drawCalls();
 }
 
@@ -65,6 +70,12 @@ void BM_RenderFrame(benchmark::State& state) {
     renderScene(state, [](rt::Sprite&) {});
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderUnchangedFrame(benchmark::State& state) {
+    renderScene(
+        state, [](rt::Sprite&) {}, false);
+}
+BENCHMARK(BM_RenderUnchangedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameFaded(benchmark::State& state) {
     renderScene(state, [](rt::Sprite& s) { s.setAlpha(0.7); });

@@ -197,7 +197,7 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
     auto toStage = [&](double wx, double wy) {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(SDL_GetRenderer(window), &ow, &oh);
+        SDL_GetWindowSizeInPixels(window, &ow, &oh);
         return renderer_->view().toStage(wx * ow / ww, wy * oh / wh);
     };
     auto lifecycle = [&](bool nowActive) {
@@ -271,6 +271,11 @@ int App::runWindow(const std::function<void(Runtime&)>& start) {
                             break;
                         case SDL_WINDOWEVENT_LEAVE:
                             rt.queueInput(PointerInput{PointerInput::Kind::Leave, 0, -1, -1});
+                            break;
+                        case SDL_WINDOWEVENT_EXPOSED:
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            // What the window showed may be lost: the next frame is drawn whole.
+                            renderer_->invalidate();
                             break;
                         default:
                             break;

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +31,9 @@ constexpr uint64_t kIdleFrames = 12;
 // The cache holds at most this many screens' worth of pixels; beyond it, the textures drawn
 // longest ago go first (never one of the frame just drawn).
 constexpr std::size_t kBudgetScreens = 3;
+
+// The time a frame may spend rasterising what an opaque cover hides, ahead of its showing.
+constexpr double kWarmMsPerFrame = 6;
 
 // Offscreen frames are composed band by band, so that the rows being drawn stay in the
 // processor's cache while every image crossing them is laid on.
@@ -79,7 +84,33 @@ bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const voi
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The name of the OpenGL rasteriser behind a renderer, or empty when the renderer is not
+// OpenGL's (its context is current once the renderer is made).
+std::string glRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
 }  // namespace
+
+bool isSoftwareGl(std::string_view glRenderer) {
+    // Mesa's rasterisers on the processor (llvmpipe, softpipe, swrast, the Gallium or classic
+    // "Software Rasterizer") and Windows' own GDI Generic.
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "GDI Generic"})
+        if (glRenderer.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 struct SdlRenderer::Entry {
     std::weak_ptr<const void> owner;
@@ -92,6 +123,9 @@ struct SdlRenderer::Entry {
     int w = 0, h = 0;
     Rectangle local;  // the drawing-space rectangle the texture covers
     uint64_t lastUsed = 0;
+    // Composing: whether every texel of `opaqueAsked` is opaque (1) or not (0); -1 not yet asked.
+    int opaque = -1;
+    PixelBox opaqueAsked;
 
     ~Entry() {
         if (tex) SDL_DestroyTexture(tex);
@@ -110,7 +144,21 @@ struct SdlRenderer::Entry {
         tex = tint = nullptr;
         pixels.clear();
         rows.clear();
+        opaque = -1;
     }
+};
+
+// Something the frame draws, found by walking the tree, before any texture is made for it: a
+// drawing (`graphics`), a bitmap (`bitmap`) or else a text field.
+struct SdlRenderer::Drawable {
+    const DisplayObject* node;
+    const Graphics* graphics;
+    BitmapData* bitmap;
+    Matrix m;
+    ColorTransform ct;
+    SDL_Rect clip;
+    bool tinted;
+    bool smoothing;
 };
 
 struct SdlRenderer::ClipState {
@@ -122,22 +170,63 @@ struct SdlRenderer::ClipState {
     Matrix rootToTarget;
 };
 
-// One image to lay on the offscreen frame, in drawing order.
+// One image of the frame, in drawing order. What it shows is its owner's drawing at a version,
+// rasterised for `m`: the owner is held weakly so that no other owner can take its identity
+// while the frame is remembered.
 struct SdlRenderer::Pending {
     const Entry* entry;
-    Matrix toTarget;
+    std::weak_ptr<const void> owner;
+    uint64_t version;
+    Rectangle local;  // the drawing-space rectangle the image covers
+    Matrix m;         // from the drawing's space to the target's pixels
     ColorTransform ct;
     bool smoothing;
-    PixelBox box;  // the clip and the image's bounds on the surface
+    SDL_Rect clip;
+    Matrix toTarget;  // composing: from the image's texels to the target's pixels
+    PixelBox box;     // composing: the clip and the image's bounds on the surface
+
+    bool sameImageAs(const Pending& o) const {
+        return entry == o.entry && version == o.version && smoothing == o.smoothing && local == o.local &&
+               m == o.m && ct == o.ct && sameRect(clip, o.clip) && sameOwner(owner, o.owner);
+    }
 };
 
-SdlRenderer::SdlRenderer(Runtime& rt, SDL_Window* window) : rt_(rt), window_(window) {
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+SdlRenderer::SdlRenderer(Runtime& rt, SDL_Window* window, WindowPresent present) : rt_(rt), window_(window) {
+    if (present != WindowPresent::Compositor) {
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (present == WindowPresent::Automatic && renderer_) {
+            const std::string gl = glRendererName(renderer_);
+            if (isSoftwareGl(gl)) {
+                Log::info("[Renderer] " + gl + " draws on the processor: frames are composed for the window");
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+            }
+        }
+        if (!renderer_ && present == WindowPresent::Renderer)
+            renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_ && present == WindowPresent::Renderer)
+            throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    }
     adoptFonts();
     clip_ = std::make_unique<ClipState>();
+    if (!renderer_) composeForWindow();
     fitView();
+}
+
+void SdlRenderer::composeForWindow() {
+    // The window's own pixels straight (X11's shared memory image), not a texture SDL would
+    // draw through a renderer of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int w = 1, h = 1;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (surface_ && surface_->w == w && surface_->h == h) return;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw std::runtime_error(std::string("SDL_CreateRGBSurface: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    redrawAsked_ = true;
 }
 
 SdlRenderer::SdlRenderer(Runtime& rt, int width, int height) : rt_(rt) {
@@ -182,6 +271,7 @@ std::pair<int, int> SdlRenderer::outputSize() const {
 }
 
 void SdlRenderer::fitView() {
+    if (window_ && surface_) composeForWindow();
     const auto [w, h] = outputSize();
     view_ = computeView(w, h);
 }
@@ -195,22 +285,43 @@ void SdlRenderer::renderFrame() {
     Point br = view_.toWindow(view_.visible.right(), view_.visible.bottom());
     SDL_Rect area{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
                   static_cast<int>(std::lround(br.x - tl.x)), static_cast<int>(std::lround(br.y - tl.y))};
-    uint32_t bg = stage.color();
-    if (!surface_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_RenderSetClipRect(renderer_, &area);
-    }
+    const uint32_t bg = stage.color();
     clip_->stack.assign(1, area);
     Matrix device(view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY);
     clip_->rootToTarget = device;
     for (const auto& child : stage.children()) drawNode(*child, device, ColorTransform());
-    if (surface_) composeFrame(area, bg);
-    if (window_) SDL_RenderPresent(renderer_);
+    realiseFrame(area);
+    const PixelBox whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
+    const bool sameFrame = bg == lastBg_ && area.x == lastArea_[0] && area.y == lastArea_[1] &&
+                           area.w == lastArea_[2] && area.h == lastArea_[3];
+    // SDL's renderer draws a changed frame whole; the compositor only the box that changed.
+    const PixelBox changed = redrawAsked_ || !sameFrame ? whole : changedSinceLastFrame();
+    const bool redraw =
+        redrawAsked_ || !sameFrame || (surface_ ? !changed.empty() : !sameImagesAsLastFrame());
+    if (redraw) {
+        if (surface_) {
+            composeFrame(area, bg, changed);
+            if (window_) presentComposed(changed);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+            SDL_RenderFillRect(renderer_, &area);
+            drawOnRenderer();
+            if (window_) SDL_RenderPresent(renderer_);
+        }
+        ++framesDrawn_;
+        redrawAsked_ = false;
+        lastBg_ = bg;
+        lastArea_[0] = area.x;
+        lastArea_[1] = area.y;
+        lastArea_[2] = area.w;
+        lastArea_[3] = area.h;
+        lastDrawn_.swap(pending_);
+    }
+    pending_.clear();
     prune();
 }
 
@@ -225,33 +336,163 @@ std::size_t SdlRenderer::cacheBudget() const {
     return kBudgetScreens * std::size_t(std::max(w, 1)) * std::size_t(std::max(h, 1)) * 4;
 }
 
-void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg) {
+void SdlRenderer::realiseFrame(const SDL_Rect& area) {
+    // What lies under an opaque drawing that covers the whole screen (the loading curtain,
+    // closed) cannot show: it is not drawn, and its textures are made a few at a time, so that
+    // a scene built under the cover is ready when it is uncovered without one frame making all.
+    const std::size_t n = drawables_.size();
+    std::size_t first = 0;
+    for (std::size_t i = n; i-- > 0;)
+        if (coversScreen(drawables_[i], area)) {
+            first = i;
+            break;
+        }
+    for (std::size_t i = first; i < n; ++i) realise(drawables_[i], true);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < first; ++i) {
+        realise(drawables_[i], false);
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >
+            kWarmMsPerFrame)
+            break;
+    }
+    drawables_.clear();
+}
+
+bool SdlRenderer::coversScreen(const Drawable& d, const SDL_Rect& area) {
+    if (!surface_ || !d.graphics || d.ct.alphaMultiplier < 1 || d.ct.alphaOffset < 0 || d.m.b != 0 ||
+        d.m.c != 0 || !sameRect(d.clip, area))
+        return false;
+    const Rectangle bounds = d.m.transformRect(d.graphics->bounds());
+    if (bounds.x > area.x || bounds.y > area.y || bounds.right() < area.x + area.w ||
+        bounds.bottom() < area.y + area.h)
+        return false;
+    Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted);
+    if (!e || e->pixels.empty()) return false;
+    // The texels the screen's pixel centres sample, with their neighbours for smoothing: all
+    // inside the image and all opaque.
+    const Matrix toTarget =
+        Matrix(e->local.width / e->w, 0, 0, e->local.height / e->h, e->local.x, e->local.y).concat(d.m);
+    if (toTarget.a == 0 || toTarget.d == 0) return false;
+    const double u0 = (area.x + 0.5 - toTarget.tx) / toTarget.a,
+                 u1 = (area.x + area.w - 0.5 - toTarget.tx) / toTarget.a;
+    const double v0 = (area.y + 0.5 - toTarget.ty) / toTarget.d,
+                 v1 = (area.y + area.h - 0.5 - toTarget.ty) / toTarget.d;
+    const PixelBox texels{static_cast<int>(std::floor(std::min(u0, u1) - 0.5)),
+                          static_cast<int>(std::floor(std::min(v0, v1) - 0.5)),
+                          static_cast<int>(std::ceil(std::max(u0, u1) + 0.5)),
+                          static_cast<int>(std::ceil(std::max(v0, v1) + 0.5))};
+    if (texels.x0 < 0 || texels.y0 < 0 || texels.x1 > e->w || texels.y1 > e->h) return false;
+    const PixelBox& asked = e->opaqueAsked;
+    if (e->opaque < 0 || asked.x0 != texels.x0 || asked.y0 != texels.y0 || asked.x1 != texels.x1 ||
+        asked.y1 != texels.y1) {
+        e->opaqueAsked = texels;
+        e->opaque = 1;
+        for (int y = texels.y0; y < texels.y1 && e->opaque; ++y) {
+            const uint32_t* row = e->pixels.data() + std::ptrdiff_t(y) * e->w;
+            e->opaque =
+                std::all_of(row + texels.x0, row + texels.x1, [](uint32_t p) { return p >= 0xff000000u; });
+        }
+    }
+    return e->opaque == 1;
+}
+
+void SdlRenderer::realise(const Drawable& d, bool draw) {
+    if (d.graphics) {
+        if (Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted); e && draw)
+            drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
+    } else if (d.bitmap) {
+        paintIfDeferred(*d.bitmap);
+        if (Entry* e = bitmapTexture(*d.bitmap, d.smoothing, d.tinted); e && draw)
+            drawTexture(*e, Rectangle(0, 0, d.bitmap->width(), d.bitmap->height()), d.m, d.ct, d.smoothing,
+                        d.clip);
+    } else {
+        const auto& field = static_cast<const TextField&>(*d.node);
+        if (Entry* e = textTexture(field, d.m, d.tinted); e && draw)
+            drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
+    }
+}
+
+bool SdlRenderer::sameImagesAsLastFrame() const {
+    if (pending_.size() != lastDrawn_.size()) return false;
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        if (!pending_[i].sameImageAs(lastDrawn_[i])) return false;
+    return true;
+}
+
+PixelBox SdlRenderer::changedSinceLastFrame() const {
+    // Outside the box returned, every pixel is laid by the same images in the same order as in
+    // the last frame. The images both frames begin and end with are the same; of those between,
+    // paired by place when both frames have as many, the ones that differ mark the box, where
+    // they stood and where they stand.
+    const std::size_t n = pending_.size(), m = lastDrawn_.size();
+    std::size_t head = 0;
+    while (head < n && head < m && pending_[head].sameImageAs(lastDrawn_[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head && pending_[n - 1 - tail].sameImageAs(lastDrawn_[m - 1 - tail]))
+        ++tail;
+    PixelBox box;
+    auto add = [&box](const PixelBox& b) {
+        if (b.empty()) return;
+        box = box.empty() ? b
+                          : PixelBox{std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+                                     std::max(box.y1, b.y1)};
+    };
+    if (n == m) {
+        for (std::size_t i = head; i < n - tail; ++i) {
+            if (pending_[i].sameImageAs(lastDrawn_[i])) continue;
+            add(pending_[i].box);
+            add(lastDrawn_[i].box);
+        }
+        return box;
+    }
+    for (std::size_t i = head; i < n - tail; ++i) add(pending_[i].box);
+    for (std::size_t i = head; i < m - tail; ++i) add(lastDrawn_[i].box);
+    return box;
+}
+
+void SdlRenderer::presentComposed(const PixelBox& changed) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) {
+        Log::error(std::string("[Renderer] SDL_GetWindowSurface: ") + SDL_GetError());
+        return;
+    }
+    SDL_Rect r{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
+    SDL_Rect to = r;
+    SDL_BlitSurface(surface_, &r, shown, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+}
+
+void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg, const PixelBox& region) {
     auto* px = static_cast<uint32_t*>(surface_->pixels);
     const int w = surface_->w, h = surface_->h;
     const std::ptrdiff_t stride = surface_->pitch / 4;
     const PixelTarget target{px, w, h, stride};
     const uint32_t black = 0xff000000u, fill = 0xff000000u | (bg & 0xffffff);
-    const int ax0 = std::clamp(area.x, 0, w), ax1 = std::clamp(area.x + area.w, 0, w);
-    for (int b0 = 0; b0 < h; b0 += kBandRows) {
-        const int b1 = std::min(h, b0 + kBandRows);
+    const int x0 = std::clamp(region.x0, 0, w), x1 = std::clamp(region.x1, x0, w);
+    const int y0 = std::clamp(region.y0, 0, h), y1 = std::clamp(region.y1, y0, h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int ax0 = std::clamp(area.x, x0, x1), ax1 = std::clamp(area.x + area.w, ax0, x1);
+    for (int b0 = y0; b0 < y1; b0 += kBandRows) {
+        const int b1 = std::min(y1, b0 + kBandRows);
         for (int y = b0; y < b1; ++y) {
             uint32_t* row = px + std::ptrdiff_t(y) * stride;
             if (y < area.y || y >= area.y + area.h || ax1 <= ax0) {
-                std::fill_n(row, w, black);
+                std::fill(row + x0, row + x1, black);
                 continue;
             }
-            std::fill_n(row, ax0, black);
-            std::fill_n(row + ax0, ax1 - ax0, fill);
-            std::fill_n(row + ax1, w - ax1, black);
+            std::fill(row + x0, row + ax0, black);
+            std::fill(row + ax0, row + ax1, fill);
+            std::fill(row + ax1, row + x1, black);
         }
         for (const Pending& p : pending_) {
-            if (p.box.y1 <= b0 || p.box.y0 >= b1) continue;
+            const PixelBox box{std::max(p.box.x0, x0), std::max(p.box.y0, b0), std::min(p.box.x1, x1),
+                               std::min(p.box.y1, b1)};
+            if (box.empty()) continue;
             const Entry& e = *p.entry;
-            composite(target, {p.box.x0, std::max(p.box.y0, b0), p.box.x1, std::min(p.box.y1, b1)},
-                      {e.pixels.data(), e.w, e.h, e.w, e.rows.data()}, p.toTarget, p.ct, p.smoothing);
+            composite(target, box, {e.pixels.data(), e.w, e.h, e.w, e.rows.data()}, p.toTarget, p.ct,
+                      p.smoothing);
         }
     }
-    pending_.clear();
 }
 
 void SdlRenderer::prune() {
@@ -300,39 +541,31 @@ void SdlRenderer::drawNode(const DisplayObject& node, const Matrix& parent, cons
         SDL_Rect out;
         if (!SDL_IntersectRect(&r, &clip_->stack.back(), &out)) return;
         clip_->stack.push_back(out);
-        if (!surface_) SDL_RenderSetClipRect(renderer_, &out);
         clipped = true;
     }
 
     // What lies wholly outside the clip is neither rasterised nor drawn: a field's tiles and
     // figures off the screen cost nothing and hold no texture.
+    const SDL_Rect& clip = clip_->stack.back();
     if (auto* shape = dynamic_cast<const Shape*>(&node)) {
         if (reachesClip(shape->graphics().bounds(), m))
-            if (Entry* e = shapeTexture(node, shape->graphics(), m, tinted))
-                drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, &shape->graphics(), nullptr, m, ct, clip, tinted, true});
     } else if (auto* bmp = dynamic_cast<const Bitmap*>(&node)) {
         if (const auto& bd = bmp->bitmapData(); bd && !bd->disposed()) {
-            const Rectangle local(0, 0, bd->width(), bd->height());
-            if (reachesClip(local, m)) {
-                paintIfDeferred(*bd);
-                if (Entry* e = bitmapTexture(*bd, bmp->smoothing(), tinted))
-                    drawTexture(*e, local, m, ct, bmp->smoothing());
-            }
+            if (reachesClip(Rectangle(0, 0, bd->width(), bd->height()), m))
+                drawables_.push_back({&node, nullptr, bd.get(), m, ct, clip, tinted, bmp->smoothing()});
         }
     } else if (auto* tf = dynamic_cast<const TextField*>(&node)) {
         if (reachesClip(Rectangle(0, 0, tf->boxWidth(), tf->boxHeight()), m))
-            if (Entry* e = textTexture(*tf, m, tinted)) drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, nullptr, nullptr, m, ct, clip, tinted, true});
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         if (const Graphics* g = sprite->graphicsIfAny(); g && !g->empty() && reachesClip(g->bounds(), m))
-            if (Entry* e = shapeTexture(node, *g, m, tinted)) drawTexture(*e, e->local, m, ct, true);
+            drawables_.push_back({&node, g, nullptr, m, ct, clip, tinted, true});
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&node)) {
         for (const auto& child : c->children()) drawNode(*child, m, ct);
     }
-    if (clipped) {
-        clip_->stack.pop_back();
-        if (!surface_) SDL_RenderSetClipRect(renderer_, &clip_->stack.back());
-    }
+    if (clipped) clip_->stack.pop_back();
 }
 
 bool SdlRenderer::reachesClip(const Rectangle& local, const Matrix& m) const {
@@ -347,7 +580,7 @@ bool SdlRenderer::reachesClip(const Rectangle& local, const Matrix& m) const {
 }
 
 void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matrix& m,
-                              const ColorTransform& ct, bool smoothing) {
+                              const ColorTransform& ct, bool smoothing, const SDL_Rect& c) {
     if (surface_) {
         if (e.pixels.empty()) return;
         // Texel corners to the drawing's space, then on to the surface.
@@ -356,18 +589,41 @@ void SdlRenderer::drawTexture(const Entry& e, const Rectangle& local, const Matr
         const Rectangle r = toTarget.transformRect(Rectangle(0, 0, e.w, e.h));
         if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
             return;
-        const SDL_Rect& c = clip_->stack.back();
         auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
         PixelBox box{std::max(c.x, whole(std::floor(r.x))), std::max(c.y, whole(std::floor(r.y))),
                      std::min(c.x + c.w, whole(std::ceil(r.right()))),
                      std::min(c.y + c.h, whole(std::ceil(r.bottom())))};
         if (box.empty()) return;
         ++drawCalls_;
-        pending_.push_back({&e, toTarget, ct, smoothing, box});
+        pending_.push_back({&e, e.owner, e.version, local, m, ct, smoothing, c, toTarget, box});
         return;
     }
+    if (!e.tex) return;
+    pending_.push_back({&e, e.owner, e.version, local, m, ct, smoothing, c, Matrix(), PixelBox()});
+}
+
+void SdlRenderer::drawOnRenderer() {
+    const SDL_Rect* clip = nullptr;
+    for (const Pending& p : pending_) {
+        if (!clip || !sameRect(*clip, p.clip)) {
+            clip = &p.clip;
+            SDL_RenderSetClipRect(renderer_, clip);
+        }
+        drawOnRenderer(p);
+    }
+}
+
+void SdlRenderer::drawOnRenderer(const Pending& p) {
+    const Entry& e = *p.entry;
+    const Rectangle& local = p.local;
+    const Matrix& m = p.m;
+    const ColorTransform& ct = p.ct;
     SDL_Texture* tex = e.tex;
     if (!tex) return;
+    // One bitmap may be drawn smoothed in one place and blocky in another.
+    const SDL_ScaleMode scale = p.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_SetTextureScaleMode(tex, scale);
+    if (e.tint) SDL_SetTextureScaleMode(e.tint, scale);
     auto c8 = [](double v) { return static_cast<Uint8>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
     const Uint8 a = c8(ct.alphaMultiplier + ct.alphaOffset / 255.0);
     const bool upright = m.b == 0 && m.c == 0;
@@ -594,18 +850,21 @@ void SdlRenderer::drawInto(BitmapData& target, const DisplayObject& source, cons
     }
     sub.clip_->stack.assign(1, area);
     sub.clip_->rootToTarget = source.concatenatedMatrix().inverted().concat(matrix);
-    SDL_RenderSetClipRect(sub.renderer_, &area);
     (void)smoothing;  // drawings are always rasterised smoothly
     // The source is drawn without its own transform, as a bitmap snapshot takes it.
     ColorTransform ct = colorTransform ? *colorTransform : ColorTransform();
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&source)) {
         for (const auto& child : c->children()) sub.drawNode(*child, matrix, ct);
     }
+    for (const Drawable& d : sub.drawables_) sub.realise(d, true);
+    sub.drawables_.clear();
     Matrix selfM = matrix;
     if (auto* shape = dynamic_cast<const Shape*>(&source)) {
         if (Entry* e = sub.shapeTexture(source, shape->graphics(), selfM, hasColourOffset(ct)))
-            sub.drawTexture(*e, e->local, selfM, ct, true);
+            sub.drawTexture(*e, e->local, selfM, ct, true, area);
     }
+    sub.drawOnRenderer();
+    sub.pending_.clear();
     sub.cache_.clear();
     SDL_DestroyRenderer(sub.renderer_);
     sub.renderer_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/display/TextField.h"
 #include "engine/platform/headless/Headless.h"
 #include "engine/platform/render/SdlRenderer.h"
+#include "support/FilledRect.h"
 
 namespace {
 
@@ -21,15 +22,9 @@ class SdlRendererTest : public ::testing::Test {
         stage = &rt::Stage::of(h.runtime());
     }
     void TearDown() override { renderer.reset(); }
-    std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb,
-                                    double alpha = 1) {
-        auto s = std::make_shared<rt::Shape>();
-        s->graphics().beginFill(rgb, alpha);
-        s->graphics().drawRect(0, 0, w, hgt);
-        s->graphics().endFill();
-        s->setX(x);
-        s->setY(y);
-        return s;
+    static std::shared_ptr<rt::Shape> rect(double x, double y, double w, double hgt, uint32_t rgb,
+                                           double alpha = 1) {
+        return testsupport::filledRect(x, y, w, hgt, rgb, alpha);
     }
     uint32_t rgbAt(int x, int y) { return renderer->pixel(x, y) & 0xffffff; }
     uint32_t rgbAt(const rt::Point& p) {
@@ -513,7 +508,7 @@ TEST_F(SdlRendererTest, WindowDrawsColourOffsetsAsTheCompositorDoes) {
     }
     renderer->renderFrame();
     {
-        rt::SdlRenderer windowed(h.runtime(), window);
+        rt::SdlRenderer windowed(h.runtime(), window, rt::WindowPresent::Renderer);
         windowed.renderFrame();
         SDL_Renderer* r = SDL_GetRenderer(window);
         ASSERT_NE(r, nullptr);
