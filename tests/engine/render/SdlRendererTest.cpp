@@ -135,7 +135,8 @@ TEST_F(SdlRendererTest, TexturesOfDestroyedNodesAreReleased) {
 TEST_F(SdlRendererTest, TheTextureCacheKeepsToItsBudgetDroppingTheOldestFirst) {
     EXPECT_EQ(renderer->cacheBudget(), 3u * 640 * 1120 * 4);
     std::vector<std::shared_ptr<rt::Shape>> screens;
-    for (int i = 0; i < 6; ++i) screens.push_back(rect(0, 0, 640, 1120, 0x102030u * (i + 1)));
+    // Each a row short of the screen, so that none is a cover that hides the ones beneath it.
+    for (int i = 0; i < 6; ++i) screens.push_back(rect(0, 0, 640, 1119, 0x102030u * (i + 1)));
     for (int i = 0; i < 6; ++i) {
         stage->addChild(screens[i]);
         renderer->renderFrame();
