@@ -8,10 +8,12 @@
 #include "Pop/KaihouKakuninPop.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Log.h"
+#include "field/FieldFigures.h"
 #include "field/MainSceneField.h"
 #include "lib/EventController.h"
 #include "scene/MainScene.h"
 #include "scene/MainSceneBits.h"
+#include "system/Utils/SysUtil.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ void MainScene::kaihouYes(KaihouKakuninPop& confirm) {
     kaihouEnsyutuPop->startPop(lockIdxNo, lockNo, money);
     char event[32];
     std::snprintf(event, sizeof event, "Unlock-%03d-%03d", currentFieldNo, lockIdxNo);
-    neighbour(std::string("SysUtil.sendEventUnique ") + event);
+    SysUtil::sendEventUnique(event);
     ensyutumaeFieldPoint = {fieldMC->x(), fieldMC->y()};
     ensyutumaePlayerPoint = {fieldMC->x() + fieldMC->playerX(), fieldMC->y() + fieldMC->playerY()};
     confirm.setVisible(false);
@@ -84,7 +86,7 @@ void MainScene::kaihouYes(KaihouKakuninPop& confirm) {
     headerMC->setVisible(false);
     if (eventStat(6) == StatusManager::EVENT_STAT_HASSEI) {
         if (mokutekiPinMC) mokutekiPinMC->setVisible(false);
-        neighbour("guideYajirushiMC.alpha 0");
+        if (auto* arrow = dynamic_cast<rt::DisplayObject*>(fieldMC->guideArrow())) arrow->setAlpha(0);
     }
 }
 

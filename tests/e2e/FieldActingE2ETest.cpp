@@ -25,6 +25,8 @@
 #include "Pop/QuestPop.h"
 #include "Pop/TakarabakoPop.h"
 #include "building/BuildingMCBase.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Symbol.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/render/SdlRenderer.h"
@@ -46,6 +48,7 @@
 #include "mc/ShopItemContainerMC.h"
 #include "mc/ShopItemContainersMC.h"
 #include "npc/NpcMCBase.h"
+#include "npc/NpcPlayerIn_002.h"
 #include "scene/MainScene.h"
 #include "scene/hosting/MainSceneFieldScene.h"
 #include "scene/hosting/MainSceneStory.h"
@@ -131,9 +134,10 @@ class FieldActingE2E : public ::testing::Test {
         }
         return false;
     }
-    bool called(const std::string& call) const {
-        return std::find(scene->neighbourCalls.begin(), scene->neighbourCalls.end(), call) !=
-               scene->neighbourCalls.end();
+    // Whether the analytics sent the once-only event `name` exactly once.
+    bool sentOnce(const std::string& name) const {
+        const auto sent = w.sentUniqueEvents();
+        return std::count(sent.begin(), sent.end(), name) == 1;
     }
     void shot(const std::string& name) {
         rt::SdlRenderer renderer(w.h.runtime(), 640, 1120);
@@ -364,7 +368,6 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     // Charged and recorded before the show plays.
     EXPECT_EQ(w.sm().money, 30);
     EXPECT_EQ(w.sm().areaKaihouVec.at(1), 1);
-    EXPECT_TRUE(called("SysUtil.sendEventUnique Unlock-001-001"));
     for (int i = 0; i < 400 && scene->kaihouEnsyutuPop; ++i) {
         if (scene->kaihouEnsyutuPop->kaihouAnimStat == 2 && i % 20 == 0) shot("gate-show.png");
         w.h.step();
@@ -374,6 +377,7 @@ TEST_F(FieldActingE2E, APriceGateOpensForMoneyThroughItsConfirmationAndShow) {
     EXPECT_TRUE(scene->headerMC->visible());
     EXPECT_TRUE(scene->footerMC->visible());
     EXPECT_EQ(scene->kaihouKakuninPop, nullptr) << "an open gate asks nothing more";
+    EXPECT_TRUE(sentOnce("Unlock-001-001")) << "the analytics heard of the unlock";
     // The save file holds the opened gate and the lower money.
     const SaveValue& opened = w.save->disk.get("areaKaihouVec");
     ASSERT_TRUE(opened.is<SaveValue::VI>());
@@ -441,7 +445,6 @@ TEST_P(FieldActingUnlockE2E, TheShowNamesTheListNumberAndShowsTheGatesOwnArt) {
     tap(*scene->kaihouKakuninPop->yesBtn);
     ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
     EXPECT_EQ(w.sm().money, 0) << "money equal to the price leaves none";
-    EXPECT_TRUE(called(std::string("SysUtil.sendEventUnique ") + c.event));
     KaihouEnsyutuPop& show = *scene->kaihouEnsyutuPop;
     ASSERT_NE(show._hikari, nullptr);
     EXPECT_EQ(show._hikari->visible(), c.art != nullptr);
@@ -457,6 +460,32 @@ TEST_P(FieldActingUnlockE2E, TheShowNamesTheListNumberAndShowsTheGatesOwnArt) {
     EXPECT_EQ(scene->kaihouEnsyutuPop, nullptr);
     EXPECT_EQ(w.sm().areaKaihouVec.at(static_cast<std::size_t>(gate.kaihouIndex)), SM::AREA_KAIHOU_ATO);
     EXPECT_EQ(gate.visible(), c.art != nullptr) << "an opened obstacle is gone";
+    EXPECT_TRUE(sentOnce(c.event)) << "the analytics name the list number";
+}
+
+// While the pipe is still blocked (key 6 waits), an unlock hides the guide arrow, which points at
+// the pipe, and the objective's first pin, for the show.
+TEST_F(FieldActingE2E, AnUnlockWhileThePipeIsBlockedHidesTheGuideArrowAndTheFirstPin) {
+    w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(6))] = SM::EVENT_STAT_HASSEI;
+    w.sm().guideDisp = 1;
+    w.sm().guideEnd = 0;
+    playAt(1500, 2500, 3);
+    auto* arrow = dynamic_cast<rt::DisplayObject*>(field->guideYajirushiMC);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->visible());
+    ASSERT_GT(arrow->alpha(), 0);
+    BuildingMCBase& gate = *field->gateVec.at(3);
+    w.sm().money = 120;
+    scene->kaihouKakuninStart(3, gate.kaihouIndex);
+    ASSERT_NE(scene->kaihouKakuninPop, nullptr);
+    w.h.step(8);
+    tap(*scene->kaihouKakuninPop->yesBtn);
+    ASSERT_NE(scene->kaihouEnsyutuPop, nullptr);
+    EXPECT_DOUBLE_EQ(arrow->alpha(), 0);
+    if (scene->mokutekiPinMC) {
+        EXPECT_FALSE(scene->mokutekiPinMC->visible());
+    }
+    shot("unlock-guide-hidden.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, FieldActingUnlockE2E,
@@ -594,6 +623,27 @@ TEST_F(FieldActingE2E, AChestAlreadyOpeningIsNotOpenedAgain) {
     EXPECT_EQ(scene->tapEnabledFlg, 0);
     for (int i = 0; i < 90 && !scene->takarabakoPop; ++i) w.h.step();
     EXPECT_NE(scene->takarabakoPop, nullptr) << "the one opening hands over at its pop";
+}
+
+// A chest the diver overlaps is offered on the button as the field reports it, and withdrawn when
+// he walks off it.
+TEST_F(FieldActingE2E, AChestInReachIsOfferedOnTheButtonAndWithdrawnWhenHeLeavesIt) {
+    w.sm().takarabakoNormalTimeVec.at(1) = -1;
+    playAt(377.5, 2440, 2);
+    auto* chest = dynamic_cast<MapTakarabakoMC*>(field->takarabakoVec.at(1).get());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(walkTowards(chest->x(), chest->y(), [&] { return field->takarabakoFlg != 0; }));
+    KetteiBtnMC& btn = *scene->ketteiBtn;
+    EXPECT_EQ(btn.btnStat, KetteiBtnMC::STAT_CHECK);
+    EXPECT_EQ(btn.takarabakoNoId, 1);
+    EXPECT_EQ(btn.ketteiText().text(), "調べる");
+    EXPECT_EQ(btn.targetName().text(), "宝箱");
+    EXPECT_TRUE(btn.tapArea().mouseEnabled());
+    ASSERT_TRUE(walkTowards(chest->x(), chest->y() + 400, [&] { return field->takarabakoFlg == 0; }));
+    EXPECT_EQ(btn.btnStat, KetteiBtnMC::STAT_NONE);
+    EXPECT_EQ(btn.takarabakoNoId, 0);
+    EXPECT_EQ(btn.ketteiText().text(), "ハント");
+    EXPECT_FALSE(btn.tapArea().mouseEnabled()) << "nothing to press once he has left it";
 }
 
 TEST_F(FieldActingE2E, WalkingUpToTheHuntShopTheButtonOpensItAndBaitIsBought) {

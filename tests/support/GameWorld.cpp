@@ -11,6 +11,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"
+#include "system/Utils/MyAnalytics.h"
 
 namespace testsupport {
 
@@ -48,6 +49,11 @@ Main& GameWorld::start(MainSettings settings) {
 
 void GameWorld::installShareSheet() {
     installDesktopDevice(h.runtime(), pages, shareSheet);
+}
+
+std::vector<std::string> GameWorld::sentUniqueEvents() const {
+    if (!MainShori::instance || !MainShori::instance->analytics) return {};
+    return MainShori::instance->analytics->DEBUG_getSentUniqueEventList();
 }
 
 int GameWorld::soundsPlayed(std::string_view name) const {

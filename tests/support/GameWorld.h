@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Main.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,9 @@ class GameWorld {
 
     // Passes of the named sound the sound engine has started since the root was built.
     int soundsPlayed(std::string_view name) const;
+    // The once-only analytics events the game's analytics has sent, in order (the desktop counts
+    // one a frame as sent).
+    std::vector<std::string> sentUniqueEvents() const;
 
     Pro& pro();
     StatusManager& sm();

@@ -815,8 +815,6 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     EXPECT_EQ(s.kaihouEnsyutuPop->parent(), &field);
     EXPECT_EQ(sm().money, 1000);
     EXPECT_FALSE(s.headerMC->visible());
-    EXPECT_TRUE(std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
-                           "SysUtil.sendEventUnique Unlock-001-001"));
     // The first frame of the show moved the field a sixth of the way toward the gate.
     EXPECT_NEAR(field.x() - field0.x, -300.0 / 6, 1e-9);
     EXPECT_NEAR(field.y() - field0.y, 120.0 / 6, 1e-9);
@@ -840,6 +838,9 @@ TEST_F(MainScenePops, AnUnlockPansToTheGatePlaysItsShowAndPansBack) {
     EXPECT_TRUE(s.headerMC->visible());
     EXPECT_TRUE(s.footerMC->visible());
     EXPECT_EQ(s.notEncountTimeFlg, 0);
+    // The analytics heard of the unlock once, by the field's and the gate's numbers.
+    const auto sent = w.sentUniqueEvents();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Unlock-001-001"), 1);
 }
 
 // Frame by frame: the pan to the gate moves a sixth of the gate's distance from the diver's old
