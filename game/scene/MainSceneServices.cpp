@@ -118,7 +118,7 @@ int MainScene::checkBossAfterEvent() {
         footerMC->setVisible(false);
         if (pro.afterEndingStep == 1) {
             go(nullptr, SM::FIELD_UNIQUE_SONCHO, SONCHO_IRIGUCHI);
-            neighbour("fadeOutStartFirst 1 1");
+            fadeOutStartFirst(1, 1);
         }
         return 13;
     }

@@ -273,6 +273,19 @@ TEST_F(EndingE2E, TheProfessorsLastWordsPlayTheCreditsToTheirEndAndTheSaveKeepsT
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->currentFieldNo, SM::FIELD_UNIQUE_SONCHO);
     EXPECT_EQ(root->pro->afterEndingStep, 1);
+    // It is built under a closed black cover, which the visit's first row lifts.
+    ASSERT_NE(after->fadeMC, nullptr) << "the chief's house opens under the black cover";
+    EXPECT_TRUE(after->fadeMC->dark()->visible());
+    const double cover = after->fadeMC->dark()->alpha();
+    EXPECT_GT(cover, 0.5) << "closed from the start, and only just lifting";
+    shot("after-ending-covered.png");
+    steps(1);
+    ASSERT_NE(after->fadeMC, nullptr);
+    EXPECT_LT(after->fadeMC->dark()->alpha(), cover) << "the visit's first row lifts it";
+    for (int i = 0; i < 120 && after->fadeMC; ++i) steps(1);
+    EXPECT_EQ(after->fadeMC, nullptr) << "lifted and let go";
+    ASSERT_NE(after->kaiwaBoxPop, nullptr) << "the visit's conversation goes on over the room";
+    shot("after-ending-lifted.png");
     steps(2);
     EXPECT_EQ(savedStat(ENDING_KEY), SM::EVENT_STAT_END) << "the save keeps the ending seen";
     EXPECT_EQ(savedStat(AFTER_ENDING_KEY), SM::EVENT_STAT_KAISHI) << "the chief's house starts the visit";

@@ -47,6 +47,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
+#include "mc/FadeMC.h"
 #include "mc/IkesuContainerMC.h"
 #include "mc/ItemContainerElementMC.h"
 #include "mc/ItemContainerMC.h"
@@ -644,6 +645,16 @@ TEST_F(MainScenePops, BossAftermathRedirectsByTheFirstRuleThatHolds) {
         EXPECT_EQ(s.currentFieldNo, c.fieldNo);
         EXPECT_EQ(s.checkBossAfterEvent(), c.rule);
         EXPECT_EQ(!s.headerMC->visible(), c.barsHidden);
+        // Only the return from the ending is built under the closed black cover.
+        const bool covered = c.rule == 13 && c.afterEndingStep == 1;
+        ASSERT_EQ(s.fadeMC != nullptr, covered);
+        if (covered) {
+            EXPECT_TRUE(s.fadeMC->dark()->visible());
+            EXPECT_DOUBLE_EQ(s.fadeMC->dark()->alpha(), 1);
+            EXPECT_EQ(s.fadeMC->parent(), s.layout.get());
+            EXPECT_EQ(s.layout->getChildIndex(s.fadeMC.get()) + 1, s.layout->getChildIndex(s.popDummy.get()))
+                << "at the dialog layer";
+        }
         if (c.rule == 14) {
             EXPECT_EQ(w.pro().urokenMaeFieldNo, SM::FIELD_KAITEI);
         }
