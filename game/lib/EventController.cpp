@@ -140,7 +140,7 @@ void EventController::endFadeChukanCallBack() {
         mainScene->friendStop(true);
         mainScene->endWarpGlide();
         if (box->fadeMuki[0] > 0) box->setFaceMuki(box->player.lock(), box->fadeMuki[0]);
-        for (std::size_t k = 1; k <= 5; ++k)
+        for (std::size_t k = 1; k < box->npc.size(); ++k)
             if (box->fadeMuki[k] > 0) box->setFaceMuki(box->npc[k].lock(), box->fadeMuki[k]);
         box->checkSE();
         box->checkBGM();

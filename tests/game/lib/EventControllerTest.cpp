@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -216,7 +217,8 @@ TEST_F(EventControllerTest, FadeEndStepsStartTheRowOfTheirKeyOrNothing) {
 // (an empty placement) runs only the conversation's own staging.
 class StagedFadeTest : public ::testing::Test {
   protected:
-    void openStaged(int id, const std::function<void()>& beforeOpen = {}) {
+    void openStaged(int id, const std::function<void()>& beforeOpen = {},
+                    const std::map<int, std::string>& fade1Cells = {}) {
         auto text = [&](const char* t) {
             return KaiwaRow{{{K_FIELD, "1"}, {K_ID, std::to_string(id)}, {K_TEXT, t}}};
         };
@@ -229,6 +231,7 @@ class StagedFadeTest : public ::testing::Test {
                         {20, "4"},
                         {30, "100,200,300,400,300,400,280,390"},
                         {31, "10,-20"}}};
+        for (const auto& [column, cell] : fade1Cells) fade1.cells[column] = cell;
         KaiwaRow fade2{
             {{K_FIELD, "1"}, {K_ID, std::to_string(id)}, {K_TAG, "start_fade"}, {K_SE, "SE_BUTTON"}}};
         w2.tables["KaiwaStory1Data.txt"] =
@@ -306,6 +309,28 @@ TEST_F(StagedFadeTest, MiddleStepPlacesAndTurnsThenTheEndStepLetsTheConversation
     s2.owner.fades[1].end();
     step(1);
     EXPECT_EQ(box.currentKaiwaNo, 5);
+}
+
+// Every figure the conversation has bound, npc1 to npc10, turns at full cover by its own column;
+// a figure whose column is empty keeps its facing.
+TEST_F(StagedFadeTest, EveryBoundFigureTurnsAtTheMiddleOfAFade) {
+    std::map<int, std::string> codes;
+    for (int k = 2; k <= 10; ++k)
+        if (k != 7) codes[19 + k] = std::to_string(k % 4 + 1);
+    openStaged(2013, {}, codes);
+    std::array<std::shared_ptr<rt::Sprite>, 11> figure;
+    for (auto& f : figure) f = std::make_shared<rt::Sprite>();
+    figure[1] = npc1;
+    s2.box->setNpc(figure[1], figure[2], figure[3], figure[4], figure[5], figure[6], figure[7], figure[8],
+                   figure[9], figure[10]);
+    tapThroughText();
+    ASSERT_EQ(s2.owner.fades.size(), 1u);
+    s2.owner.fades[0].chukan();
+    std::vector<std::pair<const rt::DisplayObject*, int>> expected{{s2.owner.playerMC.get(), 2},
+                                                                   {npc1.get(), 4}};
+    for (int k = 2; k <= 10; ++k)
+        if (k != 7) expected.push_back({figure[static_cast<std::size_t>(k)].get(), k % 4 + 1});
+    EXPECT_EQ(s2.owner.facings, expected);
 }
 
 TEST_F(StagedFadeTest, AFadeWaitsForABusyLayerAndStaysOneFade) {
