@@ -17,6 +17,7 @@
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
+#include "system/Loading.h"
 #include "system/SceneController.h"
 
 namespace {
@@ -33,6 +34,11 @@ TEST(AdDesktopFlow, ARewardedVideoOnTheStubPaysAfterTheResumeAndIsCounted) {
     rt::LogCapture quiet;
     auto root = w.start();
     for (int i = 0; i < 30 && !root->sceneController->getStartClass(); ++i) w.h.step();
+    // The video is asked for from the title, once the scene change's curtain (with its own
+    // waiting dots) has lifted, as a player can first ask for one.
+    const Loading& curtain = root->sceneController->loading();
+    for (int i = 0; i < 120 && curtain.parent() && curtain.visible(); ++i) w.h.step();
+    ASSERT_FALSE(curtain.parent() && curtain.visible());
     AdManager& ad = *root->adManager;
     ad.setup(std::string("desktop-id"), true);
     w.h.step(3);
