@@ -21,12 +21,6 @@ def text(name, s, x, y, w, h, size=22, color="#FFFFFF", align="center", **kw):
 symbols = []
 
 # ---- The action button ----------------------------------------------------------------------
-# A standing person for the button's picture: head, body and harpoon parts drawn facing left.
-symbols.append({"name": "KetteiBtnMC_figure", "frames": 1, "children": [
-    {"name": "mori", "shape": [{"fill": "#B0B8C0"}, {"rect": [14, -44, 4, 40]}, {"poly": [12, -44, 20, -44, 16, -54]}]},
-    {"name": "body", "shape": [{"fill": "#3A7FC0"}, {"roundRect": [-12, -24, 24, 26, 8, 8]}]},
-    {"name": "head", "shape": [{"fill": "#F2C9A0"}, {"circle": [0, -34, 11]}, {"fill": "#402818"},
-                               {"rect": [-11, -46, 22, 8]}]}]})
 symbols.append({"name": "KetteiBtnMC_mori", "frames": 1, "children": [
     {"name": "shaft", "shape": [{"fill": "#D8DEE4"}, {"rect": [-16, -2, 28, 4]},
                                 {"poly": [12, -6, 22, 0, 12, 6]}]}]})
@@ -38,12 +32,15 @@ symbols.append({"name": "KetteiBtnMC_tapArea", "frames": 1, "children": [
     {"name": "area", "shape": [{"fill": "#FFFFFF"}, {"circle": [0, 0, 78]}]}]})
 symbols.append({"name": "KetteiBtnMC_hpTapArea", "frames": 1, "children": [
     {"name": "area", "shape": rect(-60, -12, 120, 24, "#FFFFFF")}]})
+# The target's standing figure: the cast's display figure, dressed by the button as the person in
+# reach. The figure sets its own horizontal scale as it faces, so the holder makes it small enough
+# to stand inside the button's disc.
 symbols.append({"name": "KetteiBtnMC_targetElement", "frames": 1, "children": [
-    {"name": "_in", "symbol": "KetteiBtnMC_figure"}]})
+    {"name": "_in", "symbol": "NpcPlayerIn_002"}]})
 symbols.append({"name": "KetteiBtnMC", "frames": 1, "children": [
     {"name": "checkHaikei", "shape": [{"fill": "#E09A30"}, {"line": [4, "#FFF0C8", 1]}, {"circle": [0, 0, 76]}]},
     {"name": "huntHaikei", "shape": [{"fill": "#2F6FB8"}, {"line": [4, "#C8E4FF", 1]}, {"circle": [0, 0, 76]}]},
-    {"name": "targetElement", "symbol": "KetteiBtnMC_targetElement", "x": -46, "y": 30},
+    {"name": "targetElement", "symbol": "KetteiBtnMC_targetElement", "x": -44, "y": 42, "scale": 0.45},
     {"name": "targetElementFriend", "x": -44, "y": 8, "scale": 0.7},
     text("targetName", "", -64, -52, 128, 24, 16),
     text("ketteiText", "", -36, -18, 108, 32, 26),

@@ -13,6 +13,7 @@
 #include "lib/Tutility.h"
 #include "mc/HpGageMC.h"
 #include "mc/LevelGageMC.h"
+#include "npc/NpcPlayerIn_002.h"
 #include "system/MyClickManager.h"
 
 RT_BIND_CLASS(KetteiBtnMC, "KetteiBtnMC");
@@ -46,7 +47,11 @@ KetteiBtnMC::KetteiBtnMC() : rt::MovieClip("KetteiBtnMC") {
     targetName_ = need<rt::TextField>(*this, "targetName");
     ketteiText_ = need<rt::TextField>(*this, "ketteiText");
     targetElement_ = need<rt::DisplayObjectContainer>(*this, "targetElement");
-    figureClip_ = need<rt::DisplayObject>(*targetElement_, "_in");
+    figureClip_ = need<NpcPlayerIn_002>(*targetElement_, "_in");
+    figureHead_ = need<rt::DisplayObjectContainer>(*figureClip_, "head");
+    figureBody_ = need<rt::DisplayObjectContainer>(*figureClip_, "body");
+    figureMori_ = need<rt::DisplayObjectContainer>(*figureClip_, "mori");
+    figureClip_->changeVectorTaiki();
     targetElementFriend_ = need<rt::DisplayObjectContainer>(*this, "targetElementFriend");
     tapArea_ = need<rt::DisplayObjectContainer>(*this, "tapArea");
     hpTapArea_ = need<rt::DisplayObjectContainer>(*this, "hpTapArea");
@@ -98,7 +103,9 @@ void KetteiBtnMC::hidePictures() {
 }
 
 void KetteiBtnMC::showFigure(int head, int body, int mori, int npcMode) {
-    figure = {head, body, mori, npcMode};
+    // The figure is dressed anew in the target's own look, so two people never share a picture.
+    figureClip_->changeElement(head, body, figureHead_, figureBody_, mori, figureMori_, npcMode);
+    figureClip_->changeVectorTaiki();
     targetElementFriend_->setVisible(false);
     targetElement_->setVisible(true);
 }

@@ -4,9 +4,10 @@
 // and level gauges when nothing is in reach. The scene decides the target every frame and calls
 // one mode setter; each setter returns at once when its target is the one already shown, so the
 // per-frame calls cost nothing and a name the story wrote into `targetName` survives until a
-// setter passes its guard. Placed children: checkHaikei, huntHaikei, huntStatus{moriMC,
-// hpGageMC, levelGageMC}, targetName, ketteiText, targetElement{_in}, targetElementFriend,
-// tapArea, hpTapArea.
+// setter passes its guard. People and shopkeepers are drawn by the standing figure `_in`, dressed
+// as the target. Placed children: checkHaikei, huntHaikei, huntStatus{moriMC, hpGageMC,
+// levelGageMC}, targetName, ketteiText, targetElement{_in}, targetElementFriend, tapArea,
+// hpTapArea.
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 
 class HpGageMC;
 class LevelGageMC;
+class NpcPlayerIn_002;
 namespace rt {
 class TextField;
 }
@@ -70,19 +72,13 @@ class KetteiBtnMC : public rt::MovieClip {
     int takarabakoNoId = 0;
     int kaihouKakuninCancelFlg = 0;
 
-    // The standing figure as last rebuilt: head and body numbers, harpoon (-1 none) and kind.
-    struct Figure {
-        int headNo = 0, bodyNo = 0, moriNo = -1, npcMode = 0;
-        bool operator==(const Figure&) const = default;
-    };
-    Figure figure;
-
     rt::TextField& targetName() const { return *targetName_; }
     rt::TextField& ketteiText() const { return *ketteiText_; }
     rt::DisplayObjectContainer& huntStatus() const { return *huntStatus_; }
     rt::DisplayObjectContainer& targetElement() const { return *targetElement_; }
     rt::DisplayObjectContainer& targetElementFriend() const { return *targetElementFriend_; }
-    rt::DisplayObject& figureClip() const { return *figureClip_; }
+    // The standing figure that draws people and shopkeepers.
+    NpcPlayerIn_002& figureClip() const { return *figureClip_; }
     rt::DisplayObject& moriMC() const { return *moriMC_; }
     rt::DisplayObjectContainer& tapArea() const { return *tapArea_; }
     rt::DisplayObjectContainer& hpTapArea() const { return *hpTapArea_; }
@@ -100,8 +96,9 @@ class KetteiBtnMC : public rt::MovieClip {
     bool eventEnded(int key) const;
 
     KetteiBtnScene* mainScene_ = nullptr;
-    rt::DisplayObject *checkHaikei_ = nullptr, *huntHaikei_ = nullptr, *figureClip_ = nullptr,
-                      *moriMC_ = nullptr;
+    rt::DisplayObject *checkHaikei_ = nullptr, *huntHaikei_ = nullptr, *moriMC_ = nullptr;
+    NpcPlayerIn_002* figureClip_ = nullptr;
+    rt::DisplayObjectContainer *figureHead_ = nullptr, *figureBody_ = nullptr, *figureMori_ = nullptr;
     rt::DisplayObjectContainer *huntStatus_ = nullptr, *targetElement_ = nullptr,
                                *targetElementFriend_ = nullptr, *tapArea_ = nullptr, *hpTapArea_ = nullptr;
     rt::TextField *targetName_ = nullptr, *ketteiText_ = nullptr;

@@ -4,12 +4,14 @@
 
 #include <map>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/TextField.h"
 #include "lib/BitmapDataMaster.h"
 #include "mc/HpGageMC.h"
 #include "mc/KetteiBtnMC.h"
 #include "mc/LevelGageMC.h"
+#include "npc/NpcPlayerIn_002.h"
 #include "support/HudWorld.h"
 
 namespace {
@@ -33,6 +35,23 @@ class ReachScene : public KetteiBtnScene {
     std::map<int, KetteiTarget> objects;
     mutable int characterReads = 0;
 };
+
+// The standing figure as drawn: the pictures of the person's own body, and of the harpoon when he
+// carries one.
+struct Drawn {
+    std::shared_ptr<rt::BitmapData> body;
+    std::shared_ptr<rt::BitmapData> mori;  // null: no harpoon drawn
+};
+Drawn drawnFigure(const KetteiBtnMC& btn) {
+    NpcPlayerIn_002& f = btn.figureClip();
+    auto bitmapIn = [](rt::DisplayObjectContainer* layer) -> std::shared_ptr<rt::BitmapData> {
+        if (!layer || layer->numChildren() == 0) return nullptr;
+        auto* b = dynamic_cast<rt::Bitmap*>(layer->getChildAt(0));
+        return b ? b->bitmapData() : nullptr;
+    };
+    return {bitmapIn(dynamic_cast<rt::DisplayObjectContainer*>(f.getChildByName("body"))),
+            bitmapIn(dynamic_cast<rt::DisplayObjectContainer*>(f.getChildByName("mori")))};
+}
 
 class KetteiBtnMCTest : public hudtest::HudWorld {
   protected:
@@ -158,7 +177,9 @@ TEST_F(KetteiBtnMCTest, PeopleShowTheStandingFigureCompanionsAndFishAPictureCent
     btn->setKaiwa(1);
     EXPECT_TRUE(btn->targetElement().visible());
     EXPECT_FALSE(btn->targetElementFriend().visible());
-    EXPECT_EQ(btn->figure, (KetteiBtnMC::Figure{7, 8, 2, SM::NPC_NAMED}));
+    BitmapDataMaster& bmp = *w.root->bitmapDataMaster;
+    EXPECT_EQ(drawnFigure(*btn).body, bmp.getSoubiBodyNamed(8, 1)) << "the named person's own body";
+    EXPECT_EQ(drawnFigure(*btn).mori, bmp.getSoubiMori(2)) << "and his own harpoon";
     for (int id : {2, 3}) {
         btn->setKaiwa(id);
         EXPECT_FALSE(btn->targetElement().visible());
@@ -172,6 +193,37 @@ TEST_F(KetteiBtnMCTest, PeopleShowTheStandingFigureCompanionsAndFishAPictureCent
               w.root->bitmapDataMaster->getFishIcon(pro().dataTables.getFishDataFishKey(3)));
     // The picture object is swapped, never replaced.
     EXPECT_EQ(btn->targetElementFriend().numChildren(), 1);
+}
+
+// Two people of different looks are drawn with pictures of their own, and not with the button's
+// own drawing: the button's picture of each differs where the figure stands.
+TEST_F(KetteiBtnMCTest, TwoPeopleOfDifferentLooksAreDrawnEachInTheirOwnFigure) {
+    scene.characters[1] = {.npcStatus = SM::NPC_MOBU, .headNo = 8, .bodyNo = 8, .nameStr = "おじいさん"};
+    scene.characters[2] = {.npcStatus = SM::NPC_MOBU, .headNo = 11, .bodyNo = 11, .nameStr = "ポリスさん"};
+    BitmapDataMaster& bmp = *w.root->bitmapDataMaster;
+    auto picture = [&](const std::string& file) {
+        writePng(file, *btn, 200, 200, 100, 100);
+        return lastPng;
+    };
+    btn->setTakarabako(1);
+    const auto chest = picture("kettei-chest.png");
+    btn->setKaiwa(1);
+    EXPECT_EQ(drawnFigure(*btn).body, bmp.getSoubiBodyMob(8, 1));
+    const auto first = picture("kettei-person-8.png");
+    btn->setKaiwa(2);
+    EXPECT_EQ(drawnFigure(*btn).body, bmp.getSoubiBodyMob(11, 1));
+    const auto second = picture("kettei-person-11.png");
+    ASSERT_NE(bmp.getSoubiBodyMob(8, 1), bmp.getSoubiBodyMob(11, 1));
+    // The figure stands left of the caption: compare that part of the three pictures.
+    auto differing = [](const rt::BitmapData& a, const rt::BitmapData& b) {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 100; ++x) n += a.getPixel(x, y) != b.getPixel(x, y);
+        return n;
+    };
+    EXPECT_GT(differing(*first, *second), 200) << "two looks, two pictures";
+    EXPECT_GT(differing(*first, *chest), 200) << "a person is drawn where a chest shows none";
+    EXPECT_GT(differing(*second, *chest), 200);
 }
 
 TEST_F(KetteiBtnMCTest, Fish200ShowsTheDarkIconUntilKey92Ends) {
@@ -212,7 +264,8 @@ TEST_F(KetteiBtnMCTest, Shopkeepers) {
         btn->setTatemono(c.building, true);
         SCOPED_TRACE(std::to_string(c.field) + "/" + std::to_string(c.building));
         EXPECT_EQ(btn->btnStat, KetteiBtnMC::STAT_TALK);
-        EXPECT_EQ(btn->figure, (KetteiBtnMC::Figure{c.keeper, c.keeper, -1, SM::NPC_MOBU}));
+        EXPECT_EQ(drawnFigure(*btn).body, w.root->bitmapDataMaster->getSoubiBodyMob(c.keeper, 1));
+        EXPECT_EQ(drawnFigure(*btn).mori, nullptr) << "a shopkeeper carries no harpoon";
         EXPECT_EQ(btn->targetElement().visible(), c.shown);
         EXPECT_FALSE(btn->targetElementFriend().visible());
         EXPECT_EQ(caption(), pro().dataTables.getFieldTatemonoDataDousa(c.building, c.field));
@@ -263,7 +316,7 @@ TEST_F(KetteiBtnMCTest, ExamineTakesTheCallersThenTheTablesThenTheObjectsOwnText
     // Object 26 of the first layer shows the drug-store keeper.
     btn->setCheckObj(26);
     EXPECT_TRUE(btn->targetElement().visible());
-    EXPECT_EQ(btn->figure.bodyNo, KetteiBtnMC::SHOP_DRUG);
+    EXPECT_EQ(drawnFigure(*btn).body, w.root->bitmapDataMaster->getSoubiBodyMob(KetteiBtnMC::SHOP_DRUG, 1));
     // Without a table name the object's own.
     editTable("FieldCheckObjectData.txt", {{1, 4, ""}});
     btn = make<KetteiBtnMC>("KetteiBtnMC");
