@@ -19,6 +19,7 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/Taps.h"
 #include "system/SceneController.h"
 
 namespace {
@@ -173,8 +174,15 @@ TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
     layer.buttonFlg |= MainScene::BIT_KETTEI;
     w.h.step(1);
     EXPECT_EQ(layer.urokoWarpFlg, 1);
-    EXPECT_EQ(layer.tapEnabledFlg, 1);
+    // The whole scene takes no tap from here on: a press on the field starts no walk.
+    EXPECT_FALSE(layer.mouseEnabled());
+    EXPECT_FALSE(layer.mouseChildren());
     EXPECT_FALSE(layer.headerMC->visible());
+    EXPECT_FALSE(layer.footerMC->visible());
+    testsupport::tapOn(w.h, *layer.fieldDummy);
+    w.h.step(1);
+    EXPECT_EQ(layer.moveFlg, 0);
+    EXPECT_EQ(layer.yubiPadMC->parent(), nullptr) << "no pad under the finger";
     w.h.step(20);
     shot("layer2-warp.png");
     for (int i = 0; i < 40 && !field->leaving(); ++i) w.h.step(1);

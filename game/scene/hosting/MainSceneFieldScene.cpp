@@ -41,10 +41,6 @@ void MainSceneFieldScene::joinBackdrop(MainScene& scene, FIELD_BASE& field) {
                                BackGroundMC::haikeiColumn(field.playerX()));
 }
 
-void MainSceneFieldScene::note(const std::string& call) {
-    scene_.neighbour(call);
-}
-
 bool MainSceneFieldScene::battlePopOpen() const {
     return scene_.battlePop != nullptr;
 }
@@ -106,10 +102,10 @@ void MainSceneFieldScene::closeTeikiBonusMoneyPop(int bonusNo) {
     scene_.closeTeikiBonusMoneyPop(bonusNo);
 }
 void MainSceneFieldScene::openTakarabako(int takarabakoNo) {
-    note("openTakarabako " + std::to_string(takarabakoNo));
+    scene_.openTakarabako(takarabakoNo);
 }
 void MainSceneFieldScene::closetakarabako(int takarabakoNo) {
-    note("closetakarabako " + std::to_string(takarabakoNo));
+    scene_.closetakarabako(takarabakoNo);
 }
 void MainSceneFieldScene::openTakarabakoPop(int takarabakoNo) {
     scene_.openTakarabakoPop(takarabakoNo);
@@ -212,9 +208,7 @@ void MainSceneFieldScene::shopStart(int shopNo) {
     scene_.shopStart(shopNo);
 }
 void MainSceneFieldScene::urokoWarpStart() {
-    scene_.tapEnabledFlg = 1;
-    setHeaderFooterVisible(false);
-    scene_.urokoWarpFlg = 1;
+    scene_.urokoWarpStart();
 }
 int& MainSceneFieldScene::urokoWarpFlg() {
     return scene_.urokoWarpFlg;

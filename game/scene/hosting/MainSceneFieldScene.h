@@ -73,7 +73,6 @@ class MainSceneFieldScene : public FieldScene {
     void toMainScene() override;
 
   private:
-    void note(const std::string& call);
     MainScene& scene_;
     MainSceneOpScene op_;
 };
