@@ -108,13 +108,6 @@ MainScene::~MainScene() {
     listen(false);
 }
 
-void MainScene::neighbour(std::string call) {
-    // A long session keeps only its recent calls.
-    if (neighbourCalls.size() >= NEIGHBOUR_CALLS_MAX)
-        neighbourCalls.erase(neighbourCalls.begin(), neighbourCalls.begin() + NEIGHBOUR_CALLS_MAX / 4);
-    neighbourCalls.push_back(std::move(call));
-}
-
 void MainScene::build() {
     Main& root = Main::root();
     Pro& pro = *root.pro;

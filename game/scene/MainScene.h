@@ -441,10 +441,6 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     int delayCnt = 0;
     int urokoWarpFlg = 0;
 
-    // Calls the scene records as "name args", in call order, where it does not make them itself.
-    std::vector<std::string> neighbourCalls;
-    void neighbour(std::string call);
-    static constexpr std::size_t NEIGHBOUR_CALLS_MAX = 4096;
     int frameCount() const { return frames_; }
 
     // What the reward dialogs ask of the scene (hosting/MainSceneRewards.cpp).

@@ -9,7 +9,7 @@
 #include "Pop/QuestResetPop.h"
 #include "Pop/QuestShosaiPop.h"
 #include "engine/core/Log.h"
-#include "field/FIELD_BASE.h"
+#include "field/FieldFigures.h"
 #include "field/FieldHooks.h"
 #include "field/MainSceneField.h"
 #include "lib/StatusManager.h"
@@ -116,13 +116,9 @@ void MainScene::addQuestSlots() {
                       fieldhooks::callLayerOne(fieldMC.get(), "endQuestClear");
                   }
                   // The diver and the companion turn to their stand-by pose.
-                  if (auto* field = dynamic_cast<FIELD_BASE*>(fieldMC.get())) {
-                      for (auto* figure : {field->playerMC, field->friendMC})
-                          if (auto* walker = dynamic_cast<FieldWalker*>(figure)) walker->changeVectorTaiki();
-                  } else {
-                      neighbour("playerMC.changeVectorTaiki");
-                      neighbour("friendMC.changeVectorTaiki");
-                  }
+                  for (const auto& figure : {fieldMC->playerFigure(), fieldMC->friendFigure()})
+                      if (auto* walker = dynamic_cast<FieldWalker*>(figure.get()))
+                          walker->changeVectorTaiki();
               }});
 }
 

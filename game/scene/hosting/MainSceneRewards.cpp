@@ -38,10 +38,7 @@ void MainSceneRewards::reopenPendingPrize() {
 
 bool MainSceneRewards::openGoldChest(int takarabakoNo) {
     auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour("field.checkTakarabakoGoldStart");
-        return false;
-    }
+    if (!field) return false;
     const auto n = static_cast<std::size_t>(field->takarabakoGoldFlg);
     if (n < 1 || n >= field->takarabakoGoldVec.size()) return false;
     auto* chest = dynamic_cast<FieldChest*>(field->takarabakoGoldVec[n].get());
@@ -55,11 +52,7 @@ bool MainSceneRewards::openGoldChest(int takarabakoNo) {
 
 void MainSceneRewards::refreshBonusSpot(bool pearl, int bonusNo) {
     auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour(std::string(pearl ? "teikiBonusPearlVec" : "teikiBonusMoneyVec") + ".updateDisp " +
-                         std::to_string(bonusNo));
-        return;
-    }
+    if (!field) return;
     for (const auto& node : pearl ? field->teikiBonusPearlVec : field->teikiBonusMoneyVec)
         if (auto* spot = dynamic_cast<FieldBonusSpot*>(node.get()); spot && spot->bonusNo() == bonusNo)
             spot->updateDisp();
@@ -83,11 +76,7 @@ void MainSceneRewards::questKaiwaStartStory(int kaiwaId, std::function<void()> e
 
 void MainSceneRewards::questMokutekitiSyori() {
     auto* field = dynamic_cast<FIELD_BASE*>(scene_.fieldMC.get());
-    if (!field) {
-        scene_.neighbour("field.questMokutekitiSyori");
-        return;
-    }
-    field->questMokutekitiSyori();
+    if (field) field->questMokutekitiSyori();
 }
 
 void MainSceneRewards::questHudCurrency() {

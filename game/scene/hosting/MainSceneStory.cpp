@@ -370,7 +370,8 @@ void MainSceneStory::kaiwaFigureOp(const std::shared_ptr<rt::DisplayObject>& fig
         if (op == KaiwaFigureOp::nonDispTrue || op == KaiwaFigureOp::nonDispFalse)
             figure->setVisible(op == KaiwaFigureOp::nonDispFalse);
         else
-            scene_.neighbour("figureOp " + figure->name() + " " + std::to_string(static_cast<int>(op)));
+            rt::Log::warning("MainScene: figure " + figure->name() + " cannot play staging " +
+                             std::to_string(static_cast<int>(op)) + "; nothing happens");
     }
 }
 

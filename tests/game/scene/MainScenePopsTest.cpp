@@ -334,9 +334,9 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
              return s.takarabakoKakuninPop.get();
          },
          TakarabakoKakuninPop::BTN_WATCH, "TakarabakoGold", true,
+         // The offer closes to open the gold chest; the small seabed has none to open.
          [](MainScene& s, StatusManager&) {
-             return std::count(s.neighbourCalls.begin(), s.neighbourCalls.end(),
-                               "field.checkTakarabakoGoldStart") == 1;
+             return s.takarabakoKakuninPop && s.takarabakoKakuninPop->currentLabel() == "close";
          }},
         {"QuestResetPop",
          [this](MainScene& s) -> BasePop* {

@@ -73,10 +73,6 @@ class MainSceneTest : public ::testing::Test {
     }
     testsupport::SmallSeabed& field() { return dynamic_cast<testsupport::SmallSeabed&>(*scene->fieldMC); }
     void frames(int n) { w.h.step(n); }
-    bool called(const std::string& call) const {
-        return std::find(scene->neighbourCalls.begin(), scene->neighbourCalls.end(), call) !=
-               scene->neighbourCalls.end();
-    }
 
     testsupport::GameWorld w;
     std::shared_ptr<MainScene> scene;
@@ -101,17 +97,13 @@ TEST_F(MainSceneTest, HeaderButtonsFollowTheStory) {
     }
 }
 
-TEST_F(MainSceneTest, ConstructionCallsItsNeighboursInOrder) {
+TEST_F(MainSceneTest, ConstructionWiresTheBannerTheStoryTheHudAndTheField) {
     pastOpening();
     auto& s = build(false);
-    std::vector<std::string> order;
-    for (const auto& c : s.neighbourCalls)
-        if (c.rfind("checkMokutekiPinFish", 0) != 0 && c.rfind("UsingItemDispMC", 0) != 0) order.push_back(c);
-    // The area banner is the drawn one, told its scene first.
+    // The area banner is the drawn one, told its scene.
     auto* banner = dynamic_cast<CurrentLocationMC*>(s.currentLocationMC.get());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->mainScene, &s);
-    EXPECT_EQ(std::count(order.begin(), order.end(), "CurrentLocationMC.setMainScene"), 0);
     // The story controller was made first and drives this scene.
     ASSERT_NE(s.eventController, nullptr);
     EXPECT_EQ(s.eventController->mainScene, s.story.get());
