@@ -178,6 +178,37 @@ TEST_F(FieldActingE2E, WalkingUpToAPersonTheButtonTalksToHim) {
     EXPECT_TRUE(scene->footerMC->visible());
 }
 
+// The button draws the person in reach in his own figure: two townsmen of different looks, the
+// old man (crowd figure 8) and the policeman (crowd figure 11), give two pictures of their own.
+TEST_F(FieldActingE2E, TheActionButtonDrawsEachPersonInReachInHisOwnFigure) {
+    playAt(1623.65, 3420, 3);
+    BitmapDataMaster& bmp = *w.root->bitmapDataMaster;
+    std::vector<std::shared_ptr<rt::BitmapData>> drawn;
+    for (int n : {37, 46}) {
+        auto* person = dynamic_cast<NpcMCBase*>(field->characterVec.at(static_cast<std::size_t>(n)).get());
+        ASSERT_NE(person, nullptr) << n;
+        ASSERT_EQ(person->npcStatus, SM::NPC_MOBU) << n;
+        // Beside him, then up to him.
+        field->playerMC->setX(person->x() + 90);
+        field->playerMC->setY(person->y());
+        w.h.step(2);
+        ASSERT_TRUE(walkTowards(person->x(), person->y(), [&] { return field->standByKaiwaIdx == n; })) << n;
+        w.h.step();
+        ASSERT_EQ(scene->ketteiBtnStat, KetteiBtnMC::STAT_TALK) << n;
+        KetteiBtnMC& btn = *scene->ketteiBtn;
+        ASSERT_TRUE(btn.targetElement().visible()) << n;
+        auto* body = dynamic_cast<rt::DisplayObjectContainer*>(btn.figureClip().getChildByName("body"));
+        ASSERT_NE(body, nullptr);
+        ASSERT_EQ(body->numChildren(), 1);
+        auto* picture = dynamic_cast<rt::Bitmap*>(body->getChildAt(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->bitmapData(), bmp.getSoubiBodyMob(person->bodyNo, 1)) << "his own look, " << n;
+        drawn.push_back(picture->bitmapData());
+        shot("action-button-person-" + std::to_string(n) + ".png");
+    }
+    EXPECT_NE(drawn[0], drawn[1]) << "two looks, two pictures";
+}
+
 TEST_F(FieldActingE2E, APersonWhoBorrowsAConversationPlaysTheLendersAndTheLenderActs) {
     // Person 26 of area 3 reuses person 2's conversation (its redirect row names "2,1").
     playAt(4844, 3860, 3);
