@@ -162,18 +162,7 @@ bool MainScene::questClearCheck(int orderQuestNo) const {
     const std::string kind = t.getQuestDataQuestSyubetu(slot[1]);
     if (kind == SM::QUEST_TAG_SAKANA) return sm.cntIkesuFishNum(slot[2]) >= need;
     if (kind != SM::QUEST_TAG_ITEM) return false;
-    const std::string item = t.getQuestDataWatasumono(slot[1]);
-    const auto comma = item.find(',');
-    if (comma == std::string::npos) return false;
-    const int cat = std::atoi(item.substr(0, comma).c_str());
-    const auto no = static_cast<std::size_t>(std::atoi(item.substr(comma + 1).c_str()));
-    const std::vector<int>* held = cat == 1   ? &sm.getItem1Vec
-                                   : cat == 2 ? &sm.getItem2Vec
-                                   : cat == 3 ? &sm.getItem3Vec
-                                   : cat == 4 ? &sm.getItem4Vec
-                                              : nullptr;
-    const int count = held && no < held->size() ? (*held)[no] : 0;
-    return count >= need;
+    return sm.getQuestGoodsNum(orderQuestNo) >= need;
 }
 
 void MainScene::tuchiCheck() {
