@@ -269,9 +269,7 @@ bool Main::interAdCheckCallback(const SceneClass& before, const SceneClass& next
     bool event10 = false;
     if (pro) {
         const auto& sm = pro->statusManager;
-        const int row = sm.getEventNoIndex(10);
-        event10 = row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) &&
-                  sm.eventStatusVec[row] == StatusManager::EVENT_STAT_END;
+        event10 = sm.getEventStat(10) == StatusManager::EVENT_STAT_END;
     }
     if (timeOk && event10 && flag) {
         pro->statusManager.addLogCntInsute(1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "TextLoader.h"
 #include "TextManager.h"
 #include "engine/core/Log.h"
 #include "lib/Tutility.h"
@@ -166,6 +167,10 @@ const std::vector<Tables::Row>& Tables::rows(Table t) {
 
 int Tables::loadFlg(Table t) const {
     return tables_[static_cast<std::size_t>(t)].loadFlg;
+}
+
+std::vector<Tables::Row> Tables::rowsOf(std::string_view fileText) {
+    return Tutility::textToTwoDimensionalArray(TextLoader::normalize(fileText));
 }
 
 void Tables::load(Table t) {

@@ -118,6 +118,9 @@ class Tables {
 
     // The rows of a table as loaded (header at 0), building it first; for the content check.
     const std::vector<Row>& rows(Table t);
+    // A data file's rows as the tables read them: line breaks made LF and the text's ends
+    // trimmed, one row a line up to the first empty line, cells split at TAB; row 0 is the head.
+    static std::vector<Row> rowsOf(std::string_view fileText);
     int loadFlg(Table t) const;
 
     // Loaders: each builds its table once; a table built from a text that had not arrived stays empty.

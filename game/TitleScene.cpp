@@ -51,7 +51,7 @@ int eventStatOfRow(const StatusManager& sm, int row) {
 }
 
 bool eventEnded(const StatusManager& sm, int key) {
-    return eventStatOfRow(sm, sm.getEventNoIndex(key)) == EVENT_STAT_END;
+    return sm.getEventStat(key) == EVENT_STAT_END;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Pop/BattleLosePop.h"
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/BattlePop.h"
 #include "common/MyUtil.h"
 #include "engine/display/Bitmap.h"
@@ -10,7 +11,6 @@
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/SkipTicketCounterMC.h"
-#include "system/Ad/AdManager.h"
 
 namespace {
 std::shared_ptr<rt::Bitmap> centred(const std::shared_ptr<rt::BitmapData>& d) {
@@ -54,12 +54,6 @@ BattleLosePop::BattleLosePop() : BasePop("BattleLosePop") {
     registButton("ticketBtn", 0.9, BTN_TICKET);
 }
 
-int BattleLosePop::adBtnStatusOf(int ticketMax, int stock, int otameshi) {
-    if (ticketMax > 0 && stock > 0) return ADWATCH_STAT_TICKET_STOCK;
-    if (otameshi > 0) return ADWATCH_STAT_TICKET_OTAMESHI;
-    return ADWATCH_STAT_NORMAL;
-}
-
 void BattleLosePop::startPop(const BattlePop& battle) {
     const StatusManager& sm = Main::root().pro->statusManager;
     BasePop::startPop();
@@ -67,17 +61,11 @@ void BattleLosePop::startPop(const BattlePop& battle) {
         sm.getItem2Vec.at(StatusManager::ITEM_BATTLE_OMAMORI_3) > 0 && battle.omamoriFukkatuFlg == 0;
     fukkatuBtn->setVisible(charm);
     fukkatuDekinaiBtn->setVisible(!charm);
+    setButtons();
+}
 
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    adBtnStatus = adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
-    watchBtn->setVisible(adBtnStatus == ADWATCH_STAT_NORMAL);
-    ticketBtn->setVisible(adBtnStatus != ADWATCH_STAT_NORMAL);
-    if (adBtnStatus != ADWATCH_STAT_NORMAL) {
-        const bool trial = adBtnStatus == ADWATCH_STAT_TICKET_OTAMESHI;
-        ticketBtn->getChildByName("otamesi")->setVisible(trial);
-        ticketNumText->setText("×" + std::to_string(trial ? sm.adSkipTicketOtameshi : sm.adSkipTicketStock));
-    }
+void BattleLosePop::setButtons() {
+    adBtnStatus = AdOrTicket::show({watchBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
 }
 
 void BattleLosePop::play_loop() {
@@ -103,35 +91,22 @@ void BattleLosePop::revive(BattlePop& battle) {
 }
 
 void BattleLosePop::watchVideo(BattlePop& battle, std::function<void()> noAdNotice) {
-    Tutility::toEnabled(*_mc, false);
     std::weak_ptr<rt::DisplayObject> battleRef = battle.sharedSelf();
-    Main::root().adManager->playRewardedAd(
-        VIDEO_PLACEMENT, videoAlive_.wrap([this, battleRef, noAdNotice](const std::string& result) {
-            if (_mc) Tutility::toEnabled(*_mc, true);
-            if (videoRewards(result)) {
-                if (auto b = std::dynamic_pointer_cast<BattlePop>(battleRef.lock())) {
-                    // Like every video watched to its end: the play log's reward and retry counts
-                    // and the achievement of the videos watched.
-                    StatusManager& sm = Main::root().pro->statusManager;
-                    sm.addLogCntReward(1);
-                    sm.addLogCntRetry(1);
-                    sm.addZissekiCnt(ZISSEKI_DOUGA, 1);
-                    revive(*b);
-                }
-            } else if (result != "canceled" && noAdNotice) {
-                noAdNotice();
-            }
-        }));
+    // While the video plays its inner clip takes no taps; the dialog itself still holds them off
+    // the battle and the field beneath.
+    AdOrTicket::playVideo(
+        videoAlive_, *this, {.placement = VIDEO_PLACEMENT, .untappable = {_mc}, .countsRetry = true},
+        [this, battleRef] {
+            if (auto b = std::dynamic_pointer_cast<BattlePop>(battleRef.lock())) revive(*b);
+        },
+        std::move(noAdNotice));
 }
 
 void BattleLosePop::useTicket(BattlePop& battle) {
-    StatusManager& sm = Main::root().pro->statusManager;
-    if (adBtnStatus == ADWATCH_STAT_TICKET_STOCK)
-        sm.addAdSkipTicketStock(-1);
-    else if (adBtnStatus == ADWATCH_STAT_TICKET_OTAMESHI)
-        sm.addAdSkipTicketOtameshi(-1);
-    else
+    if (!AdOrTicket::spendTicket(adBtnStatus)) {
+        setButtons();
         return;
+    }
     revive(battle);
 }
 

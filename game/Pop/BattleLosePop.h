@@ -29,8 +29,6 @@ class BattleLosePop : public BasePop {
 
     static constexpr const char* VIDEO_PLACEMENT = "battleLosePop";
     static constexpr int LOSE_SE_FRAME = 8;
-    // The achievement that counts the rewarded videos watched to their end.
-    static constexpr int ZISSEKI_DOUGA = 54;
 
     BattleLosePop();
 
@@ -39,18 +37,14 @@ class BattleLosePop : public BasePop {
     void play_loop() override;
     void _delete() override;
 
-    // The advert-or-ticket state from the skip-ticket counts.
-    static int adBtnStatusOf(int ticketMax, int stock, int otameshi);
-    // Only a video watched to its end revives; any other answer counts as not watched.
-    static bool videoRewards(const std::string& result) { return result == "finished"; }
-
     // The revival by video or ticket: full life, the player panel refreshed, the battle resumes
     // at the end of its pause.
     static void fukkatsu(BattlePop& battle);
     // Bit 2: asks for the video; on its answer the dialog takes taps again, "finished" revives
     // (and closes this dialog), "failed" and "timeout" call noAdNotice.
     void watchVideo(BattlePop& battle, std::function<void()> noAdNotice);
-    // Bit 8: spends the ticket on offer, then revives and closes this dialog.
+    // Bit 8: spends the ticket on offer, then revives and closes this dialog; with none of its
+    // kind left nothing is spent or revived and the buttons are drawn again from the counts.
     void useTicket(BattlePop& battle);
 
     int adBtnStatus = ADWATCH_STAT_NORMAL;
@@ -65,5 +59,6 @@ class BattleLosePop : public BasePop {
 
   private:
     void revive(BattlePop& battle);
+    void setButtons();
     rt::Liveness videoAlive_;
 };

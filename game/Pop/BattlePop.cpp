@@ -27,9 +27,7 @@ int atLeastOne(int v) {
     return v <= 0 ? 1 : v;
 }
 bool eventStarted(const StatusManager& sm, int key) {
-    const int row = sm.getEventNoIndex(key);
-    return row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) &&
-           sm.eventStatusVec[static_cast<std::size_t>(row)] == StatusManager::EVENT_STAT_KAISHI;
+    return sm.getEventStat(key) == StatusManager::EVENT_STAT_KAISHI;
 }
 }  // namespace
 

@@ -49,9 +49,7 @@ void nonDisp(rt::DisplayObject* thing) {
 }
 
 bool eventIs(const SM& sm, int key, int state) {
-    const int row = sm.getEventNoIndex(key);
-    return row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) &&
-           sm.eventStatusVec[static_cast<std::size_t>(row)] == state;
+    return sm.getEventStat(key) == state;
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {

@@ -1,8 +1,8 @@
 #include "Pop/GachaKisekaeRewordPop.h"
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/GachaParts.h"
-#include "Pop/HpKaihukuPop.h"
 #include "engine/assets/Library.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -51,22 +51,11 @@ void GachaKisekaeRewordPop::writeCountdown() {
 
 void GachaKisekaeRewordPop::popBtnCtrl() {
     const StatusManager& sm = Main::root().pro->statusManager;
-    adBtnStatus =
-        HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
+    adBtnStatus = AdOrTicket::show({adWatchBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
     noWatchBtn->setVisible(true);
     if (sm.kisekaeRewardKaisu > 0) {
-        const bool ticket = adBtnStatus != 0;
-        adWatchBtn->setVisible(!ticket);
-        ticketBtn->setVisible(ticket);
+        const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
         adWatchMirenaiBtn->setVisible(false);
-        if (ticket) {
-            need<rt::DisplayObject>(*ticketBtn, "otamesi")->setVisible(adBtnStatus == 2);
-            gachaparts::setTextIn(
-                *ticketBtn, "ticketNumText",
-                "×" + std::to_string(adBtnStatus == 1 ? sm.adSkipTicketStock : sm.adSkipTicketOtameshi));
-        }
         gachaparts::setText(adIntervalText,
                             ticket ? "スキップチケットを使用しますか？" : "広告動画を見ますか？");
         kaisuNumTextMC->setVisible(true);

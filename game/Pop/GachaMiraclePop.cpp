@@ -1,8 +1,8 @@
 #include "Pop/GachaMiraclePop.h"
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/GachaParts.h"
-#include "Pop/HpKaihukuPop.h"
 #include "engine/assets/Library.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
@@ -30,23 +30,10 @@ void GachaMiraclePop::startPop() {
 }
 
 void GachaMiraclePop::popBtnCtrl() {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    adBtnStatus =
-        HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    const bool ticket = adBtnStatus != 0;
-    adWatchBtn->setVisible(!ticket);
-    ticketBtn->setVisible(ticket);
-    if (!ticket) {
-        gachaparts::setText(adText, "動画を見たらミラクルガチャ！");
-        return;
-    }
-    need<rt::DisplayObject>(*ticketBtn, "otamesi")->setVisible(adBtnStatus == 2);
-    gachaparts::setTextIn(
-        *ticketBtn, "ticketNumText",
-        "×" + std::to_string(adBtnStatus == 1 ? sm.adSkipTicketStock : sm.adSkipTicketOtameshi));
-    gachaparts::setText(adText, "スキップチケットを使用したら");
+    adBtnStatus = AdOrTicket::show({adWatchBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
+    gachaparts::setText(adText, adBtnStatus == StatusManager::ADWATCH_STAT_NORMAL
+                                    ? "動画を見たらミラクルガチャ！"
+                                    : "スキップチケットを使用したら");
 }
 
 void GachaMiraclePop::play_loop() {

@@ -3,25 +3,15 @@
 #include <cmath>
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/StatusManager.h"
 #include "mc/SkipTicketCounterMC.h"
-#include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(HpKaihukuPop, "HpKaihukuPop");
-
-int HpKaihukuPop::adBtnStatusOf(int adSkipTicketMax, int adSkipTicketStock, int adSkipTicketOtameshi) {
-    if (adSkipTicketMax > 0) {
-        if (adSkipTicketStock > 0) return StatusManager::ADWATCH_STAT_TICKET_STOCK;
-        if (adSkipTicketOtameshi > 0) return StatusManager::ADWATCH_STAT_TICKET_OTAMESHI;
-        return StatusManager::ADWATCH_STAT_NORMAL;
-    }
-    return adSkipTicketOtameshi > 0 ? StatusManager::ADWATCH_STAT_TICKET_OTAMESHI
-                                    : StatusManager::ADWATCH_STAT_NORMAL;
-}
 
 int HpKaihukuPop::halfRefillOf(int life, int lifeMax) {
     const int half = static_cast<int>(std::floor(lifeMax / 2.0 + 0.5));
@@ -64,18 +54,10 @@ void HpKaihukuPop::setButtons() {
     const bool poor = sm.pearl < DAIYA_PRICE;
     nonDaiyaUseBtn->setVisible(poor);
     daiyaUseBtn->setVisible(!poor);
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    adBtnStatus = adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
+    adBtnStatus = AdOrTicket::show({watchBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
-    watchBtn->setVisible(!ticket);
-    ticketBtn->setVisible(ticket);
     hpKaihukuTextAdMC->setVisible(!ticket);
     hpKaihukuTextTicketMC->setVisible(ticket);
-    otamesi->setVisible(adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI);
-    const int n = adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_STOCK ? sm.adSkipTicketStock
-                                                                          : sm.adSkipTicketOtameshi;
-    ticketNumText->setText("×" + std::to_string(n));
 }
 
 void HpKaihukuPop::startPop() {
@@ -93,23 +75,9 @@ void HpKaihukuPop::play_loop() {
 void HpKaihukuPop::requestAd() {
     if (adPlaying) return;
     adPlaying = true;
-    Tutility::toEnabled(*this, false);
-    Main::root().adManager->playRewardedAd(PLACEMENT,
-                                           alive_.wrap([this](const std::string& r) { adCallback(r); }));
-}
-
-void HpKaihukuPop::adCallback(const std::string& result) {
-    adPlaying = false;
-    if (stat > 0) Tutility::toEnabled(*this, true);
-    if (result == "canceled") return;
-    if (result != "finished") {
-        noAdRequest = true;
-        return;
-    }
-    fullRefill();
-    StatusManager& sm = Main::root().pro->statusManager;
-    sm.addLogCntReward(1);
-    sm.addZissekiCnt(ZISSEKI_AD_WATCH, 1);
+    AdOrTicket::playVideo(
+        alive_, *this, {.placement = PLACEMENT, .answered = [this] { adPlaying = false; }},
+        [this] { fullRefill(); }, [this] { noAdRequest = true; });
 }
 
 bool HpKaihukuPop::useDaiya() {
@@ -122,12 +90,7 @@ bool HpKaihukuPop::useDaiya() {
 }
 
 bool HpKaihukuPop::useTicket() {
-    StatusManager& sm = Main::root().pro->statusManager;
-    if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_STOCK && sm.adSkipTicketStock > 0) {
-        sm.addAdSkipTicketStock(-1);
-    } else if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI && sm.adSkipTicketOtameshi > 0) {
-        sm.addAdSkipTicketOtameshi(-1);
-    } else {
+    if (!AdOrTicket::spendTicket(adBtnStatus)) {
         setButtons();
         return false;
     }

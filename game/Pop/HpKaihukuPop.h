@@ -27,10 +27,6 @@ class HpKaihukuPop : public BasePop {
     static constexpr int BTN_TICKET = 16;
     static constexpr int DAIYA_PRICE = 10;
     static constexpr const char* PLACEMENT = "hpKaihukuPop";
-    static constexpr int ZISSEKI_AD_WATCH = 54;
-
-    // The advert-or-ticket state for the ticket counts (0 video, 1 stocked ticket, 2 trial).
-    static int adBtnStatusOf(int adSkipTicketMax, int adSkipTicketStock, int adSkipTicketOtameshi);
     // Whether life shows red: at or below a tenth of the maximum.
     static bool isRed(int life, int lifeMax) { return life <= lifeMax * 0.1; }
     // Half a refill: life + max / 2 rounded half up, capped at the maximum.
@@ -43,8 +39,6 @@ class HpKaihukuPop : public BasePop {
 
     // Bit 2: plays the rewarded advert, taps off until its answer comes.
     void requestAd();
-    // The answer of the advert, as it would come from the advert manager.
-    void adCallback(const std::string& result);
     // Bit 4: half a refill for 10 pearls; false (nothing changes) with fewer than 10.
     bool useDaiya();
     // Bit 16: spends the ticket of the chosen state and refills; with none left nothing is spent

@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "Pop/CollectionScene.h"
-#include "Pop/EventStat.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
@@ -43,7 +42,7 @@ void IkesuPop::startPop(CollectionScene* mainScene) {
     BasePop::startPop();
     setNarabikaeText("入手順");
     if (mainScene &&
-        eventStatOf(Main::root().pro->statusManager, EVENT_KEY_TUT_IKESU) == StatusManager::EVENT_STAT_KAISHI)
+        Main::root().pro->statusManager.getEventStat(EVENT_KEY_TUT_IKESU) == StatusManager::EVENT_STAT_KAISHI)
         mainScene->helpStart(HELP_CATEGORY_IKESU, true);
 }
 

@@ -572,10 +572,7 @@ std::string KaiwaBoxPop::questGoodsName() const {
     Tables& t = tables();
     if (orderNo < 1 || static_cast<std::size_t>(orderNo) >= sm.orderQuestVec.size()) return {};
     const int questNo = sm.orderQuestVec[orderNo][1];
-    const std::vector<std::string> goods = rt::split(t.getQuestDataWatasumono(questNo), ",");
-    if (goods.size() < 2) return {};
-    const int kind = std::atoi(goods[0].c_str());
-    const int item = std::atoi(goods[1].c_str());
+    const auto [kind, item] = sm.getQuestWatasumono(questNo);
     switch (kind) {
         case 1:
             return t.getItem1DataItemName(item);
@@ -644,22 +641,8 @@ std::string KaiwaBoxPop::questOkikaeFunc(const std::string& text) {
     if (text.find("item") != std::string::npos) out = replaceFirst(out, "item", questGoodsName());
     if (text.find("num") != std::string::npos) out = replaceFirst(out, "num", std::to_string(num));
     if (text.find("before") != std::string::npos) {
-        int before = 0;
-        if (fishNo > 0) {
-            before = sm.cntIkesuFishNum(fishNo);
-        } else {
-            const std::vector<std::string> goods = rt::split(t.getQuestDataWatasumono(questNo), ",");
-            if (goods.size() >= 2) {
-                const int kind = std::atoi(goods[0].c_str());
-                const auto item = static_cast<std::size_t>(std::atoi(goods[1].c_str()));
-                const std::vector<int>* vec = kind == 1   ? &sm.getItem1Vec
-                                              : kind == 2 ? &sm.getItem2Vec
-                                              : kind == 3 ? &sm.getItem3Vec
-                                              : kind == 4 ? &sm.getItem4Vec
-                                                          : nullptr;
-                if (vec && item < vec->size()) before = (*vec)[item];
-            }
-        }
+        const auto [kind, item] = sm.getQuestWatasumono(questNo);
+        const int before = fishNo > 0 ? sm.cntIkesuFishNum(fishNo) : sm.getItemNum(kind, item);
         out = replaceFirst(out, "before", std::to_string(before));
         out = replaceFirst(out, "after", std::to_string(before - num));
     }

@@ -385,8 +385,7 @@ void KaiwaBoxPop::listEventTags(std::vector<KaiwaTag>& out) {
         if (role == "bunki") {
             const int row = st.getEventNoIndex(110);
             const bool found = b.tables().getEventDataKey(row) == 110;
-            const int es =
-                found && row < static_cast<int>(st.eventStatusVec.size()) ? st.eventStatusVec[row] : 0;
+            const int es = found ? st.getEventStat(110) : 0;
             if (es == SM::EVENT_STAT_END ||
                 (es == SM::EVENT_STAT_HASSEI && treasureCount(st, z.treasure) > 0))
                 b.jumpTo(jump2);

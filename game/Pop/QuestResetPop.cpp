@@ -1,7 +1,7 @@
 #include "Pop/QuestResetPop.h"
 
 #include "Main.h"
-#include "Pop/HpKaihukuPop.h"
+#include "Pop/AdOrTicket.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
@@ -35,21 +35,10 @@ void QuestResetPop::startPop() {
 }
 
 void QuestResetPop::setButtons() {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    adBtnStatus =
-        HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
+    adBtnStatus = AdOrTicket::show({adWatchBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
     const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
-    adWatchBtn->setVisible(!ticket);
     adTextMC->setVisible(!ticket);
-    ticketBtn->setVisible(ticket);
     skipTicketTextMC->setVisible(ticket);
-    if (!ticket) return;
-    const bool trial = adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI;
-    if (otamesi) otamesi->setVisible(trial);
-    if (ticketNumText)
-        ticketNumText->setText("×" + std::to_string(trial ? sm.adSkipTicketOtameshi : sm.adSkipTicketStock));
 }
 
 void QuestResetPop::play_loop() {

@@ -126,7 +126,7 @@ void QuestShosaiPop::setElement(int orderQuestNoTemp) {
         picture = bmp.getFishIcon(t.getFishDataFishKey(slot[2]));
         osusumeAreaText->setText(t.getFishDataOsusumeAreaName(slot[2]));
     } else {
-        const auto [category, no] = QuestContainerMC::watasumonoOf(t.getQuestDataWatasumono(questNo));
+        const auto [category, no] = root.pro->statusManager.getQuestWatasumono(questNo);
         std::string name;
         switch (category) {
             case 1:

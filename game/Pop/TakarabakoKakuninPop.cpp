@@ -2,14 +2,13 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
-#include "Pop/HpKaihukuPop.h"
+#include "Pop/AdOrTicket.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
 #include "engine/display/TextField.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "mc/SkipTicketCounterMC.h"
-#include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(TakarabakoKakuninPop, "TakarabakoKakuninPop");
 
@@ -62,19 +61,9 @@ void TakarabakoKakuninPop::startPop(int takarabakoNo) {
 }
 
 void TakarabakoKakuninPop::setButtons() {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    adBtnStatus =
-        HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
-    const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
-    watchAdBtn->setVisible(!ticket);
-    ticketBtn->setVisible(ticket);
-    if (!ticket) return;
-    const bool trial = adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI;
-    otamesi->setVisible(trial);
-    ticketNumText->setText("×" + std::to_string(trial ? sm.adSkipTicketOtameshi : sm.adSkipTicketStock));
-    honbunText->setHtmlText("スキップチケットを使用したら<br>宝箱が開きます");
+    adBtnStatus = AdOrTicket::show({watchAdBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
+    if (adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL)
+        honbunText->setHtmlText("スキップチケットを使用したら<br>宝箱が開きます");
 }
 
 void TakarabakoKakuninPop::closePop() {
@@ -93,38 +82,29 @@ void TakarabakoKakuninPop::play_loop() {
 void TakarabakoKakuninPop::requestAd() {
     if (adPlaying || closing) return;
     adPlaying = true;
-    Tutility::toEnabled(*noWatchBtn, false);
-    Tutility::toEnabled(*watchAdBtn, false);
+    // A video watched to its end is counted also when the offer has gone meanwhile (the diver
+    // walked away); only an offer still open opens its chest.
     std::weak_ptr<TakarabakoKakuninPop> self = std::static_pointer_cast<TakarabakoKakuninPop>(sharedSelf());
-    Main::root().adManager->playRewardedAd(PLACEMENT, [self](const std::string& result) {
-        auto pop = self.lock();
-        if (!pop) return;
-        pop->adPlaying = false;
-        Tutility::toEnabled(*pop->noWatchBtn, true);
-        Tutility::toEnabled(*pop->watchAdBtn, true);
-        if (result == "canceled") return;
-        // "failed", "timeout" and any answer the advert manager does not name.
-        if (result != "finished") {
-            pop->noAdRequest = true;
-            return;
-        }
-        if (pop->closing || pop->stat == 0) return;
-        pop->paid(0);
-        auto& root = Main::root();
-        root.pro->statusManager.addLogCntReward(1);
-        root.pro->statusManager.addZissekiCnt(ZISSEKI_AD_WATCH, 1);
-        root.adManager->resetInterAdCondition();
-    });
+    AdOrTicket::playVideo(
+        std::function<bool()>{}, *this,
+        {.placement = PLACEMENT,
+         .untappable = {noWatchBtn, watchAdBtn},
+         .resetsInterval = true,
+         .answered =
+             [self] {
+                 if (auto pop = self.lock()) pop->adPlaying = false;
+             }},
+        [self] {
+            if (auto pop = self.lock(); pop && !pop->closing && pop->stat > 0) pop->paid(0);
+        },
+        [self] {
+            if (auto pop = self.lock()) pop->noAdRequest = true;
+        });
 }
 
 bool TakarabakoKakuninPop::useTicket() {
     if (closing || stat == 0) return false;
-    StatusManager& sm = Main::root().pro->statusManager;
-    if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_STOCK && sm.adSkipTicketStock > 0) {
-        sm.addAdSkipTicketStock(-1);
-    } else if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI && sm.adSkipTicketOtameshi > 0) {
-        sm.addAdSkipTicketOtameshi(-1);
-    } else {
+    if (!AdOrTicket::spendTicket(adBtnStatus)) {
         setButtons();
         return false;
     }

@@ -24,7 +24,6 @@ class TakarabakoKakuninPop : public BasePop {
     static constexpr int BTN_WATCH = 2;
     static constexpr int BTN_TICKET = 4;
     static constexpr const char* PLACEMENT = "TakarabakoGold";
-    static constexpr int ZISSEKI_AD_WATCH = 54;
 
     // The field that holds chest N (1 to 6); 0 for any other number.
     static int fieldOfChest(int takarabakoNo);

@@ -123,10 +123,8 @@ void TakarabakoPop::startPop(int goldFlgTemp, int takarabakoNoTemp) {
     setPictures();
     StatusManager& sm = Main::root().pro->statusManager;
     powUpFlg = sm.powerUpTakarabakoInterval > -1 ? 1 : 0;
-    const bool key16 =
-        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(16))] == StatusManager::EVENT_STAT_END;
-    const bool key74 =
-        sm.eventStatusVec[static_cast<std::size_t>(sm.getEventNoIndex(74))] == StatusManager::EVENT_STAT_END;
+    const bool key16 = sm.getEventStat(16) == StatusManager::EVENT_STAT_END;
+    const bool key74 = sm.getEventStat(74) == StatusManager::EVENT_STAT_END;
     rt::Random& random = sm.randomSource ? *sm.randomSource : rt::Runtime::current().random();
     getItemsVec = chusen(random, goldFlg, takarabakoNo, powUpFlg, storyStageOf(key16, key74));
     pageNum = 1;

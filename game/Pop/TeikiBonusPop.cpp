@@ -2,7 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
-#include "Pop/HpKaihukuPop.h"
+#include "Pop/AdOrTicket.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/TextField.h"
@@ -11,7 +11,6 @@
 #include "lib/StatusManager.h"
 #include "lib/Utility.h"
 #include "mc/SkipTicketCounterMC.h"
-#include "system/Ad/AdManager.h"
 
 RT_BIND_CLASS(TeikiBonusMoneyPop, "TeikiBonusMoneyPop");
 RT_BIND_CLASS(TeikiBonusPearlPop, "TeikiBonusPearlPop");
@@ -108,17 +107,8 @@ void TeikiBonusPop::showBonus() {
     showOnly(bonusBoxMC);
     moneyNum = amountOf(kind, sm.playerLevel);
     moneyText->setText(Tutility::getCommaString(moneyNum));
-    skipTicketCounterMC->setVisible(sm.adSkipTicketMax > 0);
-    if (skipTicketCounterMC->visible()) skipTicketCounterMC->play_loop();
-    adBtnStatus =
-        HpKaihukuPop::adBtnStatusOf(sm.adSkipTicketMax, sm.adSkipTicketStock, sm.adSkipTicketOtameshi);
-    const bool ticket = adBtnStatus != StatusManager::ADWATCH_STAT_NORMAL;
-    watchAdBtn->setVisible(!ticket);
-    ticketBtn->setVisible(ticket);
-    if (!ticket) return;
-    const bool trial = adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI;
-    otamesi->setVisible(trial);
-    ticketNumText->setText("×" + std::to_string(trial ? sm.adSkipTicketOtameshi : sm.adSkipTicketStock));
+    adBtnStatus = AdOrTicket::show({watchAdBtn.get(), ticketBtn.get(), skipTicketCounterMC.get()});
+    if (adBtnStatus == StatusManager::ADWATCH_STAT_NORMAL) return;
     honbunText->setHtmlText(kind == Kind::MONEY ? "スキップチケットを使用したら<br>コインがもらえます"
                                                 : "スキップチケットを使用したら<br>プレゼントします");
 }
@@ -146,44 +136,32 @@ void TeikiBonusPop::changeGetPop() {
 void TeikiBonusPop::requestAd() {
     if (adPlaying || bonusStat != STAT_BONUS) return;
     adPlaying = true;
-    Tutility::toEnabled(*this, false);
     std::weak_ptr<TeikiBonusPop> self = std::static_pointer_cast<TeikiBonusPop>(sharedSelf());
     const Kind k = kind;
     const int spot = bonusNo;
-    Main::root().adManager->playRewardedAd(
-        placement(), [self, k, spot, granted = onGrant, owner = ownerAlive](const std::string& result) {
-            if (owner && !owner()) return;
-            auto pop = self.lock();
-            const bool open = pop && pop->stat > 0;
-            if (pop) {
-                pop->adPlaying = false;
-                if (open) Tutility::toEnabled(*pop, true);
-            }
-            if (result == "canceled") return;
-            if (result != "finished") {
-                if (open) pop->noAdRequest = true;
-                return;
-            }
+    // The answer is the owner's: it pays the spot that asked also when the dialog has gone, and
+    // reaches nothing once the owner has.
+    AdOrTicket::playVideo(
+        ownerAlive, *this,
+        {.placement = placement(),
+         .resetsInterval = true,
+         .answered =
+             [self] {
+                 if (auto pop = self.lock()) pop->adPlaying = false;
+             }},
+        [self, k, spot, granted = onGrant] {
             grant(k, spot);
             if (granted) granted(spot);
-            auto& root = Main::root();
-            root.pro->statusManager.addLogCntReward(1);
-            root.pro->statusManager.addZissekiCnt(ZISSEKI_AD_WATCH, 1);
-            root.adManager->resetInterAdCondition();
-            if (open) pop->onGranted();
+            if (auto pop = self.lock(); pop && pop->stat > 0) pop->onGranted();
+        },
+        [self] {
+            if (auto pop = self.lock(); pop && pop->stat > 0) pop->noAdRequest = true;
         });
 }
 
-void TeikiBonusPop::adCallback(const std::string&) {}
-
 bool TeikiBonusPop::useTicket() {
-    StatusManager& sm = Main::root().pro->statusManager;
     if (bonusStat != STAT_BONUS) return false;
-    if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_STOCK && sm.adSkipTicketStock > 0) {
-        sm.addAdSkipTicketStock(-1);
-    } else if (adBtnStatus == StatusManager::ADWATCH_STAT_TICKET_OTAMESHI && sm.adSkipTicketOtameshi > 0) {
-        sm.addAdSkipTicketOtameshi(-1);
-    } else {
+    if (!AdOrTicket::spendTicket(adBtnStatus)) {
         showBonus();
         return false;
     }

@@ -33,7 +33,6 @@ class TeikiBonusPop : public BasePop {
     static constexpr int STAT_GET = 2;
     static constexpr int STAT_WAIT = 3;
     static constexpr int TEIKI_BONUS_MAX = 5;
-    static constexpr int ZISSEKI_AD_WATCH = 54;
 
     enum class Kind { MONEY, PEARL };
 
@@ -49,7 +48,6 @@ class TeikiBonusPop : public BasePop {
     void play_loop() override;
     void changeGetPop();
     void requestAd();
-    void adCallback(const std::string& result);
     bool useTicket();
     void _delete() override;
 

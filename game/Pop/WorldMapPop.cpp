@@ -291,11 +291,7 @@ void WorldMapPop::setUpMap() {
 void WorldMapPop::covers() {
     Main& root = Main::root();
     const StatusManager& sm = root.pro->statusManager;
-    auto ended = [&](int key) {
-        const int i = sm.getEventNoIndex(key);
-        return i >= 0 && static_cast<std::size_t>(i) < sm.eventStatusVec.size() &&
-               sm.eventStatusVec[static_cast<std::size_t>(i)] == StatusManager::EVENT_STAT_END;
-    };
+    auto ended = [&](int key) { return sm.getEventStat(key) == StatusManager::EVENT_STAT_END; };
     if (!worldMapKakushiMC) return;
     worldMapKakushiMC->setMouseEnabled(false);
     worldMapKakushiMC->setMouseChildren(false);

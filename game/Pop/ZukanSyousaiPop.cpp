@@ -1,7 +1,6 @@
 #include "Pop/ZukanSyousaiPop.h"
 
 #include "Main.h"
-#include "Pop/EventStat.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "engine/assets/Library.h"
@@ -138,7 +137,7 @@ bool ZukanSyousaiPop::rightShownAt(int n) const {
     if (next == 0) return false;
     auto& root = Main::root();
     return !(root.pro->dataTables.getFishZukanSortDataFishNo(next) == ZukanContainerMC::FISH_NO_KAME &&
-             eventStatOf(root.pro->statusManager, ZukanContainerMC::EVENT_KEY_KAME) !=
+             root.pro->statusManager.getEventStat(ZukanContainerMC::EVENT_KEY_KAME) !=
                  StatusManager::EVENT_STAT_END);
 }
 

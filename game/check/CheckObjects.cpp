@@ -72,8 +72,7 @@ using SM = StatusManager;
 constexpr int KEY_TAKARAMONO_BACK = 110;  // the story takes the four statues' treasures back
 
 bool eventEnded(const StatusManager& sm, int key) {
-    const auto row = static_cast<std::size_t>(sm.getEventNoIndex(key));
-    return row < sm.eventStatusVec.size() && sm.eventStatusVec[row] == SM::EVENT_STAT_END;
+    return sm.getEventStat(key) == SM::EVENT_STAT_END;
 }
 
 int entry(const std::vector<int>& v, std::size_t i) {

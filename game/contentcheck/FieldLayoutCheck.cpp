@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Tables.h"
 #include "engine/assets/Library.h"
 #include "field/FIELD_BASE.h"
 
@@ -16,22 +17,6 @@ namespace {
 
 // How far from its objective pin an object that a story event has examined may lie.
 constexpr double PIN_REACH = 150;
-
-std::vector<std::vector<std::string>> tsv(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream l(line);
-        while (std::getline(l, cell, '\t')) cells.push_back(cell);
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
 
 int toInt(const std::string& s) {
     try {
@@ -66,12 +51,12 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
         report << "NG " << layout << ": " << what << "\n";
         ++broken;
     };
-    const auto rows = tsv(*text);
+    const auto rows = Tables::rowsOf(*text);
     // Field and character number -> kind ("キャラ種別"): a fixed fish (2) is hunted through the
     // target operations only the fish-shaped characters have.
     std::map<std::pair<int, int>, int> kinds;
     if (const auto chars = reader("textfile/FieldCharacterData.txt")) {
-        const auto crows = tsv(*chars);
+        const auto crows = Tables::rowsOf(*chars);
         for (std::size_t r = 1; r < crows.size(); ++r)
             if (crows[r].size() > 30) kinds[{toInt(crows[r][1]), toInt(crows[r][4])}] = toInt(crows[r][30]);
     }
@@ -86,7 +71,7 @@ bool checkFieldLayouts(std::ostream& report, const TextLoader::Reader& reader, c
     for (std::size_t r = 1; r < rows.size(); ++r)
         if (rows[r].size() > 1) fieldOfTag[rows[r][1]] = toInt(rows[r][0]);
     if (const auto events = reader("textfile/EventData.txt")) {
-        const auto erows = tsv(*events);
+        const auto erows = Tables::rowsOf(*events);
         for (std::size_t r = 1; r < erows.size(); ++r) {
             const auto& e = erows[r];
             if (e.size() < 17 || e[13] != "check") continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Tables.h"
 #include "engine/assets/Library.h"
 #include "field/FieldMoves.h"
 #include "field/FieldTags.h"
@@ -14,22 +15,6 @@
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
-
-Rows tsv(const std::string& text) {
-    Rows rows;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream l(line);
-        while (std::getline(l, cell, '\t')) cells.push_back(cell);
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
 
 double num(const std::vector<std::string>& row, std::size_t col) {
     if (col >= row.size() || row[col].empty()) return 0;
@@ -95,7 +80,8 @@ bool checkFieldMoves(std::ostream& report, const TextLoader::Reader& reader, con
         report << "NG moves: FieldData, LockData, FieldTatemonoData or FieldAreaData is missing\n";
         return false;
     }
-    const Rows fields = tsv(*fieldText), locks = tsv(*lockText), buildings = tsv(*buildingText);
+    const Rows fields = Tables::rowsOf(*fieldText), locks = Tables::rowsOf(*lockText),
+               buildings = Tables::rowsOf(*buildingText);
     for (std::size_t r = 1; r < fields.size(); ++r)
         t.tiles[static_cast<int>(num(fields[r], 0))] = {static_cast<int>(num(fields[r], 4)),
                                                         static_cast<int>(num(fields[r], 5))};
@@ -106,7 +92,7 @@ bool checkFieldMoves(std::ostream& report, const TextLoader::Reader& reader, con
         t.building.emplace(
             std::make_pair(static_cast<int>(num(buildings[r], 1)), static_cast<int>(num(buildings[r], 2))),
             buildings[r]);
-    const Rows areas = tsv(*areaText);
+    const Rows areas = Tables::rowsOf(*areaText);
     for (std::size_t r = 1; r < areas.size(); ++r)
         t.area.emplace(static_cast<int>(num(areas[r], 3)), areas[r]);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Tables.h"
 #include "engine/assets/Library.h"
 
 namespace {
@@ -40,22 +41,10 @@ Table readTable(const TextLoader::Reader& reader, const std::string& name) {
     Table t;
     const auto text = reader("textfile/" + name + ".txt");
     if (!text) return t;
-    std::istringstream in(*text);
-    std::string line;
-    bool first = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of("\t ") == std::string::npos) continue;
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream l(line);
-        while (std::getline(l, cell, '\t')) cells.push_back(cell);
-        if (first)
-            t.head = std::move(cells);
-        else
-            t.rows.push_back(std::move(cells));
-        first = false;
-    }
+    t.rows = Tables::rowsOf(*text);
+    if (t.rows.empty()) return t;
+    t.head = std::move(t.rows.front());
+    t.rows.erase(t.rows.begin());
     return t;
 }
 

@@ -18,9 +18,7 @@ constexpr int KEY_ZUKAN_COMPLETE = 100;
 }  // namespace
 
 bool FIELD_BASE::eventEnded(int eventKey) const {
-    const auto row = static_cast<std::size_t>(statusManager.getEventNoIndex(eventKey));
-    const auto& st = statusManager.eventStatusVec;
-    return row < st.size() && st[row] >= SM::EVENT_STAT_END;
+    return statusManager.getEventStat(eventKey) >= SM::EVENT_STAT_END;
 }
 
 void FIELD_BASE::showCheckMark(int kind, double px, double py) {

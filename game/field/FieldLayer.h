@@ -112,7 +112,6 @@ class FieldLayer : public FieldPlace {
     void statueLook(int checkObject, int clothItem);
 
   private:
-    int eventStat(int key) const;
     void arriveLayer2();
     void arriveLayer3();
     void arriveLayer4();

@@ -154,7 +154,7 @@ void FieldLayer::arriveLayer5() {
     const int waiting = statusManager.getCurrentEventHassei();
     if (const int row = fieldTriggerRow(); row > 0) {
         // Only the introduction is staged; any event waiting for the field holds back the rest.
-        if (eventStat(84) == SM::EVENT_STAT_HASSEI) {
+        if (statusManager.getEventStat(84) == SM::EVENT_STAT_HASSEI) {
             placeFirst(WARP_POS_5_FIRST, FRIEND_5_FIRST_X, FRIEND_5_FIRST_Y);
             mainScene->startStorySyori(row);
         }
@@ -174,7 +174,7 @@ void FieldLayer::arriveLayer5() {
     }
     // The lost battle against the fish god, left before its event: its aftermath staged again
     // whatever the entrance, as the battle's fade leaves it.
-    if (eventStat(KEY_UOGAMI_LOSE) == SM::EVENT_STAT_HASSEI) {
+    if (statusManager.getEventStat(KEY_UOGAMI_LOSE) == SM::EVENT_STAT_HASSEI) {
         const Position& p = WARP_POS_5_LOSE;
         setWarpPosSitei(p[0], p[1], p[2], p[3], p[4], p[5], FRIEND_5_LOSE_X, FRIEND_5_LOSE_Y);
         friendStop(true);

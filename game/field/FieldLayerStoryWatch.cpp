@@ -16,21 +16,16 @@ constexpr int KEY_AJI_DELIVERY = 60;
 constexpr int CLERK_OBJECT = 26;
 }  // namespace
 
-int FieldLayer::eventStat(int key) const {
-    const int row = statusManager.getEventNoIndex(key);
-    if (row <= 0 || static_cast<std::size_t>(row) >= statusManager.eventStatusVec.size()) return -1;
-    return statusManager.eventStatusVec[static_cast<std::size_t>(row)];
-}
-
 void FieldLayer::stepStoryWatch() {
     // A box still open would only defer the start; the watch fires the frame after it has gone.
     if (!mainScene || mainScene->kaiwaBoxOpen()) return;
     auto start = [this](int key) { mainScene->startStorySyori(statusManager.getEventNoIndex(key)); };
     if (!mainScene->itemShopPopOpen() && !mainScene->battlePopOpen() &&
-        eventStat(KEY_HARPOON_BOUGHT) == SM::EVENT_STAT_HASSEI && statusManager.getMoriVec.size() > 2 &&
-        statusManager.getMoriVec[2] == 1)
+        statusManager.getEventStat(KEY_HARPOON_BOUGHT) == SM::EVENT_STAT_HASSEI &&
+        statusManager.getMoriVec.size() > 2 && statusManager.getMoriVec[2] == 1)
         start(KEY_HARPOON_BOUGHT);
-    if (!mainScene->battlePopOpen() && eventStat(KEY_AJI_DELIVERY) == SM::EVENT_STAT_HASSEI &&
+    if (!mainScene->battlePopOpen() &&
+        statusManager.getEventStat(KEY_AJI_DELIVERY) == SM::EVENT_STAT_HASSEI &&
         statusManager.cntIkesuFishNum(SM::OTUKAI_AJI_NO) >= 1) {
         start(KEY_AJI_DELIVERY);
         // The clerk inside the fallen shop's object takes the second place of the conversation.
@@ -41,7 +36,7 @@ void FieldLayer::stepStoryWatch() {
         kaiwaSetNpc(clerk, pro.dataTables.getEventDataNextEventAnimationShitei(row));
     }
     const auto& offerings = statusManager.collectPopechiFlgVec;
-    if (!mainScene->battlePopOpen() && eventStat(KEY_OFFERINGS) == SM::EVENT_STAT_HASSEI &&
+    if (!mainScene->battlePopOpen() && statusManager.getEventStat(KEY_OFFERINGS) == SM::EVENT_STAT_HASSEI &&
         offerings.size() > 3 && offerings[1] == 1 && offerings[2] == 1 && offerings[3] == 1)
         start(KEY_OFFERINGS);
 }

@@ -15,10 +15,8 @@ namespace {
 
 void passTheOpening(StatusManager& sm) {
     using SM = StatusManager;
-    const int first = sm.getEventNoIndex(1);
-    if (first <= 0 || static_cast<std::size_t>(first) >= sm.eventStatusVec.size()) return;
     // Only a save whose story has not begun: anything further along is left as it is.
-    if (sm.eventStatusVec[static_cast<std::size_t>(first)] != SM::EVENT_STAT_HASSEI) return;
+    if (sm.getEventStat(1) != SM::EVENT_STAT_HASSEI) return;
     sm.checkKiyakuDoui();
     for (int key = 1; key <= LAST_OPENING_KEY; ++key) {
         const int row = sm.getEventNoIndex(key);

@@ -730,6 +730,9 @@ class StatusManager {
 
     // The row of the EventData row with that event key; row 1 when no row has it.
     int getEventNoIndex(int eventKey) const;
+    // The state of the story event with that key (of the row getEventNoIndex finds); 0, not yet
+    // occurred, for a row the states do not reach.
+    int getEventStat(int eventKey) const;
     // Stores the state at the boss number and marks dirty; numbers outside the records are
     // ignored with a log line.
     void setBossStat(int bossNo, int stat);
@@ -852,6 +855,15 @@ class StatusManager {
     void removeIkesuFish(int index);
     int checkIkesuFishNum() const;
     int cntIkesuFishNum(int fishNo) const;
+    // How many of item itemNo of a category (1 tools, 2 battle, 3 recovery, 4 treasures) the bag
+    // holds; 0 for any other category or number.
+    int getItemNum(int category, int itemNo) const;
+    // The errand goods of quest questNo (QuestData "おつかい：渡すものKey"): the item's category
+    // and number, 0 for what the cell does not give.
+    std::array<int, 2> getQuestWatasumono(int questNo) const;
+    // How many of the goods of order quest slot orderIndex (1 to 3) the player holds: the
+    // preserve's fish of a fish quest, the bag's item of an errand; 0 for an empty slot.
+    int getQuestGoodsNum(int orderIndex) const;
     // Removes up to n of that fish, the first slots first.
     void minusFish(int fishNo, int n);
     // Hunt count + 1, at most WATCH_FISH_MAX; marks nothing.

@@ -195,9 +195,9 @@ void StatusManager::chusenQuestHosyu(int index, int firstReloadMode) {
         money1 = r <= 50 ? price + price * 1.2 * n : price + price * 1.5 * n;
         money2 = price + price * 2 * n;
     } else {
-        const std::vector<int> goods = commaInts(t.getQuestDataWatasumono(quest));
-        category = goods.empty() ? 0 : goods[0];
-        const int item = goods.size() > 1 ? goods[1] : 0;
+        const auto goods = getQuestWatasumono(quest);
+        category = goods[0];
+        const int item = goods[1];
         double price = 0;
         switch (category) {
             case ITEM_CATEGORY_BENRI:
@@ -249,8 +249,7 @@ void StatusManager::chusenQuestHosyu(int index, int firstReloadMode) {
     if (firstReloadMode == 1) kind = QUE_HOSHU_MONEY_2;
     const bool toolErrand = !fishQuest && category == ITEM_CATEGORY_BENRI;
     if (toolErrand && (kind == QUE_HOSHU_MONEY || kind == QUE_HOSHU_MONEY_2)) kind = QUE_HOSHU_SINZYU;
-    const int* keyState = elementAt(eventStatusVec, getEventNoIndex(QUEST_KEY_ITEM_GRADE));
-    if (!keyState || *keyState != EVENT_STAT_END) {
+    if (getEventStat(QUEST_KEY_ITEM_GRADE) != EVENT_STAT_END) {
         if (kind == QUE_HOSHU_UOBITAN_3 || kind == QUE_HOSHU_HERU_3 || kind == QUE_HOSHU_ESA_3 ||
             kind == QUE_HOSHU_LOUPE_3)
             --kind;
@@ -332,9 +331,35 @@ void StatusManager::questClearSyori(int orderIndex) {
     if (t.getQuestDataQuestSyubetu(slot[OQ_QUEST]) == QUEST_SYUBETU_SAKANA) {
         minusFish(slot[OQ_FISH], slot[OQ_NUM]);
     } else {
-        const std::vector<int> goods = commaInts(t.getQuestDataWatasumono(slot[OQ_QUEST]));
-        if (goods.size() >= 2) minusItem(goods[0], goods[1], slot[OQ_NUM]);
+        const auto [category, itemNo] = getQuestWatasumono(slot[OQ_QUEST]);
+        minusItem(category, itemNo, slot[OQ_NUM]);
     }
+}
+
+int StatusManager::getItemNum(int category, int itemNo) const {
+    const std::vector<int>* held = category == ITEM_CATEGORY_BENRI        ? &getItem1Vec
+                                   : category == ITEM_CATEGORY_BATTLE     ? &getItem2Vec
+                                   : category == ITEM_CATEGORY_KAIHUKU    ? &getItem3Vec
+                                   : category == ITEM_CATEGORY_TAKARAMONO ? &getItem4Vec
+                                                                          : nullptr;
+    return held && itemNo >= 0 && static_cast<std::size_t>(itemNo) < held->size()
+               ? (*held)[static_cast<std::size_t>(itemNo)]
+               : 0;
+}
+
+std::array<int, 2> StatusManager::getQuestWatasumono(int questNo) const {
+    if (!pro_) return {0, 0};
+    const std::vector<int> goods = commaInts(pro_->dataTables.getQuestDataWatasumono(questNo));
+    return {goods.empty() ? 0 : goods[0], goods.size() > 1 ? goods[1] : 0};
+}
+
+int StatusManager::getQuestGoodsNum(int orderIndex) const {
+    if (orderIndex < 1 || static_cast<std::size_t>(orderIndex) >= orderQuestVec.size() || !pro_) return 0;
+    const auto& slot = orderQuestVec[static_cast<std::size_t>(orderIndex)];
+    if (pro_->dataTables.getQuestDataQuestSyubetu(slot[OQ_QUEST]) == QUEST_SYUBETU_SAKANA)
+        return cntIkesuFishNum(slot[OQ_FISH]);
+    const auto [category, itemNo] = getQuestWatasumono(slot[OQ_QUEST]);
+    return getItemNum(category, itemNo);
 }
 
 void StatusManager::setQuestTutorialStep(int step) {

@@ -26,6 +26,13 @@ int StatusManager::getEventNoIndex(int eventKey) const {
     return pro_->dataTables.getEventDataMatchEventKeyIndex(eventKey);
 }
 
+int StatusManager::getEventStat(int eventKey) const {
+    const int row = getEventNoIndex(eventKey);
+    return row >= 0 && static_cast<std::size_t>(row) < eventStatusVec.size()
+               ? eventStatusVec[static_cast<std::size_t>(row)]
+               : EVENT_STAT_HASSEIMAE;
+}
+
 void StatusManager::setBossStat(int bossNo, int stat) {
     if (bossNo < 0 || bossNo >= static_cast<int>(bossStatVec.size())) {
         logWarning("setBossStat() @ no boss " + std::to_string(bossNo));
@@ -118,8 +125,7 @@ void StatusManager::rollbackEvent() {
         }
     }
     const int row105 = getEventNoIndex(ROLLBACK_KEY_105);
-    const int* stat105 = elementAt(eventStatusVec, row105);
-    if (stat105 && *stat105 == EVENT_STAT_HASSEI) {
+    if (getEventStat(ROLLBACK_KEY_105) == EVENT_STAT_HASSEI) {
         setStoryEvent(getEventNoIndex(ROLLBACK_KEY_104), EVENT_STAT_HASSEI, 1);
         setStoryEvent(row105, EVENT_STAT_HASSEIMAE, 1);
     }

@@ -202,9 +202,7 @@ void BattleFieldMC::setCurveAnim(int speedTemp) {
 int BattleFieldMC::checkHantei() {
     const double d = std::hypot(fishMC->x(), fishMC->y());
     auto& sm = Main::root().pro->statusManager;
-    const int row = sm.getEventNoIndex(3);
-    const bool kaishi3 = row >= 0 && row < static_cast<int>(sm.eventStatusVec.size()) &&
-                         sm.eventStatusVec[static_cast<std::size_t>(row)] == StatusManager::EVENT_STAT_KAISHI;
+    const bool kaishi3 = sm.getEventStat(3) == StatusManager::EVENT_STAT_KAISHI;
     const Judgement j = judge(hanteiJunNo, d, radii(), gosaNum, useGood2Flg == 1, kaishi3);
     if (j.effect) {
         const char* name = j.hantei == HANTEI_CRITICAL ? "critical"

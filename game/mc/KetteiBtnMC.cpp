@@ -67,9 +67,7 @@ int KetteiBtnMC::fieldNo() const {
 }
 
 bool KetteiBtnMC::eventEnded(int key) const {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    const auto row = static_cast<std::size_t>(sm.getEventNoIndex(key));
-    return row < sm.eventStatusVec.size() && sm.eventStatusVec[row] == SM::EVENT_STAT_END;
+    return Main::root().pro->statusManager.getEventStat(key) == SM::EVENT_STAT_END;
 }
 
 void KetteiBtnMC::apply(Look look) {

@@ -168,8 +168,7 @@ void MapDispMC::reloadQuestDisp() {
     const StatusManager& sm = pro.statusManager;
     Tables& tables = pro.dataTables;
     removeQuestIcons();
-    const auto row115 = static_cast<std::size_t>(sm.getEventNoIndex(EVENT_KEY_QUEST_LETTERS));
-    if (row115 >= sm.eventStatusVec.size() || sm.eventStatusVec[row115] != SM::EVENT_STAT_END) return;
+    if (sm.getEventStat(EVENT_KEY_QUEST_LETTERS) != SM::EVENT_STAT_END) return;
     for (std::size_t slot = 1; slot <= 3 && slot < sm.orderQuestVec.size(); ++slot) {
         const auto& q = sm.orderQuestVec[slot];
         if (q.size() < 7 || q[0] != SM::QUEST_STAT_SINKOU) continue;

@@ -23,12 +23,6 @@ namespace {
 
 constexpr uint32_t BACKSPACE = 8;
 
-int eventStatOf(const StatusManager& sm, int key) {
-    const int row = sm.getEventNoIndex(key);
-    if (row < 0 || static_cast<std::size_t>(row) >= sm.eventStatusVec.size()) return 0;
-    return sm.eventStatusVec[static_cast<std::size_t>(row)];
-}
-
 }  // namespace
 
 int ProfileMC::statusOf(int event16, int event71, int event106) {
@@ -66,7 +60,7 @@ ProfileMC::ProfileMC() : rt::MovieClip("ProfileMC") {
                          sm.bossStatVec[static_cast<std::size_t>(boss)] == StatusManager::BOSS_STAT_END;
         stamps[static_cast<std::size_t>(n)]->setVisible(won);
     }
-    status = statusOf(eventStatOf(sm, 16), eventStatOf(sm, 71), eventStatOf(sm, 106));
+    status = statusOf(sm.getEventStat(16), sm.getEventStat(71), sm.getEventStat(106));
     switch (status) {
         case STATUS_COOK:
             statusDisp->setVisible(true);

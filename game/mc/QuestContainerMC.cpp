@@ -35,18 +35,6 @@ const std::vector<int>& slotOf(int orderQuestNo) {
                : none;
 }
 
-int heldItem(int category, int no) {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    const std::vector<int>* held = category == 1   ? &sm.getItem1Vec
-                                   : category == 2 ? &sm.getItem2Vec
-                                   : category == 3 ? &sm.getItem3Vec
-                                   : category == 4 ? &sm.getItem4Vec
-                                                   : nullptr;
-    return held && no >= 0 && static_cast<std::size_t>(no) < held->size()
-               ? (*held)[static_cast<std::size_t>(no)]
-               : 0;
-}
-
 }  // namespace
 
 std::string QuestContainerMC::hosyuIconOf(int code) {
@@ -67,20 +55,6 @@ std::string QuestContainerMC::hosyuIconOf(int code) {
                                         "quest_hosyu_UP_takarabako_2",
                                         "quest_hosyu_UP_uri_2"};
     return code >= 1 && code <= 15 ? icons[code] : "";
-}
-
-std::array<int, 2> QuestContainerMC::watasumonoOf(const std::string& key) {
-    std::array<int, 2> goods{0, 0};
-    std::istringstream in(key);
-    std::string part;
-    for (std::size_t i = 0; i < 2 && std::getline(in, part, ','); ++i) {
-        try {
-            goods[i] = std::stoi(part);
-        } catch (const std::exception&) {
-            goods[i] = 0;
-        }
-    }
-    return goods;
 }
 
 std::string QuestContainerMC::sinkouTextOf(int held, int quantity) {
@@ -161,7 +135,7 @@ void QuestContainerMC::setPicture() {
         setumeiText->setHtmlText(t.getFishDataName(slot[2]));
         picture = root.bitmapDataMaster->getFishIcon(t.getFishDataFishKey(slot[2]));
     } else {
-        const auto [category, no] = watasumonoOf(t.getQuestDataWatasumono(questNo));
+        const auto [category, no] = Main::root().pro->statusManager.getQuestWatasumono(questNo);
         auto& bmp = *root.bitmapDataMaster;
         switch (category) {
             case 1:
@@ -223,8 +197,8 @@ void QuestContainerMC::sinkouCheck() {
     if (kind == SM::QUEST_SYUBETU_SAKANA) {
         currentNum = sm.cntIkesuFishNum(slot[2]);
     } else if (kind == SM::QUEST_SYUBETU_OTUKAI) {
-        const auto [category, no] = watasumonoOf(t.getQuestDataWatasumono(questNo));
-        currentNum = heldItem(category, no);
+        const auto [category, no] = Main::root().pro->statusManager.getQuestWatasumono(questNo);
+        currentNum = sm.getItemNum(category, no);
     }
     if (sinkouText) sinkouText->setText(sinkouTextOf(currentNum, mokuhyouNum));
     if (blueBar) blueBar->setScaleX(sinkouScaleOf(currentNum, mokuhyouNum));

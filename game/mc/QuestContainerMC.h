@@ -24,8 +24,6 @@ class QuestContainerMC : public rt::MovieClip {
 
     // The icon symbol of a reward code (1 to 15); "" for any other.
     static std::string hosyuIconOf(int code);
-    // The goods of an errand: category (1 to 4) and item number, from "category,number".
-    static std::array<int, 2> watasumonoOf(const std::string& key);
     // The progress text and the bar's fill for held of quantity.
     static std::string sinkouTextOf(int held, int quantity);
     static double sinkouScaleOf(int held, int quantity);

@@ -26,10 +26,7 @@ constexpr int WARP_NO_ARRIVAL = 4;
 constexpr int WARP_AFTER_EVENT = 2;
 
 bool eventEnded(int key) {
-    const StatusManager& sm = Main::root().pro->statusManager;
-    const int i = sm.getEventNoIndex(key);
-    return i >= 0 && static_cast<std::size_t>(i) < sm.eventStatusVec.size() &&
-           sm.eventStatusVec[static_cast<std::size_t>(i)] == StatusManager::EVENT_STAT_END;
+    return Main::root().pro->statusManager.getEventStat(key) == StatusManager::EVENT_STAT_END;
 }
 
 template <class V>

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Main.h"
-#include "Pop/EventStat.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "engine/assets/Library.h"
@@ -45,7 +44,7 @@ void ZukanContainerMC::setElement(int zukanNoTemp) {
         return;
     }
     fishNo = tables.getFishZukanSortDataFishNo(zukanNo);
-    if (fishNo == FISH_NO_KAME && eventStatOf(sm, EVENT_KEY_KAME) != StatusManager::EVENT_STAT_END) {
+    if (fishNo == FISH_NO_KAME && sm.getEventStat(EVENT_KEY_KAME) != StatusManager::EVENT_STAT_END) {
         blankFlg = 1;
         setVisible(false);
         return;

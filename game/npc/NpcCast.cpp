@@ -89,9 +89,7 @@ NpcRevealBase::NpcRevealBase(std::string_view symbolName, std::string_view name,
 
 void NpcRevealBase::nameReload() {
     const StatusManager& sm = Main::root().pro->statusManager;
-    const auto row = static_cast<std::size_t>(sm.getEventNoIndex(revealKey));
-    const bool ended =
-        row < sm.eventStatusVec.size() && sm.eventStatusVec[row] == StatusManager::EVENT_STAT_END;
+    const bool ended = sm.getEventStat(revealKey) == StatusManager::EVENT_STAT_END;
     nameStr = ended ? revealedName : "???";
 }
 

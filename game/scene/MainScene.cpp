@@ -113,10 +113,7 @@ void MainScene::build() {
     Pro& pro = *root.pro;
     StatusManager& sm = pro.statusManager;
     Tables& tables = pro.dataTables;
-    auto eventStat = [&](int key) {
-        const int row = sm.getEventNoIndex(key);
-        return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
-    };
+    auto eventStat = [&](int key) { return sm.getEventStat(key); };
 
     layout = rt::Library::current().createAs<rt::MovieClip>("MainScene");
     addChild(layout);
@@ -511,9 +508,7 @@ void MainScene::play_loop(rt::Event&) {
     // The deferred save: the whole game state, once in a frame in which it changed.
     StatusManager& sm = root.pro->statusManager;
     sm.play_loop();
-    const int row17 = sm.getEventNoIndex(17);
-    if (sm.review == 0 && !fadeMC && row17 > 0 && sm.eventStatusVec[row17] == StatusManager::EVENT_STAT_END &&
-        !reviewPop) {
+    if (sm.review == 0 && !fadeMC && sm.getEventStat(17) == StatusManager::EVENT_STAT_END && !reviewPop) {
         sm.setDispReview();
         openReviewPop();
     }
@@ -716,8 +711,7 @@ void MainScene::chooseAction() {
         const int id = f.standByTatemonoId;
         const bool shop = id < static_cast<int>(f.tatemonoShopFlg.size()) && f.tatemonoShopFlg[id] != 0;
         if (f.gateTaikiFlg == 1) {
-            const int row6 = sm.getEventNoIndex(6);
-            const int s6 = row6 > 0 ? sm.eventStatusVec[row6] : 0;
+            const int s6 = sm.getEventStat(6);
             if (s6 == StatusManager::EVENT_STAT_HASSEI || s6 == StatusManager::EVENT_STAT_KAISHI)
                 b.setNone();
             else
@@ -759,10 +753,7 @@ void MainScene::hideHeaderButtonsForPreserve() {
 void MainScene::input() {
     Main& root = Main::root();
     StatusManager& sm = root.pro->statusManager;
-    auto eventStat = [&](int key) {
-        const int row = sm.getEventNoIndex(key);
-        return row > 0 ? sm.eventStatusVec[row] : 0;
-    };
+    auto eventStat = [&](int key) { return sm.getEventStat(key); };
     const int bits = buttonFlg;
     if (bits & BIT_KETTEI) {
         if (ketteiBtnStat == STAT_HUNT) {

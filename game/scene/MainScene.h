@@ -481,25 +481,22 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
     CollectionScene* collectionScene();
     std::unique_ptr<MainSceneCollection> collection_;
     void questRedraw();
-    // A paying dialog's video (ticket false) or ticket: the reward on a finished video or at once
-    // for a ticket held; the no-video notice on any other answer but "canceled".
-    // Every paying dialog goes through it, whatever its type: the state it chose at opening
-    // (`adBtnStatus`) names the ticket kind; noTicket runs when that kind has run out meanwhile.
+    // The video bit (ticket false) or the ticket bit of a paying dialog the scene pays for, by the
+    // one advert-or-ticket rule (Pop/AdOrTicket.h): `untappable` are the buttons that take no
+    // taps while the video plays, the state the dialog chose at opening (`adBtnStatus`) names
+    // the ticket kind, and noTicket runs when that kind has run out meanwhile. The dialogs that
+    // pay for themselves (recovery, defeat, bonus spots, gold chest) follow the same rule.
     template <class P>
     void adOrTicket(std::shared_ptr<P>& slot, bool ticket, const std::string& placement,
-                    std::function<void()> reward, bool resetsInterval = false,
-                    std::function<void()> noTicket = {}) {
+                    std::vector<std::shared_ptr<rt::DisplayObject>> untappable, std::function<void()> reward,
+                    bool resetsInterval, std::function<void()> noTicket = {}) {
         if (!slot) return;
-        payByAdOrTicket(slot, adBtnStatusOf(*slot), ticket, placement, std::move(reward), resetsInterval,
-                        std::move(noTicket));
+        payByAdOrTicket(*slot, slot->adBtnStatus, ticket, placement, std::move(untappable), std::move(reward),
+                        resetsInterval, std::move(noTicket));
     }
-    template <class P>
-    static int adBtnStatusOf(const P& pop) {
-        return pop.adBtnStatus;
-    }
-    void payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
-                         const std::string& placement, std::function<void()> reward, bool resetsInterval,
-                         std::function<void()> noTicket);
+    void payByAdOrTicket(BasePop& pop, int state, bool ticket, const std::string& placement,
+                         std::vector<std::shared_ptr<rt::DisplayObject>> untappable,
+                         std::function<void()> reward, bool resetsInterval, std::function<void()> noTicket);
     std::shared_ptr<KisekaeScene> kisekaeScene_;
     void restoreHudAfterUnderHeader();
     void kaihouYes(KaihouKakuninPop& confirm);

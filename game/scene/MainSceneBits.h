@@ -39,9 +39,7 @@ inline void playSE(const char* name) {
 }
 // The state of the event with that key, 0 for a key without a row.
 inline int eventStat(int key) {
-    StatusManager& sm = status();
-    const int row = sm.getEventNoIndex(key);
-    return row > 0 && row < static_cast<int>(sm.eventStatusVec.size()) ? sm.eventStatusVec[row] : 0;
+    return status().getEventStat(key);
 }
 
 // Writes a text field's text; anything other than a text field is left as it is.

@@ -131,26 +131,27 @@ void MainScene::addGachaSlots() {
                   else if (bits & GachaKisekaeResultPop::BTN_TAB4)
                       p.changeTab(4);
               }});
-    pops_.add(gachaMiraclePop, {.act = [this](GachaMiraclePop& p) {
-                  // The miracle reward, by a finished video or a ticket: the offer closes and the
-                  // better spin opens above it.
-                  auto reward = [this] {
-                      if (gachaMiraclePop) gachaMiraclePop->closePop();
-                      gachaNormalStart(1);
-                  };
-                  auto redraw = [this] {
-                      if (gachaMiraclePop) gachaMiraclePop->popBtnCtrl();
-                  };
-                  const int bits = p.buttonFlg;
-                  if (bits & GachaMiraclePop::BTN_NORMAL) {
-                      p.closePop();
-                      gachaNormalStart(0);
-                  } else if (bits & GachaMiraclePop::BTN_AD) {
-                      adOrTicket(gachaMiraclePop, false, "GachaMiracle", reward, true);
-                  } else if (bits & GachaMiraclePop::BTN_TICKET) {
-                      if (p.adBtnStatus != 0) adOrTicket(gachaMiraclePop, true, "", reward, true, redraw);
-                  }
-              }});
+    pops_.add(
+        gachaMiraclePop, {.act = [this](GachaMiraclePop& p) {
+            // The miracle reward, by a finished video or a ticket: the offer closes and the
+            // better spin opens above it.
+            auto reward = [this] {
+                if (gachaMiraclePop) gachaMiraclePop->closePop();
+                gachaNormalStart(1);
+            };
+            auto redraw = [this] {
+                if (gachaMiraclePop) gachaMiraclePop->popBtnCtrl();
+            };
+            const int bits = p.buttonFlg;
+            if (bits & GachaMiraclePop::BTN_NORMAL) {
+                p.closePop();
+                gachaNormalStart(0);
+            } else if (bits & GachaMiraclePop::BTN_AD) {
+                adOrTicket(gachaMiraclePop, false, "GachaMiracle", {p.normalBtn, p.adWatchBtn}, reward, true);
+            } else if (bits & GachaMiraclePop::BTN_TICKET) {
+                if (p.adBtnStatus != 0) adOrTicket(gachaMiraclePop, true, "", {}, reward, true, redraw);
+            }
+        }});
     pops_.add(gachaItemGetPop, {.act = [this](GachaItemGetPop& p) {
                   const int bits = p.buttonFlg;
                   if (bits & GachaShowPop::BTN_CLOSE) {
@@ -224,10 +225,11 @@ void MainScene::addGachaSlots() {
                       p.closePop();
                   } else if (bits & GachaKisekaeRewordPop::BTN_AD) {
                       if (status().kisekaeRewardKaisu <= 0) return;
-                      adOrTicket(gachaKisekaeRewordPop, false, "GachaKisekae", reward, true);
+                      adOrTicket(gachaKisekaeRewordPop, false, "GachaKisekae", {p.noWatchBtn, p.adWatchBtn},
+                                 reward, true);
                   } else if (bits & GachaKisekaeRewordPop::BTN_TICKET) {
                       if (p.adBtnStatus != 0 && status().kisekaeRewardKaisu > 0)
-                          adOrTicket(gachaKisekaeRewordPop, true, "", reward, true, redraw);
+                          adOrTicket(gachaKisekaeRewordPop, true, "", {}, reward, true, redraw);
                   }
               }});
 }

@@ -24,8 +24,7 @@ using scenebits::status;
 
 void MainScene::kaihouKakuninStart(int lockNoIdxTemp, int lockNoTemp) {
     StatusManager& sm = Main::root().pro->statusManager;
-    const int row4 = sm.getEventNoIndex(4);
-    if ((row4 > 0 ? sm.eventStatusVec[row4] : 0) != StatusManager::EVENT_STAT_END) {
+    if (sm.getEventStat(4) != StatusManager::EVENT_STAT_END) {
         if (!kaiwaBoxPop) {
             // The box alone: encounters go on.
             kaiwaOpen(8, {}, 2, 0, 0, false);

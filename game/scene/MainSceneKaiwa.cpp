@@ -40,19 +40,7 @@ int MainScene::questKaiwaId(int orderNoTemp) const {
     if (kind == StatusManager::QUEST_TAG_SAKANA)
         return sm.cntIkesuFishNum(slot[2]) >= need ? scenario + 1 : scenario;
     if (kind != StatusManager::QUEST_TAG_ITEM) return 0;
-    const std::string item = tables.getQuestDataWatasumono(q);
-    const auto comma = item.find(',');
-    if (comma == std::string::npos) return 0;
-    const int cat = std::atoi(item.substr(0, comma).c_str());
-    const auto no = static_cast<std::size_t>(std::atoi(item.substr(comma + 1).c_str()));
-    const std::vector<int>* held = cat == 1   ? &sm.getItem1Vec
-                                   : cat == 2 ? &sm.getItem2Vec
-                                   : cat == 3 ? &sm.getItem3Vec
-                                   : cat == 4 ? &sm.getItem4Vec
-                                              : nullptr;
-    if (!held) return 0;
-    const int count = no < held->size() ? (*held)[no] : 0;
-    return count >= need ? scenario + 1 : scenario;
+    return sm.getQuestGoodsNum(orderNoTemp) >= need ? scenario + 1 : scenario;
 }
 
 void MainScene::kaiwaStartQuest(int orderNoTemp, std::function<void()> kaiwaEndFunction) {

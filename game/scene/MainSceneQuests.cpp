@@ -27,7 +27,6 @@ using scenebits::status;
 
 using SM = StatusManager;
 
-constexpr int ACHIEVEMENT_VIDEO = 54;
 constexpr int TUTI_GET_PEARL = 1;
 
 }  // namespace
@@ -49,49 +48,22 @@ void MainScene::addQuestSlots() {
                                  restartEncount();
                                  reloadQuestDisp();
                              }});
-    pops_.add(
-        questResetPop, {.act = [this](QuestResetPop& p) {
-            const int b = p.buttonFlg;
-            if (b & QuestResetPop::BTN_CLOSE) {
-                p.closePop();
-            } else if (b & QuestResetPop::BTN_AD) {
-                Tutility::toEnabled(*p.closeBtn, false);
-                Tutility::toEnabled(*p.adWatchBtn, false);
-                std::weak_ptr<QuestResetPop> offer = questResetPop;
-                Main::root().adManager->playRewardedAd(QuestResetPop::PLACEMENT,
-                                                       alive_.wrap([this, offer](const std::string& result) {
-                                                           if (auto pop = offer.lock()) {
-                                                               Tutility::toEnabled(*pop->closeBtn, true);
-                                                               Tutility::toEnabled(*pop->adWatchBtn, true);
-                                                           }
-                                                           if (result == "canceled") return;
-                                                           if (result != "finished") {
-                                                               // "failed", "timeout" and any answer the
-                                                               // advert manager does not name.
-                                                               openNoAdPop(false);
-                                                               return;
-                                                           }
-                                                           questRedraw();
-                                                           StatusManager& sm = status();
-                                                           ++sm.logCntReward;
-                                                           sm.addZissekiCnt(ACHIEVEMENT_VIDEO, 1);
-                                                           resetInterInterval();
-                                                           sm.onFlush("reward");
-                                                       }));
-            } else if ((b & QuestResetPop::BTN_TICKET) && p.adBtnStatus != SM::ADWATCH_STAT_NORMAL) {
-                // The count is read again at the tap: a ticket is spent only while one is held.
-                StatusManager& sm = status();
-                if (p.adBtnStatus == SM::ADWATCH_STAT_TICKET_STOCK && sm.adSkipTicketStock > 0) {
-                    sm.addAdSkipTicketStock(-1);
-                } else if (p.adBtnStatus == SM::ADWATCH_STAT_TICKET_OTAMESHI && sm.adSkipTicketOtameshi > 0) {
-                    sm.addAdSkipTicketOtameshi(-1);
-                } else {
-                    p.setButtons();
-                    return;
-                }
-                questRedraw();
-            }
-        }});
+    pops_.add(questResetPop, {.act = [this](QuestResetPop& p) {
+                  const int b = p.buttonFlg;
+                  if (b & QuestResetPop::BTN_CLOSE) {
+                      p.closePop();
+                  } else if (b & QuestResetPop::BTN_AD) {
+                      adOrTicket(
+                          questResetPop, false, QuestResetPop::PLACEMENT, {p.closeBtn, p.adWatchBtn},
+                          [this] { questRedraw(); }, true);
+                  } else if ((b & QuestResetPop::BTN_TICKET) && p.adBtnStatus != SM::ADWATCH_STAT_NORMAL) {
+                      adOrTicket(
+                          questResetPop, true, "", {}, [this] { questRedraw(); }, true,
+                          [this] {
+                              if (questResetPop) questResetPop->setButtons();
+                          });
+                  }
+              }});
     pops_.add(questShosaiPop, {.act = [this](QuestShosaiPop& p) {
                   const int b = p.buttonFlg;
                   if (b & QuestShosaiPop::BTN_CLOSE) {

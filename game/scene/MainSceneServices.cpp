@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/ItemUsePop.h"
 #include "Pop/NoAdPop.h"
 #include "Tables.h"
@@ -35,7 +36,6 @@ using scenebits::status;
 
 using SM = StatusManager;
 
-constexpr int ACHIEVEMENT_VIDEO = 54;  // achievement counting the rewarded videos watched
 using Position = Pro::Position;
 
 constexpr Position HOKORA_IRIGUCHI{52.55, -417.15, 266.9, 947.15, 266.9, 947.15};
@@ -162,18 +162,7 @@ bool MainScene::questClearCheck(int orderQuestNo) const {
     const std::string kind = t.getQuestDataQuestSyubetu(slot[1]);
     if (kind == SM::QUEST_TAG_SAKANA) return sm.cntIkesuFishNum(slot[2]) >= need;
     if (kind != SM::QUEST_TAG_ITEM) return false;
-    const std::string item = t.getQuestDataWatasumono(slot[1]);
-    const auto comma = item.find(',');
-    if (comma == std::string::npos) return false;
-    const int cat = std::atoi(item.substr(0, comma).c_str());
-    const auto no = static_cast<std::size_t>(std::atoi(item.substr(comma + 1).c_str()));
-    const std::vector<int>* held = cat == 1   ? &sm.getItem1Vec
-                                   : cat == 2 ? &sm.getItem2Vec
-                                   : cat == 3 ? &sm.getItem3Vec
-                                   : cat == 4 ? &sm.getItem4Vec
-                                              : nullptr;
-    const int count = held && no < held->size() ? (*held)[no] : 0;
-    return count >= need;
+    return sm.getQuestGoodsNum(orderQuestNo) >= need;
 }
 
 void MainScene::tuchiCheck() {
@@ -340,46 +329,19 @@ void MainScene::powerUpSellStart(int minute) {
     powerUpStart(4, minute);
 }
 
-void MainScene::payByAdOrTicket(const std::shared_ptr<BasePop>& pop, int state, bool ticket,
-                                const std::string& placement, std::function<void()> reward,
-                                bool resetsInterval, std::function<void()> noTicket) {
-    if (!pop) return;
+void MainScene::payByAdOrTicket(BasePop& pop, int state, bool ticket, const std::string& placement,
+                                std::vector<std::shared_ptr<rt::DisplayObject>> untappable,
+                                std::function<void()> reward, bool resetsInterval,
+                                std::function<void()> noTicket) {
     if (ticket) {
-        // A ticket pays at once and counts as no video: no count, no achievement, no interval.
-        // The count is read again here, so a ticket spent elsewhere meanwhile pays nothing.
-        StatusManager& sm = status();
-        if (state == 1 && sm.adSkipTicketStock > 0) {
-            sm.addAdSkipTicketStock(-1);
-        } else if (state == 2 && sm.adSkipTicketOtameshi > 0) {
-            sm.addAdSkipTicketOtameshi(-1);
-        } else {
-            rt::Log::warning("MainScene: no ticket of kind " + std::to_string(state) +
-                             " is held; nothing is paid");
-            if (noTicket) noTicket();
-            return;
-        }
-        reward();
+        if (AdOrTicket::spendTicket(state))
+            reward();
+        else if (noTicket)
+            noTicket();
         return;
     }
-    if (pop->_mc) Tutility::toEnabled(*pop->_mc, false);
-    std::weak_ptr<BasePop> dialog = pop;
-    Main::root().adManager->playRewardedAd(
-        placement,
-        alive_.wrap([this, dialog, reward = std::move(reward), resetsInterval](const std::string& result) {
-            // The dialog may have gone while the video played: then there is nothing to enable.
-            if (auto d = dialog.lock())
-                if (d->stat > 0 && d->_mc) Tutility::toEnabled(*d->_mc, true);
-            if (result == "canceled") return;
-            if (result != "finished") {
-                // "failed", "timeout" and any answer the advert manager does not name.
-                openNoAdPop(false);
-                return;
-            }
-            reward();
-            StatusManager& sm = status();
-            ++sm.logCntReward;
-            sm.addZissekiCnt(ACHIEVEMENT_VIDEO, 1);
-            if (resetsInterval) resetInterInterval();
-            sm.onFlush("reward");
-        }));
+    AdOrTicket::playVideo(
+        alive_, pop,
+        {.placement = placement, .untappable = std::move(untappable), .resetsInterval = resetsInterval},
+        std::move(reward), [this] { openNoAdPop(false); });
 }

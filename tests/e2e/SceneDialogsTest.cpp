@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "Pop/BattleResultPop.h"
@@ -118,13 +119,13 @@ TEST_F(SceneDialogs, ADefeatUndoneByAWatchedVideoCountsTheVideosAchievementInThe
     ASSERT_NE(scene->battleLosePop, nullptr);
     w.h.step(10);
     ASSERT_TRUE(scene->battleLosePop->watchBtn->visible());
-    const int watched = w.sm().zissekiCntVec.at(BattleLosePop::ZISSEKI_DOUGA);
+    const int watched = w.sm().zissekiCntVec.at(AdOrTicket::ZISSEKI_AD_WATCH);
     tap(*scene->battleLosePop->watchBtn);
     EXPECT_EQ(ads.placement, "battleLosePop");
     ads.answer("finished");
     w.h.step(2);
     EXPECT_EQ(w.sm().playerLife, w.sm().playerLifeMax);
-    EXPECT_EQ(w.sm().zissekiCntVec.at(BattleLosePop::ZISSEKI_DOUGA), watched + 1);
+    EXPECT_EQ(w.sm().zissekiCntVec.at(AdOrTicket::ZISSEKI_AD_WATCH), watched + 1);
     EXPECT_EQ(w.save->disk.get("zissekiCntVec"), SaveValue(SaveValue::VI(w.sm().zissekiCntVec)));
     EXPECT_EQ(w.save->disk.get("logCntReward").toText(), "1");
     EXPECT_EQ(w.save->disk.get("logCntRetry").toText(), "1");

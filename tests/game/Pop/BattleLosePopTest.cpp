@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "Pop/AdOrTicket.h"
 #include "Pop/BattleLosePop.h"
 #include "Pop/BattlePop.h"
 #include "engine/display/TextField.h"
@@ -21,23 +22,6 @@
 namespace {
 
 using LP = BattleLosePop;
-
-TEST(BattleLoseRulesTest, TicketStateFromTheCounts) {
-    struct Case {
-        int max, stock, otameshi, status;
-    } cases[] = {
-        {0, 0, 0, LP::ADWATCH_STAT_NORMAL},          {5, 3, 0, LP::ADWATCH_STAT_TICKET_STOCK},
-        {5, 3, 1, LP::ADWATCH_STAT_TICKET_STOCK},    {0, 3, 1, LP::ADWATCH_STAT_TICKET_OTAMESHI},
-        {0, 0, 1, LP::ADWATCH_STAT_TICKET_OTAMESHI}, {5, 0, 0, LP::ADWATCH_STAT_NORMAL},
-        {5, 0, 2, LP::ADWATCH_STAT_TICKET_OTAMESHI}, {0, 4, 0, LP::ADWATCH_STAT_NORMAL},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LP::adBtnStatusOf(c.max, c.stock, c.otameshi), c.status)
-            << c.max << " " << c.stock << " " << c.otameshi;
-    EXPECT_TRUE(LP::videoRewards("finished"));
-    for (const char* r : {"canceled", "failed", "timeout", "", "finished "})
-        EXPECT_FALSE(LP::videoRewards(r)) << r;
-}
 
 class BattleLosePopTest : public battletest::BattleWorld {
   protected:
@@ -157,14 +141,14 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
     EXPECT_TRUE(lose->_mc->mouseEnabled());
     EXPECT_EQ(battle->loseFlg, 1);
     EXPECT_EQ(notices, 0);
-    for (const char* r : {"failed", "timeout", "closed"}) {
+    for (const char* r : {"failed", "timeout", "closed", "finished "}) {
         lose->watchVideo(*battle, notice);
         ads->answer(r);
         EXPECT_EQ(battle->loseFlg, 1) << r;
         EXPECT_EQ(sm().playerLife, 0) << r;
     }
-    EXPECT_EQ(notices, 3);
-    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 0) << "no video watched to its end yet";
+    EXPECT_EQ(notices, 4);
+    EXPECT_EQ(sm().zissekiCntVec.at(AdOrTicket::ZISSEKI_AD_WATCH), 0) << "no video watched to its end yet";
     sm().soFlushFlg = 0;
     lose->watchVideo(*battle, notice);
     ads->answer("finished");
@@ -174,7 +158,7 @@ TEST_F(BattleLosePopTest, OnlyAFinishedVideoRevives) {
     // of the videos watched, all in the save.
     EXPECT_EQ(sm().logCntReward, 1);
     EXPECT_EQ(sm().logCntRetry, 1);
-    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 1);
+    EXPECT_EQ(sm().zissekiCntVec.at(AdOrTicket::ZISSEKI_AD_WATCH), 1);
     EXPECT_EQ(sm().soFlushFlg, 1);
     EXPECT_EQ(lose->currentLabel(), "close");
 }
@@ -193,7 +177,26 @@ TEST_F(BattleLosePopTest, ATicketCountsNoVideo) {
     EXPECT_EQ(battle->loseFlg, 0);
     EXPECT_EQ(sm().adSkipTicketStock, 0);
     EXPECT_EQ(sm().logCntReward, 0);
-    EXPECT_EQ(sm().zissekiCntVec.at(LP::ZISSEKI_DOUGA), 0);
+    EXPECT_EQ(sm().zissekiCntVec.at(AdOrTicket::ZISSEKI_AD_WATCH), 0);
+}
+
+// A ticket no longer held when its button is tapped revives nothing: the dialog offers the
+// video again.
+TEST_F(BattleLosePopTest, ATicketGoneBeforeTheTapRevivesNothing) {
+    openOver([](StatusManager& s) {
+        s.adSkipTicketMax = 5;
+        s.adSkipTicketStock = 1;
+    });
+    steps(8);
+    sm().adSkipTicketStock = 0;
+    testsupport::tapOn(w.h, *lose->ticketBtn);
+    steps(1);
+    ASSERT_TRUE(lose->buttonFlg & LP::BTN_TICKET);
+    lose->useTicket(*battle);  // what the scene does on the bit
+    EXPECT_EQ(battle->loseFlg, 1);
+    EXPECT_EQ(sm().playerLife, 0);
+    EXPECT_TRUE(lose->watchBtn->visible());
+    EXPECT_FALSE(lose->ticketBtn->visible());
 }
 
 // The fallen figure's head and body pictures share one frame, so they lie over each other as

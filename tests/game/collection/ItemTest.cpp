@@ -45,13 +45,6 @@ TEST(HpKaihukuRuleTest, RedAtATenthAndHalfARefillRoundedUp) {
     EXPECT_EQ(HpKaihukuPop::halfRefillOf(90, 101), 101);
     EXPECT_EQ(HpKaihukuPop::halfRefillOf(10, 101), 61);
     EXPECT_EQ(HpKaihukuPop::halfRefillOf(10, 100), 60);
-    struct Case {
-        int max, stock, otameshi, stat;
-    };
-    const Case cases[] = {{3, 2, 1, 1}, {3, 0, 1, 2}, {3, 0, 0, 0}, {0, 5, 2, 2}, {0, 5, 0, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(HpKaihukuPop::adBtnStatusOf(c.max, c.stock, c.otameshi), c.stat)
-            << c.max << c.stock << c.otameshi;
 }
 
 class ItemWorldTest : public testsupport::CollectionWorld {

@@ -312,6 +312,26 @@ TEST_F(QuestBoardTest, TheProgressReadsHeldOverQuantity) {
     EXPECT_FALSE(card(*p, 1).clearBtn->visible());
 }
 
+// An errand's card counts the goods in the bag: quest 3 asks for tool item 1, and only that
+// item of that category counts.
+TEST_F(QuestBoardTest, AnErrandsProgressCountsItsGoodsInTheBag) {
+    struct Case {
+        int tool1, battle1, tool2;
+        const char* text;
+    };
+    for (const Case c : {Case{2, 0, 0, "2/3進行中"}, Case{0, 5, 5, "0/3進行中"}, Case{3, 0, 0, "3/3完了"}}) {
+        SCOPED_TRACE(c.text);
+        sm().getItem1Vec[1] = c.tool1;
+        sm().getItem2Vec[1] = c.battle1;
+        sm().getItem1Vec[2] = c.tool2;
+        sm().orderQuestVec[1] = {SM::QUEST_STAT_SINKOU, 3, 0, 0, 3, 1, 9, 0, 1, SM::QUE_HOSHU_SINZYU, 7};
+        auto p = board();
+        EXPECT_EQ(card(*p, 1).sinkouText->text(), c.text);
+        EXPECT_EQ(sm().getQuestGoodsNum(1), c.tool1);
+        p->setVisible(false);
+    }
+}
+
 TEST_F(QuestBoardTest, TheDetailShowsItsQuestAndOffersAcceptOnlyForAnOffer) {
     EXPECT_EQ(QuestShosaiPop::honbunOf("a@b@c"), "a<br>b@c");
     EXPECT_EQ(QuestShosaiPop::hoshuNameOf(SM::QUE_HOSHU_MONEY, 300), "コイン×300");
