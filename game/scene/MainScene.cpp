@@ -501,9 +501,12 @@ void MainScene::play_loop(rt::Event&) {
     tick();
     zissekiTutiMC->play_loop();
     itemGetTutiMC->play_loop();
-    if (kaiwaBoxPop && currentLocationMC->visible() && !story->bannerInConversation())
-        currentLocationMC->setVisible(false);
-    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get())) banner->play_loop();
+    if (auto* banner = dynamic_cast<CurrentLocationMC*>(currentLocationMC.get())) {
+        banner->play_loop();
+        // A conversation box over the place banner ends it outright: left to run hidden, its
+        // counter would share the frames of the conversation's own banner and cut its hold.
+        if (kaiwaBoxPop && banner->stat != -1) banner->resetDisp();
+    }
     powerUpShow();
     // The deferred save: the whole game state, once in a frame in which it changed.
     StatusManager& sm = root.pro->statusManager;

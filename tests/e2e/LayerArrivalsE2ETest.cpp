@@ -460,9 +460,11 @@ TEST_F(LayerArrivalsE2E, LayerThreesPiratesVictoryIsResumedInAreaTwentyWithoutAn
     arrived(SM::FIELD_KAITEI_03, 0);
     auto* banner = dynamic_cast<CurrentLocationMC*>(scene->currentLocationMC.get());
     ASSERT_NE(banner, nullptr);
-    // The build announced the area: the banner runs its course once (it stays hidden while a
-    // conversation is open); another announcement would start it again.
-    EXPECT_TRUE(banner->stat == 0 || banner->stat == 1) << banner->stat;
+    // The build announced the area; the victory's conversation, once open, ends that banner
+    // outright. Another announcement would start it again.
+    EXPECT_EQ(banner->locationText()->text(), t.getFieldAreaDataName(area20));
+    EXPECT_TRUE(banner->stat == 0 || banner->stat == 1 || (scene->kaiwaBoxPop && banner->stat == -1))
+        << banner->stat;
     std::set<int> areas;
     std::set<std::string> names;
     int announced = 1, last = banner->stat;

@@ -799,11 +799,6 @@ void MainSceneStory::play_loop() {
     }
 }
 
-bool MainSceneStory::bannerInConversation() const {
-    auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get());
-    return banner && banner->kaiwaChuStat != -1;
-}
-
 void MainSceneStory::kaiwaLocationDispStart(int layer, int field, int area) {
     if (auto* banner = dynamic_cast<CurrentLocationMC*>(scene_.currentLocationMC.get()))
         banner->setDispStartKaiwaChu(layer, field, area);

@@ -112,8 +112,6 @@ class MainSceneStory : public KaiwaBoxOwner, public EventControllerScene, public
     void endOp2EndCallBack();
     // Once per frame from the scene's loop.
     void play_loop();
-    // Whether the area banner shows in its conversation form.
-    bool bannerInConversation() const;
     void kaiwaLocationDispStart(int layer, int field, int area) override;
     bool kaiwaLocationTakeNext() override;
 

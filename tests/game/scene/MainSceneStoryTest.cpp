@@ -24,6 +24,7 @@
 #include "lib/EventController.h"
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
+#include "mc/CurrentLocationMC.h"
 #include "mc/FadeMC.h"
 #include "mc/KaiwaBoxMC.h"
 #include "mc/KaiwaPictureMC.h"
@@ -112,6 +113,35 @@ KaiwaRow fadeRow(const std::string& id, const std::string& pos, const std::strin
              {20, friendFacing},
              {30, pos},
              {31, camera}}};
+}
+
+// A conversation box that opens while the place banner shows ends that banner outright, so the
+// conversation's own banner holds its two seconds whole.
+TEST_F(MainSceneStoryTest, TheConversationsBannerHoldsTwoSecondsWhenTheBoxOpenedOverThePlaceBanner) {
+    MainScene& s = play({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "location_disp"}, {K_EVENT, "1,1,3"}}},
+                         text("1001", "ここはアクアタウン")});
+    auto& banner = dynamic_cast<CurrentLocationMC&>(*s.currentLocationMC);
+    ASSERT_NE(banner.stat, -1) << "the place banner of the arrival still shows";
+    ASSERT_TRUE(banner.visible());
+    s.kaiwaStartStory(1001);
+    world.h.step();
+    EXPECT_EQ(banner.stat, -1) << "ended, not only hidden";
+    const int fps = world.root->fps;
+    int held = 0;
+    bool shown = false;
+    for (int i = 0; i < 400 && banner.kaiwaChuStat != 3; ++i) {
+        world.h.step();
+        if (banner.kaiwaChuStat != 2) continue;
+        EXPECT_TRUE(banner.visible());
+        EXPECT_DOUBLE_EQ(banner.alpha(), 1);
+        ++held;
+        if (!shown) shot("conversation-banner-held.png");
+        shown = true;
+    }
+    EXPECT_EQ(banner.kaiwaChuStat, 3) << "the banner fades at the end of its hold";
+    EXPECT_EQ(held, fps * 2) << "two seconds at full strength";
+    EXPECT_EQ(banner.locationText()->text(), world.pro().dataTables.getFieldAreaDataName(
+                                                 world.pro().dataTables.getFieldAreaDataAreaNoMatchIndex(3)));
 }
 
 TEST_F(MainSceneStoryTest, AConversationFadePlacesAndTurnsTheFiguresAtFullCoverAndGoesOnWhenClear) {
