@@ -51,25 +51,32 @@ void CurrentLocationMC::showFromZero() {
 
 void CurrentLocationMC::setDispStart(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg, int suguFlg,
                                      int createEnemyFlg) {
-    announcePlace(kaisouNo, fieldNo, fieldAreaNo, noneAreaFlg, suguFlg, createEnemyFlg);
+    const Announced shown = announcePlace(fieldNo, fieldAreaNo, noneAreaFlg, createEnemyFlg);
+    // The conversation banner keeps the clip while it runs: a place banner started then never
+    // shows (the place changes all the same), or it would restart that banner's fade and counter
+    // and write over its words.
+    if (kaiwaChuStat == -1) {
+        stat = suguFlg == 1 ? 1 : 0;
+        showFromZero();
+        kaisouText_->setText(kaisouLine(kaisouNo, true));
+        if (shown.name) locationText_->setText(*shown.name);
+        if (shown.hidden) resetDisp();
+    }
     // Whatever the banner announced, the minimap's label follows the place.
     if (mainScene) mainScene->setAreaName();
 }
 
-void CurrentLocationMC::announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg,
-                                      int suguFlg, int createEnemyFlg) {
+CurrentLocationMC::Announced CurrentLocationMC::announcePlace(int fieldNo, int fieldAreaNo, int noneAreaFlg,
+                                                              int createEnemyFlg) {
     Main& root = Main::root();
     Pro& pro = *root.pro;
     Tables& tables = pro.dataTables;
     StatusManager& sm = pro.statusManager;
-
-    stat = suguFlg == 1 ? 1 : 0;
-    showFromZero();
-    kaisouText_->setText(kaisouLine(kaisouNo, true));
+    Announced shown;
 
     if (noneAreaFlg == 0) {
         // A field row without an area number names no area: the name, the area and the music stay.
-        if (fieldAreaNo == 0) return;
+        if (fieldAreaNo == 0) return shown;
         // An area number without a row takes the first area's row.
         const int row = tables.getFieldAreaDataAreaNoMatchIndex(fieldAreaNo);
         if (fieldAreaNo > 0) {
@@ -77,7 +84,7 @@ void CurrentLocationMC::announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo
                 if (auto field = fieldMC.lock()) field->createEnemy(fieldAreaNo);
             if (tables.getFieldAreaDataWarpNo(row) > 0 && fieldAreaNo != AREA_NO_NOT_START)
                 sm.nextStartPos(fieldNo, fieldAreaNo);
-            locationText_->setText(tables.getFieldAreaDataName(row));
+            shown.name = tables.getFieldAreaDataName(row);
         }
         pro.currentAreaNo = tables.getFieldAreaDataAreaNo(row);
         if (row >= 0 && static_cast<std::size_t>(row) < sm.areaToutatsuVec.size() &&
@@ -101,16 +108,20 @@ void CurrentLocationMC::announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo
     } else {
         const int row = tables.getFieldAreaDataFieldNoMatchIndex(fieldNo);
         // A field without a row of its own has no name and no music to show.
-        if (row == StatusManager::BLANK_NO) return;
-        locationText_->setText(tables.getFieldAreaDataName(row));
+        if (row == StatusManager::BLANK_NO) return shown;
+        shown.name = tables.getFieldAreaDataName(row);
         const std::string music = tables.getFieldAreaDataBGM(row);
         if (music != pro.currentBGMName) root.soundMaster->playFadeBGM(music);
-        if (tables.getFieldAreaDataNonDispLocation(row) != 0) resetDisp();
+        shown.hidden = tables.getFieldAreaDataNonDispLocation(row) != 0;
     }
+    return shown;
 }
 
 void CurrentLocationMC::setDispStartKaiwaChu(int kaisouNo, int fieldNo, int fieldAreaNo) {
     Tables& tables = Main::root().pro->dataTables;
+    // The conversation banner takes the clip: a place banner under way ends, or its steps would
+    // move this one's fade and count its hold with it.
+    stat = -1;
     kaiwaChuStat = 1;
     nextKaiwaFlg = 0;
     showFromZero();
@@ -127,6 +138,8 @@ void CurrentLocationMC::setDispStartKaiwaChu(int kaisouNo, int fieldNo, int fiel
 
 void CurrentLocationMC::resetDisp() {
     stat = -1;
+    // A running conversation banner holds the clip and goes on as it is.
+    if (kaiwaChuStat != -1) return;
     setAlpha(0);
     setVisible(false);
 }

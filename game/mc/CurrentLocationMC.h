@@ -6,6 +6,7 @@
 // gets a fresh set of fish and switches the music. A second form runs during a conversation and
 // lets it go on once the banner has faded to half. Placed children: kaisouText, locationText.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/MovieClip.h"
@@ -38,8 +39,11 @@ class CurrentLocationMC : public rt::MovieClip {
     void setMainScene(CurrentLocationScene& scene);
     // The field whose fish an arrival replaces.
     void setField(const std::shared_ptr<FIELD_BASE>& field);
+    // The place banner. While the conversation banner runs it keeps the clip: the place changes
+    // (area, records, fish, music, the minimap's label) and no place banner shows.
     void setDispStart(int kaisouNo, int fieldNo, int fieldAreaNo = 0, int noneAreaFlg = 0, int suguFlg = 0,
                       int createEnemyFlg = 1);
+    // The conversation banner; it ends a place banner under way.
     void setDispStartKaiwaChu(int kaisouNo, int fieldNo, int fieldAreaNo);
     void play_loop();
     // Cancels the place banner; the conversation banner goes on.
@@ -59,9 +63,14 @@ class CurrentLocationMC : public rt::MovieClip {
     rt::TextField* locationText() const { return locationText_; }
 
   private:
-    // The banner's part of setDispStart: texts, the current area, reaching, music.
-    void announcePlace(int kaisouNo, int fieldNo, int fieldAreaNo, int noneAreaFlg, int suguFlg,
-                       int createEnemyFlg);
+    // What a start of the place banner would show: the name line, when the place gives one, and
+    // whether the place shows no banner at all.
+    struct Announced {
+        std::optional<std::string> name;
+        bool hidden = false;
+    };
+    // The game-state part of setDispStart: the current area, reaching, fish, music.
+    Announced announcePlace(int fieldNo, int fieldAreaNo, int noneAreaFlg, int createEnemyFlg);
     void showFromZero();
     void stepPlace(int fps);
     void stepKaiwa(int fps);

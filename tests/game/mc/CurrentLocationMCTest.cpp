@@ -220,10 +220,109 @@ TEST_F(CurrentLocationMCTest, ResetCancelsThePlaceBannerOnly) {
     banner->resetDisp();
     EXPECT_EQ(banner->stat, -1);
     EXPECT_EQ(banner->kaiwaChuStat, 1);
-    banner->setDispStart(1, 1, 3);
+    // The conversation banner goes on where it was, on screen.
+    EXPECT_TRUE(banner->visible());
+    EXPECT_DOUBLE_EQ(banner->alpha(), CurrentLocationMC::ALPHA_STEP);
+    banner->setDispStart(1, 1, 5);
+    banner->resetDisp();
+    EXPECT_TRUE(banner->visible());
+    EXPECT_EQ(banner->locationText()->text(), "アクアタウン");
+    EXPECT_EQ(root->pro->currentAreaNo, 5);  // the area change stands
+    // With no conversation banner the reset hides the place banner at once.
+    for (int i = 0; i < 400 && banner->kaiwaChuStat != -1; ++i) banner->play_loop();
+    banner->setDispStart(1, 1, 3, 0, 1);
+    banner->play_loop();
     banner->resetDisp();
     EXPECT_FALSE(banner->visible());
-    EXPECT_EQ(root->pro->currentAreaNo, 3);  // the area change stands
+    EXPECT_EQ(banner->alpha(), 0);
+}
+
+// How the conversation banner plays from its start on: the frames spent in each state, the
+// frame the talk may go on, and whether it showed at full strength, with its own words, all
+// through its hold.
+struct ConversationRun {
+    std::map<int, int> states;
+    int goOnAt = 0;
+    bool heldInFull = true;
+    bool ownWords = true;
+};
+
+// Plays the conversation banner from its start on; `during` runs before each frame's step with
+// the frame's number from 1.
+template <class During>
+ConversationRun playConversation(CurrentLocationMC& banner, During during) {
+    ConversationRun run;
+    const std::string words = banner.locationText()->text();
+    for (int frame = 1; frame < 400 && banner.kaiwaChuStat != -1; ++frame) {
+        during(frame);
+        banner.play_loop();
+        ++run.states[banner.kaiwaChuStat];
+        if (!run.goOnAt && banner.nextKaiwaFlg == 1) run.goOnAt = frame;
+        if (banner.kaiwaChuStat == 2 && (!banner.visible() || banner.alpha() != 1)) run.heldInFull = false;
+        if (banner.locationText()->text() != words) run.ownWords = false;
+    }
+    return run;
+}
+
+// The state after each frame: ten frames of fade-in (the tenth enters the hold), two seconds
+// held, five frames to half, five more to nothing.
+const std::map<int, int> CONVERSATION_STATES = {{1, 9}, {2, 48}, {3, 5}, {4, 5}, {-1, 1}};
+constexpr int CONVERSATION_GOES_ON_AT = 10 + 48 + 5;
+
+// A conversation banner started over a place banner, in any of its states, plays whole: the place
+// banner's steps would otherwise move its fade, count its hold or hide it.
+TEST_F(CurrentLocationMCTest, AConversationBannerStartedOverThePlaceBannerPlaysWhole) {
+    struct Case {
+        const char* placeState;
+        int placeFrames;
+    } cases[] = {
+        {"waiting", 5}, {"fading in", 24 + 3}, {"holding", 24 + 10 + 20}, {"fading out", 24 + 10 + 48 + 3}};
+    {
+        banner->setDispStartKaiwaChu(1, 1, 3);
+        const ConversationRun alone = playConversation(*banner, [](int) {});
+        ASSERT_EQ(alone.states, CONVERSATION_STATES);
+        ASSERT_EQ(alone.goOnAt, CONVERSATION_GOES_ON_AT);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placeState);
+        banner->setDispStart(1, 1, 1, 0, 0, 0);
+        for (int i = 0; i < c.placeFrames; ++i) banner->play_loop();
+        ASSERT_NE(banner->stat, -1);
+        banner->setDispStartKaiwaChu(1, 1, 3);
+        EXPECT_EQ(banner->stat, -1) << "the conversation banner takes the clip";
+        const ConversationRun run = playConversation(*banner, [](int) {});
+        EXPECT_EQ(run.states, CONVERSATION_STATES);
+        EXPECT_EQ(run.goOnAt, CONVERSATION_GOES_ON_AT);
+        EXPECT_TRUE(run.heldInFull);
+        EXPECT_TRUE(run.ownWords);
+        EXPECT_FALSE(banner->visible());
+    }
+}
+
+// A place banner started while the conversation banner runs (a change of area inside a
+// conversation) changes the place and leaves that banner as it is, whatever its state; no place
+// banner follows it.
+TEST_F(CurrentLocationMCTest, APlaceBannerStartedDuringTheConversationBannerLeavesItWhole) {
+    struct Case {
+        const char* conversationState;
+        int atFrame;
+    } cases[] = {{"fading in", 4}, {"holding", 30}, {"fading to half", 61}, {"fading to nothing", 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conversationState);
+        root->pro->currentAreaNo = 3;
+        banner->setDispStartKaiwaChu(1, 1, 3);
+        const ConversationRun run = playConversation(*banner, [&](int frame) {
+            if (frame == c.atFrame) banner->setDispStart(1, 1, 5);
+        });
+        EXPECT_EQ(run.states, CONVERSATION_STATES);
+        EXPECT_EQ(run.goOnAt, CONVERSATION_GOES_ON_AT);
+        EXPECT_TRUE(run.heldInFull);
+        EXPECT_TRUE(run.ownWords);
+        EXPECT_EQ(root->pro->currentAreaNo, 5);
+        EXPECT_EQ(banner->stat, -1);
+        for (int i = 0; i < 120; ++i) banner->play_loop();
+        EXPECT_FALSE(banner->visible());
+    }
 }
 
 // Writes banner_frames.png (the test folder): the banner over a backdrop on the 5th frame of its

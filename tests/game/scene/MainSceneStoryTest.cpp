@@ -144,6 +144,46 @@ TEST_F(MainSceneStoryTest, TheConversationsBannerHoldsTwoSecondsWhenTheBoxOpened
                                                  world.pro().dataTables.getFieldAreaDataAreaNoMatchIndex(3)));
 }
 
+// Another area announced while the conversation's banner shows (as the field does for a border
+// crossed, or the story inside a conversation) changes the area and leaves that banner on screen, whole:
+// its words, its two seconds at full strength, and the talk going on once it has faded to half.
+TEST_F(MainSceneStoryTest, AnAreaAnnouncedInsideAConversationLeavesTheConversationsBannerWhole) {
+    MainScene& s = play({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "location_disp"}, {K_EVENT, "1,1,3"}}},
+                         text("1001", "ここはアクアタウン")});
+    auto& banner = dynamic_cast<CurrentLocationMC&>(*s.currentLocationMC);
+    Tables& t = world.pro().dataTables;
+    const std::string town = t.getFieldAreaDataName(t.getFieldAreaDataAreaNoMatchIndex(3));
+    s.kaiwaStartStory(1001);
+    world.h.step();
+    ASSERT_NE(banner.kaiwaChuStat, -1) << "the conversation's banner started";
+    const int fps = world.root->fps;
+    int held = 0, frame = 0, announcedAt = 0, halfAt = 0, typedAt = 0;
+    for (; frame < 400 && banner.kaiwaChuStat != -1; ++frame) {
+        world.h.step();
+        if (banner.kaiwaChuStat == 2 && !announcedAt) {
+            announcedAt = frame;
+            banner.setDispStart(1, 1, 5, 0, 0);
+        }
+        if (banner.kaiwaChuStat == 2) {
+            EXPECT_TRUE(banner.visible()) << frame;
+            EXPECT_DOUBLE_EQ(banner.alpha(), 1) << frame;
+            ++held;
+        }
+        EXPECT_EQ(banner.locationText()->text(), town) << frame;
+        if (!halfAt && banner.kaiwaChuStat == 4) halfAt = frame;
+        if (!typedAt && s.kaiwaBoxPop && s.kaiwaBoxPop->kaiwaBoxMC->honbunText->text() != "") typedAt = frame;
+    }
+    ASSERT_GT(announcedAt, 0) << "the conversation's banner came to its hold";
+    EXPECT_EQ(held, fps * 2) << "two seconds at full strength";
+    EXPECT_GT(halfAt, 0);
+    EXPECT_GE(typedAt, halfAt) << "the talk waits for the banner to fade to half";
+    EXPECT_LE(typedAt, halfAt + 1);
+    EXPECT_EQ(world.pro().currentAreaNo, 5) << "the area change stands";
+    EXPECT_EQ(banner.stat, -1) << "no place banner shows over the conversation";
+    world.h.step(60);
+    EXPECT_FALSE(banner.visible());
+}
+
 TEST_F(MainSceneStoryTest, AConversationFadePlacesAndTurnsTheFiguresAtFullCoverAndGoesOnWhenClear) {
     MainScene& s = play({text("1001", "ついてきなさい"),
                          fadeRow("1001", "-1000,-500,1300,1200,1300,1210,1250,1180", "10,20", "2", "4"),
