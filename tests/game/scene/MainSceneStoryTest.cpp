@@ -168,6 +168,7 @@ TEST_F(MainSceneStoryTest, AnAreaAnnouncedInsideAConversationLeavesTheConversati
             EXPECT_TRUE(banner.visible()) << frame;
             EXPECT_DOUBLE_EQ(banner.alpha(), 1) << frame;
             ++held;
+            if (frame == announcedAt + 10) shot("conversation-banner-after-an-area-change.png");
         }
         EXPECT_EQ(banner.locationText()->text(), town) << frame;
         if (!halfAt && banner.kaiwaChuStat == 4) halfAt = frame;
