@@ -318,7 +318,7 @@ TEST_F(SaveTransferFlow, AnUnknownCodeCostsAsMuchAsAWrongPin) {
                             {"save_get", t.savekey, t.randId}};
     // The cases take turns, so that other work on the machine falls on all of them alike;
     // it only ever adds to a run's time, so each case's fastest run shows its own work.
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 40; ++round) {
         for (auto& c : cases) {
             auto started = std::chrono::steady_clock::now();
             EXPECT_FALSE(ok(c.endpoint, keyFields(c.code, c.pin))) << c.endpoint << " " << c.code;
