@@ -35,6 +35,7 @@
 #include "scene/MainScene.h"
 #include "support/PadWalk.h"
 #include "support/ShellWorld.h"
+#include "support/StoryPlayWorld.h"
 #include "support/Taps.h"
 #include "system/Loading.h"
 #include "system/OneSQL.h"
@@ -43,119 +44,37 @@
 
 namespace {
 
-using Answer = rt::ScriptedTransport::Answer;
 using SM = StatusManager;
 using testsupport::tapOn;
 
 constexpr int ENDING_KEY = 104, AFTER_ENDING_KEY = 105;
 
-class EndingE2E : public ::testing::Test {
+class EndingE2E : public testsupport::StoryPlayWorld {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora-ending-" + std::to_string(std::random_device{}()));
-        w = std::make_unique<testsupport::ShellWorld>(dir);
-        server = rt::ScriptedTransport::install(w->h.runtime());
-        server->answer("/api_v1/app_launch.php",
-                       Answer::ok("result=OK1&time=1767225600&qm_user_id=AbCdEfGh12345678&send_debug=0"));
-        server->answer("/api_v1/get_time.php", Answer::ok("result=OK1&time=1767225600"));
-        server->answer("/install/vemo_install.php", Answer::ok("result=OK1"));
+    void beforeTheGame() override {
         renderer = std::make_unique<rt::SdlRenderer>(w->h.runtime(), 640, 1120);
-        MainSettings s;
-        s.titleSceneClass = Main::gameTitleScene();
-        s.mainSceneClass = Main::gameMainScene();
-        root = Main::create(s);
-        rt::Stage::of(w->h.runtime()).addChild(root);
         shots = std::filesystem::path(VELMORA_TEST_TMP) / "screens";
         std::filesystem::create_directories(shots);
     }
     void TearDown() override {
         renderer.reset();
-        if (root && root->parent()) root->parent()->removeChild(root.get());
-        root.reset();
-        w.reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    StatusManager& sm() { return root->pro->statusManager; }
-    FIELD_BASE& field() { return dynamic_cast<FIELD_BASE&>(*scene->fieldMC); }
-    int row(int key) { return sm().getEventNoIndex(key); }
-    int stat(int key) { return sm().eventStatusVec[static_cast<std::size_t>(row(key))]; }
-    void steps(int n) { w->h.step(n); }
-    void tap(const rt::DisplayObject& node) {
-        tapOn(w->h, node);
-        w->h.step();
+        StoryPlayWorld::TearDown();
     }
     void shot(const std::string& name) {
         renderer->renderFrame();
         EXPECT_TRUE(renderer->savePng((shots / name).string()));
     }
-    // The state of a key's row as the save database on disk holds it.
-    int savedStat(int key) {
-        rt::SqlConnection db;
-        if (!db.open(dir / "vemoDB.db", rt::SqlConnection::Mode::ReadOnly)) return -1;
-        auto rows = db.execute("SELECT type, value FROM etc_data_vemo WHERE key = 'eventStatusVec'");
-        if (!rows || rows.value().empty()) return -1;
-        const auto& r = rows.value()[0];
-        auto v = OneSQL::decode(rt::SqlValue(r.text(std::size_t{1})), r.text(std::size_t{0}));
-        if (!v) return -1;
-        const auto& list = v->as<SaveValue::VI>();
-        const auto i = static_cast<std::size_t>(row(key));
-        return i < list.size() ? list[i] : -1;
-    }
-    MainScene* nextScene(MainScene* before) { return w->nextPlayScene(*root, before); }
-    void closeHelp() {
-        for (int i = 0; i < 60 && scene->helpPop; ++i) {
-            if (auto* close = scene->helpPop->_mc->getChildByName("closeBtn")) tapOn(w->h, *close);
-            steps(1);
-        }
-    }
     // A save near the story's end: every event before the ending's ended, the ending's waiting,
     // the last chapter open, the diver with the turtle by the submarine on layer 1.
     void savedGameBeforeTheEnding() {
-        TitleScene* title = nullptr;
-        for (int i = 0; i < 600 && !title; ++i) {
-            auto* ts = dynamic_cast<TitleScene*>(root->sceneController->getStartScene());
-            if (ts && !root->sceneController->loading().isShown()) title = ts;
-            steps(1);
-        }
-        ASSERT_NE(title, nullptr);
-        StatusManager& s = sm();
-        s.checkKiyakuDoui();
-        s.playerName = "ナギ";
-        for (int r = 1; r < row(ENDING_KEY); ++r)
-            s.eventStatusVec[static_cast<std::size_t>(r)] = SM::EVENT_STAT_END;
-        s.eventStatusVec[static_cast<std::size_t>(row(ENDING_KEY))] = SM::EVENT_STAT_HASSEI;
-        s.haveFriend = 1;
-        s.setGgachaKaihouStat(6);  // the last chapter, opened by key 99
-        s.setGetSoubiMori(1);
-        s.setSoubi(SM::BLANK_NO, SM::BLANK_NO, 1);
-        Tables& t = root->pro->dataTables;
-        const int r = t.getFieldAreaDataAreaNoMatchIndex(1);
-        root->pro->moveSelectField(
-            1, {t.getFieldAreaDataFieldX(r), t.getFieldAreaDataFieldY(r), t.getFieldAreaDataPlayerX(r),
-                t.getFieldAreaDataPlayerY(r), t.getFieldAreaDataDefX(r), t.getFieldAreaDataDefY(r)});
-        root->pro->changeArea(1);
-        s.playerFieldNo = 1;
-        s.playerAreaNo = 1;
-        const Pro::Position at = root->pro->nextMovePosVec;
-        s.playerPosVec.assign(at.begin(), at.end());
-        steps(10);
-        tapOn(w->h, *title->startButton);
-        steps(1);
-        scene = nextScene(nullptr);
-        ASSERT_NE(scene, nullptr);
-        steps(30);
-        closeHelp();
+        savedGameAt(ENDING_KEY, 1, 0, [](StatusManager& s) {
+            s.playerName = "ナギ";
+            s.setGgachaKaihouStat(6);  // the last chapter, opened by key 99
+        });
     }
 
-    rt::LogCapture logs;
-    std::filesystem::path dir, shots;
-    std::unique_ptr<testsupport::ShellWorld> w;
-    std::shared_ptr<rt::ScriptedTransport> server;
+    std::filesystem::path shots;
     std::unique_ptr<rt::SdlRenderer> renderer;
-    std::shared_ptr<Main> root;
-    MainScene* scene = nullptr;
 };
 
 TEST_F(EndingE2E, TheProfessorsLastWordsPlayTheCreditsToTheirEndAndTheSaveKeepsTheEnding) {

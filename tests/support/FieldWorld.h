@@ -21,6 +21,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "support/GameWorld.h"
+#include "support/LibraryWithoutFields.h"
 
 namespace fieldtest {
 
@@ -323,6 +324,35 @@ class FieldWorld : public ::testing::Test {
 
   private:
     int builds_ = 0;
+};
+
+// Loads "test_exit", an exit clip 100 wide and 100 high around its origin.
+inline void loadTestExit(rt::Runtime& rt) {
+    rt::Library::of(rt).loadJson(
+        R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
+        "test-exit");
+}
+
+// The field classes over the shipped tables without the drawn fields, small layouts of their own
+// and the exit clip; each case of a table on a fresh scene double, the story set a key at a time.
+class FieldPlaceWorld : public FieldWorld {
+  protected:
+    void SetUp() override {
+        testsupport::provideLibraryWithoutFields(w.h.runtime());
+        FieldWorld::SetUp();
+        loadTestExit(w.h.runtime());
+    }
+    // The next case of a table: a fresh scene double over the same game.
+    void fresh() { scene = TestScene(); }
+    void setEvent(int key, int state) {
+        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = state;
+    }
+    // Every waiting event ended, and `key` waiting.
+    void waitFor(int key) {
+        for (auto& s : sm().eventStatusVec)
+            s = s == StatusManager::EVENT_STAT_HASSEI ? StatusManager::EVENT_STAT_END : s;
+        setEvent(key, StatusManager::EVENT_STAT_HASSEI);
+    }
 };
 
 }  // namespace fieldtest

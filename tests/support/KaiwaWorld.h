@@ -61,9 +61,17 @@ enum KaiwaCol {
     K_EVENT = 18,
 };
 
-// A row of story conversation 1001 on field 1 with a tag, a line and the tag's argument.
-inline KaiwaRow storyRow(const std::string& tag, const std::string& text = "", const std::string& arg = "") {
-    return {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
+// A row of story conversation 1001 on field 1 with a tag, a line, the tag's argument and any more
+// cells by column (an empty text leaves its cell empty).
+inline KaiwaRow storyRow(const std::string& tag, const std::string& text = "", const std::string& arg = "",
+                         const std::map<int, std::string>& more = {}) {
+    KaiwaRow r{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
+    for (const auto& [col, value] : more) r.cells[col] = value;
+    return r;
+}
+// A number cell of a row: empty for 0.
+inline std::string numberCell(int n) {
+    return n ? std::to_string(n) : std::string();
 }
 
 class KaiwaOwnerDouble : public KaiwaBoxOwner {

@@ -29,4 +29,17 @@ class ScriptedAds : public AdManager {
     std::vector<std::string> asked;
 };
 
+// Each answer a rewarded video can give, whether it pays, and whether the player is told that no
+// video came (only "finished", in lower case, pays; a cancel is the player's own and says nothing).
+struct VideoAnswer {
+    const char* answer;
+    bool paid;
+    bool notice;
+};
+inline const std::vector<VideoAnswer> VIDEO_ANSWERS{{"finished", true, false},
+                                                    {"canceled", false, false},
+                                                    {"failed", false, true},
+                                                    {"timeout", false, true},
+                                                    {"FINISHED", false, true}};
+
 }  // namespace testsupport

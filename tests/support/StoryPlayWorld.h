@@ -60,9 +60,13 @@ class StoryPlayWorld : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() /
               ("velmora-story-" + std::to_string(std::random_device{}()));
         w = std::make_unique<testsupport::ShellWorld>(dir);
+        beforeTheGame();
         root = w->startTheGame();
         server = w->server;
     }
+    // What a test puts in place before the game is made (a renderer, so that pictures are drawn
+    // as in the game from the first one on).
+    virtual void beforeTheGame() {}
     void TearDown() override {
         if (root && root->parent()) root->parent()->removeChild(root.get());
         root.reset();

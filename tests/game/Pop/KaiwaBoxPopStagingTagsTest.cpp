@@ -33,9 +33,7 @@ using Fig = const rt::DisplayObject*;
 
 KaiwaRow row(const std::string& tag, const std::string& text = "", const std::string& arg = "",
              const std::string& bgm = "") {
-    KaiwaRow r{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
-    if (!bgm.empty()) r.cells[K_BGM] = bgm;
-    return r;
+    return storyRow(tag, text, arg, {{K_BGM, bgm}});
 }
 
 // The owner's double with what the staged scenes ask of the field recorded.

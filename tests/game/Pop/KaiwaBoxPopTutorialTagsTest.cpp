@@ -23,9 +23,7 @@ using namespace testsupport;
 using T = KaiwaTutorial;
 
 KaiwaRow row(const std::string& tag, const std::string& text = "", const std::string& se = "") {
-    KaiwaRow r{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}}};
-    if (!se.empty()) r.cells[K_SE] = se;
-    return r;
+    return storyRow(tag, text, "", {{K_SE, se}});
 }
 
 // The recording owner, which also records the tutorial steps asked of the scene.

@@ -34,11 +34,9 @@ using SM = StatusManager;
 // A row of conversation 1001: tag, text, argument, and the labels of branches.
 KaiwaRow row(const std::string& tag, const std::string& text = "", const std::string& arg = "",
              int storyNo = 0, int jump1 = 0, int jump2 = 0) {
-    KaiwaRow r{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
-    if (storyNo) r.cells[K_STORYNO] = std::to_string(storyNo);
-    if (jump1) r.cells[K_JUMP1] = std::to_string(jump1);
-    if (jump2) r.cells[K_JUMP2] = std::to_string(jump2);
-    return r;
+    return storyRow(
+        tag, text, arg,
+        {{K_STORYNO, numberCell(storyNo)}, {K_JUMP1, numberCell(jump1)}, {K_JUMP2, numberCell(jump2)}});
 }
 
 class KaiwaEventTag : public KaiwaBoxWorld<> {

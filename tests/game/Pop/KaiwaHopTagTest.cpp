@@ -2,6 +2,7 @@
 // sound, and the end of endless hops; each row goes on at once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,27 @@
 namespace {
 
 using namespace testsupport;
+
+// Conversation 1001 of a tag row and a line, then 1002, opened in a box over the recording owner;
+// `play` runs the tag's frame.
+struct HopBox {
+    explicit HopBox(const std::string& tag, const std::string& line) {
+        world.tables["KaiwaStory1Data.txt"] = kaiwaTable(
+            {storyRow(tag), storyRow("", line), {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
+        world.start();
+        box = std::make_shared<KaiwaBoxPop>();
+        world.root->addChild(box);
+        box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
+    }
+    void play() {
+        world.h.step();
+        owner.poll(box);
+    }
+
+    GameWorld world;
+    KaiwaOwnerDouble owner;
+    std::shared_ptr<KaiwaBoxPop> box;
+};
 
 TEST(KaiwaHopTags, EachHopTagHopsItsFigureAndGoesOn) {
     struct Case {
@@ -28,64 +50,35 @@ TEST(KaiwaHopTags, EachHopTagHopsItsFigureAndGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        GameWorld world;
-        world.tables["KaiwaStory1Data.txt"] =
-            kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, c.tag}}},
-                        {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "ぴょん"}}},
-                        {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
-        world.start();
-        KaiwaOwnerDouble owner;
-        auto box = std::make_shared<KaiwaBoxPop>();
-        world.root->addChild(box);
+        HopBox hop(c.tag, "ぴょん");
         std::vector<std::shared_ptr<rt::Sprite>> npcs;
         for (int k = 0; k < 10; ++k) npcs.push_back(std::make_shared<rt::Sprite>());
-        box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
-        box->setNpc(npcs[0], npcs[1], npcs[2], npcs[3], npcs[4], npcs[5], npcs[6], npcs[7], npcs[8], npcs[9]);
-        const int before = world.soundsPlayed("SE_jump");
-        world.h.step();
-        owner.poll(box);
-        ASSERT_EQ(owner.jumps.size(), 1u);
+        hop.box->setNpc(npcs[0], npcs[1], npcs[2], npcs[3], npcs[4], npcs[5], npcs[6], npcs[7], npcs[8],
+                        npcs[9]);
+        const int before = hop.world.soundsPlayed("SE_jump");
+        hop.play();
+        ASSERT_EQ(hop.owner.jumps.size(), 1u);
         const rt::DisplayObject* expected =
-            c.figure == 0 ? owner.playerMC.get() : npcs[static_cast<std::size_t>(c.figure - 1)].get();
-        EXPECT_EQ(owner.jumps[0].first, expected);
-        EXPECT_EQ(owner.jumps[0].second, c.hops);
-        EXPECT_EQ(world.soundsPlayed("SE_jump") - before, c.sound ? 1 : 0);
-        EXPECT_EQ(box->currentKaiwaNo, 2);  // went on to the next row in the same frame
+            c.figure == 0 ? hop.owner.playerMC.get() : npcs[static_cast<std::size_t>(c.figure - 1)].get();
+        EXPECT_EQ(hop.owner.jumps[0].first, expected);
+        EXPECT_EQ(hop.owner.jumps[0].second, c.hops);
+        EXPECT_EQ(hop.world.soundsPlayed("SE_jump") - before, c.sound ? 1 : 0);
+        EXPECT_EQ(hop.box->currentKaiwaNo, 2);  // went on to the next row in the same frame
     }
 }
 
 TEST(KaiwaHopTags, AHopOfAnUnboundFigureGoesOnWithoutHopping) {
-    GameWorld world;
-    world.tables["KaiwaStory1Data.txt"] =
-        kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "npc4_jump_2"}}},
-                    {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "ぴょん"}}},
-                    {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
-    world.start();
-    KaiwaOwnerDouble owner;
-    auto box = std::make_shared<KaiwaBoxPop>();
-    world.root->addChild(box);
-    box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
-    world.h.step();
-    owner.poll(box);
-    EXPECT_TRUE(owner.jumps.empty());
-    EXPECT_EQ(box->currentKaiwaNo, 2);
+    HopBox hop("npc4_jump_2", "ぴょん");
+    hop.play();
+    EXPECT_TRUE(hop.owner.jumps.empty());
+    EXPECT_EQ(hop.box->currentKaiwaNo, 2);
 }
 
 TEST(KaiwaHopTags, TheTurtleSetFreeFollowsThePlayerAgainAndTheConversationGoesOn) {
-    GameWorld world;
-    world.tables["KaiwaStory1Data.txt"] =
-        kaiwaTable({{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, "kame_kaihou"}}},
-                    {{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TEXT, "いこう"}}},
-                    {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
-    world.start();
-    KaiwaOwnerDouble owner;
-    auto box = std::make_shared<KaiwaBoxPop>();
-    world.root->addChild(box);
-    box->startPop(1001, &owner, {}, KaiwaBoxPop::KAIWA_STORY);
-    world.h.step();
-    owner.poll(box);
-    EXPECT_EQ(owner.friendFollows, 1);
-    EXPECT_EQ(box->currentKaiwaNo, 2);
+    HopBox hop("kame_kaihou", "いこう");
+    hop.play();
+    EXPECT_EQ(hop.owner.friendFollows, 1);
+    EXPECT_EQ(hop.box->currentKaiwaNo, 2);
 }
 
 }  // namespace

@@ -16,12 +16,9 @@ using namespace testsupport;
 class KaiwaLocationTag : public ::testing::Test {
   protected:
     void open(const char* tag) {
-        auto row = [](const char* t, const char* text, const char* arg = "") {
-            return KaiwaRow{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, t}, {K_TEXT, text}, {K_EVENT, arg}}};
-        };
-        world.tables["KaiwaStory1Data.txt"] = kaiwaTable({row("", "着いたよ"),
-                                                          row(tag, "見せない", "2,0,11"),
-                                                          row("", "にぎやかだね"),
+        world.tables["KaiwaStory1Data.txt"] = kaiwaTable({storyRow("", "着いたよ"),
+                                                          storyRow(tag, "見せない", "2,0,11"),
+                                                          storyRow("", "にぎやかだね"),
                                                           {{{K_FIELD, "1"}, {K_ID, "1002"}, {K_TEXT, "x"}}}});
         world.start();
         box = std::make_shared<KaiwaBoxPop>();

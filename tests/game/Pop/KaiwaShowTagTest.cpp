@@ -22,10 +22,6 @@ namespace {
 using namespace testsupport;
 using SM = StatusManager;
 
-KaiwaRow row(const std::string& tag, const std::string& text = "", const std::string& arg = "") {
-    return KaiwaRow{{{K_FIELD, "1"}, {K_ID, "1001"}, {K_TAG, tag}, {K_TEXT, text}, {K_EVENT, arg}}};
-}
-
 class KaiwaShowTag : public KaiwaBoxWorld<> {
   protected:
     // The box opens over a diver who holds 1,234,567 in money and 89 pearls.
@@ -44,7 +40,7 @@ class KaiwaShowTag : public KaiwaBoxWorld<> {
 };
 
 TEST_F(KaiwaShowTag, TheHeaderCopyShowsTheMoneyInThreesAndThePearlsThenHidesWithItsText) {
-    open({row("header_disp", "お金をはらう？"), row("header_hide", "やめておこう")});
+    open({storyRow("header_disp", "お金をはらう？"), storyRow("header_hide", "やめておこう")});
     EXPECT_TRUE(box->headerDummyMC->visible());
     EXPECT_EQ(headerText("moneyText"), "1,234,567");
     EXPECT_EQ(headerText("daiyaText"), "89");
@@ -57,8 +53,8 @@ TEST_F(KaiwaShowTag, TheHeaderCopyShowsTheMoneyInThreesAndThePearlsThenHidesWith
 }
 
 TEST_F(KaiwaShowTag, APictureFadesInByATenthWhileTheNextRowTypesAndFadesOutOnItsHideRow) {
-    open({row("picture_disp", "見えない", "1"), row("", "これが写真じゃ"), row("picture_hide", "見えない"),
-          row("", "しまっておこう")});
+    open({storyRow("picture_disp", "見えない", "1"), storyRow("", "これが写真じゃ"),
+          storyRow("picture_hide", "見えない"), storyRow("", "しまっておこう")});
     // The tag goes on at once: the next row types in the same frame.
     EXPECT_EQ(box->currentKaiwaNo, 2);
     ASSERT_TRUE(box->kaiwaPictureMC->visible());
@@ -83,8 +79,8 @@ TEST_F(KaiwaShowTag, APictureFadesInByATenthWhileTheNextRowTypesAndFadesOutOnIts
 }
 
 TEST_F(KaiwaShowTag, TheTextBoxFadesOutOnItsHideRowAndBackInOnItsShowRowWithoutATap) {
-    open({row("", "いくぞ"), row("textbox_hide", "見えない"), row("delay_6f"),
-          row("textbox_disp", "見えない"), row("delay_6f"), row("", "もどった")});
+    open({storyRow("", "いくぞ"), storyRow("textbox_hide", "見えない"), storyRow("delay_6f"),
+          storyRow("textbox_disp", "見えない"), storyRow("delay_6f"), storyRow("", "もどった")});
     EXPECT_EQ(typed(), "いくぞ");
     const int clicks = world->soundsPlayed("SE_BUTTON");
     tapNext();

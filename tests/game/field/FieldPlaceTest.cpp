@@ -25,19 +25,8 @@ namespace {
 using SM = StatusManager;
 using Pos = Pro::Position;
 
-class FieldPlaceTest : public FieldWorld {
+class FieldPlaceTest : public FieldPlaceWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        FieldWorld::SetUp();
-        // An exit clip 100 wide and 100 high around its origin.
-        rt::Library::of(w.h.runtime())
-            .loadJson(
-                R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
-                "field-place-parts");
-    }
-    // The next case of a table: a fresh scene double over the same game.
-    void fresh() { scene = TestScene(); }
     static std::vector<Placed> numbered(const std::string& head, const std::string& symbol, int n,
                                         double x = 0, double y = 0) {
         std::vector<Placed> v;
@@ -46,10 +35,6 @@ class FieldPlaceTest : public FieldWorld {
     }
     int toScenes() const {
         return static_cast<int>(std::count(scene.calls.begin(), scene.calls.end(), "toMainScene(0)"));
-    }
-    void waitFor(int key) {
-        for (auto& s : sm().eventStatusVec) s = s == SM::EVENT_STAT_HASSEI ? SM::EVENT_STAT_END : s;
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = SM::EVENT_STAT_HASSEI;
     }
     // The story past every key: every row ended but the last, which waits for good.
     void storyPastEveryKey() {

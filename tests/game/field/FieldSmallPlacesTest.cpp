@@ -24,27 +24,10 @@ namespace {
 using SM = StatusManager;
 using Pos = Pro::Position;
 
-class FieldSmallPlacesTest : public FieldWorld {
+class FieldSmallPlacesTest : public FieldPlaceWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        FieldWorld::SetUp();
-        // An exit clip 100 wide and 100 high around its origin.
-        rt::Library::of(w.h.runtime())
-            .loadJson(
-                R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
-                "small-places-parts");
-    }
-    void fresh() { scene = TestScene(); }
     int calls(const std::string& call) const {
         return static_cast<int>(std::count(scene.calls.begin(), scene.calls.end(), call));
-    }
-    void setEvent(int key, int state) {
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = state;
-    }
-    void waitFor(int key) {
-        for (auto& s : sm().eventStatusVec) s = s == SM::EVENT_STAT_HASSEI ? SM::EVENT_STAT_END : s;
-        setEvent(key, SM::EVENT_STAT_HASSEI);
     }
     static std::vector<Placed> numbered(const std::string& head, const std::string& symbol, int n, double x,
                                         double y) {

@@ -15,6 +15,7 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 
 namespace {
@@ -24,11 +25,9 @@ using SM = StatusManager;
 constexpr int AREA_TOWN = 3;     // on layer 1, with an appearance row
 constexpr int AREA_NO_FISH = 2;  // on layer 1, without one
 
-class MainSceneAreaName : public ::testing::Test {
+class MainSceneAreaName : public testsupport::SeabedSceneWorld {
   protected:
     void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
         auto fish = testsupport::shippedRows("EnemySyutugenData.txt");
         for (auto& row : fish) {
             if (row.size() < 8 || row[1] != std::to_string(AREA_TOWN)) continue;
@@ -46,11 +45,7 @@ class MainSceneAreaName : public ::testing::Test {
             if (row[0] == "3") row[3] = "";  // no display name
         }
         w.tables["FieldData.txt"] = testsupport::joinRows(fields);
-        w.start();
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 10, 15, 16})
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
+        restart({.sceneOfPlay = false, .endedKeys = {1, 10, 15, 16}});
         w.sm().watchFishVec.at(5) = 1;
         w.sm().watchFishVec.at(12) = 3;
     }
@@ -61,9 +56,7 @@ class MainSceneAreaName : public ::testing::Test {
         if (scene) w.root->removeChild(scene.get());
         w.pro().moveSelectField(field, {});
         w.pro().currentAreaNo = area;
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
+        addScene()._start();
         // The field's own banner may have announced a place; the area under test is this one.
         w.pro().currentAreaNo = area;
         scene->setAreaName();
@@ -71,9 +64,6 @@ class MainSceneAreaName : public ::testing::Test {
     }
     std::string label() const { return scene->mapDispMC->areaNameText().htmlText(); }
     std::string count() const { return dynamic_cast<rt::TextField&>(*scene->completeText).text(); }
-
-    testsupport::GameWorld w;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainSceneAreaName, TheLabelNamesLayerAndPlaceAndTheCountShowsOnlyOnLayersWithFish) {

@@ -35,10 +35,7 @@ class MainSceneFieldTest : public ::testing::Test {
         w.pro().titleToMainSceneFlg = false;
         for (int key : {1, 10, 15, 16})
             w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
-        rt::Library::of(w.h.runtime())
-            .loadJson(
-                R"({"symbols": [{"name": "test_exit", "draw": [{"fill": "#FF00FF"}, {"rect": [-50, -50, 100, 100]}]}]})",
-                "scene-field-parts");
+        fieldtest::loadTestExit(w.h.runtime());
     }
     // A layout of the tag with real figures and backdrop tiles, plus `things`.
     void draw(const std::string& tag, int cols, int rows, std::vector<fieldtest::Placed> things) {

@@ -38,6 +38,7 @@
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/ScriptedAds.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
@@ -46,7 +47,7 @@ namespace {
 
 using SM = StatusManager;
 
-class MainSceneGacha : public ::testing::Test {
+class MainSceneGacha : public testsupport::SeabedSceneWorld {
   protected:
     // The renderer is there before any picture is made, as in the game.
     void SetUp() override {
@@ -54,40 +55,8 @@ class MainSceneGacha : public ::testing::Test {
         begin();
     }
     void TearDown() override { renderer.reset(); }
-    void begin() {
-        if (w.root) {
-            scene.reset();
-            w.root->parent()->removeChild(w.root.get());
-            w.root.reset();
-        }
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        w.save = std::make_shared<testsupport::MemorySaveStore>();  // a new game each time
-        MainSettings settings;
-        settings.mainSceneClass = Main::gameMainScene();
-        Main& root = w.start(settings);
-        auto a = std::make_unique<testsupport::ScriptedAds>();
-        ads = a.get();
-        root.adManager = std::move(a);
-        sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 6, 10, 15, 16}) setEvent(key, SM::EVENT_STAT_END);
-    }
-    StatusManager& sm() { return w.sm(); }
-    void setEvent(int key, int stat) {
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = stat;
-    }
-    MainScene& build() {
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
-        w.h.step(2);
-        return *scene;
-    }
-    void press(BasePop& p, int bits) {
-        p.buttonFlg |= bits;
-        w.h.step();
-    }
+    // A new game each time, its rewarded videos answered by the test.
+    void begin() { restart({.scriptedAds = true, .newSave = true}); }
     void shot(const std::string& name) {
         renderer->renderFrame();
         const auto dir = std::filesystem::path(VELMORA_TEST_TMP) / "gacha-screens";
@@ -100,9 +69,6 @@ class MainSceneGacha : public ::testing::Test {
         return *scene->gachaPop;
     }
 
-    testsupport::GameWorld w;
-    testsupport::ScriptedAds* ads = nullptr;
-    std::shared_ptr<MainScene> scene;
     std::unique_ptr<rt::SdlRenderer> renderer;
 };
 
@@ -143,18 +109,8 @@ TEST_F(MainSceneGacha, TheScreensBitsOpenTheirDialogsInTheFrameOfThePress) {
 // The miracle and advert-spin offers pay for a finished video only; a ticket pays while one of
 // its kind is held and counts no video.
 TEST_F(MainSceneGacha, OffersPayOnlyOnFinishedAndCountTheVideo) {
-    struct Result {
-        const char* answer;
-        bool paid;
-        bool notice;
-    };
-    const std::vector<Result> results{{"finished", true, false},
-                                      {"canceled", false, false},
-                                      {"failed", false, true},
-                                      {"timeout", false, true},
-                                      {"FINISHED", false, true}};
     for (bool miracle : {true, false})
-        for (const Result& r : results) {
+        for (const testsupport::VideoAnswer& r : testsupport::VIDEO_ANSWERS) {
             begin();
             SCOPED_TRACE(std::string(miracle ? "miracle " : "advert spin ") + r.answer);
             auto& s = build();

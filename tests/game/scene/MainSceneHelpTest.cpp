@@ -24,38 +24,19 @@
 #include "scene/hosting/MainSceneOpScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 
 namespace {
 
 using SM = StatusManager;
 
-class MainSceneHelp : public ::testing::Test {
+class MainSceneHelp : public testsupport::SeabedSceneWorld {
   protected:
     void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        MainSettings settings;
-        settings.mainSceneClass = Main::gameMainScene();
-        w.start(settings);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 6, 10, 15, 16})
-            w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = SM::EVENT_STAT_END;
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
-        w.h.step(2);
+        restart({});
+        build();
     }
-    // Bits as the dialog's buttons latch them, acted on in the next frame.
-    template <class P>
-    void press(P& p, int bits) {
-        p.buttonFlg |= bits;
-        w.h.step();
-    }
-
-    testsupport::GameWorld w;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainSceneHelp, TheIndexOpensACategoryOverItselfAndAViewerOpenIgnoresFurtherRequests) {

@@ -24,52 +24,30 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 #include "support/TableText.h"
 
 namespace {
 using SM = StatusManager;
 
-class MainSceneHudTest : public ::testing::Test {
+class MainSceneHudTest : public testsupport::SeabedSceneWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        begin();
-    }
+    void SetUp() override { begin(); }
+    // The root restarted without a scene class of its own; the old scene taken off first.
     void begin() {
-        if (w.root) {
-            if (scene) scene->_remove();
-            scene.reset();
-            w.root->parent()->removeChild(w.root.get());
-            w.root.reset();
-        }
-        w.start();
-        sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 10, 15, 16}) setEvent(key, SM::EVENT_STAT_END);
-    }
-    StatusManager& sm() { return w.sm(); }
-    void setEvent(int key, int stat) {
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = stat;
+        if (w.root && scene) scene->_remove();
+        restart({.sceneOfPlay = false, .endedKeys = {1, 10, 15, 16}});
     }
     void noObjective() {
         for (auto& s : sm().eventStatusVec)
             if (s == SM::EVENT_STAT_HASSEI) s = SM::EVENT_STAT_END;
     }
-    MainScene& build() {
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
-        return *scene;
-    }
+    MainScene& build() { return SeabedSceneWorld::build(0); }
     void frames(int n) { w.h.step(n); }
     std::string objective() const {
         return dynamic_cast<rt::TextField&>(*scene->mokutekiMC->getChildByName("inText")).text();
     }
-
-    testsupport::GameWorld w;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainSceneHudTest, OneFadeAtATimeASecondRequestIsDroppedWithItsCallbacks) {

@@ -18,46 +18,21 @@
 #include "scene/MainScene.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 
 namespace {
 
 using SM = StatusManager;
 
-class MainSceneMenus : public ::testing::Test {
+class MainSceneMenus : public testsupport::SeabedSceneWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        MainSettings settings;
-        settings.mainSceneClass = Main::gameMainScene();
-        w.start(settings);
-        w.sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 6, 10, 15, 16}) setEvent(key, SM::EVENT_STAT_END);
-    }
-    void setEvent(int key, int stat) {
-        w.sm().eventStatusVec[static_cast<std::size_t>(w.sm().getEventNoIndex(key))] = stat;
-    }
-    MainScene& build() {
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
-        w.h.step(2);
-        return *scene;
-    }
-    void press(BasePop& p, int bits) {
-        p.buttonFlg |= bits;
-        w.h.step();
-    }
+    void SetUp() override { restart({}); }
     template <class P>
     void closeAndWait(std::shared_ptr<P>& slot, int bit) {
         press(*slot, bit);
         for (int i = 0; i < 30 && slot; ++i) w.h.step();
     }
-
-    testsupport::GameWorld w;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainSceneMenus, TheReviewRequestIsAskedOnceAfterKey17AndLeadsToTheStorePage) {

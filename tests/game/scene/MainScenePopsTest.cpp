@@ -60,6 +60,7 @@
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
 #include "support/ScriptedAds.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 #include "support/Taps.h"
 #include "system/Ad/AdManager.h"
@@ -70,49 +71,11 @@ namespace {
 
 using SM = StatusManager;
 
-class MainScenePops : public ::testing::Test {
+class MainScenePops : public testsupport::SeabedSceneWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        begin();
-    }
+    void SetUp() override { begin(); }
     // scriptedAds false keeps the root's own advert manager (a change of scene needs it).
-    void begin(bool scriptedAds = true) {
-        if (w.root) {
-            scene.reset();
-            w.root->parent()->removeChild(w.root.get());
-            w.root.reset();
-        }
-        MainSettings settings;
-        settings.mainSceneClass = Main::gameMainScene();
-        Main& root = w.start(settings);
-        if (scriptedAds) {
-            auto a = std::make_unique<testsupport::ScriptedAds>();
-            ads = a.get();
-            root.adManager = std::move(a);
-        }
-        sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-        for (int key : {1, 6, 10, 15, 16}) setEvent(key, SM::EVENT_STAT_END);
-    }
-    StatusManager& sm() { return w.sm(); }
-    void setEvent(int key, int stat) {
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = stat;
-    }
-    MainScene& build() {
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        scene->_start();
-        w.h.step(2);
-        return *scene;
-    }
-    // Bits as the dialog's buttons latch them, acted on in the next frame.
-    template <class P>
-    void press(P& p, int bits) {
-        p.buttonFlg |= bits;
-        w.h.step();
-    }
+    void begin(bool scriptedAds = true) { restart({.scriptedAds = scriptedAds}); }
     MenuPop& openMenu(MainScene& s) {
         s.openMenuPop();
         w.h.step(8);
@@ -143,10 +106,6 @@ class MainScenePops : public ::testing::Test {
             if (url.find(fragment) != std::string::npos) return true;
         return false;
     }
-
-    testsupport::GameWorld w;
-    testsupport::ScriptedAds* ads = nullptr;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainScenePops, ADialogClosingOnFrameNIsTornDownOnNPlusOneThenItsFollowUpRuns) {
@@ -286,16 +245,6 @@ TEST_F(MainScenePops, QuestAndRewardDialogsOpenedByAnotherAreSteppedByTheirSlots
 // The eight paying dialogs' reward for every answer of the video: paid, counted, the interval
 // restarted, or the no-video notice.
 TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
-    struct Result {
-        const char* answer;
-        bool paid;
-        bool notice;
-    };
-    const std::vector<Result> results{{"finished", true, false},
-                                      {"canceled", false, false},
-                                      {"failed", false, true},
-                                      {"timeout", false, true},
-                                      {"FINISHED", false, true}};
     struct Dialog {
         const char* kind;
         // Opens the dialog as its opener does.
@@ -356,7 +305,7 @@ TEST_F(MainScenePops, RewardsPayOnlyOnFinishedAndCountTheVideo) {
          }},
     };
     for (const Dialog& d : dialogs)
-        for (const Result& r : results) {
+        for (const testsupport::VideoAnswer& r : testsupport::VIDEO_ANSWERS) {
             begin();
             SCOPED_TRACE(std::string(d.kind) + " " + r.answer);
             sm().playerLife = 10;

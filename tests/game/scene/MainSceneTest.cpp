@@ -25,28 +25,17 @@
 #include "scene/hosting/MainSceneStory.h"
 #include "support/GameWorld.h"
 #include "support/LibraryWithoutFields.h"
+#include "support/SeabedSceneWorld.h"
 #include "support/SmallSeabed.h"
 #include "system/Ad/AdManager.h"
 
 namespace {
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public testsupport::SeabedSceneWorld {
   protected:
-    void SetUp() override {
-        testsupport::provideLibraryWithoutFields(w.h.runtime());
-        w.makeField = testsupport::SmallSeabed::make;
-        begin();
-    }
-    void begin() {
-        if (w.root) {
-            scene.reset();
-            w.root->parent()->removeChild(w.root.get());
-            w.root.reset();
-        }
-        w.start();
-        sm().checkKiyakuDoui();
-        w.pro().titleToMainSceneFlg = false;
-    }
+    void SetUp() override { begin(); }
+    // The root without a scene class of its own, the story where a new game has it.
+    void begin() { restart({.sceneOfPlay = false, .endedKeys = {}}); }
     // Restarts the root with one cell of a shipped table changed.
     void editTable(const std::string& file, int row, int col, const std::string& value) {
         if (!w.tables.count(file)) w.tables[file] = testsupport::joinRows(testsupport::shippedRows(file));
@@ -57,25 +46,13 @@ class MainSceneTest : public ::testing::Test {
         w.tables[file] = testsupport::joinRows(rows);
         begin();
     }
-    StatusManager& sm() { return w.sm(); }
-    void setEvent(int key, int stat) {
-        sm().eventStatusVec[static_cast<std::size_t>(sm().getEventNoIndex(key))] = stat;
-    }
     // Story far enough that no opening runs and the header shows everything.
     void pastOpening() {
         for (int key : {1, 10, 15, 16}) setEvent(key, StatusManager::EVENT_STAT_END);
     }
-    MainScene& build(bool start = true) {
-        scene = std::make_shared<MainScene>();
-        w.root->addChild(scene);
-        if (start) scene->_start();
-        return *scene;
-    }
-    testsupport::SmallSeabed& field() { return dynamic_cast<testsupport::SmallSeabed&>(*scene->fieldMC); }
+    // The scene started (or only put on the root), no frame stepped.
+    MainScene& build(bool start = true) { return start ? SeabedSceneWorld::build(0) : addScene(); }
     void frames(int n) { w.h.step(n); }
-
-    testsupport::GameWorld w;
-    std::shared_ptr<MainScene> scene;
 };
 
 TEST_F(MainSceneTest, HeaderButtonsFollowTheStory) {

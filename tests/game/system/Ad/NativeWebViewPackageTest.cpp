@@ -29,38 +29,33 @@ TEST(NativeWebViewPackage, StageRectanglesBecomeDevicePixelsForEachScreenShape) 
     struct Case {
         const char* what;
         Screen s;
-        rt::Rectangle in, out;
+        rt::Rectangle out;
+        rt::Rectangle in{80, 300, 480, 400};
     };
     const double kWide = 2048.0 / 1120;
     const Case cases[] = {
         {"tall iPhone, 460 dpi: half the space beyond the capped area and the stage's offset 137",
          screen(1170, 2532, 460, false, 640, 1270, 1170, 2532),
-         {80, 300, 480, 400},
          {146.25, 790.578125, 877.5, 731.25}},
         {"the same under 400 dpi: one factor more, rounded to 139",
          screen(1170, 2532, 326, false, 640, 1270, 1170, 2532),
-         {80, 300, 480, 400},
          {146.25, 792.578125, 877.5, 731.25}},
         {"tall Android with a window shorter than the screen",
          screen(1080, 2400, 420, true, 640, 1270, 1080, 2274),
-         {80, 300, 480, 400},
          {135, 698.25, 810, 675}},
         {"wide iPad: x moves by the rounded 183 pixels",
          screen(1536, 2048, 264, false, 840, 1120, 1536, 2048),
-         {80, 300, 480, 400},
          {80 * kWide + 183, 300 * kWide, 480 * kWide, 400 * kWide}},
         {"the desktop: the visible area is the stage, one pixel per unit",
          screen(640, 1120, 72, false, 640, 1120, 640, 1120),
-         {80, 300, 480, 400},
          {80, 300, 480, 400}},
         {"a phone of the stage's exact shape: k = Rx / stageWidth, no offsets",
          screen(1280, 2240, 300, false, 640, 1120, 1280, 2240),
-         {80, 300, 480, 400},
          {160, 600, 960, 800}},
         {"the same on Android",
          screen(1280, 2240, 300, true, 640, 1120, 1280, 2240),
-         {10, 20, 30, 40},
-         {20, 40, 60, 80}},
+         {20, 40, 60, 80},
+         {10, 20, 30, 40}},
     };
     for (const Case& c : cases) {
         const rt::Rectangle r = NativeWebViewPackage::convertViewPort(c.s, c.in);
