@@ -138,22 +138,25 @@ def button_symbol(name, label, colour, w=200, h=76, size=30, label_name="label",
 
 
 # A ticket button's two tags, in a row under its raised label inside the face: the trial mark
-# on the left and the ticket count on the right (h 84 and above).
-TICKET_LABEL_Y = -32
-TICKET_TAG_Y, TICKET_TAG_H = 10, 24
+# on the left and the ticket count on the right, each as far inside the face's foot as from its
+# side (h 84 and above; the face of an 84 high button ends 38 below its middle).
+TICKET_TAG_INSET = 10
+TICKET_TAG_H = 24
+TICKET_TAG_Y = 84 // 2 - 4 - TICKET_TAG_INSET - TICKET_TAG_H
+TICKET_LABEL_Y = -38
 
 
 def ticket_tags(w, otamesi_symbol=None, num_pill=True):
     """The count's pill and text at the right of a ticket button `w` wide, and the trial mark
     (a placed symbol of `otamesi_symbol`) at its left."""
-    x = w / 2 - 78
+    x = w / 2 - TICKET_TAG_INSET - 68
     tags = []
     if num_pill:
         tags.append(shape("numPill", [{"fill": NAVY, "alpha": 1},
                                       {"roundRect": [x, TICKET_TAG_Y, 68, TICKET_TAG_H, 12, 12]}]))
     tags.append(text("ticketNumText", "×0", 18, "#FFFFFF", 68, TICKET_TAG_H, x=x, y=TICKET_TAG_Y, bold=True))
     if otamesi_symbol:
-        tags.append({"name": "otamesi", "symbol": otamesi_symbol, "x": -w / 2 + 10, "y": TICKET_TAG_Y})
+        tags.append({"name": "otamesi", "symbol": otamesi_symbol, "x": -w / 2 + TICKET_TAG_INSET, "y": TICKET_TAG_Y})
     return tags
 
 

@@ -27,7 +27,7 @@ TEST(ButtonContent, AButtonDrawnBesideItsOriginIsNamedWithItsBox) {
          R"("name": "ItemTabHitAreaMC", "frames": 1, "draw": [{"fill": "#FFFFFF", "alpha": 0.01}, {"rect": [0, 0, 150, 64]}])",
          "the button ItemTabHitAreaMC is drawn over (0.0, 0.0)-(150.0, 64.0), centred on (75.0, 32.0)"},
         {"a hidden trial mark above the face", "rewards.json",
-         R"({"name": "otamesi", "symbol": "TeikiBonusMoneyOtamesiMC", "x": -141.0, "y": 7})",
+         R"({"name": "otamesi", "symbol": "TeikiBonusMoneyOtamesiMC", "x": -141.0, "y": 1})",
          R"({"name": "otamesi", "symbol": "TeikiBonusMoneyOtamesiMC", "x": -141.0, "y": -70, "visible": false})",
          "the button TeikiBonusMoneyTicketBtn is drawn over"},
     };
