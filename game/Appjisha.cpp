@@ -1,15 +1,15 @@
 #include "Appjisha.h"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "corvane/utility/Device.h"
+#include "common/OwnAdPage.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
 #include "engine/input/MouseEvent.h"
-#include "system/GameDevice.h"
 
 namespace {
 
@@ -46,18 +46,9 @@ Appjisha::Appjisha(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdAppJi
     closeButton_ = part<rt::DisplayObject>(*node_, "button_close");
     loading_ = part<rt::MovieClip>(*node_, "anim_loading");
 
-    // The visible area for the screen's shape; the desktop shows the stage as it is.
-    const rt::DeviceServices& device = GameDevice::of(rt);
-    const double rx = device.screenResolutionX(), ry = device.screenResolutionY();
-    double dispW = W, dispH = H;
-    if (rx > 0 && ry > 0 && ry / rx != static_cast<double>(H) / W) {
-        if (ry / rx < static_cast<double>(H) / W)
-            dispW = rx / ry * H;
-        else
-            dispH = ry / rx * W;
-    }
-    if (corvane::Device::isWindows()) dispW = W, dispH = H;
-    if (dispH > H + 160) dispH = H + 160;
+    // The visible area for the screen's shape, no more than 160 taller than the stage.
+    const ownad::DisplaySize display = ownad::displaySize(rt);
+    const double dispW = display.width, dispH = std::min(display.height, H + 160.0);
     displayWidth_ = static_cast<int>(dispW);
     displayHeight_ = static_cast<int>(dispH);
     const double dx = (dispW - W) / 2, dy = (dispH - H) / 2;

@@ -3,16 +3,15 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "corvane/utility/Device.h"
+#include "common/OwnAdPage.h"
 #include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/MovieClip.h"
 #include "engine/input/MouseEvent.h"
-#include "system/GameDevice.h"
 
 namespace {
 
-constexpr int W = 640, H = 1120;
+constexpr int H = 1120;
 
 template <class T>
 T* part(const rt::MovieClip& clip, std::string_view name) {
@@ -36,18 +35,10 @@ Zengamen::Zengamen(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdZenga
     loading_ = part<rt::MovieClip>(*node_, "anim_loading");
     closeButton_ = part<rt::DisplayObject>(*adFrame_, "button_close");
 
-    const rt::DeviceServices& device = GameDevice::of(rt);
-    const double rx = device.screenResolutionX(), ry = device.screenResolutionY();
-    double dispW = W, dispH = H;
-    if (rx > 0 && ry > 0 && ry / rx != static_cast<double>(H) / W) {
-        if (ry / rx < static_cast<double>(H) / W)
-            dispW = rx / ry * H;
-        else
-            dispH = ry / rx * W;
-    }
-    if (corvane::Device::isWindows()) dispW = W, dispH = H;
-    displayWidth_ = static_cast<int>(dispW);
-    displayHeight_ = static_cast<int>(dispH);
+    // The visible area for the screen's shape, not cut in height.
+    const ownad::DisplaySize display = ownad::displaySize(rt);
+    displayWidth_ = static_cast<int>(display.width);
+    displayHeight_ = static_cast<int>(display.height);
 
     // The advert frame to the stage's middle; the page's place and the animation keep theirs
     // relative to it.

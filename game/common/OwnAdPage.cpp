@@ -2,11 +2,27 @@
 
 #include <cstdlib>
 
+#include "corvane/utility/Device.h"
 #include "engine/core/Random.h"
 #include "system/GameDevice.h"
 #include "system/MainShori.h"
 
 namespace ownad {
+
+DisplaySize displaySize(rt::Runtime& rt) {
+    constexpr double W = 640, H = 1120;
+    const rt::DeviceServices& device = GameDevice::of(rt);
+    const double rx = device.screenResolutionX(), ry = device.screenResolutionY();
+    DisplaySize size;
+    if (corvane::Device::isWindows()) return size;
+    if (rx > 0 && ry > 0 && ry / rx != H / W) {
+        if (ry / rx < H / W)
+            size.width = rx / ry * H;
+        else
+            size.height = ry / rx * W;
+    }
+    return size;
+}
 
 bool isBadTitle(std::string_view title) {
     return title.empty() || title.find("404") != std::string_view::npos ||

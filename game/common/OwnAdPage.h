@@ -1,7 +1,8 @@
 #pragma once
-// What the two own-advert contents (the app wall and the full-screen advert) share about their
-// pages from the maker's server: which titles mean the page is an error page, which taps on a
-// page leave the game, and the pieces of the page address.
+// What the two own adverts (the app wall and the full-screen advert) share about their pages
+// from the maker's server: the display size the frames lay out and the pages are asked for,
+// which titles mean the page is an error page, which taps on a page leave the game, and the
+// pieces of the page address.
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ class Runtime;
 }  // namespace rt
 
 namespace ownad {
+
+// The stage (640 by 1120) widened or heightened to the screen's shape; the stage itself on the
+// desktop build and where the screen reports no resolution.
+struct DisplaySize {
+    double width = 640, height = 1120;
+};
+DisplaySize displaySize(rt::Runtime& rt);
 
 // Empty, or containing "404", "Not" or "ページが" anywhere.
 bool isBadTitle(std::string_view title);
