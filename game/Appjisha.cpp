@@ -1,26 +1,16 @@
 #include "Appjisha.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "common/OwnAdPage.h"
-#include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
-#include "engine/input/MouseEvent.h"
 
 namespace {
 
 constexpr int W = 640, H = 1120;
-
-template <class T>
-T* part(const rt::MovieClip& clip, std::string_view name) {
-    auto* found = dynamic_cast<T*>(clip.timelineChild(name));
-    if (!found) throw std::runtime_error("Appjisha: the symbol needs the child " + std::string(name));
-    return found;
-}
 
 void putBitmap(rt::DisplayObject& holder, const std::shared_ptr<rt::BitmapData>& bmd, bool centred) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&holder);
@@ -37,14 +27,12 @@ void putBitmap(rt::DisplayObject& holder, const std::shared_ptr<rt::BitmapData>&
 
 Appjisha::Appjisha(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdAppJisha::Settings settings, int,
                    const Bitmaps& bitmaps, std::string lang)
-    : mainIns_(mainIns), node_(rt::Library::of(rt).createAs<rt::MovieClip>(SYMBOL)), lang_(std::move(lang)) {
-    node_->stop();
+    : OwnAdFrame(rt, mainIns, SYMBOL, std::move(lang)) {
     auto* haikei = part<rt::DisplayObject>(*node_, "mc_haikei");
     auto* blackCover = part<rt::DisplayObject>(*node_, "mc_blackCover");
     auto* moji = part<rt::DisplayObject>(*node_, "mc_moji");
     in_ = part<rt::DisplayObject>(*node_, "mc_in");
-    closeButton_ = part<rt::DisplayObject>(*node_, "button_close");
-    loading_ = part<rt::MovieClip>(*node_, "anim_loading");
+    auto* closeButton = part<rt::DisplayObject>(*node_, "button_close");
 
     // The visible area for the screen's shape, no more than 160 taller than the stage.
     const ownad::DisplaySize display = ownad::displaySize(rt);
@@ -54,10 +42,10 @@ Appjisha::Appjisha(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdAppJi
     const double dx = (dispW - W) / 2, dy = (dispH - H) / 2;
 
     putBitmap(*haikei, bitmaps.haikei, true);
-    putBitmap(*closeButton_, bitmaps.closeBtn, false);
+    putBitmap(*closeButton, bitmaps.closeBtn, false);
     putBitmap(*moji, bitmaps.moji, false);
-    closeButton_->setY(closeButton_->y() - dy);
-    closeButton_->setX(closeButton_->x() + dx);
+    closeButton->setY(closeButton->y() - dy);
+    closeButton->setX(closeButton->x() + dx);
     moji->setY(moji->y() - dy);
     moji->setX(moji->x() - dx);
     in_->setY(in_->y() - dy);
@@ -70,27 +58,22 @@ Appjisha::Appjisha(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdAppJi
 
     adAppJisha_ =
         std::make_unique<AdAppJisha>(*this, rt, std::move(settings), displayWidth_, displayHeight_, lang_);
-    // Touch-down, not release: the wall goes the moment the button is touched.
-    closeListener_ =
-        closeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { call_stop(0); });
+    hookClose(*closeButton, [this] { call_stop(0); });
 
-    node_->setX(-3000);
-    node_->setY(-3000);
+    moveTo(AWAY, AWAY);
     mainIns_.addChild(node_);
     adAppJisha_->_set();
     loading_->stop();
 }
 
 Appjisha::~Appjisha() {
-    if (closeListener_) closeButton_->removeEventListener(closeListener_);
+    unhookClose();
     adAppJisha_.reset();
-    if (node_->parent()) node_->parent()->removeChild(node_.get());
 }
 
 void Appjisha::_start() {
     if (node_->parent() == &mainIns_) mainIns_.setChildIndex(node_.get(), mainIns_.numChildren() - 1);
-    node_->setX(0);
-    node_->setY(0);
+    moveTo(0, 0);
     if (stat != 2) {
         loading_->setVisible(true);
         loading_->play();
@@ -99,19 +82,13 @@ void Appjisha::_start() {
 }
 
 void Appjisha::call_stop(int flg) {
-    node_->setX(-3000);
-    node_->setY(-3000);
+    moveTo(AWAY, AWAY);
     adAppJisha_->_stop();
     if (stopCallback_) stopCallback_(flg);
 }
 
 void Appjisha::_complete() {
-    loading_->setVisible(false);
-    loading_->stop();
-    stat = 2;
-    node_->setX(0);
-    node_->setY(0);
-    if (completeCallback_) completeCallback_();
+    showPage();
 }
 
 void Appjisha::_error() {

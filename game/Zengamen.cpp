@@ -1,39 +1,22 @@
 #include "Zengamen.h"
 
-#include <cmath>
-#include <stdexcept>
-
 #include "common/OwnAdPage.h"
-#include "engine/assets/Library.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/MovieClip.h"
-#include "engine/input/MouseEvent.h"
 
 namespace {
 
 constexpr int H = 1120;
 
-template <class T>
-T* part(const rt::MovieClip& clip, std::string_view name) {
-    auto* found = dynamic_cast<T*>(clip.timelineChild(name));
-    if (!found) throw std::runtime_error("Zengamen: the symbol needs the child " + std::string(name));
-    return found;
-}
-
 }  // namespace
 
 Zengamen::Zengamen(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdZengamen::Settings settings,
                    std::string lang)
-    : mainIns_(mainIns),
-      node_(rt::Library::of(rt).createAs<rt::MovieClip>(SYMBOL)),
-      timer_(rt.timers(), LOAD_LIMIT_MS, 1),
-      lang_(std::move(lang)) {
-    node_->stop();
+    : OwnAdFrame(rt, mainIns, SYMBOL, std::move(lang)), timer_(rt.timers(), LOAD_LIMIT_MS, 1) {
     adDummy_ = part<rt::DisplayObject>(*node_, "mc_adDummy");
     adFrame_ = part<rt::MovieClip>(*node_, "mc_adFrame");
     haikei_ = part<rt::DisplayObject>(*node_, "mc_haikei");
-    loading_ = part<rt::MovieClip>(*node_, "anim_loading");
-    closeButton_ = part<rt::DisplayObject>(*adFrame_, "button_close");
+    auto* closeButton = part<rt::DisplayObject>(*adFrame_, "button_close");
 
     // The visible area for the screen's shape, not cut in height.
     const ownad::DisplaySize display = ownad::displaySize(rt);
@@ -48,13 +31,10 @@ Zengamen::Zengamen(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdZenga
     loading_->setY(loading_->y() + moved);
     haikei_->setY(H / 2.0);
     adFrame_->gotoAndStop(lang_ == "ja" ? 1 : 2);
-    // Touch-down, not release.
-    closeListener_ = closeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN,
-                                                    [this](rt::Event&) { call_zengamen_stop(0); });
+    hookClose(*closeButton, [this] { call_zengamen_stop(0); });
 
     adFrame_->setVisible(false);
-    node_->setX(-3000);
-    node_->setY(-3000);
+    moveTo(AWAY, AWAY);
     adZengamen_ =
         std::make_unique<AdZengamen>(*this, rt, std::move(settings), displayHeight_, displayWidth_, lang_);
     loading_->stop();
@@ -63,9 +43,8 @@ Zengamen::Zengamen(rt::Runtime& rt, rt::DisplayObjectContainer& mainIns, AdZenga
 
 Zengamen::~Zengamen() {
     timer_.stop();
-    if (closeListener_) closeButton_->removeEventListener(closeListener_);
+    unhookClose();
     adZengamen_.reset();
-    if (node_->parent()) node_->parent()->removeChild(node_.get());
 }
 
 bool Zengamen::onRoot() const {
@@ -88,8 +67,7 @@ void Zengamen::_start() {
         mainIns_.setChildIndex(node_.get(), mainIns_.numChildren() - 1);
     // After a failed load the frame stays off screen and the page is not asked for again.
     if (stat == 9) return;
-    node_->setX(0);
-    node_->setY(0);
+    moveTo(0, 0);
     adZengamen_->_start();
     timer_.reset();
     timer_.start();
@@ -99,8 +77,7 @@ void Zengamen::_start() {
 void Zengamen::call_zengamen_stop(int flg) {
     if (onRoot()) mainIns_.removeChild(node_.get());
     node_->setVisible(false);
-    node_->setX(-3000);
-    node_->setY(-3000);
+    moveTo(AWAY, AWAY);
     loading_->stop();
     adZengamen_->_stop();
     // The load timer goes on: a close within the limit is found by it and the frame released.
@@ -108,10 +85,7 @@ void Zengamen::call_zengamen_stop(int flg) {
 }
 
 void Zengamen::_remove() {
-    if (closeListener_) {
-        closeButton_->removeEventListener(closeListener_);
-        closeListener_ = 0;
-    }
+    unhookClose();
     if (timerFlg == 1) timer_.stop();
     timerFlg = 0;
     if (onRoot()) mainIns_.removeChild(node_.get());
@@ -134,20 +108,14 @@ void Zengamen::_complete() {
     adFrame_->setVisible(true);
     if (timerFlg == 1) timer_.stop();
     timerFlg = 0;
-    loading_->setVisible(false);
-    loading_->stop();
-    stat = 2;
-    node_->setX(0);
-    node_->setY(0);
-    if (completeCallback_) completeCallback_();
+    showPage();
 }
 
 void Zengamen::_error() {
     stat = 9;
     if (timerFlg == 1) timer_.stop();
     timerFlg = 0;
-    node_->setX(-3000);
-    node_->setY(-3000);
+    moveTo(AWAY, AWAY);
     adZengamen_->_stop();
     if (failedCallback_) failedCallback_();
 }
