@@ -1,5 +1,7 @@
 #include "mc/FigureMC.h"
 
+#include <cmath>
+
 void FigureMC::play_loop() {
     mobuAnimHelper->play_loop();
     animSyori();
@@ -29,4 +31,9 @@ void FigureMC::beginAutoMove(int moveHoukou, double movePixcel) {
         default:
             break;
     }
+}
+
+void FigureMC::setMirror(int sign) {
+    const double size = scaleX() != 0 ? std::abs(scaleX()) : std::abs(scaleY());
+    setScaleX(sign < 0 ? -size : size);
 }

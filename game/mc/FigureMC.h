@@ -27,6 +27,9 @@ class FigureMC : public rt::MovieClip {
     // One frame: the helper's move, the figure's own step, then the end of a scripted move.
     void play_loop();
     virtual void animSyori() = 0;
+    // Faces the drawn way (1) or mirrored (-1) and keeps the size the figure's host placed it
+    // at: a figure shown at 0.26 on the map turns at 0.26.
+    void setMirror(int sign);
 
     int frameCnt = 0;
     // Goes on counting after a turn's last pose: conversations wait for it to pass 42 or 72.

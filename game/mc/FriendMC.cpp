@@ -117,19 +117,19 @@ void FriendMC::cyclicPose() {
 void FriendMC::view(View v) {
     switch (v) {
         case View::Front:
-            setScaleX(1);
+            setMirror(1);
             show(PICTURE_SHELL_FRONT);
             break;
         case View::Side:
-            setScaleX(1);
+            setMirror(1);
             show(PICTURE_SHELL_SIDE);
             break;
         case View::Back:
-            setScaleX(1);
+            setMirror(1);
             show(PICTURE_SHELL_BACK);
             break;
         case View::SideMirrored:
-            setScaleX(-1);
+            setMirror(-1);
             show(PICTURE_SHELL_SIDE);
             break;
     }
@@ -143,7 +143,7 @@ void FriendMC::turnStep() {
         if (c >= 1 && c <= turns * 8 + 1 && c % 2 == 1) view(ROUND[((c - 1) / 2) % 4]);
     };
     auto armsUp = [&] {
-        setScaleX(1);
+        setMirror(1);
         show(PICTURE_UDE_AGE);
     };
     switch (moveFlg) {
@@ -169,7 +169,7 @@ void FriendMC::turnStep() {
         case STEP_KAITEN_3: {
             const int last = (moveFlg - STEP_KAITEN_1 + 1) * 8 + 1;
             if (c == last) {
-                setScaleX(1);
+                setMirror(1);
                 show(1);
                 kaitenCnt = 0;
                 changeVectorTaiki();
@@ -284,25 +284,25 @@ void FriendMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double 
 }
 
 void FriendMC::changeVectorTaiki() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_TAIKI;
     poseAtOnce();
 }
 
 void FriendMC::changeVectorUe() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_UE_TAIKI;
     poseAtOnce();
 }
 
 void FriendMC::changeVectorRight() {
-    setScaleX(-1);
+    setMirror(-1);
     moveFlg = STEP_YOKO_TAIKI;
     poseAtOnce();
 }
 
 void FriendMC::changeVectorLeft() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_YOKO_TAIKI;
     poseAtOnce();
 }
@@ -322,22 +322,22 @@ void FriendMC::changeVectorKouraUe() {
 }
 
 void FriendMC::changeVectorKouraRight() {
-    setScaleX(-1);
+    setMirror(-1);
     shellAtOnce(STEP_KOURA_YOKO_TAIKI, PICTURE_SHELL_SIDE);
 }
 
 void FriendMC::changeVectorKouraLeft() {
-    setScaleX(1);
+    setMirror(1);
     shellAtOnce(STEP_KOURA_YOKO_TAIKI, PICTURE_SHELL_SIDE);
 }
 
 void FriendMC::changeVectorUdeAge() {
-    setScaleX(1);
+    setMirror(1);
     shellAtOnce(STEP_UDE_AGE, PICTURE_UDE_AGE);
 }
 
 void FriendMC::startTurn(int step, bool front) {
-    if (front) setScaleX(1);
+    if (front) setMirror(1);
     moveFlg = step;
     frameCnt = 0;
     kaitenCnt = 0;
@@ -369,7 +369,7 @@ void FriendMC::changeKaitenMugen() {
 }
 
 void FriendMC::changeWarpMode() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_WARP_MODE;
     show(PICTURE_WARP);
     frameCnt = 0;

@@ -283,7 +283,7 @@ void PlayerMC::turnPose(Turn pose) {
         case Turn::F:
         case Turn::F2:
         case Turn::A:
-            setScaleX(1);
+            setMirror(1);
             setPictures(1, pose == Turn::A ? 16 : 1);
             body2_->setVisible(false);
             moriToFront();
@@ -291,7 +291,7 @@ void PlayerMC::turnPose(Turn pose) {
             break;
         case Turn::L:
         case Turn::R:
-            setScaleX(pose == Turn::L ? 1 : -1);
+            setMirror(pose == Turn::L ? 1 : -1);
             setPictures(3, 4);
             showBody2(1);
             body2_->setVisible(true);
@@ -302,7 +302,7 @@ void PlayerMC::turnPose(Turn pose) {
             placeMori(-18.5, -115.85);
             break;
         case Turn::B:
-            setScaleX(1);
+            setMirror(1);
             setPictures(2, 10);
             showBody2(2);
             body2_->setVisible(true);
@@ -486,61 +486,61 @@ void PlayerMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double 
 }
 
 void PlayerMC::changeVectorTaiki() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_TAIKI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorUe() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_UE_TAIKI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorRight() {
-    setScaleX(-1);
+    setMirror(-1);
     moveFlg = STEP_YOKO_TAIKI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorLeft() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_YOKO_TAIKI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorUdeAge() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_UDE_AGE;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorAttackTaiki() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_ATTACK_TAIKI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorAttackUe() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_ATTACK_UE;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorAttackRight() {
-    setScaleX(-1);
+    setMirror(-1);
     moveFlg = STEP_ATTACK_MIGI;
     poseAtOnce();
 }
 
 void PlayerMC::changeVectorAttackLeft() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_ATTACK_HIDARI;
     poseAtOnce();
 }
 
 void PlayerMC::startTurn(int step) {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = step;
     frameCnt = 0;
     kaitenCnt = 0;
@@ -579,7 +579,7 @@ void PlayerMC::changeKaitenChange(int soubiHeadNoTemp, int soubiBodyNoTemp, int 
 }
 
 void PlayerMC::changeWarpMode() {
-    setScaleX(1);
+    setMirror(1);
     moveFlg = STEP_WARP_MODE;
     headBmp_->setBitmapData(bmpHeadVec[2]);
     bodyBmp_->setBitmapData(bmpBodyVec[11]);

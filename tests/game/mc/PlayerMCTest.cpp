@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Library.h"
 #include "engine/display/BitmapData.h"
 #include "lib/SoundMaster.h"
 #include "mc/PlayerMC.h"
@@ -505,6 +507,51 @@ TEST_F(PlayerMCTest, StepThreeLooksLikeStepZeroAndAnUnknownStepLeavesThePose) {
     for (int f = 0; f < 30; ++f) p->play_loop();
     EXPECT_EQ(p->bodyShown(), body);
     EXPECT_EQ(p->frameCnt, 7);
+}
+
+// A host that places the diver smaller or larger than drawn (the map's marker, the dress-up
+// preview, the name entry) sees it turn at that size: every pose keeps the figure's drawn width
+// and height in the same proportion as the figure drawn alone.
+TEST_F(PlayerMCTest, ADiverPlacedAtAScaleTurnsAtThatScale) {
+    struct Host {
+        const char* symbol;
+        const char* figure;
+        double scale;
+    };
+    const Host hosts[] = {{"WorldMapIconPlayerMC", "player", 0.26},
+                          {"KisekaePopBody", "playerMC", 1.15},
+                          {"FirstSetupPopBody", "player", 1.15}};
+    const std::pair<const char*, std::function<void(PlayerMC&)>> turns[] = {
+        {"front", [](PlayerMC& p) { p.changeVectorTaiki(); }},
+        {"left", [](PlayerMC& p) { p.changeVectorLeft(); }},
+        {"right", [](PlayerMC& p) { p.changeVectorRight(); }},
+        {"up", [](PlayerMC& p) { p.changeVectorUe(); }},
+        {"arms up", [](PlayerMC& p) { p.changeVectorUdeAge(); }},
+        {"warp", [](PlayerMC& p) { p.changeWarpMode(); }},
+        {"turn's side facing right", [](PlayerMC& p) {
+             p.changeKaiten1();
+             for (int f = 0; f < 7; ++f) p.animSyori();
+         }}};
+    for (const Host& h : hosts) {
+        SCOPED_TRACE(h.symbol);
+        auto host =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::Library::current().create(h.symbol));
+        ASSERT_NE(host, nullptr);
+        auto placed = std::dynamic_pointer_cast<PlayerMC>(host->childByName(h.figure));
+        ASSERT_NE(placed, nullptr);
+        auto alone = diver();
+        for (const auto& [name, turn] : turns) {
+            SCOPED_TRACE(name);
+            turn(*placed);
+            turn(*alone);
+            const rt::Rectangle drawn = placed->getBounds(host.get());
+            const rt::Rectangle own = alone->getBounds(alone.get());
+            ASSERT_GT(own.width, 0);
+            EXPECT_NEAR(drawn.width, own.width * h.scale, 0.5);
+            EXPECT_NEAR(drawn.height, own.height * h.scale, 0.5);
+            EXPECT_EQ(placed->scaleX() < 0, alone->scaleX() < 0) << "faces the same way";
+        }
+    }
 }
 
 }  // namespace
