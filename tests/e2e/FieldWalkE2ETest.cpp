@@ -185,6 +185,29 @@ TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
     EXPECT_EQ(layer.yubiPadMC->parent(), nullptr) << "no pad under the finger";
     w.h.step(20);
     shot("layer2-warp.png");
+    // The figures stretch as they fade; one turned meanwhile turns at the stretched size.
+    struct Stretch {
+        double wide, tall;
+    };
+    auto stretchOf = [](rt::DisplayObject* clip) {
+        const rt::Rectangle drawn = clip->getBounds(clip->parent()), own = clip->getBounds(clip);
+        return Stretch{drawn.width / own.width, drawn.height / own.height};
+    };
+    for (auto [clip, walker] :
+         {std::pair{field->playerMC, field->player}, std::pair{field->friendMC, field->companion}}) {
+        SCOPED_TRACE(clip->name());
+        const Stretch before = stretchOf(clip);
+        ASSERT_LT(before.wide, 0.95);
+        ASSERT_GT(before.tall, 1.05);
+        walker->changeVectorRight();
+        EXPECT_LT(clip->scaleX(), 0) << "faces right";
+        EXPECT_NEAR(stretchOf(clip).wide, before.wide, 0.01);
+        EXPECT_NEAR(stretchOf(clip).tall, before.tall, 0.01);
+        walker->changeVectorTaiki();
+        EXPECT_GT(clip->scaleX(), 0) << "faces front";
+        EXPECT_NEAR(stretchOf(clip).wide, before.wide, 0.01);
+        EXPECT_NEAR(stretchOf(clip).tall, before.tall, 0.01);
+    }
     for (int i = 0; i < 40 && !field->leaving(); ++i) w.h.step(1);
     ASSERT_TRUE(field->leaving());
     EXPECT_EQ(w.soundsPlayed("SE_warp"), warps + 1);
@@ -193,6 +216,18 @@ TEST_F(FieldWalkE2E, TheMagicCircleOfLayerTwoWarpsToTheLaboratory) {
     MainScene& lab = next();
     EXPECT_EQ(lab.currentFieldNo, 37);
     EXPECT_EQ(lab.urokoWarpFlg, 0);
+    // The laboratory's figures stand at their own size, whichever way they face.
+    auto* inLab = dynamic_cast<FIELD_BASE*>(lab.fieldMC.get());
+    ASSERT_NE(inLab, nullptr);
+    for (auto [clip, walker] :
+         {std::pair{inLab->playerMC, inLab->player}, std::pair{inLab->friendMC, inLab->companion}}) {
+        SCOPED_TRACE(clip->name());
+        for (auto turn : {&FieldWalker::changeVectorRight, &FieldWalker::changeVectorLeft}) {
+            (walker->*turn)();
+            EXPECT_NEAR(stretchOf(clip).wide, 1, 0.01);
+            EXPECT_NEAR(stretchOf(clip).tall, 1, 0.01);
+        }
+    }
 }
 
 TEST_F(FieldWalkE2E, AFreePipeWarpsInsideTheLayerAndALadderLeadsDown) {
