@@ -4,9 +4,9 @@
 // hides, the chests and the quest markers. Each figure class implements the interface of its
 // kind beside its display class; the field reaches them through its untyped lists by cast.
 
-// The diver (`PlayerMC`) and the companion (`FriendMC`) as the field steps and turns them.
-class FieldWalker {
-  public:
+// The pose steps (`moveFlg`) every figure has, walker or character: standing three ways, the
+// start, and swimming three ways; and the 24-count cycle their poses run on.
+struct FigureSteps {
     static constexpr int STEP_TAIKI = 0;
     static constexpr int STEP_YOKO_TAIKI = 1;
     static constexpr int STEP_UE_TAIKI = 2;
@@ -14,6 +14,17 @@ class FieldWalker {
     static constexpr int STEP_YOKO = 4;
     static constexpr int STEP_UE = 5;
     static constexpr int STEP_SHITA = 6;
+
+    static constexpr int ONE_ANIM_FRAME = 24;
+    static constexpr int ANIM_STEP_1 = 1;
+    static constexpr int ANIM_STEP_3 = 7;
+    static constexpr int ANIM_STEP_2 = 13;
+    static constexpr int ANIM_STEP_4 = 19;
+};
+
+// The diver (`PlayerMC`) and the companion (`FriendMC`) as the field steps and turns them.
+class FieldWalker : public FigureSteps {
+  public:
     static constexpr int STEP_WARP_MODE = 9991;
 
     virtual ~FieldWalker() = default;
@@ -48,6 +59,27 @@ void faceByCode(Figure* figure, int code) {
             break;
         case 4:
             figure->changeVectorLeft();
+            break;
+        default:
+            break;
+    }
+}
+
+// Sets a figure swimming by the same codes: up, sideways (right and left alike: the facing is
+// set apart) or toward the front; any other code keeps its step.
+template <class Figure>
+void swimByCode(Figure* figure, int code) {
+    if (!figure) return;
+    switch (code) {
+        case 1:
+            figure->moveStartUe();
+            break;
+        case 2:
+        case 4:
+            figure->moveStartYoko();
+            break;
+        case 3:
+            figure->moveStartShita();
             break;
         default:
             break;

@@ -5,7 +5,6 @@
 #include "Main.h"
 #include "Tables.h"
 #include "engine/assets/Library.h"
-#include "engine/core/Runtime.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -28,7 +27,6 @@ FriendMC::FriendMC() : FigureMC("FriendMC") {
     friend_ = layer ? layer->asContainer() : nullptr;
     if (!friend_) throw std::logic_error("FriendMC: the drawing has no _in.friend");
     friend_->removeChildren();
-    mobuAnimHelper = std::make_unique<MobuAnimHelper>(rt::Runtime::current().random(), root.fps);
     fetch(root.pro->statusManager.playerSoubiFriend, katugiByStory());
     newHolder();
 }
@@ -197,33 +195,6 @@ void FriendMC::turnStep() {
     }
 }
 
-void FriendMC::poseAtOnce() {
-    frameCnt = 0;
-    animSyori();
-}
-
-void FriendMC::moveStartFirst() {
-    gotoAndPlay(1);
-}
-
-void FriendMC::moveStartYoko() {
-    moveFlg = STEP_YOKO;
-    gotoAndStop(1);
-    poseAtOnce();
-}
-
-void FriendMC::moveStartUe() {
-    moveFlg = STEP_UE;
-    gotoAndStop(1);
-    poseAtOnce();
-}
-
-void FriendMC::moveStartShita() {
-    moveFlg = STEP_SHITA;
-    gotoAndStop(1);
-    poseAtOnce();
-}
-
 void FriendMC::moveStop() {
     if (moveFlg == STEP_YOKO) {
         moveFlg = STEP_YOKO_TAIKI;
@@ -239,72 +210,14 @@ void FriendMC::moveStop() {
     if (!isPlaying()) gotoAndPlay(1);
 }
 
-void FriendMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    beginAutoMove(moveHoukou, movePixcel);
+void FriendMC::autoMovePose(int kaoHoukou, int charaStat) {
     if (charaStat == MOTION_KOURA) {
         if (kaoHoukou >= HOUKOU_UE && kaoHoukou <= HOUKOU_HIDARI) changeKaitenMugen();
-    } else if (charaStat == MOTION_TACHI) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                changeVectorTaiki();
-                break;
-            case HOUKOU_HIDARI:
-                changeVectorLeft();
-                break;
-            case HOUKOU_UE:
-                changeVectorUe();
-                break;
-            case HOUKOU_MIGI:
-                changeVectorRight();
-                break;
-            default:
-                break;
-        }
-    } else if (charaStat == MOTION_OYOGI) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                moveStartShita();
-                break;
-            case HOUKOU_HIDARI:
-                changeVectorLeft();
-                moveStartYoko();
-                break;
-            case HOUKOU_UE:
-                moveStartUe();
-                break;
-            case HOUKOU_MIGI:
-                changeVectorRight();
-                moveStartYoko();
-                break;
-            default:
-                break;
-        }
+        return;
     }
-    mobuAnimHelper->setAnimMoveShitei(sharedSelf(), autoMoveStartPoint, autoMoveMokuhyouPoint, time);
-}
-
-void FriendMC::changeVectorTaiki() {
-    setMirror(1);
-    moveFlg = STEP_TAIKI;
-    poseAtOnce();
-}
-
-void FriendMC::changeVectorUe() {
-    setMirror(1);
-    moveFlg = STEP_UE_TAIKI;
-    poseAtOnce();
-}
-
-void FriendMC::changeVectorRight() {
-    setMirror(-1);
-    moveFlg = STEP_YOKO_TAIKI;
-    poseAtOnce();
-}
-
-void FriendMC::changeVectorLeft() {
-    setMirror(1);
-    moveFlg = STEP_YOKO_TAIKI;
-    poseAtOnce();
+    if (charaStat == MOTION_OYOGI && (kaoHoukou == HOUKOU_HIDARI || kaoHoukou == HOUKOU_MIGI))
+        faceByCode(this, kaoHoukou);
+    FigureMC::autoMovePose(kaoHoukou, charaStat);
 }
 
 void FriendMC::shellAtOnce(int step, int picture) {

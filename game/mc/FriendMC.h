@@ -8,41 +8,11 @@
 #include <string>
 
 #include "engine/display/Bitmap.h"
-#include "engine/geom/Geom.h"
-#include "field/FieldFigures.h"
-#include "lib/MobuAnimHelper.h"
 #include "mc/FigureMC.h"
+#include "mc/FigureSteps.h"
 
-namespace rt {
-class BitmapData;
-}
-
-// The field walks it as a FieldWalker.
-class FriendMC : public FigureMC, public FieldWalker {
+class FriendMC : public FigureMC, public TurtleFigureSteps {
   public:
-    using Bmp = std::shared_ptr<rt::BitmapData>;
-
-    static constexpr int STEP_TAIKI = 0;
-    static constexpr int STEP_YOKO_TAIKI = 1;
-    static constexpr int STEP_UE_TAIKI = 2;
-    static constexpr int STEP_START = 3;
-    static constexpr int STEP_YOKO = 4;
-    static constexpr int STEP_UE = 5;
-    static constexpr int STEP_SHITA = 6;
-    static constexpr int STEP_KOURA_TAIKI = 7;
-    static constexpr int STEP_KOURA_YOKO_TAIKI = 8;
-    static constexpr int STEP_KOURA_UE_TAIKI = 9;
-    static constexpr int STEP_UDE_AGE = 10;
-    static constexpr int STEP_KAITEN_POSE = 11;
-    static constexpr int STEP_KAITEN_1 = 12;
-    static constexpr int STEP_KAITEN_2 = 13;
-    static constexpr int STEP_KAITEN_3 = 14;
-    static constexpr int STEP_KAITEN_MUGEN = 15;
-    static constexpr int STEP_KAITEN_DRUM = 16;
-    static constexpr int STEP_KYORO_MUGEN = 17;
-    static constexpr int STEP_KAITEN_CLEAR = 18;
-    static constexpr int STEP_WARP_MODE = 9991;
-
     static constexpr int MOTION_KOURA = 3;
     // While the first occurred story event has this key, the turtle carries the treasure.
     static constexpr int KATUGI_EVENT_KEY = 109;
@@ -60,18 +30,9 @@ class FriendMC : public FigureMC, public FieldWalker {
     void reloadKisekae(int soubiNo, int katugiMode = 0);
     void setDefHoukou(const std::string& defHoukouTemp);
 
-    void moveStartFirst() override;
-    void moveStartYoko() override;
-    void moveStartUe() override;
-    void moveStartShita() override;
     // Lands on count 2, not 1: the picture on show stays until count 7 of the new step.
     void moveStop() override;
-    void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
 
-    void changeVectorTaiki() override;
-    void changeVectorUe() override;
-    void changeVectorRight() override;
-    void changeVectorLeft() override;
     void changeVectorKouraTaiki();
     void changeVectorKouraUe();
     void changeVectorKouraRight();
@@ -88,9 +49,6 @@ class FriendMC : public FigureMC, public FieldWalker {
     void changeKaitenMugen();
     void changeWarpMode();
 
-    int moveFlg = STEP_TAIKI;
-    int currentStep() const override { return moveFlg; }
-    void play_loop() override { FigureMC::play_loop(); }
     std::string defHoukou;
     std::array<Bmp, 14> bmpFriendVec{};
 
@@ -100,6 +58,10 @@ class FriendMC : public FigureMC, public FieldWalker {
     // Whether the pictures are the carrying set.
     bool katugi() const { return katugi_; }
 
+  protected:
+    // In its shell it spins on the spot; swimming sideways it faces the way first.
+    void autoMovePose(int kaoHoukou, int charaStat) override;
+
   private:
     enum class View { Front, Side, Back, SideMirrored };
 
@@ -107,7 +69,6 @@ class FriendMC : public FigureMC, public FieldWalker {
     bool katugiByStory() const;
     void newHolder();
     void show(int picture);
-    void poseAtOnce();
     void cyclicPose();
     void turnStep();
     void view(View v);

@@ -6,7 +6,6 @@
 
 #include "Main.h"
 #include "engine/assets/Library.h"
-#include "engine/core/Runtime.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -55,7 +54,6 @@ rt::DisplayObjectContainer* layer(rt::DisplayObjectContainer& parent, const char
 }  // namespace
 
 PlayerMC::PlayerMC() : FigureMC("PlayerMC") {
-    Main& root = Main::root();
     in_ = layer(*this, "_in");
     head_ = layer(*in_, "head");
     body_ = layer(*in_, "body");
@@ -68,8 +66,6 @@ PlayerMC::PlayerMC() : FigureMC("PlayerMC") {
     }
 
     for (auto* l : {head_, body_, body2_, mori_}) l->removeChildren();
-
-    mobuAnimHelper = std::make_unique<MobuAnimHelper>(rt::Runtime::current().random(), root.fps);
 
     reloadKisekae();
 
@@ -404,15 +400,6 @@ void PlayerMC::placeMori(double x, double y, double rotation) {
     mori_->setRotation(rotation);
 }
 
-void PlayerMC::poseAtOnce() {
-    frameCnt = 0;
-    animSyori();
-}
-
-void PlayerMC::moveStartFirst() {
-    gotoAndPlay(1);
-}
-
 void PlayerMC::moveStartYoko() {
     moveFlg = STEP_YOKO;
     gotoAndStop(1);
@@ -424,12 +411,6 @@ void PlayerMC::moveStartUe() {
     moveFlg = STEP_UE;
     gotoAndStop(1);
     body2AboveHead();
-    poseAtOnce();
-}
-
-void PlayerMC::moveStartShita() {
-    moveFlg = STEP_SHITA;
-    gotoAndStop(1);
     poseAtOnce();
 }
 
@@ -445,68 +426,6 @@ void PlayerMC::moveStop() {
         poseAtOnce();
     }
     if (!isPlaying()) gotoAndPlay(1);
-}
-
-void PlayerMC::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    beginAutoMove(moveHoukou, movePixcel);
-    if (charaStat == MOTION_TACHI) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                changeVectorTaiki();
-                break;
-            case HOUKOU_HIDARI:
-                changeVectorLeft();
-                break;
-            case HOUKOU_UE:
-                changeVectorUe();
-                break;
-            case HOUKOU_MIGI:
-                changeVectorRight();
-                break;
-            default:
-                break;
-        }
-    } else if (charaStat == MOTION_OYOGI) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                moveStartShita();
-                break;
-            case HOUKOU_HIDARI:
-            case HOUKOU_MIGI:
-                moveStartYoko();
-                break;
-            case HOUKOU_UE:
-                moveStartUe();
-                break;
-            default:
-                break;
-        }
-    }
-    mobuAnimHelper->setAnimMoveShitei(sharedSelf(), autoMoveStartPoint, autoMoveMokuhyouPoint, time);
-}
-
-void PlayerMC::changeVectorTaiki() {
-    setMirror(1);
-    moveFlg = STEP_TAIKI;
-    poseAtOnce();
-}
-
-void PlayerMC::changeVectorUe() {
-    setMirror(1);
-    moveFlg = STEP_UE_TAIKI;
-    poseAtOnce();
-}
-
-void PlayerMC::changeVectorRight() {
-    setMirror(-1);
-    moveFlg = STEP_YOKO_TAIKI;
-    poseAtOnce();
-}
-
-void PlayerMC::changeVectorLeft() {
-    setMirror(1);
-    moveFlg = STEP_YOKO_TAIKI;
-    poseAtOnce();
 }
 
 void PlayerMC::changeVectorUdeAge() {

@@ -9,42 +9,15 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
-#include "engine/geom/Geom.h"
-#include "field/FieldFigures.h"
-#include "lib/MobuAnimHelper.h"
 #include "mc/FigureMC.h"
+#include "mc/FigureSteps.h"
 
-namespace rt {
-class BitmapData;
-}
-
-// The field walks it as a FieldWalker.
-class PlayerMC : public FigureMC, public FieldWalker {
+class PlayerMC : public FigureMC, public HumanFigureSteps {
   public:
-    using Bmp = std::shared_ptr<rt::BitmapData>;
-
-    static constexpr int STEP_TAIKI = 0;
-    static constexpr int STEP_YOKO_TAIKI = 1;
-    static constexpr int STEP_UE_TAIKI = 2;
-    static constexpr int STEP_START = 3;
-    static constexpr int STEP_YOKO = 4;
-    static constexpr int STEP_UE = 5;
-    static constexpr int STEP_SHITA = 6;
-    static constexpr int STEP_UDE_AGE = 7;
-    static constexpr int STEP_KAITEN_CHANGE = 8;
-    static constexpr int STEP_KAITEN_POSE = 9;
-    static constexpr int STEP_KAITEN_1 = 10;
-    static constexpr int STEP_KAITEN_2 = 11;
-    static constexpr int STEP_KAITEN_3 = 12;
-    static constexpr int STEP_KAITEN_MUGEN = 13;
-    static constexpr int STEP_KAITEN_DRUM = 14;
-    static constexpr int STEP_KYORO_MUGEN = 15;
-    static constexpr int STEP_KAITEN_CLEAR = 16;
     static constexpr int STEP_ATTACK_TAIKI = 17;
     static constexpr int STEP_ATTACK_MIGI = 18;
     static constexpr int STEP_ATTACK_HIDARI = 19;
     static constexpr int STEP_ATTACK_UE = 20;
-    static constexpr int STEP_WARP_MODE = 9991;
 
     static constexpr int ATTACK_FRAME_MAX = 7;
 
@@ -64,17 +37,11 @@ class PlayerMC : public FigureMC, public FieldWalker {
 
     void animSyori() override;
 
-    void moveStartFirst() override;
+    // Sideways the second body layer goes beneath the head, upwards above it.
     void moveStartYoko() override;
     void moveStartUe() override;
-    void moveStartShita() override;
     void moveStop() override;
-    void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
 
-    void changeVectorTaiki() override;
-    void changeVectorUe() override;
-    void changeVectorRight() override;
-    void changeVectorLeft() override;
     void changeVectorUdeAge();
     void changeVectorAttackTaiki();
     void changeVectorAttackUe();
@@ -102,9 +69,6 @@ class PlayerMC : public FigureMC, public FieldWalker {
     // current step next sets a pose.
     void reloadKisekae();
 
-    int moveFlg = STEP_TAIKI;
-    int currentStep() const override { return moveFlg; }
-    void play_loop() override { FigureMC::play_loop(); }
     int taoreFlg = 0;
     int attackFlg = 0;
     int standbySoubiHeadNo = 0;
@@ -129,8 +93,6 @@ class PlayerMC : public FigureMC, public FieldWalker {
   private:
     enum class Turn { F, L, B, R, F2, A };
 
-    // Frame counter to 0, then one pose step: the new step's count-1 pose shows at once.
-    void poseAtOnce();
     void startTurn(int step);
     void cyclicPose(int count);
     void turnStep();
