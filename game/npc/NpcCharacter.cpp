@@ -1,10 +1,13 @@
 #include "npc/NpcCharacter.h"
 
+#include <cmath>
+
 #include "Main.h"
 #include "Tables.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
 #include "lib/Pro.h"
+#include "lib/StatusManager.h"
 
 int NpcCharacter::charaNoOfName(std::string_view instanceName) {
     if (instanceName.size() <= 10) return 0;
@@ -42,6 +45,55 @@ void NpcCharacter::changeDefHoukou() {
         changeVectorUe();
     else if (defHoukou == TAG_HOUKOU_RIGHT)
         changeVectorRight();
+}
+
+void NpcCharacter::placeOnTile() {
+    const rt::DisplayObject& self = figure();
+    charaNo = charaNoOfName(self.name());
+    xIndex = static_cast<int>(std::ceil(self.x() / StatusManager::HAIKEI_WIDTH));
+    yIndex = static_cast<int>(std::ceil(self.y() / StatusManager::HAIKEI_HEIGHT));
+}
+
+void NpcCharacter::setStop(int kaiwaChuFlg) {
+    if (kaiwaChuFlg == 1) return;
+    stopFlg_ = 1;
+    stopAnimTemp = moveFlg;
+}
+
+void NpcCharacter::setMove(int kaiwaChuFlg) {
+    stopFlg_ = 0;
+    if (kaiwaChuFlg == 0 && stopAnimTemp >= 0) moveFlg = stopAnimTemp;
+}
+
+bool NpcCharacter::stepMotion() {
+    const bool jumping = mobuAnimHelper && mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_JUMP;
+    if (!mobuAnimHelper || !(kaiwaChuMoveFlg == 1 || stopFlg_ != 1 || jumping)) return false;
+    mobuAnimHelper->play_loop();
+    return true;
+}
+
+void NpcCharacter::play_loop() {
+    stepMotion();
+    checkArrival();
+    animSyori();
+}
+
+void NpcCharacter::setPropertyInfo(int index) {
+    copyRow(index);
+}
+
+void NpcCharacter::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
+    beginAutoMove(moveHoukou, movePixcel);
+    autoMovePose(kaoHoukou, charaStat);
+    runAutoMove(time);
+    setMoveItiziSyori();
+}
+
+void NpcCharacter::autoMovePose(int kaoHoukou, int charaStat) {
+    if (charaStat == MOTION_TACHI)
+        faceByCode(this, kaoHoukou);
+    else if (charaStat == MOTION_OYOGI)
+        swimByCode(this, kaoHoukou);
 }
 
 void NpcCharacter::setMoveItiziSyori() {

@@ -15,7 +15,7 @@ namespace rt {
 class DisplayObject;
 }
 
-class NpcCharacter : public FieldCharacter, public FieldPlaced {
+class NpcCharacter : public FieldCharacter, public FieldPlaced, public FigureSteps {
   public:
     // Kinds of figure (`npcStatus`).
     static constexpr int NPC_MOBU = 1;
@@ -58,9 +58,16 @@ class NpcCharacter : public FieldCharacter, public FieldPlaced {
     bool hideTargetFlg() const override { return hideTargetFlg_; }
     void setTarget() override {}
     void endTarget() override {}
+    // Outside a conversation (0) setStop halts the wander and keeps the step, setMove lifts the
+    // halt and takes the kept step back.
+    void setStop(int kaiwaChuFlg = 0) override;
+    void setMove(int kaiwaChuFlg = 0) override;
+    // One frame: the motion helper's step by the hold rule, the end of a scripted move, the pose.
+    void play_loop() override;
 
     // ---- What the three shapes share by name ----
-    virtual void setPropertyInfo(int index) = 0;
+    // Copies the row of the field character table.
+    virtual void setPropertyInfo(int index);
     virtual void animSyori() = 0;
     virtual void changeDefHoukou();
     virtual void setDefHoukou(std::string_view defHoukouTemp);
@@ -70,7 +77,9 @@ class NpcCharacter : public FieldCharacter, public FieldPlaced {
     virtual void moveStartUe() = 0;
     virtual void moveStartShita() = 0;
     virtual void moveStop() = 0;
-    virtual void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) = 0;
+    // A scripted straight move of movePixcel toward moveHoukou over `time` frames, in the pose
+    // kaoHoukou and charaStat ask for; it lifts a hold for the move.
+    virtual void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time);
     virtual void nonDisp(bool temp);
     virtual void nonHurimuki(bool temp) { nonHurimukiFlg = temp; }
     virtual void nonStop(bool temp);
@@ -144,6 +153,13 @@ class NpcCharacter : public FieldCharacter, public FieldPlaced {
     int charactetTaoreteiru = 0;
 
   protected:
+    // The character number from the instance name and the tile from the placed position.
+    void placeOnTile();
+    // One step of the motion helper while the character is free, in a scripted move during a
+    // conversation, or in a hop; true when it stepped.
+    virtual bool stepMotion();
+    // The pose of a scripted move: standing faces by kaoHoukou, swimming swims by it.
+    virtual void autoMovePose(int kaoHoukou, int charaStat);
     // The columns every shape copies, with kind 2 made passable.
     void copyRow(int index);
     // The start and target of a scripted move toward moveHoukou; scale set for left and right.

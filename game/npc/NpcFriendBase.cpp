@@ -1,21 +1,12 @@
 #include "npc/NpcFriendBase.h"
 
-#include <cmath>
-
 #include "Main.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/SoundMaster.h"
-#include "lib/StatusManager.h"
 
-NpcFriendBase::NpcFriendBase(std::string_view symbolName) : rt::MovieClip(symbolName) {
+NpcFriendBase::NpcFriendBase(std::string_view symbolName) : NpcFriendClip(symbolName) {
     npcStatus = NPC_FRIEND;
     friendNo = spriteNoOfClassName(symbolName);
-}
-
-void NpcFriendBase::placedInField() {
-    charaNo = charaNoOfName(name());
-    xIndex = static_cast<int>(std::ceil(x() / StatusManager::HAIKEI_WIDTH));
-    yIndex = static_cast<int>(std::ceil(y() / StatusManager::HAIKEI_HEIGHT));
 }
 
 void NpcFriendBase::setElement(rt::DisplayObjectContainer* friendMCTemp, int friendSyubetu) {
@@ -47,7 +38,7 @@ void NpcFriendBase::showSlot(int slot) {
 }
 
 void NpcFriendBase::animSyori() {
-    if (++frameCnt > 24) frameCnt = 1;
+    if (++frameCnt > ONE_ANIM_FRAME) frameCnt = 1;
     int first = 0;
     switch (moveFlg) {
         case STEP_TAIKI:
@@ -76,11 +67,11 @@ void NpcFriendBase::animSyori() {
         default:
             return;
     }
-    if (frameCnt == 1 || frameCnt == 13)
+    if (frameCnt == ANIM_STEP_1 || frameCnt == ANIM_STEP_2)
         showSlot(first);
-    else if (frameCnt == 7)
+    else if (frameCnt == ANIM_STEP_3)
         showSlot(first + 1);
-    else if (frameCnt == 19)
+    else if (frameCnt == ANIM_STEP_4)
         showSlot(first + 2);
 }
 
@@ -135,27 +126,6 @@ void NpcFriendBase::turnStep() {
     }
 }
 
-void NpcFriendBase::face(int state) {
-    moveFlg = state;
-    frameCnt = 0;
-    animSyori();
-}
-
-void NpcFriendBase::changeVectorTaiki() {
-    face(STEP_TAIKI);
-}
-void NpcFriendBase::changeVectorUe() {
-    face(STEP_UE_TAIKI);
-}
-void NpcFriendBase::changeVectorRight() {
-    setScaleX(-1);
-    face(STEP_YOKO_TAIKI);
-}
-void NpcFriendBase::changeVectorLeft() {
-    setScaleX(1);
-    face(STEP_YOKO_TAIKI);
-}
-
 void NpcFriendBase::held(int state, int slot) {
     moveFlg = state;
     showSlot(slot);
@@ -208,91 +178,25 @@ void NpcFriendBase::changeKaiten3() {
     startTurn(STEP_KAITEN_3, false);
 }
 
-void NpcFriendBase::setStop(int kaiwaChuFlg) {
-    if (kaiwaChuFlg == 1) return;
-    stopFlg_ = 1;
-    stopAnimTemp = moveFlg;
-}
-
-void NpcFriendBase::setMove(int kaiwaChuFlg) {
-    stopFlg_ = 0;
-    if (kaiwaChuFlg == 0 && stopAnimTemp >= 0) moveFlg = stopAnimTemp;
-}
-
-void NpcFriendBase::stepMotion() {
-    const bool jumping = mobuAnimHelper && mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_JUMP;
-    if (mobuAnimHelper && (kaiwaChuMoveFlg == 1 || stopFlg_ != 1 || jumping)) mobuAnimHelper->play_loop();
-}
-
-void NpcFriendBase::play_loop() {
-    stepMotion();
-    checkArrival();
-    animSyori();
-}
-
-void NpcFriendBase::moveStartFirst() {
-    gotoAndPlay(1);
-}
-
-void NpcFriendBase::moveStartYoko() {
-    gotoAndStop(1);
-    face(STEP_YOKO);
-}
-void NpcFriendBase::moveStartUe() {
-    gotoAndStop(1);
-    face(STEP_UE);
-}
-void NpcFriendBase::moveStartShita() {
-    gotoAndStop(1);
-    face(STEP_SHITA);
-}
-
-void NpcFriendBase::moveStop() {
-    if (moveFlg == STEP_UE) {
-        moveFlg = STEP_UE_TAIKI;
-    } else {
-        moveFlg = moveFlg == STEP_YOKO ? STEP_YOKO_TAIKI : STEP_TAIKI;
-        frameCnt = 1;
-        animSyori();
+void NpcFriendBase::autoMovePose(int kaoHoukou, int charaStat) {
+    if (charaStat != MOTION_KOURA) {
+        NpcCharacter::autoMovePose(kaoHoukou, charaStat);
+        return;
     }
-    if (!isPlaying()) gotoAndPlay(1);
-}
-
-void NpcFriendBase::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    beginAutoMove(moveHoukou, movePixcel);
-    auto pose = [&](void (NpcFriendBase::*stand)(), void (NpcFriendBase::*swim)(),
-                    void (NpcFriendBase::*shell)()) {
-        if (charaStat == MOTION_TACHI)
-            (this->*stand)();
-        else if (charaStat == MOTION_OYOGI)
-            (this->*swim)();
-        else if (charaStat == MOTION_KOURA)
-            (this->*shell)();
-    };
     switch (kaoHoukou) {
         case HOUKOU_TEMAE:
-            pose(&NpcFriendBase::changeVectorTaiki, &NpcFriendBase::moveStartShita,
-                 &NpcFriendBase::changeVectorKouraTaiki);
+            changeVectorKouraTaiki();
             break;
         case HOUKOU_HIDARI:
-            pose(&NpcFriendBase::changeVectorLeft, &NpcFriendBase::moveStartYoko,
-                 &NpcFriendBase::changeVectorKouraLeft);
+            changeVectorKouraLeft();
             break;
         case HOUKOU_UE:
-            pose(&NpcFriendBase::changeVectorUe, &NpcFriendBase::moveStartUe,
-                 &NpcFriendBase::changeVectorKouraUe);
+            changeVectorKouraUe();
             break;
         case HOUKOU_MIGI:
-            pose(&NpcFriendBase::changeVectorRight, &NpcFriendBase::moveStartYoko,
-                 &NpcFriendBase::changeVectorKouraRight);
+            changeVectorKouraRight();
             break;
         default:
             break;
     }
-    runAutoMove(time);
-    setMoveItiziSyori();
-}
-
-void NpcFriendBase::setPropertyInfo(int index) {
-    copyRow(index);
 }

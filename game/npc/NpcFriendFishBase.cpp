@@ -1,6 +1,5 @@
 #include "npc/NpcFriendFishBase.h"
 
-#include <cmath>
 #include <string>
 
 #include "Main.h"
@@ -9,9 +8,8 @@
 #include "engine/core/Log.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
-#include "lib/StatusManager.h"
 
-NpcFriendFishBase::NpcFriendFishBase(std::string_view symbolName) : rt::MovieClip(symbolName) {
+NpcFriendFishBase::NpcFriendFishBase(std::string_view symbolName) : NpcFriendClip(symbolName) {
     npcStatus = NPC_FRIEND_FISH;
     auto& lib = rt::Library::current();
     if (lib.hasSymbol("ScopeDispMC") || rt::ClassRegistry::instance().find("ScopeDispMC"))
@@ -24,9 +22,7 @@ NpcFriendFishBase::NpcFriendFishBase(std::string_view symbolName) : rt::MovieCli
 }
 
 void NpcFriendFishBase::placedInField() {
-    charaNo = charaNoOfName(name());
-    xIndex = static_cast<int>(std::ceil(x() / StatusManager::HAIKEI_WIDTH));
-    yIndex = static_cast<int>(std::ceil(y() / StatusManager::HAIKEI_HEIGHT));
+    NpcFriendClip::placedInField();
     setDefHoukou(Main::root().pro->dataTables.getFieldCharacterDataDefHoukou(charaNo));
 }
 
@@ -79,103 +75,6 @@ void NpcFriendFishBase::animSyori() {
         placeEye(komaCnt + 1);
     }
     if (++komaCnt >= komaNum) komaCnt = 0;
-}
-
-void NpcFriendFishBase::face(int state) {
-    moveFlg = state;
-    frameCnt = 0;
-    animSyori();
-}
-
-void NpcFriendFishBase::changeVectorTaiki() {
-    face(STEP_TAIKI);
-}
-void NpcFriendFishBase::changeVectorUe() {
-    face(STEP_UE_TAIKI);
-}
-void NpcFriendFishBase::changeVectorRight() {
-    setScaleX(-1);
-    face(STEP_YOKO_TAIKI);
-}
-void NpcFriendFishBase::changeVectorLeft() {
-    setScaleX(1);
-    face(STEP_YOKO_TAIKI);
-}
-
-void NpcFriendFishBase::setStop(int kaiwaChuFlg) {
-    if (kaiwaChuFlg == 1) return;
-    stopFlg_ = 1;
-    stopAnimTemp = moveFlg;
-}
-
-void NpcFriendFishBase::setMove(int kaiwaChuFlg) {
-    stopFlg_ = 0;
-    if (kaiwaChuFlg == 0 && stopAnimTemp >= 0) moveFlg = stopAnimTemp;
-}
-
-void NpcFriendFishBase::play_loop() {
-    const bool jumping = mobuAnimHelper && mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_JUMP;
-    if (mobuAnimHelper && (kaiwaChuMoveFlg == 1 || stopFlg_ != 1 || jumping)) mobuAnimHelper->play_loop();
-    checkArrival();
-    animSyori();
-}
-
-void NpcFriendFishBase::moveStartFirst() {
-    gotoAndPlay(1);
-}
-
-void NpcFriendFishBase::moveStartYoko() {
-    gotoAndStop(1);
-    face(STEP_YOKO);
-}
-void NpcFriendFishBase::moveStartUe() {
-    gotoAndStop(1);
-    face(STEP_UE);
-}
-void NpcFriendFishBase::moveStartShita() {
-    gotoAndStop(1);
-    face(STEP_SHITA);
-}
-
-void NpcFriendFishBase::moveStop() {
-    if (moveFlg == STEP_UE) {
-        moveFlg = STEP_UE_TAIKI;
-    } else {
-        moveFlg = moveFlg == STEP_YOKO ? STEP_YOKO_TAIKI : STEP_TAIKI;
-        frameCnt = 1;
-        animSyori();
-    }
-    if (!isPlaying()) gotoAndPlay(1);
-}
-
-void NpcFriendFishBase::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel,
-                                    int time) {
-    beginAutoMove(moveHoukou, movePixcel);
-    const bool standing = charaStat == MOTION_TACHI;
-    if (standing || charaStat == MOTION_OYOGI) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                standing ? changeVectorTaiki() : moveStartShita();
-                break;
-            case HOUKOU_HIDARI:
-                standing ? changeVectorLeft() : moveStartYoko();
-                break;
-            case HOUKOU_UE:
-                standing ? changeVectorUe() : moveStartUe();
-                break;
-            case HOUKOU_MIGI:
-                standing ? changeVectorRight() : moveStartYoko();
-                break;
-            default:
-                break;
-        }
-    }
-    runAutoMove(time);
-    setMoveItiziSyori();
-}
-
-void NpcFriendFishBase::setPropertyInfo(int index) {
-    copyRow(index);
 }
 
 void NpcFriendFishBase::setTarget() {

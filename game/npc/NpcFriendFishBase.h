@@ -9,43 +9,19 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
-#include "npc/NpcCharacter.h"
+#include "npc/NpcFriendClip.h"
 
-class NpcFriendFishBase : public rt::MovieClip, public NpcCharacter {
+class NpcFriendFishBase : public NpcFriendClip {
   public:
-    using Bmp = std::shared_ptr<rt::BitmapData>;
-
-    static constexpr int STEP_TAIKI = 0;
-    static constexpr int STEP_YOKO_TAIKI = 1;
-    static constexpr int STEP_UE_TAIKI = 2;
-    static constexpr int STEP_START = 3;
-    static constexpr int STEP_YOKO = 4;
-    static constexpr int STEP_UE = 5;
-    static constexpr int STEP_SHITA = 6;
     static constexpr int FALLEN_GOD_KEY = 9996;
 
     explicit NpcFriendFishBase(std::string_view symbolName);
 
-    rt::DisplayObject& figure() override { return *this; }
+    // Also turns to the facing of its row.
     void placedInField() override;
 
     void setElement(int fishNoTemp, rt::DisplayObjectContainer* friendMCTemp, int uogamiYamiochiFlgTemp = 0);
-    void setStop(int kaiwaChuFlg = 0) override;
-    void setMove(int kaiwaChuFlg = 0) override;
-    void play_loop() override;
-    void moveStartFirst() override;
-    void moveStartYoko() override;
-    void moveStartUe() override;
-    void moveStartShita() override;
-    void moveStop() override;
-    void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) override;
-    void changeVectorTaiki() override;
-    void changeVectorUe() override;
-    void changeVectorRight() override;
-    void changeVectorLeft() override;
     void animSyori() override;
-    void setPropertyInfo(int index) override;
     void setTarget() override;
     void endTarget() override;
     void resetFish(int fishNoTemp) override;
@@ -63,13 +39,8 @@ class NpcFriendFishBase : public rt::MovieClip, public NpcCharacter {
     std::optional<rt::ColorTransform> currentColorTransform = rt::ColorTransform{};
     std::shared_ptr<rt::DisplayObject> fishEyeMC;
     std::shared_ptr<rt::DisplayObject> scopeDispMC;
-    std::shared_ptr<rt::Bitmap> friendBmp;
-    rt::DisplayObjectContainer* friendMC() const { return friend_; }
 
   private:
     void fillStrip();
-    void face(int state);
     void placeEye(int frame);
-
-    rt::DisplayObjectContainer* friend_ = nullptr;
 };

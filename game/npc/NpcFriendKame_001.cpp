@@ -10,6 +10,8 @@ NpcFriendKame_001::NpcFriendKame_001() : NpcFriendBase("NpcFriendKame_001") {
     nameStr = "カメきち";
 }
 
-void NpcFriendKame_001::stepMotion() {
-    if (mobuAnimHelper && (kaiwaChuMoveFlg == 1 || stopFlg_ != 1)) mobuAnimHelper->play_loop();
+bool NpcFriendKame_001::stepMotion() {
+    if (!mobuAnimHelper || !(kaiwaChuMoveFlg == 1 || stopFlg_ != 1)) return false;
+    mobuAnimHelper->play_loop();
+    return true;
 }

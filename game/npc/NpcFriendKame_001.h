@@ -7,5 +7,6 @@ class NpcFriendKame_001 : public NpcFriendBase {
     NpcFriendKame_001();
 
   protected:
-    void stepMotion() override;
+    // The turtle pauses its hops while held.
+    bool stepMotion() override;
 };

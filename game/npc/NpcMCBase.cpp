@@ -1,6 +1,5 @@
 #include "npc/NpcMCBase.h"
 
-#include <cmath>
 #include <string>
 
 #include "Main.h"
@@ -41,9 +40,7 @@ void NpcMCBase::setUpElement() {
 }
 
 void NpcMCBase::placedInField() {
-    charaNo = charaNoOfName(name());
-    xIndex = static_cast<int>(std::ceil(x() / SM::HAIKEI_WIDTH));
-    yIndex = static_cast<int>(std::ceil(y() / SM::HAIKEI_HEIGHT));
+    placeOnTile();
     moriNo = charaNo <= 0 ? -1 : Main::root().pro->dataTables.getFieldCharacterDataMori(charaNo);
     setUpElement();
     if (changeNameFlg == 1) nameReload();
@@ -156,23 +153,8 @@ void NpcMCBase::changeElement(int headNoTemp, int bodyNoTemp, rt::DisplayObjectC
     if (mori && charactetTaoreteiru > 0) mori->setAlpha(0);
 }
 
-void NpcMCBase::setStop(int kaiwaChuFlg) {
-    if (kaiwaChuFlg == 1) return;
-    stopFlg_ = 1;
-    stopAnimTemp = moveFlg;
-}
-
-void NpcMCBase::setMove(int kaiwaChuFlg) {
-    stopFlg_ = 0;
-    if (kaiwaChuFlg == 0 && stopAnimTemp >= 0) moveFlg = stopAnimTemp;
-}
-
 void NpcMCBase::play_loop() {
-    const bool jumping = mobuAnimHelper && mobuAnimHelper->setAnimNo == MobuAnimHelper::ANIM_JUMP;
-    if (mobuAnimHelper && (kaiwaChuMoveFlg == 1 || stopFlg_ != 1 || jumping)) {
-        mobuAnimHelper->play_loop();
-        checkArrival();
-    }
+    if (stepMotion()) checkArrival();
     animSyori();
 }
 
@@ -205,32 +187,6 @@ void NpcMCBase::moveStop() {
     }
     frameCnt = 0;
     animSyori();
-}
-
-void NpcMCBase::setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) {
-    beginAutoMove(moveHoukou, movePixcel);
-    const bool standing = charaStat == MOTION_TACHI;
-    const bool swimming = charaStat == MOTION_OYOGI;
-    if (standing || swimming) {
-        switch (kaoHoukou) {
-            case HOUKOU_TEMAE:
-                standing ? changeVectorTaiki() : moveStartShita();
-                break;
-            case HOUKOU_HIDARI:
-                standing ? changeVectorLeft() : moveStartYoko();
-                break;
-            case HOUKOU_UE:
-                standing ? changeVectorUe() : moveStartUe();
-                break;
-            case HOUKOU_MIGI:
-                standing ? changeVectorRight() : moveStartYoko();
-                break;
-            default:
-                break;
-        }
-    }
-    runAutoMove(time);
-    setMoveItiziSyori();
 }
 
 void NpcMCBase::setDefAnimationRandom(int maxRadiusTemp) {

@@ -15,39 +15,17 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/MovieClip.h"
+#include "mc/FigureSteps.h"
 #include "npc/NpcCharacter.h"
 
 namespace rt {
 class BitmapData;
 }
 
-class NpcMCBase : public rt::MovieClip, public NpcCharacter {
+class NpcMCBase : public rt::MovieClip, public NpcCharacter, public HumanFigureSteps {
   public:
     using Bmp = std::shared_ptr<rt::BitmapData>;
 
-    static constexpr int STEP_TAIKI = 0;
-    static constexpr int STEP_YOKO_TAIKI = 1;
-    static constexpr int STEP_UE_TAIKI = 2;
-    static constexpr int STEP_START = 3;
-    static constexpr int STEP_YOKO = 4;
-    static constexpr int STEP_UE = 5;
-    static constexpr int STEP_SHITA = 6;
-    static constexpr int STEP_UDE_AGE = 7;
-    static constexpr int STEP_KAITEN_CHANGE = 8;
-    static constexpr int STEP_KAITEN_POSE = 9;
-    static constexpr int STEP_KAITEN_1 = 10;
-    static constexpr int STEP_KAITEN_2 = 11;
-    static constexpr int STEP_KAITEN_3 = 12;
-    static constexpr int STEP_KAITEN_MUGEN = 13;
-    static constexpr int STEP_KAITEN_DRUM = 14;
-    static constexpr int STEP_KYORO_MUGEN = 15;
-    static constexpr int STEP_KAITEN_CLEAR = 16;
-
-    static constexpr int ONE_ANIM_FRAME = 24;
-    static constexpr int ANIM_STEP_1 = 1;
-    static constexpr int ANIM_STEP_3 = 7;
-    static constexpr int ANIM_STEP_2 = 13;
-    static constexpr int ANIM_STEP_4 = 19;
     static constexpr int PLAYER_BMP_HEAD_BUNKAI_MAX = 3;
     static constexpr int PLAYER_BMP_BODY_BUNKAI_MAX = 16;
 
@@ -68,14 +46,12 @@ class NpcMCBase : public rt::MovieClip, public NpcCharacter {
                        rt::DisplayObjectContainer* bodyMCTemp, int moriNoTemp = -1,
                        rt::DisplayObjectContainer* moriMCTemp = nullptr, int npcMode = NPC_MOBU);
 
-    void setStop(int kaiwaChuFlg = 0) override;
-    void setMove(int kaiwaChuFlg = 0) override;
+    // The end of a scripted move is looked for only in a frame the motion helper stepped.
     void play_loop() override;
     void moveStartYoko() override;
     void moveStartUe() override;
     void moveStartShita() override;
     void moveStop() override;
-    void setAutoMove(int moveHoukou, int kaoHoukou, int charaStat, double movePixcel, int time) override;
 
     void animSyori() override;
     void changeVectorTaiki() override;
