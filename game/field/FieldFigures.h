@@ -3,6 +3,7 @@
 // diver and the companion, the characters (three bases without a common one), things the story
 // hides, the chests and the quest markers. Each figure class implements the interface of its
 // kind beside its display class; the field reaches them through its untyped lists by cast.
+#include <string_view>
 
 // The pose steps (`moveFlg`) every figure has, walker or character: standing three ways, the
 // start, and swimming three ways; and the 24-count cycle their poses run on.
@@ -63,6 +64,16 @@ void faceByCode(Figure* figure, int code) {
         default:
             break;
     }
+}
+
+// The facing code of a facing tag of the tables: "back" 1, "right" 2, "front" 3, "left" 4;
+// 0, which keeps the facing, for any other.
+constexpr int facingCodeOfTag(std::string_view tag) {
+    if (tag == "back") return 1;
+    if (tag == "right") return 2;
+    if (tag == "front") return 3;
+    if (tag == "left") return 4;
+    return 0;
 }
 
 // Sets a figure swimming by the same codes: up, sideways (right and left alike: the facing is

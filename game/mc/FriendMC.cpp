@@ -63,14 +63,7 @@ void FriendMC::reloadKisekae(int soubiNo, int katugiMode) {
 
 void FriendMC::setDefHoukou(const std::string& defHoukouTemp) {
     defHoukou = defHoukouTemp;
-    if (defHoukou == TAG_HOUKOU_FRONT)
-        changeVectorTaiki();
-    else if (defHoukou == TAG_HOUKOU_LEFT)
-        changeVectorLeft();
-    else if (defHoukou == TAG_HOUKOU_BACK)
-        changeVectorUe();
-    else if (defHoukou == TAG_HOUKOU_RIGHT)
-        changeVectorRight();
+    faceByCode(this, facingCodeOfTag(defHoukou));
 }
 
 void FriendMC::animSyori() {

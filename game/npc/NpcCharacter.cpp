@@ -37,14 +37,7 @@ void NpcCharacter::setDefHoukou(std::string_view defHoukouTemp) {
 }
 
 void NpcCharacter::changeDefHoukou() {
-    if (defHoukou == TAG_HOUKOU_FRONT)
-        changeVectorTaiki();
-    else if (defHoukou == TAG_HOUKOU_LEFT)
-        changeVectorLeft();
-    else if (defHoukou == TAG_HOUKOU_BACK)
-        changeVectorUe();
-    else if (defHoukou == TAG_HOUKOU_RIGHT)
-        changeVectorRight();
+    faceByCode(this, facingCodeOfTag(defHoukou));
 }
 
 void NpcCharacter::placeOnTile() {
