@@ -11,6 +11,8 @@ namespace rt {
 
 struct Calendar::Impl {
     std::unique_ptr<icu::Calendar> cal;
+    // The calendar of the zone, made when first needed.
+    icu::Calendar& of(const std::string& zoneId);
 };
 
 namespace {
@@ -32,15 +34,13 @@ std::unique_ptr<icu::Calendar> makeCalendar(const std::string& zoneId) {
 }
 }  // namespace
 
-Calendar::Calendar(std::string timeZoneId) : zoneId_(std::move(timeZoneId)), impl_(std::make_unique<Impl>()) {
-    impl_->cal = makeCalendar(zoneId_);
-}
+// ICU's calendar and its zone data are opened on the first date asked for, not when the
+// calendar is made: a start that reads no date before its first frame never touches them.
+Calendar::Calendar(std::string timeZoneId) : zoneId_(std::move(timeZoneId)), impl_(std::make_unique<Impl>()) {}
 
 Calendar::~Calendar() = default;
 
-Calendar::Calendar(const Calendar& other) : zoneId_(other.zoneId_), impl_(std::make_unique<Impl>()) {
-    impl_->cal = makeCalendar(zoneId_);
-}
+Calendar::Calendar(const Calendar& other) : zoneId_(other.zoneId_), impl_(std::make_unique<Impl>()) {}
 
 Calendar& Calendar::operator=(const Calendar& other) {
     if (this != &other) setTimeZone(other.zoneId_);
@@ -48,8 +48,13 @@ Calendar& Calendar::operator=(const Calendar& other) {
 }
 
 void Calendar::setTimeZone(std::string timeZoneId) {
-    impl_->cal = makeCalendar(timeZoneId);
+    impl_->cal.reset();
     zoneId_ = std::move(timeZoneId);
+}
+
+icu::Calendar& Calendar::Impl::of(const std::string& zoneId) {
+    if (!cal) cal = makeCalendar(zoneId);
+    return *cal;
 }
 
 int64_t Calendar::fromParts(int year, int month, int day, int hours, int minutes, int seconds,
@@ -57,7 +62,7 @@ int64_t Calendar::fromParts(int year, int month, int day, int hours, int minutes
     // Roll months into years ourselves so that huge month values cannot overflow ICU fields.
     int y = year + static_cast<int>(std::floor(month / 12.0));
     int m = month - static_cast<int>(std::floor(month / 12.0)) * 12;
-    auto& c = *impl_->cal;
+    auto& c = impl_->of(zoneId_);
     c.clear();
     c.set(y, m, 1, 0, 0, 0);
     UErrorCode status = U_ZERO_ERROR;
@@ -73,7 +78,7 @@ int64_t Calendar::fromParts(int year, int month, int day, int hours, int minutes
 }
 
 DateParts Calendar::toParts(int64_t unixMs) const {
-    auto& c = *impl_->cal;
+    auto& c = impl_->of(zoneId_);
     UErrorCode status = U_ZERO_ERROR;
     c.setTime(static_cast<UDate>(unixMs), status);
     DateParts p;
@@ -90,7 +95,7 @@ DateParts Calendar::toParts(int64_t unixMs) const {
 }
 
 int Calendar::timezoneOffsetMinutes(int64_t unixMs) const {
-    auto& c = *impl_->cal;
+    auto& c = impl_->of(zoneId_);
     UErrorCode status = U_ZERO_ERROR;
     c.setTime(static_cast<UDate>(unixMs), status);
     int offset = c.get(UCAL_ZONE_OFFSET, status) + c.get(UCAL_DST_OFFSET, status);

@@ -96,8 +96,19 @@ struct CurlTransport::Impl {
         return bytes;
     }
 
+    // libcurl and its TLS library are set up for the first request, not before: a run that
+    // asks nothing of the network never pays for them.
+    CURLM* multiHandle() {
+        if (!multi) {
+            globalInit();
+            multi = curl_multi_init();
+            if (!multi) throw std::runtime_error("CurlTransport: curl_multi_init failed");
+        }
+        return multi;
+    }
+
     void remove(Transfer& t) {
-        if (t.easy) curl_multi_remove_handle(multi, t.easy);
+        if (t.easy && multi) curl_multi_remove_handle(multi, t.easy);
     }
 
     // Moves the transfers along without blocking and queues the finished ones for delivery.
@@ -151,15 +162,11 @@ std::shared_ptr<CurlTransport> CurlTransport::install(Runtime& rt, Options optio
 }
 
 CurlTransport::CurlTransport(Options options)
-    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
-    globalInit();
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw std::runtime_error("CurlTransport: curl_multi_init failed");
-}
+    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
 
 CurlTransport::~CurlTransport() {
     dropAll();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 std::size_t CurlTransport::activeTransfers() const {
@@ -175,6 +182,7 @@ WebTransport::TransferId CurlTransport::start(Request request, Completion done) 
     t->requestBody = std::move(request.body);
     t->clockStartMs = runtime() ? runtime()->clock().monotonicMs() : 0;
     t->realStart = std::chrono::steady_clock::now();
+    CURLM* multi = impl_->multiHandle();
     t->easy = curl_easy_init();
     if (!t->easy) throw std::runtime_error("CurlTransport: curl_easy_init failed");
 
@@ -215,7 +223,7 @@ WebTransport::TransferId CurlTransport::start(Request request, Completion done) 
     if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
     const TransferId id = t->id;
-    if (ok && curl_multi_add_handle(impl_->multi, e) == CURLM_OK) {
+    if (ok && curl_multi_add_handle(multi, e) == CURLM_OK) {
         impl_->active.emplace(id, std::move(t));
     } else {
         // Reported from the next poll, like any other failure.
