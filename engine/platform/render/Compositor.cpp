@@ -264,19 +264,21 @@ void keepColumns(double p, double q, double lo, double hi, double& x0, double& x
     }
 }
 
-// The source at 16.16 fixed-point texel coordinates (u, v), clamped to the edge texels.
+// The source at 16.16 fixed-point texel coordinates (u, v), clamped to the edge texels (and,
+// for safety, to the texels held).
 template <bool Bilinear>
 inline uint32_t sample(const PixelImage& src, int64_t u, int64_t v) {
     const int w = src.width, h = src.height;
+    const PixelBox& k = src.held;
     if constexpr (Bilinear) {
         // Texel centres sit at half coordinates.
         const int64_t su = u - 32768, sv = v - 32768;
         const int ix = int(su >> 16), iy = int(sv >> 16);
         const uint32_t fx = uint32_t(su >> 8) & 0xff, fy = uint32_t(sv >> 8) & 0xff;
 #if defined(__SSE2__)
-        if (ix >= 0 && iy >= 0 && ix + 1 < w && iy + 1 < h) {
+        if (ix >= k.x0 && iy >= k.y0 && ix + 1 < k.x1 && iy + 1 < k.y1) {
             // The four texels as two pairs of neighbours: blend the rows, then the columns.
-            const uint32_t* top = src.pixels + std::ptrdiff_t(iy) * src.stride + ix;
+            const uint32_t* top = src.pixels + std::ptrdiff_t(iy - k.y0) * src.stride + (ix - k.x0);
             uint64_t rows[2];
             std::memcpy(&rows[0], top, 8);
             std::memcpy(&rows[1], top + src.stride, 8);
@@ -297,13 +299,17 @@ inline uint32_t sample(const PixelImage& src, int64_t u, int64_t v) {
             return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
         }
 #endif
-        const int xa = std::clamp(ix, 0, w - 1), xb = std::clamp(ix + 1, 0, w - 1);
-        const int ya = std::clamp(iy, 0, h - 1), yb = std::clamp(iy + 1, 0, h - 1);
-        const uint32_t* ra = src.pixels + std::ptrdiff_t(ya) * src.stride;
-        const uint32_t* rb = src.pixels + std::ptrdiff_t(yb) * src.stride;
+        auto col = [&](int x) { return std::clamp(std::clamp(x, 0, w - 1), k.x0, k.x1 - 1) - k.x0; };
+        auto row = [&](int y) {
+            return src.pixels + std::ptrdiff_t(std::clamp(std::clamp(y, 0, h - 1), k.y0, k.y1 - 1) - k.y0) * src.stride;
+        };
+        const int xa = col(ix), xb = col(ix + 1);
+        const uint32_t* ra = row(iy);
+        const uint32_t* rb = row(iy + 1);
         return lerp(lerp(ra[xa], ra[xb], fx), lerp(rb[xa], rb[xb], fx), fy);
     } else {
-        const int ix = std::clamp(int(u >> 16), 0, w - 1), iy = std::clamp(int(v >> 16), 0, h - 1);
+        const int ix = std::clamp(std::clamp(int(u >> 16), 0, w - 1), k.x0, k.x1 - 1) - k.x0;
+        const int iy = std::clamp(std::clamp(int(v >> 16), 0, h - 1), k.y0, k.y1 - 1) - k.y0;
         return src.pixels[std::ptrdiff_t(iy) * src.stride + ix];
     }
 }
@@ -324,9 +330,15 @@ void mapAffine(const PixelTarget& dst, const PixelBox& box, const PixelImage& sr
         keepColumns(u0, inv.a, 0, src.width, fx0, fx1);
         keepColumns(v0, inv.b, 0, src.height, fx0, fx1);
         if (fx1 <= fx0) continue;
+        // A tile draws the part of the row whose centres fall in its core, each sample
+        // stepped from where the whole image's row starts, so that it lands where it would.
+        const int start = int(fx0);
+        keepColumns(u0, inv.a, src.core.x0, src.core.x1, fx0, fx1);
+        keepColumns(v0, inv.b, src.core.y0, src.core.y1, fx0, fx1);
+        if (fx1 <= fx0) continue;
         const int x0 = int(fx0), x1 = int(fx1);
-        int64_t u = std::llround((u0 + inv.a * x0) * 65536.0);
-        int64_t v = std::llround((v0 + inv.b * x0) * 65536.0);
+        int64_t u = std::llround((u0 + inv.a * start) * 65536.0) + du * (x0 - start);
+        int64_t v = std::llround((v0 + inv.b * start) * 65536.0) + dv * (x0 - start);
         uint32_t* d = dst.pixels + std::ptrdiff_t(y) * dst.stride;
         // Samples gather in a short run, then are shaded and blended several at a time.
         for (int x = x0; x < x1; x += int(run.size())) {
@@ -352,8 +364,13 @@ void compositeShaded(const PixelTarget& dst, const PixelBox& area, const PixelIm
         // A pixel centre x + 0.5 reads texel floor(x + 0.5 − tx), so the offset rounds
         // halves down.
         const int ox = whole(std::ceil(m.tx - 0.5)), oy = whole(std::ceil(m.ty - 0.5));
-        PixelBox box = intersect(area, {ox, oy, ox + src.width, oy + src.height});
-        if (!box.empty()) copyRows(dst, box, src, ox, oy, shade);
+        const PixelBox& c = src.core;
+        const PixelBox box = intersect(area, {ox + c.x0, oy + c.y0, ox + c.x1, oy + c.y1});
+        if (box.empty()) return;
+        // The core's texels as an image of their own.
+        const PixelImage core{src.pixels + std::ptrdiff_t(c.y0 - src.held.y0) * src.stride + (c.x0 - src.held.x0),
+                              c.x1 - c.x0, c.y1 - c.y0, src.stride, src.rows};
+        copyRows(dst, box, core, ox + c.x0, oy + c.y0, shade);
         return;
     }
     Rectangle r = m.transformRect(Rectangle(0, 0, src.width, src.height));
@@ -415,11 +432,20 @@ std::vector<RowSpan> visibleSpans(std::span<const uint32_t> pixels, int width, i
     return rows;
 }
 
-void composite(const PixelTarget& dst, const PixelBox& clip, const PixelImage& src, const Matrix& toTarget,
+void composite(const PixelTarget& dst, const PixelBox& clip, const PixelImage& image, const Matrix& toTarget,
                const ColorTransform& ct, bool smoothing) {
-    if (!src.pixels || src.width <= 0 || src.height <= 0) return;
+    if (!image.pixels || image.width <= 0 || image.height <= 0) return;
     const PixelBox area = intersect(clip, {0, 0, dst.width, dst.height});
     if (area.empty()) return;
+    PixelImage src = image;
+    const PixelBox all{0, 0, src.width, src.height};
+    if (src.core.empty()) {
+        src.core = src.held = all;
+    } else {
+        src.held = intersect(src.held, all);
+        src.core = intersect(src.core, src.held);
+        if (src.core.empty()) return;
+    }
 
     // Bounded to what 8.8 fixed point holds in 16 bits; beyond ±127 a multiplier or
     // offset saturates every channel but the faintest anyway.

@@ -22,14 +22,29 @@ struct RowSpan {
     int end = 0;
 };
 
+// A half-open box of whole pixels, x0 ≤ x < x1, y0 ≤ y < y1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 // Source pixels, premultiplied (no channel above alpha), `stride` pixels per row;
 // optionally the visible span of each row, which lets copies skip the clear margins.
+//
+// A tile of a larger image (`core` not empty): the image is width × height texels, of which
+// `pixels` holds only those of `held` (its first row and column at held.y0 and held.x0), and
+// only the destination pixels whose centres fall in the texels of `core` are drawn, each
+// exactly as drawing the whole image would draw it. `held` is the core and, for smoothing's
+// reach, at least one texel around it where the image has them; `rows` then spans the core's
+// rows, from core.x0. Tiles whose cores divide the image draw it as it draws whole.
 struct PixelImage {
     const uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0;
     const RowSpan* rows = nullptr;
+    PixelBox core{};
+    PixelBox held{};
 };
 
 // Destination pixels: premultiplied, or opaque (then the distinction does not arise).
@@ -38,12 +53,6 @@ struct PixelTarget {
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0;
-};
-
-// A half-open box of whole pixels, x0 ≤ x < x1, y0 ≤ y < y1.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 uint32_t premultiply(uint32_t argb);

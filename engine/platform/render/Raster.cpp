@@ -212,23 +212,15 @@ void VectorCanvas::stroke(const PathContour& run, bool closed, double width, uin
     });
 }
 
-RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int maxSide) {
-    RasterisedDrawing out;
-    Rectangle b = g.bounds();
-    if (b.width <= 0 && b.height <= 0) return out;
-    double fit = std::min(
-        {1.0, maxSide / std::max(1.0, (b.width + 2) * sx), maxSide / std::max(1.0, (b.height + 2) * sy)});
-    sx *= fit;
-    sy *= fit;
-    double ox = std::floor(b.x * sx) - 1;
-    double oy = std::floor(b.y * sy) - 1;
-    int w = static_cast<int>(std::ceil(b.right() * sx) - ox) + 1;
-    int h = static_cast<int>(std::ceil(b.bottom() * sy) - oy) + 1;
-    out.raster = Raster(std::max(w, 1), std::max(h, 1), 0);
-    out.originX = ox / sx;
-    out.originY = oy / sy;
-    out.scaleX = sx;
-    out.scaleY = sy;
+namespace {
+
+// The drawing's fills and strokes in paint order, into `target`, whose pixel (0, 0) is the
+// plan's raster pixel (dx, dy).
+void paintDrawing(const Graphics& g, const RasterisedDrawing& plan, int dx, int dy, Raster& target) {
+    const double sx = plan.scaleX, sy = plan.scaleY;
+    // The plan's origin in whole raster pixels (as laid), then shifted to the part: shifts by
+    // whole pixels are exact, so a part's pixels are the whole raster's.
+    const double ox = std::round(plan.originX * sx) + dx, oy = std::round(plan.originY * sy) + dy;
     auto toPx = [&](const Point& p) { return Point{p.x * sx - ox, p.y * sy - oy}; };
     auto contourToPx = [&](const PathContour& c) {
         PathContour pc{toPx(c.start), {}};
@@ -237,8 +229,7 @@ RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int
             pc.segments.push_back({toPx(s.control), toPx(s.anchor), s.curve});
         return pc;
     };
-    VectorCanvas canvas(out.raster, true);
-    // Fills and strokes in paint order.
+    VectorCanvas canvas(target, true);
     std::size_t fi = 0, si = 0;
     const auto& fills = g.fills();
     const auto& strokes = g.strokes();
@@ -256,6 +247,45 @@ RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int
             canvas.stroke(contourToPx(s.outline), s.closed, std::max(width, 1.0), s.rgb, s.alpha);
         }
     }
+}
+
+}  // namespace
+
+RasterisedDrawing planRaster(const Graphics& g, double sx, double sy, int maxSide) {
+    RasterisedDrawing out;
+    Rectangle b = g.bounds();
+    if (b.width <= 0 && b.height <= 0) return out;
+    double fit = std::min(
+        {1.0, maxSide / std::max(1.0, (b.width + 2) * sx), maxSide / std::max(1.0, (b.height + 2) * sy)});
+    sx *= fit;
+    sy *= fit;
+    double ox = std::floor(b.x * sx) - 1;
+    double oy = std::floor(b.y * sy) - 1;
+    int w = static_cast<int>(std::ceil(b.right() * sx) - ox) + 1;
+    int h = static_cast<int>(std::ceil(b.bottom() * sy) - oy) + 1;
+    out.raster.width = std::max(w, 1);
+    out.raster.height = std::max(h, 1);
+    out.originX = ox / sx;
+    out.originY = oy / sy;
+    out.scaleX = sx;
+    out.scaleY = sy;
+    return out;
+}
+
+RasterisedDrawing rasteriseGraphics(const Graphics& g, double sx, double sy, int maxSide) {
+    RasterisedDrawing out = planRaster(g, sx, sy, maxSide);
+    if (out.raster.width <= 0) return out;
+    out.raster = Raster(out.raster.width, out.raster.height, 0);
+    paintDrawing(g, out, 0, 0, out.raster);
+    return out;
+}
+
+Raster rasteriseGraphicsPart(const Graphics& g, const RasterisedDrawing& plan, const PixelBox& part) {
+    const PixelBox box{std::max(part.x0, 0), std::max(part.y0, 0), std::min(part.x1, plan.raster.width),
+                       std::min(part.y1, plan.raster.height)};
+    if (box.empty()) return {};
+    Raster out(box.x1 - box.x0, box.y1 - box.y0, 0);
+    paintDrawing(g, plan, box.x0, box.y0, out);
     return out;
 }
 

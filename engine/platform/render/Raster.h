@@ -10,6 +10,7 @@
 
 #include "engine/display/Graphics.h"
 #include "engine/geom/Geom.h"
+#include "engine/platform/render/Compositor.h"
 
 namespace rt {
 
@@ -62,5 +63,13 @@ struct RasterisedDrawing {
 // even-odd rule, strokes at least one pixel wide (a hairline is one pixel at any scale).
 // Sides are limited to maxSide pixels, the scale lowered to fit.
 RasterisedDrawing rasteriseGraphics(const Graphics& g, double scaleX, double scaleY, int maxSide = 4096);
+
+// Where rasteriseGraphics would lay a drawing (the raster's size, origin and scale), without
+// drawing it: the raster's pixels are left empty.
+RasterisedDrawing planRaster(const Graphics& g, double scaleX, double scaleY, int maxSide = 4096);
+
+// The pixels `part` of the raster that `plan` (from planRaster) describes, each as
+// rasteriseGraphics draws it: a large drawing made a tile at a time.
+Raster rasteriseGraphicsPart(const Graphics& g, const RasterisedDrawing& plan, const PixelBox& part);
 
 }  // namespace rt

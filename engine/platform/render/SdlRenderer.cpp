@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -31,6 +32,14 @@ constexpr uint64_t kIdleFrames = 12;
 // The cache holds at most this many screens' worth of pixels; beyond it, the textures drawn
 // longest ago go first (never one of the frame just drawn).
 constexpr std::size_t kBudgetScreens = 3;
+
+// A composed drawing whose image would hold more than this many screens' worth of pixels (a
+// field's backdrop, the world map) is rasterised and cached as square tiles of kTileSide
+// texels, only those on screen made and kept.
+constexpr std::size_t kTiledScreens = 2;
+constexpr int kTileSide = 256;
+// The texels a tile holds around its own, for smoothing's reach across its edges.
+constexpr int kTileBorder = 2;
 
 // The time a frame may spend rasterising what an opaque cover hides, ahead of its showing.
 constexpr double kWarmMsPerFrame = 6;
@@ -112,6 +121,17 @@ bool isSoftwareGl(std::string_view glRenderer) {
     return false;
 }
 
+// A tile of a large drawing: the texels of `core` (of the whole image) and a border around.
+struct SdlRenderer::Tile {
+    PixelBox core;
+    PixelBox held;
+    std::vector<uint32_t> pixels;  // the texels of `held`, premultiplied
+    std::vector<RowSpan> rows;     // the visible span of each of the core's rows, from core.x0
+    uint64_t lastUsed = 0;
+
+    std::size_t bytes() const { return pixels.size() * 4 + rows.size() * sizeof(RowSpan); }
+};
+
 struct SdlRenderer::Entry {
     std::weak_ptr<const void> owner;
     uint64_t version = ~0ull;
@@ -126,14 +146,26 @@ struct SdlRenderer::Entry {
     // Composing: whether every texel of `opaqueAsked` is opaque (1) or not (0); -1 not yet asked.
     int opaque = -1;
     PixelBox opaqueAsked;
+    // A drawing kept as tiles (composing): w × h is the whole image, `plan` where it lies, and
+    // `tiles` the grid of tiles, row by row, each made when first drawn.
+    bool tiled = false;
+    RasterisedDrawing plan;
+    int columns = 0;
+    std::vector<std::unique_ptr<Tile>> tiles;
 
     ~Entry() {
         if (tex) SDL_DestroyTexture(tex);
         if (tint) SDL_DestroyTexture(tint);
     }
-    bool ready() const { return tex || !pixels.empty(); }
-    // What the texture holds: its pixels, its white copy and its rows' spans.
+    bool ready() const { return tex || !pixels.empty() || tiled; }
+    // What the texture holds: its pixels, its white copy and its rows' spans, or its tiles'.
     std::size_t bytes() const {
+        if (tiled) {
+            std::size_t total = 0;
+            for (const auto& t : tiles)
+                if (t) total += t->bytes();
+            return total;
+        }
         if (!ready()) return 0;
         const std::size_t image = std::size_t(w) * std::size_t(h) * 4;
         return image + (tint ? image : 0) + rows.size() * sizeof(RowSpan);
@@ -145,6 +177,8 @@ struct SdlRenderer::Entry {
         pixels.clear();
         rows.clear();
         opaque = -1;
+        tiled = false;
+        tiles.clear();
     }
 };
 
@@ -184,10 +218,16 @@ struct SdlRenderer::Pending {
     SDL_Rect clip;
     Matrix toTarget;  // composing: from the image's texels to the target's pixels
     PixelBox box;     // composing: the clip and the image's bounds on the surface
+    // Composing a tiled drawing: the tile laid (its place in the grid), and the rows of the
+    // surface it can reach.
+    const Tile* tile = nullptr;
+    int tileIndex = -1;
+    int tileTop = 0, tileBottom = 0;
 
     bool sameImageAs(const Pending& o) const {
-        return entry == o.entry && version == o.version && smoothing == o.smoothing && local == o.local &&
-               m == o.m && ct == o.ct && sameRect(clip, o.clip) && sameOwner(owner, o.owner);
+        return entry == o.entry && version == o.version && tileIndex == o.tileIndex &&
+               smoothing == o.smoothing && local == o.local && m == o.m && ct == o.ct &&
+               sameRect(clip, o.clip) && sameOwner(owner, o.owner);
     }
 };
 
@@ -398,7 +438,10 @@ bool SdlRenderer::coversScreen(const Drawable& d, const SDL_Rect& area) {
 
 void SdlRenderer::realise(const Drawable& d, bool draw) {
     if (d.graphics) {
-        if (Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted); e && draw)
+        Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted);
+        if (e && e->tiled)
+            realiseTiles(*e, *d.graphics, d.m, d.ct, d.clip, draw);
+        else if (e && draw)
             drawTexture(*e, e->local, d.m, d.ct, true, d.clip);
     } else if (d.bitmap) {
         paintIfDeferred(*d.bitmap);
@@ -489,6 +532,14 @@ void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg, const PixelBox
                                std::min(p.box.y1, b1)};
             if (box.empty()) continue;
             const Entry& e = *p.entry;
+            if (const Tile* t = p.tile) {
+                // The clip stays the whole image's: a tile lays only its own core's pixels.
+                if (p.tileBottom <= b0 || p.tileTop >= b1) continue;
+                composite(target, box,
+                          {t->pixels.data(), e.w, e.h, t->held.x1 - t->held.x0, t->rows.data(), t->core, t->held},
+                          p.toTarget, p.ct, p.smoothing);
+                continue;
+            }
             composite(target, box, {e.pixels.data(), e.w, e.h, e.w, e.rows.data()}, p.toTarget, p.ct,
                       p.smoothing);
         }
@@ -497,25 +548,140 @@ void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg, const PixelBox
 
 void SdlRenderer::prune() {
     std::size_t total = 0;
-    std::vector<std::pair<uint64_t, const void*>> older;  // (last drawn, key) of the earlier frames'
+    // (last drawn, key, tile or -1 for the whole texture) of what earlier frames drew
+    std::vector<std::tuple<uint64_t, const void*, int>> older;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        const Entry& e = *it->second;
+        Entry& e = *it->second;
         if (e.owner.expired() || frame_ - e.lastUsed > kIdleFrames) {
             it = cache_.erase(it);
             continue;
         }
-        total += e.bytes();
-        if (e.lastUsed != frame_) older.emplace_back(e.lastUsed, it->first);
+        if (e.tiled) {
+            // Tiles that went off the screen go as textures do.
+            for (std::size_t i = 0; i < e.tiles.size(); ++i) {
+                auto& t = e.tiles[i];
+                if (!t) continue;
+                if (frame_ - t->lastUsed > kIdleFrames) {
+                    t.reset();
+                    continue;
+                }
+                total += t->bytes();
+                if (t->lastUsed != frame_) older.emplace_back(t->lastUsed, it->first, static_cast<int>(i));
+            }
+        } else {
+            total += e.bytes();
+            if (e.lastUsed != frame_) older.emplace_back(e.lastUsed, it->first, -1);
+        }
         ++it;
     }
     const std::size_t budget = cacheBudget();
     if (total <= budget) return;
     std::sort(older.begin(), older.end());
-    for (const auto& [used, key] : older) {
+    for (const auto& [used, key, tile] : older) {
         if (total <= budget) break;
         auto it = cache_.find(key);
-        total -= it->second->bytes();
-        cache_.erase(it);
+        if (tile < 0) {
+            total -= it->second->bytes();
+            cache_.erase(it);
+            continue;
+        }
+        auto& t = it->second->tiles[static_cast<std::size_t>(tile)];
+        total -= t->bytes();
+        t.reset();
+    }
+}
+
+void SdlRenderer::setTiling(bool on) {
+    if (on == tiling_) return;
+    tiling_ = on;
+    cache_.clear();
+    lastDrawn_.clear();
+    redrawAsked_ = true;
+}
+
+std::size_t SdlRenderer::cachedTiles() const {
+    std::size_t n = 0;
+    for (const auto& [key, e] : cache_)
+        for (const auto& t : e->tiles) n += t ? 1 : 0;
+    return n;
+}
+
+void SdlRenderer::realiseTiles(Entry& e, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                               const SDL_Rect& c, bool draw) {
+    const Matrix toTarget =
+        Matrix(e.local.width / e.w, 0, 0, e.local.height / e.h, e.local.x, e.local.y).concat(m);
+    const Rectangle r = toTarget.transformRect(Rectangle(0, 0, e.w, e.h));
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+        return;
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    const PixelBox box{std::max(c.x, whole(std::floor(r.x))), std::max(c.y, whole(std::floor(r.y))),
+                       std::min(c.x + c.w, whole(std::ceil(r.right()))),
+                       std::min(c.y + c.h, whole(std::ceil(r.bottom())))};
+    if (box.empty() || std::fabs(toTarget.determinant()) < 1e-12) return;
+    // The texels the clipped box can sample, with a texel's margin for rounding.
+    const Rectangle texels = toTarget.inverted().transformRect(
+        Rectangle(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0));
+    const int rowsOfTiles = (e.h + kTileSide - 1) / kTileSide;
+    const int tx0 = std::clamp(whole(std::floor(texels.x - 1)) / kTileSide, 0, e.columns - 1);
+    const int tx1 = std::clamp(whole(std::floor(texels.right() + 1)) / kTileSide, 0, e.columns - 1);
+    const int ty0 = std::clamp(whole(std::floor(texels.y - 1)) / kTileSide, 0, rowsOfTiles - 1);
+    const int ty1 = std::clamp(whole(std::floor(texels.bottom() + 1)) / kTileSide, 0, rowsOfTiles - 1);
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        bool missing = false;
+        for (int tx = tx0; tx <= tx1; ++tx) missing = missing || !e.tiles[std::size_t(ty * e.columns + tx)];
+        if (missing) makeTileRow(e, g, ty, std::max(0, tx0 - 1), std::min(e.columns - 1, tx1 + 1));
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const int index = ty * e.columns + tx;
+            Tile* t = e.tiles[static_cast<std::size_t>(index)].get();
+            if (!t) continue;
+            t->lastUsed = frame_;
+            if (!draw) continue;
+            const Rectangle reach = toTarget.transformRect(
+                Rectangle(t->core.x0, t->core.y0, t->core.x1 - t->core.x0, t->core.y1 - t->core.y0));
+            ++drawCalls_;
+            Pending p{&e, e.owner, e.version, e.local, m, ct, true, c, toTarget, box};
+            p.tile = t;
+            p.tileIndex = index;
+            p.tileTop = whole(std::floor(reach.y)) - 1;
+            p.tileBottom = whole(std::ceil(reach.bottom())) + 1;
+            pending_.push_back(p);
+        }
+    }
+}
+
+void SdlRenderer::makeTileRow(Entry& e, const Graphics& g, int ty, int tx0, int tx1) {
+    // The rasteriser lays a row of pixels the same only when it sees the whole row: the band
+    // is rasterised the drawing's full width and the tiles cut from it. Those beside the
+    // screen's are cut too, ready for the next steps of a scroll, and go first when the
+    // budget is short.
+    const int y0 = ty * kTileSide, y1 = std::min(e.h, (ty + 1) * kTileSide);
+    const PixelBox band{0, std::max(0, y0 - kTileBorder), e.w, std::min(e.h, y1 + kTileBorder)};
+    const Raster rows = rasteriseGraphicsPart(g, e.plan, band);
+    if (rows.pixels.empty()) return;
+    for (int tx = tx0; tx <= tx1; ++tx) {
+        auto& slot = e.tiles[std::size_t(ty * e.columns + tx)];
+        if (slot) continue;
+        auto t = std::make_unique<Tile>();
+        t->core = {tx * kTileSide, y0, std::min(e.w, (tx + 1) * kTileSide), y1};
+        t->held = {std::max(0, t->core.x0 - kTileBorder), band.y0, std::min(e.w, t->core.x1 + kTileBorder),
+                   band.y1};
+        const int heldW = t->held.x1 - t->held.x0;
+        t->pixels.resize(std::size_t(heldW) * std::size_t(band.y1 - band.y0));
+        for (int y = band.y0; y < band.y1; ++y) {
+            const uint32_t* from = rows.pixels.data() + std::ptrdiff_t(y - band.y0) * rows.width + t->held.x0;
+            std::copy(from, from + heldW, t->pixels.begin() + std::ptrdiff_t(y - band.y0) * heldW);
+        }
+        t->rows.resize(std::size_t(y1 - y0));
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* row =
+                t->pixels.data() + std::ptrdiff_t(y - band.y0) * heldW + (t->core.x0 - t->held.x0);
+            int first = 0, end = t->core.x1 - t->core.x0;
+            while (first < end && row[first] == 0) ++first;
+            while (end > first && row[end - 1] == 0) --end;
+            t->rows[std::size_t(y - y0)] = {first, end};
+        }
+        t->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
+        slot = std::move(t);
     }
 }
 
@@ -693,6 +859,22 @@ SdlRenderer::Entry* SdlRenderer::shapeTexture(const DisplayObject& node, const G
     e.version = g.version();
     e.qsx = sx;
     e.qsy = sy;
+    if (surface_ && tiling_) {
+        RasterisedDrawing plan = planRaster(g, sx, sy);
+        const auto [ow, oh] = outputSize();
+        const std::size_t screen = std::size_t(std::max(ow, 1)) * std::size_t(std::max(oh, 1));
+        if (plan.raster.width > 0 &&
+            std::size_t(plan.raster.width) * std::size_t(plan.raster.height) > kTiledScreens * screen) {
+            e.tiled = true;
+            e.w = plan.raster.width;
+            e.h = plan.raster.height;
+            e.local = {plan.originX, plan.originY, e.w / plan.scaleX, e.h / plan.scaleY};
+            e.plan = std::move(plan);
+            e.columns = (e.w + kTileSide - 1) / kTileSide;
+            e.tiles.resize(std::size_t(e.columns) * std::size_t((e.h + kTileSide - 1) / kTileSide));
+            return &e;
+        }
+    }
     RasterisedDrawing d = rasteriseGraphics(g, sx, sy);
     if (d.raster.width <= 0 || d.raster.pixels.empty()) return nullptr;
     e.w = d.raster.width;

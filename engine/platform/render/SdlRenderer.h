@@ -7,7 +7,9 @@
 // when the node's drawing changes; bitmaps upload once per change of their pixels. Unused
 // textures are released half a second after their node stops being drawn or is destroyed, and the
 // cache keeps to a budget of three screens' worth of pixels, dropping the textures drawn longest
-// ago first.
+// ago first. A composed drawing far larger than the screen (a field's backdrop, the world map)
+// is kept as tiles instead: only the tiles on the screen are rasterised and cached, each let go
+// as a texture is, and it is drawn pixel for pixel as it would be whole.
 //
 // Each frame first gathers what it draws (which image, where, how tinted, how clipped); a frame
 // that would draw exactly what the last one drew is neither drawn nor presented again, and a
@@ -79,6 +81,12 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     // Statistics of the last frame.
     int drawCalls() const { return drawCalls_; }
     std::size_t cachedTextures() const { return cache_.size(); }
+    // The tiles of large drawings cached.
+    std::size_t cachedTiles() const;
+    // Whether composed drawings far larger than the screen are kept as tiles (so by default);
+    // without, each is one texture, as SDL's renderer keeps them. Changing it lets the cache go.
+    void setTiling(bool on);
+    bool tiling() const { return tiling_; }
     // The bytes the cached textures hold, and the most they may hold after a frame beyond
     // that frame's own.
     std::size_t cachedBytes() const;
@@ -91,6 +99,7 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
 
   private:
     struct Entry;
+    struct Tile;
     struct Target;
     struct ClipState;
     struct Pending;
@@ -107,6 +116,11 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     bool coversScreen(const Drawable& d, const SDL_Rect& area);
     // Makes the drawable's texture (and draws it when `draw`).
     void realise(const Drawable& d, bool draw);
+    // Makes the tiles of a large drawing that the clip shows (and lays them when `draw`).
+    void realiseTiles(Entry& e, const class Graphics& g, const Matrix& m, const ColorTransform& ct,
+                      const SDL_Rect& clip, bool draw);
+    // Makes the missing tiles of columns tx0..tx1 in the row ty of a tiled drawing's grid.
+    void makeTileRow(Entry& e, const class Graphics& g, int ty, int tx0, int tx1);
     // `tinted`: the image is to be drawn with colour offsets, which in a window need its
     // white copy too.
     Entry* shapeTexture(const DisplayObject& node, const class Graphics& g, const Matrix& m, bool tinted);
@@ -145,6 +159,7 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     uint32_t lastBg_ = 0;
     int lastArea_[4] = {0, 0, 0, 0};
     bool redrawAsked_ = true;
+    bool tiling_ = true;
     uint64_t framesDrawn_ = 0;
     std::unique_ptr<ClipState> clip_;
 };
