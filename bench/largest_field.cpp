@@ -9,15 +9,25 @@
 // - the heap allocations of a logic frame (median, `logic_allocs`).
 // Each time is also given as the thread's processor time (`cpu_` counters), which other work on
 // a busy machine does not inflate.
+// BM_WalkTheLargestFieldInTheGame walks the same field in the game program itself, a process
+// that holds only the game: started headless on the field (`--field`), the pad held east for
+// 300 frames and west for 300 (`--input`), every frame from the 40th drawn (`--screenshot-at`),
+// and reports its largest resident size (`game_peak_MB`, goal at most 80 MB, beside `was_`, the
+// figure before large drawings were kept as tiles). VELMORA_BENCH_GAME names another build's
+// program.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,6 +41,7 @@
 #include "lib/Pro.h"
 #include "lib/StatusManager.h"
 #include "scene/MainScene.h"
+#include "support/GameProcess.h"
 #include "support/GameWorld.h"
 #include "system/SceneController.h"
 
@@ -138,6 +149,53 @@ void BM_WalkTheLargestField(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_WalkTheLargestField)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_WalkTheLargestFieldInTheGame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    int fieldNo = 1;
+    {
+        testsupport::GameWorld w;  // the library, to find the field
+        fieldNo = largestField();
+    }
+    const char* chosen = std::getenv("VELMORA_BENCH_GAME");
+    const std::string game = chosen && *chosen ? chosen : VELMORA_GAME_BINARY;
+    const fs::path dir = fs::temp_directory_path() / ("velmora-bench-walk-" + std::to_string(::getpid()));
+    constexpr int kFirstDrawn = 40, kFrames = 670;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "storage");
+        {
+            // As the walk above: the pad pressed at the centre and held east, then west.
+            std::ofstream walk(dir / "walk.txt");
+            walk << "60 down 320 700\n61 move 600 700\n361 up 600 700\n"
+                 << "363 down 320 700\n364 move 40 700\n664 up 40 700\n";
+        }
+        std::string frames;
+        for (int f = kFirstDrawn; f <= kFrames; ++f) frames += (frames.empty() ? "" : ",") + std::to_string(f);
+        const auto start = Clock::now();
+        const pid_t pid = testsupport::startProgram(
+            {game, "--headless", "--field", std::to_string(fieldNo), "--storage", (dir / "storage").string(),
+             "--input", (dir / "walk.txt").string(), "--frames", std::to_string(kFrames), "--screenshot-at",
+             frames, "--screenshot-dir", (dir / "shots").string()},
+            (dir / "log.txt").string());
+        int status = 0;
+        rusage use{};
+        const bool waited = pid > 0 && ::wait4(pid, &status, 0, &use) == pid;
+        const double took = ms(Clock::now() - start);
+        fs::remove_all(dir);
+        if (!waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not walk the field and exit cleanly");
+            return;
+        }
+        const double peak = static_cast<double>(use.ru_maxrss) / 1024.0;
+        state.counters["field"] = fieldNo;
+        state.counters["game_peak_MB"] = peak;
+        state.counters["was_game_peak_MB"] = 87.4;
+        state.counters["game_peak_MB_ratio"] = peak / 87.4;
+        state.counters["run_s"] = took / 1000;
+    }
+}
+BENCHMARK(BM_WalkTheLargestFieldInTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

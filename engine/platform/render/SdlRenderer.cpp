@@ -33,10 +33,10 @@ constexpr uint64_t kIdleFrames = 12;
 // longest ago go first (never one of the frame just drawn).
 constexpr std::size_t kBudgetScreens = 3;
 
-// A composed drawing whose image would hold more than this many screens' worth of pixels (a
-// field's backdrop, the world map) is rasterised and cached as square tiles of kTileSide
+// A composed drawing whose image would hold more pixels than the screen (a field's backdrop,
+// its tall layers of sea and light) is rasterised and cached as square tiles of kTileSide
 // texels, only those on screen made and kept.
-constexpr std::size_t kTiledScreens = 2;
+constexpr std::size_t kTiledScreens = 1;
 constexpr int kTileSide = 256;
 // The texels a tile holds around its own, for smoothing's reach across its edges.
 constexpr int kTileBorder = 2;

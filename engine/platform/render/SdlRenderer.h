@@ -7,7 +7,7 @@
 // when the node's drawing changes; bitmaps upload once per change of their pixels. Unused
 // textures are released half a second after their node stops being drawn or is destroyed, and the
 // cache keeps to a budget of three screens' worth of pixels, dropping the textures drawn longest
-// ago first. A composed drawing far larger than the screen (a field's backdrop, the world map)
+// ago first. A composed drawing larger than the screen (a field's backdrop and tall layers)
 // is kept as tiles instead: only the tiles on the screen are rasterised and cached, each let go
 // as a texture is, and it is drawn pixel for pixel as it would be whole.
 //
@@ -83,7 +83,7 @@ class SdlRenderer final : public FrameRenderer, public DisplayRasteriser {
     std::size_t cachedTextures() const { return cache_.size(); }
     // The tiles of large drawings cached.
     std::size_t cachedTiles() const;
-    // Whether composed drawings far larger than the screen are kept as tiles (so by default);
+    // Whether composed drawings larger than the screen are kept as tiles (so by default);
     // without, each is one texture, as SDL's renderer keeps them. Changing it lets the cache go.
     void setTiling(bool on);
     bool tiling() const { return tiling_; }
