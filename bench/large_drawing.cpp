@@ -30,7 +30,8 @@ std::shared_ptr<rt::Shape> backdrop() {
     g.endFill();
     for (int i = 0; i < 120; ++i) {
         const double x = 37 + std::fmod(i * 263.7, 2500.0), y = 51 + std::fmod(i * 389.3, 3300.0);
-        g.beginFill(0x10000u * ((i * 53) % 256) + 0x100u * ((i * 97) % 256) + (i * 29) % 256, i % 3 ? 1.0 : 0.55);
+        g.beginFill(0x10000u * ((i * 53) % 256) + 0x100u * ((i * 97) % 256) + (i * 29) % 256,
+                    i % 3 ? 1.0 : 0.55);
         g.drawCircle(x, y, 40 + (i % 7) * 31.3);
         g.endFill();
         g.lineStyle(1.5 + i % 5, 0xffffff - 0x10101u * i, i % 2 ? 1.0 : 0.6);
@@ -79,7 +80,12 @@ void BM_ScrollLargeDrawing(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["cache_MB"] = static_cast<double>(most) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_ScrollLargeDrawing)->ArgName("tiles")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollLargeDrawing)
+    ->ArgName("tiles")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -171,7 +171,8 @@ void BM_WalkTheLargestFieldInTheGame(benchmark::State& state) {
                  << "363 down 320 700\n364 move 40 700\n664 up 40 700\n";
         }
         std::string frames;
-        for (int f = kFirstDrawn; f <= kFrames; ++f) frames += (frames.empty() ? "" : ",") + std::to_string(f);
+        for (int f = kFirstDrawn; f <= kFrames; ++f)
+            frames += (frames.empty() ? "" : ",") + std::to_string(f);
         const auto start = Clock::now();
         const pid_t pid = testsupport::startProgram(
             {game, "--headless", "--field", std::to_string(fieldNo), "--storage", (dir / "storage").string(),

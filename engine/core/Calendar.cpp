@@ -36,7 +36,8 @@ std::unique_ptr<icu::Calendar> makeCalendar(const std::string& zoneId) {
 
 // ICU's calendar and its zone data are opened on the first date asked for, not when the
 // calendar is made: a start that reads no date before its first frame never touches them.
-Calendar::Calendar(std::string timeZoneId) : zoneId_(std::move(timeZoneId)), impl_(std::make_unique<Impl>()) {}
+Calendar::Calendar(std::string timeZoneId)
+    : zoneId_(std::move(timeZoneId)), impl_(std::make_unique<Impl>()) {}
 
 Calendar::~Calendar() = default;
 

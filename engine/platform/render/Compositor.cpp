@@ -301,7 +301,8 @@ inline uint32_t sample(const PixelImage& src, int64_t u, int64_t v) {
 #endif
         auto col = [&](int x) { return std::clamp(std::clamp(x, 0, w - 1), k.x0, k.x1 - 1) - k.x0; };
         auto row = [&](int y) {
-            return src.pixels + std::ptrdiff_t(std::clamp(std::clamp(y, 0, h - 1), k.y0, k.y1 - 1) - k.y0) * src.stride;
+            return src.pixels +
+                   std::ptrdiff_t(std::clamp(std::clamp(y, 0, h - 1), k.y0, k.y1 - 1) - k.y0) * src.stride;
         };
         const int xa = col(ix), xb = col(ix + 1);
         const uint32_t* ra = row(iy);
@@ -368,8 +369,9 @@ void compositeShaded(const PixelTarget& dst, const PixelBox& area, const PixelIm
         const PixelBox box = intersect(area, {ox + c.x0, oy + c.y0, ox + c.x1, oy + c.y1});
         if (box.empty()) return;
         // The core's texels as an image of their own.
-        const PixelImage core{src.pixels + std::ptrdiff_t(c.y0 - src.held.y0) * src.stride + (c.x0 - src.held.x0),
-                              c.x1 - c.x0, c.y1 - c.y0, src.stride, src.rows};
+        const PixelImage core{
+            src.pixels + std::ptrdiff_t(c.y0 - src.held.y0) * src.stride + (c.x0 - src.held.x0), c.x1 - c.x0,
+            c.y1 - c.y0, src.stride, src.rows};
         copyRows(dst, box, core, ox + c.x0, oy + c.y0, shade);
         return;
     }

@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -535,9 +535,10 @@ void SdlRenderer::composeFrame(const SDL_Rect& area, uint32_t bg, const PixelBox
             if (const Tile* t = p.tile) {
                 // The clip stays the whole image's: a tile lays only its own core's pixels.
                 if (p.tileBottom <= b0 || p.tileTop >= b1) continue;
-                composite(target, box,
-                          {t->pixels.data(), e.w, e.h, t->held.x1 - t->held.x0, t->rows.data(), t->core, t->held},
-                          p.toTarget, p.ct, p.smoothing);
+                composite(
+                    target, box,
+                    {t->pixels.data(), e.w, e.h, t->held.x1 - t->held.x0, t->rows.data(), t->core, t->held},
+                    p.toTarget, p.ct, p.smoothing);
                 continue;
             }
             composite(target, box, {e.pixels.data(), e.w, e.h, e.w, e.rows.data()}, p.toTarget, p.ct,
@@ -619,8 +620,8 @@ void SdlRenderer::realiseTiles(Entry& e, const Graphics& g, const Matrix& m, con
                        std::min(c.y + c.h, whole(std::ceil(r.bottom())))};
     if (box.empty() || std::fabs(toTarget.determinant()) < 1e-12) return;
     // The texels the clipped box can sample, with a texel's margin for rounding.
-    const Rectangle texels = toTarget.inverted().transformRect(
-        Rectangle(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0));
+    const Rectangle texels =
+        toTarget.inverted().transformRect(Rectangle(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0));
     const int rowsOfTiles = (e.h + kTileSide - 1) / kTileSide;
     const int tx0 = std::clamp(whole(std::floor(texels.x - 1)) / kTileSide, 0, e.columns - 1);
     const int tx1 = std::clamp(whole(std::floor(texels.right() + 1)) / kTileSide, 0, e.columns - 1);

@@ -31,7 +31,8 @@ std::shared_ptr<rt::Shape> backdrop() {
     g.endFill();
     for (int i = 0; i < 40; ++i) {
         const double x = 337 + i * 39.1, y = 451 + std::fmod(i * 389.3, 2800.0);
-        g.beginFill(0x10000u * ((i * 53) % 256) + 0x100u * ((i * 97) % 256) + (i * 29) % 256, i % 3 ? 1.0 : 0.55);
+        g.beginFill(0x10000u * ((i * 53) % 256) + 0x100u * ((i * 97) % 256) + (i * 29) % 256,
+                    i % 3 ? 1.0 : 0.55);
         g.drawCircle(x, y, 40 + (i % 7) * 31.3);
         g.endFill();
         g.lineStyle(i % 4 == 0 ? 0 : 1.5 + i % 5, 0xffffff - 0x30303u * i, i % 2 ? 1.0 : 0.6);
@@ -192,8 +193,8 @@ TEST(RasterPart, ABandIsTheWholeRastersPixelsThere) {
         rt::PixelBox part;
     };
     const Case cases[] = {
-        {1, {0, 0, 9000, 258}},       {1, {0, 510, 9000, 770}},      {1, {0, 3100, 9000, 3500}},
-        {0.83, {0, 98, 9000, 358}},   {1.41, {0, 2046, 9000, 2306}},
+        {1, {0, 0, 9000, 258}},     {1, {0, 510, 9000, 770}},      {1, {0, 3100, 9000, 3500}},
+        {0.83, {0, 98, 9000, 358}}, {1.41, {0, 2046, 9000, 2306}},
     };
     for (const auto& c : cases) {
         const rt::RasterisedDrawing whole = rt::rasteriseGraphics(s->graphics(), c.scale, c.scale);
