@@ -264,12 +264,12 @@ void keepColumns(double p, double q, double lo, double hi, double& x0, double& x
     }
 }
 
-// The source at 16.16 fixed-point texel coordinates (u, v), clamped to the edge texels (and,
-// for safety, to the texels held).
-template <bool Bilinear>
+// The source at 16.16 fixed-point texel coordinates (u, v), clamped to the edge texels (and, for
+// a tile of the image, `Part`, to the texels it holds).
+template <bool Bilinear, bool Part>
 inline uint32_t sample(const PixelImage& src, int64_t u, int64_t v) {
     const int w = src.width, h = src.height;
-    const PixelBox& k = src.held;
+    const PixelBox k = Part ? src.held : PixelBox{0, 0, w, h};
     if constexpr (Bilinear) {
         // Texel centres sit at half coordinates.
         const int64_t su = u - 32768, sv = v - 32768;
@@ -299,27 +299,36 @@ inline uint32_t sample(const PixelImage& src, int64_t u, int64_t v) {
             return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
         }
 #endif
-        auto col = [&](int x) { return std::clamp(std::clamp(x, 0, w - 1), k.x0, k.x1 - 1) - k.x0; };
+        auto col = [&](int x) {
+            x = std::clamp(x, 0, w - 1);
+            if constexpr (Part) x = std::clamp(x, k.x0, k.x1 - 1) - k.x0;
+            return x;
+        };
         auto row = [&](int y) {
-            return src.pixels +
-                   std::ptrdiff_t(std::clamp(std::clamp(y, 0, h - 1), k.y0, k.y1 - 1) - k.y0) * src.stride;
+            y = std::clamp(y, 0, h - 1);
+            if constexpr (Part) y = std::clamp(y, k.y0, k.y1 - 1) - k.y0;
+            return src.pixels + std::ptrdiff_t(y) * src.stride;
         };
         const int xa = col(ix), xb = col(ix + 1);
         const uint32_t* ra = row(iy);
         const uint32_t* rb = row(iy + 1);
         return lerp(lerp(ra[xa], ra[xb], fx), lerp(rb[xa], rb[xb], fx), fy);
     } else {
-        const int ix = std::clamp(std::clamp(int(u >> 16), 0, w - 1), k.x0, k.x1 - 1) - k.x0;
-        const int iy = std::clamp(std::clamp(int(v >> 16), 0, h - 1), k.y0, k.y1 - 1) - k.y0;
+        int ix = std::clamp(int(u >> 16), 0, w - 1), iy = std::clamp(int(v >> 16), 0, h - 1);
+        if constexpr (Part) {
+            ix = std::clamp(ix, k.x0, k.x1 - 1) - k.x0;
+            iy = std::clamp(iy, k.y0, k.y1 - 1) - k.y0;
+        }
         return src.pixels[std::ptrdiff_t(iy) * src.stride + ix];
     }
 }
 
 // Inverse mapping: each destination pixel centre inside the quad reads the source at
 // the point it came from. Coordinates step in 16.16 fixed point along the row.
-template <class Shade, bool Bilinear>
-void mapAffine(const PixelTarget& dst, const PixelBox& box, const PixelImage& src, const Matrix& inv,
+template <class Shade, bool Bilinear, bool Part>
+void mapAffine(const PixelTarget& dst, const PixelBox& box, const PixelImage& image, const Matrix& inv,
                const Shade& shade) {
+    const PixelImage src = image;  // kept apart from the pixels written
     const int64_t du = std::llround(inv.a * 65536.0), dv = std::llround(inv.b * 65536.0);
     std::array<uint32_t, 256> run;
     for (int y = box.y0; y < box.y1; ++y) {
@@ -334,9 +343,11 @@ void mapAffine(const PixelTarget& dst, const PixelBox& box, const PixelImage& sr
         // A tile draws the part of the row whose centres fall in its core, each sample
         // stepped from where the whole image's row starts, so that it lands where it would.
         const int start = int(fx0);
-        keepColumns(u0, inv.a, src.core.x0, src.core.x1, fx0, fx1);
-        keepColumns(v0, inv.b, src.core.y0, src.core.y1, fx0, fx1);
-        if (fx1 <= fx0) continue;
+        if constexpr (Part) {
+            keepColumns(u0, inv.a, src.core.x0, src.core.x1, fx0, fx1);
+            keepColumns(v0, inv.b, src.core.y0, src.core.y1, fx0, fx1);
+            if (fx1 <= fx0) continue;
+        }
         const int x0 = int(fx0), x1 = int(fx1);
         int64_t u = std::llround((u0 + inv.a * start) * 65536.0) + du * (x0 - start);
         int64_t v = std::llround((v0 + inv.b * start) * 65536.0) + dv * (x0 - start);
@@ -344,7 +355,7 @@ void mapAffine(const PixelTarget& dst, const PixelBox& box, const PixelImage& sr
         // Samples gather in a short run, then are shaded and blended several at a time.
         for (int x = x0; x < x1; x += int(run.size())) {
             const int n = std::min(x1 - x, int(run.size()));
-            for (int i = 0; i < n; ++i, u += du, v += dv) run[i] = sample<Bilinear>(src, u, v);
+            for (int i = 0; i < n; ++i, u += du, v += dv) run[i] = sample<Bilinear, Part>(src, u, v);
             blendRow(d + x, run.data(), n, shade);
         }
     }
@@ -382,10 +393,15 @@ void compositeShaded(const PixelTarget& dst, const PixelBox& area, const PixelIm
     const Matrix inv = m.inverted();
     // Mirroring without scaling meets texel centres exactly; filtering would change nothing.
     const bool exact = axisAligned && near(std::fabs(m.a), 1) && near(std::fabs(m.d), 1);
+    const bool part = src.held.x0 != 0 || src.held.y0 != 0 || src.held.x1 != src.width ||
+                      src.held.y1 != src.height || src.core.x0 != 0 || src.core.y0 != 0 ||
+                      src.core.x1 != src.width || src.core.y1 != src.height;
     if (smoothing && !exact)
-        mapAffine<Shade, true>(dst, box, src, inv, shade);
+        part ? mapAffine<Shade, true, true>(dst, box, src, inv, shade)
+             : mapAffine<Shade, true, false>(dst, box, src, inv, shade);
     else
-        mapAffine<Shade, false>(dst, box, src, inv, shade);
+        part ? mapAffine<Shade, false, true>(dst, box, src, inv, shade)
+             : mapAffine<Shade, false, false>(dst, box, src, inv, shade);
 }
 
 }  // namespace
