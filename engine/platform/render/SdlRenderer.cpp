@@ -407,7 +407,7 @@ bool SdlRenderer::coversScreen(const Drawable& d, const SDL_Rect& area) {
         bounds.bottom() < area.y + area.h)
         return false;
     Entry* e = shapeTexture(*d.node, *d.graphics, d.m, d.tinted);
-    if (!e || e->pixels.empty()) return false;
+    if (!e || (e->pixels.empty() && !e->tiled)) return false;
     // The texels the screen's pixel centres sample, with their neighbours for smoothing: all
     // inside the image and all opaque.
     const Matrix toTarget =
@@ -427,10 +427,33 @@ bool SdlRenderer::coversScreen(const Drawable& d, const SDL_Rect& area) {
         asked.y1 != texels.y1) {
         e->opaqueAsked = texels;
         e->opaque = 1;
-        for (int y = texels.y0; y < texels.y1 && e->opaque; ++y) {
-            const uint32_t* row = e->pixels.data() + std::ptrdiff_t(y) * e->w;
-            e->opaque =
-                std::all_of(row + texels.x0, row + texels.x1, [](uint32_t p) { return p >= 0xff000000u; });
+        auto opaqueRow = [](const uint32_t* from, int n) {
+            return std::all_of(from, from + n, [](uint32_t p) { return p >= 0xff000000u; });
+        };
+        if (e->tiled) {
+            // The tiles the screen shows, made now (the cover is drawn from them anyway).
+            const int tx0 = texels.x0 / kTileSide, tx1 = (texels.x1 - 1) / kTileSide;
+            for (int ty = texels.y0 / kTileSide; ty <= (texels.y1 - 1) / kTileSide && e->opaque; ++ty) {
+                makeTileRow(*e, *d.graphics, ty, std::max(0, tx0 - 1), std::min(e->columns - 1, tx1 + 1));
+                for (int tx = tx0; tx <= tx1 && e->opaque; ++tx) {
+                    const Tile* t = e->tiles[std::size_t(ty * e->columns + tx)].get();
+                    if (!t) {
+                        e->opaque = 0;
+                        break;
+                    }
+                    const int x0 = std::max(texels.x0, t->core.x0), x1 = std::min(texels.x1, t->core.x1);
+                    const int heldW = t->held.x1 - t->held.x0;
+                    for (int y = std::max(texels.y0, t->core.y0);
+                         y < std::min(texels.y1, t->core.y1) && e->opaque; ++y)
+                        e->opaque = opaqueRow(
+                            t->pixels.data() + std::ptrdiff_t(y - t->held.y0) * heldW + (x0 - t->held.x0),
+                            x1 - x0);
+                }
+            }
+        } else {
+            for (int y = texels.y0; y < texels.y1 && e->opaque; ++y)
+                e->opaque =
+                    opaqueRow(e->pixels.data() + std::ptrdiff_t(y) * e->w + texels.x0, texels.x1 - texels.x0);
         }
     }
     return e->opaque == 1;

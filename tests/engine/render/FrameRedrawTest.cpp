@@ -249,10 +249,19 @@ class CoverTest : public FrameRedrawTest {
 };
 
 TEST_F(CoverTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotLaidAndIsReadyWhenUncovered) {
+    // What the cover alone lays (it is larger than the screen: as its tiles).
     auto curtain = cover();
+    int coverAlone = 0;
+    {
+        rt::Headless alone;
+        rt::SdlRenderer r(alone.runtime(), W, H);
+        rt::Stage::of(alone.runtime()).addChild(cover());
+        r.renderFrame();
+        coverAlone = r.drawCalls();
+    }
     stage->addChild(curtain);
     renderer->renderFrame();
-    EXPECT_EQ(renderer->drawCalls(), 1) << "only the cover is laid on the frame";
+    EXPECT_EQ(renderer->drawCalls(), coverAlone) << "only the cover is laid on the frame";
     EXPECT_EQ(renderer->pixel(70, 80) & 0xffffff, 0x06324fu);
     for (int i = 0; i < 5; ++i) renderer->renderFrame();
     // Made ahead, a few each frame, while nothing of them shows.
