@@ -356,6 +356,58 @@ auto decode(const std::string& text, const std::string& name, std::string_view s
     }
 }
 
+// The end of the JSON value that starts at `i` of a valid text.
+std::size_t valueEnd(std::string_view t, std::size_t i) {
+    int depth = 0;
+    for (const std::size_t n = t.size(); i < n; ++i) {
+        const char c = t[i];
+        if (c == '"') {
+            for (++i; i < n && t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+            if (depth == 0) return i + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return i;
+            if (--depth == 0) return i + 1;
+        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\n' || c == '\t' || c == '\r')) {
+            return i;
+        }
+    }
+    return t.size();
+}
+
+// A bitmap's declaration (valid JSON, as the scan found it) with its "draw" member's commands
+// left out, and whether it had any; the rest as written.
+std::string withoutDrawing(const std::string& text, bool& drawn) {
+    drawn = false;
+    const std::string_view t = text;
+    int depth = 0;
+    for (std::size_t i = 0, n = t.size(); i < n; ++i) {
+        const char c = t[i];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const std::size_t start = i + 1;
+            i = valueEnd(t, i) - 1;
+            if (depth != 1 || t.substr(start, i - start) != "draw") continue;
+            std::size_t v = i + 1;
+            while (v < n && (t[v] == ' ' || t[v] == '\n' || t[v] == '\t' || t[v] == '\r')) ++v;
+            if (v >= n || t[v] != ':') continue;  // a value, not the member's key
+            ++v;
+            while (v < n && (t[v] == ' ' || t[v] == '\n' || t[v] == '\t' || t[v] == '\r')) ++v;
+            drawn = true;
+            std::string out;
+            out.reserve(n);
+            out.append(t.substr(0, v)).append("[]").append(t.substr(valueEnd(t, v)));
+            return out;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 // A file the library was loaded from: kept open and read again, unbuffered, a declaration at a
@@ -527,6 +579,10 @@ bool Library::hasSymbol(std::string_view name) const {
 bool Library::hasBitmap(std::string_view name) const {
     return bitmaps_.count(name) != 0;
 }
+bool Library::decoded(std::string_view name) const {
+    auto it = symbols_.find(name);
+    return it != symbols_.end() && it->second.symbol != nullptr;
+}
 
 std::shared_ptr<const Symbol> Library::symbol(std::string_view name) const {
     auto it = symbols_.find(name);
@@ -560,17 +616,35 @@ std::shared_ptr<BitmapData> Library::bitmapData(std::string_view name) const {
         throw std::out_of_range("Library: no bitmap named \"" + std::string(name) + "\"");
     const BitmapEntry& entry = it->second;
     if (auto cached = entry.pixels.lock()) return cached;
-    const std::shared_ptr<const BitmapSpec>& spec = bitmapOf(it->first, entry);
-    const BitmapSpec& b = *spec;
+    // What the pixels need before they are painted: the declaration but its drawing, which is read
+    // when they are painted (a figure's sixteen poses are fetched together, and most are never
+    // shown). A declaration decoded whole already is used as it is.
+    std::shared_ptr<const BitmapSpec> spec = entry.spec, head = spec;
+    std::string text;
+    bool drawn = false;
+    const std::string& source = sources_[entry.place.source]->name;
+    if (!spec) {
+        text = textOf(entry.place);
+        head = std::make_shared<const BitmapSpec>(
+            decode(withoutDrawing(text, drawn), it->first, source,
+                   [&](const nlohmann::json& j) { return parseBitmap(j, it->first, source); }));
+        if (!drawn) spec = head;  // nothing left to read
+    }
+    const BitmapSpec& b = *head;
     std::shared_ptr<BitmapData> bd;
-    if (!b.draw.empty() || !b.label.empty()) {
-        // Drawn through the runtime's rasteriser. The drawing is read and painted when the pixels
-        // are first used: a figure's sixteen poses are fetched together, and most are never shown.
-        // Used before a renderer has installed a rasteriser, it waits for the renderer that first
-        // shows the bitmap. The painter holds the declaration, which outlives a replaced library.
+    if (drawn || !b.draw.empty() || !b.label.empty()) {
+        // Drawn through the runtime's rasteriser when the pixels are first used. Used before a
+        // renderer has installed a rasteriser, it waits for the renderer that first shows the
+        // bitmap. The painter holds the declaration, which outlives a replaced library.
         if (Runtime::currentOrNull()) {
-            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [spec](BitmapData& target) {
-                auto paint = [spec](BitmapData& into) {
+            auto read = [whole = spec, text = std::move(text), name = it->first, source] {
+                if (whole) return whole;
+                return std::make_shared<const BitmapSpec>(
+                    decode(text, name, source,
+                           [&](const nlohmann::json& j) { return parseBitmap(j, name, source); }));
+            };
+            bd = BitmapData::deferred(b.width, b.height, b.transparent, b.fill, [read](BitmapData& target) {
+                auto paint = [spec = read()](BitmapData& into) {
                     auto canvas = std::make_shared<Sprite>();
                     if (!spec->draw.empty()) {
                         auto shape = std::make_shared<Shape>();

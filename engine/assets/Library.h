@@ -95,6 +95,8 @@ class Library {
 
     bool hasSymbol(std::string_view name) const;
     bool hasBitmap(std::string_view name) const;
+    // Whether the symbol has been decoded already (it is when first asked for).
+    bool decoded(std::string_view name) const;
     std::shared_ptr<const Symbol> symbol(std::string_view name) const;  // throws when absent
     const BitmapSpec* bitmap(std::string_view name) const;
     std::vector<std::string> symbolNames() const;

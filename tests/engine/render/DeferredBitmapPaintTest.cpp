@@ -95,3 +95,75 @@ TEST_F(DeferredBitmapPaintTest, ABitmapOutlivingItsLibraryPaintsItsDeclaredDrawi
     EXPECT_EQ(bd->getPixel32(10, 20), 0xFF0000FFu);
     EXPECT_EQ(bd->getPixel32(30, 20), 0u);
 }
+
+// Fetching a bitmap reads its size, background and label but not its drawing, which is read when
+// the pixels are painted: a fault in the drawing shows then (naming the bitmap), and a fault in
+// what the fetch reads shows at the fetch.
+TEST_F(DeferredBitmapPaintTest, ADrawingIsReadWhenThePixelsArePaintedNotWhenFetched) {
+    rt::Library lib2;
+    lib2.loadJson(R"({"bitmaps": [
+        {"name": "scribble", "width": 30, "height": 20, "draw": [{"fill": "#00FF00"}, {"scribble": [1, 2]}]},
+        {"name": "huge", "width": 5000, "height": 20, "draw": [{"fill": "#00FF00"}, {"rect": [0, 0, 5, 5]}]}]})",
+                  "faults.json");
+    std::shared_ptr<rt::BitmapData> bd;
+    ASSERT_NO_THROW(bd = lib2.bitmapData("scribble"));
+    EXPECT_EQ(bd->width(), 30);
+    EXPECT_EQ(bd->height(), 20);
+    rt::SdlRenderer renderer(h.runtime(), 640, 1120);
+    try {
+        bd->getPixel32(0, 0);
+        ADD_FAILURE() << "painted a drawing with an unknown command";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("scribble"), std::string::npos) << what;
+    }
+    try {
+        lib2.bitmapData("huge");
+        ADD_FAILURE() << "fetched a bitmap wider than any";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("size out of range"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(lib2.decodeAll(), std::runtime_error);  // the content check still finds both
+}
+
+// What the fetch reads is found wherever the drawing lies among the members and whatever the
+// other members hold: a label reading "draw", quotes and brackets in a label, a drawing first, last
+// or spread over lines, a drawing of nothing, none at all.
+TEST_F(DeferredBitmapPaintTest, AFetchReadsEveryMemberButTheDrawingWhereverItLies) {
+    struct Case {
+        const char* members;
+        int width, height;
+        uint32_t fill;   // the background
+        uint32_t at2x2;  // the painted pixel (2, 2)
+        bool labelled;
+    } cases[] = {
+        {R"("draw": [{"fill": "#FF0000"}, {"rect": [0, 0, 4, 4]}], "width": 8, "height": 6, "fill": "#FF0000FF")",
+         8, 6, 0xFF0000FFu, 0xFFFF0000u, false},
+        {R"("width": 8, "height": 6, "fill": "#FF00FF00", "draw": [{"fill": "#FF0000"}, {"rect": [0, 0, 4, 4]}])",
+         8, 6, 0xFF00FF00u, 0xFFFF0000u, false},
+        {R"("width": 9, "draw"
+            :
+            [{"fill": "#0000FF"},
+             {"rect": [0, 0, 4, 4]}],
+            "height": 7, "fill": "#FFFFFFFF")",
+         9, 7, 0xFFFFFFFFu, 0xFF0000FFu, false},
+        {R"("label": "draw", "draw": [{"fill": "#FF0000"}, {"rect": [0, 0, 4, 4]}], "width": 40, "height": 30)",
+         40, 30, 0x00000000u, 0xFFFF0000u, true},
+        {R"("label": "\"draw\": [{]", "width": 40, "height": 30, "draw": [{"fill": "#FF0000"}, {"rect": [0, 0, 4, 4]}])",
+         40, 30, 0x00000000u, 0xFFFF0000u, true},
+        {R"("width": 8, "height": 6, "fill": "#FF112233", "draw": [])", 8, 6, 0xFF112233u, 0xFF112233u,
+         false},
+        {R"("width": 8, "height": 6, "fill": "#FF445566")", 8, 6, 0xFF445566u, 0xFF445566u, false},
+    };
+    rt::SdlRenderer renderer(h.runtime(), 640, 1120);
+    for (const auto& c : cases) {
+        rt::Library lib2;
+        lib2.loadJson(std::string(R"({"bitmaps": [{"name": "pic", )") + c.members + "}]}", "pic.json");
+        auto bd = lib2.bitmapData("pic");
+        EXPECT_EQ(bd->width(), c.width) << c.members;
+        EXPECT_EQ(bd->height(), c.height) << c.members;
+        EXPECT_EQ(lib2.bitmap("pic")->label.empty(), !c.labelled) << c.members;
+        EXPECT_EQ(bd->getPixel32(2, 2), c.at2x2) << c.members;
+        EXPECT_EQ(bd->getPixel32(c.width - 1, 0), c.fill) << c.members;
+    }
+}
