@@ -7,7 +7,9 @@
 // - BM_FieldChangeFrames: from that scene to the largest field, as a walk through a door does.
 // `worst_ms` is the slowest frame of the stretch over all runs, `median_worst_ms` the median of
 // the runs' slowest, `build_ms` the slowest build frame (the frame in which the curtain, closed,
-// sees the old scene go and the new one built), `after_build_ms` the slowest frame after it. The
+// sees the old scene go and the new one built), `after_build_ms` the slowest frame after it,
+// `closing_ms` the slowest frame before it while the curtain closes (the new scene's symbols are
+// decoded then, a few each frame). The
 // start's first frame (the root's creation with the library's load) is `first_frame_ms`, apart
 // from the frames after it.
 //
@@ -69,7 +71,8 @@ struct DrawnWorld {
     struct Frame {
         double ms = 0;
         double drawMs = 0;
-        bool build = false;  // the curtain was closed and is now held: the scene was built
+        bool build = false;    // the curtain was closed and is now held: the scene was built
+        bool closing = false;  // the curtain was closing and is not yet closed
     };
     // Steps frames until the curtain has opened on a started scene, then `after` more; the times
     // of every frame, the first one's from `t0`.
@@ -81,7 +84,8 @@ struct DrawnWorld {
             const bool closing = curtain.isShown() && curtain.isFadingOut();
             w.h.step();
             const auto t1 = Clock::now();
-            times.push_back({ms(t1 - t0), timed.lastMs, closing && curtain.currentFrame() == 11});
+            const bool build = closing && curtain.currentFrame() == 11;
+            times.push_back({ms(t1 - t0), timed.lastMs, build, closing && !build});
             t0 = t1;
             steady = steady || (w.root->sceneController->getStartScene() &&
                                 !w.root->sceneController->loading().isShown());
@@ -100,6 +104,7 @@ struct Stretch {
     double build = 0;       // the build frame
     double buildDraw = 0;   // its drawing
     double afterBuild = 0;  // the slowest frame after it
+    double closing = 0;     // the slowest frame of the closing curtain
 };
 
 Stretch stretchOf(const std::vector<DrawnWorld::Frame>& frames, std::size_t from = 0) {
@@ -113,6 +118,7 @@ Stretch stretchOf(const std::vector<DrawnWorld::Frame>& frames, std::size_t from
             s.buildDraw = f.drawMs;
         }
         if (built) s.afterBuild = std::max(s.afterBuild, f.ms);
+        if (f.closing) s.closing = std::max(s.closing, f.ms);
         built = built || f.build;
     }
     return s;
@@ -128,7 +134,7 @@ Stretch changeTo(DrawnWorld& d, int fieldNo) {
 
 void report(benchmark::State& state, const std::vector<Stretch>& runs) {
     std::vector<double> worst;
-    double build = 0, buildDraw = 0, afterBuild = 0;
+    double build = 0, buildDraw = 0, afterBuild = 0, closing = 0;
     for (const auto& r : runs) {
         worst.push_back(r.worst);
         if (r.build > build) {
@@ -136,6 +142,7 @@ void report(benchmark::State& state, const std::vector<Stretch>& runs) {
             buildDraw = r.buildDraw;
         }
         afterBuild = std::max(afterBuild, r.afterBuild);
+        closing = std::max(closing, r.closing);
     }
     std::sort(worst.begin(), worst.end());
     state.counters["worst_ms"] = worst.empty() ? 0 : worst.back();
@@ -143,6 +150,7 @@ void report(benchmark::State& state, const std::vector<Stretch>& runs) {
     state.counters["build_ms"] = build;
     state.counters["build_draw_ms"] = buildDraw;
     state.counters["after_build_ms"] = afterBuild;
+    state.counters["closing_ms"] = closing;
     state.counters["budget_ms"] = 1000.0 / 24;
 }
 

@@ -108,6 +108,17 @@ MainScene::~MainScene() {
     listen(false);
 }
 
+std::vector<std::string> MainScene::librarySymbols() {
+    std::vector<std::string> symbols;
+    if (Main::running() && Main::root().pro) {
+        Pro& pro = *Main::root().pro;
+        const std::string tag = pro.dataTables.getFieldDataTag(pro.getSelectFieldNo());
+        if (!tag.empty()) symbols.push_back("FIELD_" + tag);
+    }
+    symbols.insert(symbols.end(), {"MainScene", "YubiPadMC"});
+    return symbols;
+}
+
 void MainScene::build() {
     Main& root = Main::root();
     Pro& pro = *root.pro;

@@ -142,6 +142,9 @@ class MainScene : public IFScene, public KetteiBtnScene, public CurrentLocationS
 
     MainScene();
     ~MainScene() override;
+    // The library symbols a scene built now places: the layout of the field the game state
+    // names, the scene's own layout and the pad.
+    static std::vector<std::string> librarySymbols();
 
     // The scene protocol.
     void _start() override;

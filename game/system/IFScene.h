@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -24,14 +25,21 @@ class IFScene : public rt::Sprite {
     virtual void onBackKey() {}
 };
 
-// A scene class: its name (the class identity) and how to make one without arguments.
+// A scene class: its name (the class identity), how to make one without arguments, and the
+// library symbols a new one will be built from (a class with a static `librarySymbols()`
+// names them; the switcher decodes them while its curtain closes).
 struct SceneClass {
     std::string name;
     std::function<std::shared_ptr<IFScene>()> create;
+    std::function<std::vector<std::string>()> librarySymbols;
 
     template <class T>
     static SceneClass of(std::string name) {
-        return {std::move(name), [] { return std::static_pointer_cast<IFScene>(std::make_shared<T>()); }};
+        SceneClass c{
+            std::move(name), [] { return std::static_pointer_cast<IFScene>(std::make_shared<T>()); }, {}};
+        if constexpr (requires { T::librarySymbols(); })
+            c.librarySymbols = [] { return T::librarySymbols(); };
+        return c;
     }
     bool empty() const { return name.empty(); }
     bool operator==(const SceneClass& o) const { return name == o.name; }

@@ -1,6 +1,7 @@
 #include "system/SceneController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/DataIkouPop.h"
+#include "system/LibraryPreload.h"
 #include "system/Loading.h"
 #include "system/MainShori.h"
 #include "system/MyClickManager.h"
@@ -150,6 +152,7 @@ IFScene* SceneController::getParentScene(const rt::DisplayObject& obj) const {
 }
 
 void SceneController::startChange() {
+    preload_.reset();
     cmDispCheckFlg_ = true;
     eventTag_ = InterAdType::SCENE_CHANGE;
     isStart_ = false;
@@ -192,8 +195,12 @@ bool SceneController::readiness() const {
 void SceneController::changeStep(rt::Event&) {
     if (suspended()) return;
     ++fpsCnt_;
-    if (loading_->isFadingOut()) return;
+    if (loading_->isFadingOut()) {
+        preloadStep();
+        return;
+    }
     if (loading_->isFinishedFadeOut()) {
+        preload_.reset();
         deleteScenes();
         build();
         if (auto* sql = dynamic_cast<MySqlLite*>(game_.so.get())) sql->backupEXE();
@@ -243,6 +250,20 @@ void SceneController::changeStep(rt::Event&) {
         }
     }
     openCurtain(true);
+}
+
+namespace {
+
+// What a frame of the closing curtain may spend decoding the new scene's symbols: the closing
+// frames draw the old scene under the curtain and nothing else.
+constexpr std::chrono::microseconds kPreloadPerFrame{4000};
+
+}  // namespace
+
+void SceneController::preloadStep() {
+    if (changeDiv_ == 2 || !targetClass_.librarySymbols) return;  // a return builds nothing
+    if (!preload_) preload_ = std::make_unique<LibraryPreload>(targetClass_.librarySymbols());
+    preload_->step(kPreloadPerFrame);
 }
 
 void SceneController::openCurtain(bool change) {

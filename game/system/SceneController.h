@@ -1,6 +1,7 @@
 #pragma once
-// Switches scenes behind the loading curtain: tears the old scene down and builds the
-// new one while the curtain is closed, backs up the save, holds the curtain until the
+// Switches scenes behind the loading curtain: decodes the library symbols of the new scene a
+// few each frame while the curtain closes, tears the old scene down and builds the new one
+// while it is closed, backs up the save, holds the curtain until the
 // frame rate has passed its gate, shows an interstitial when the root's check allows,
 // then reopens and starts the new scene. It listens to the frame event itself.
 //
@@ -16,6 +17,7 @@
 #include "system/IFScene.h"
 
 class AdManager;
+class LibraryPreload;
 class Loading;
 class Main;
 
@@ -84,6 +86,7 @@ class SceneController {
   private:
     void startChange();
     void changeStep(rt::Event&);
+    void preloadStep();
     void interStep(rt::Event&);
     void deleteScenes();
     void build();
@@ -133,4 +136,5 @@ class SceneController {
     bool changeListening_ = false;
     bool interListening_ = false;
     std::shared_ptr<rt::Sprite> obiTop_, obiBottom_;
+    std::unique_ptr<LibraryPreload> preload_;  // the new scene's symbols, while the curtain closes
 };

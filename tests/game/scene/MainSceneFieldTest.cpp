@@ -57,6 +57,28 @@ class MainSceneFieldTest : public ::testing::Test {
     testsupport::GameWorld w;
 };
 
+// While the curtain closes, before the scene is built, the layout of the field the game state
+// names is decoded already; the scene then builds on that field.
+TEST_F(MainSceneFieldTest, TheFieldsLayoutIsDecodedWhileTheCurtainCloses) {
+    draw("KAITEI_03", 4, 2, {});
+    w.pro().moveSelectField(16, {-1000, -1500, 1320, 2030, 1320, 2030});
+    const rt::Library& lib = rt::Library::of(w.h.runtime());
+    ASSERT_FALSE(lib.decoded("FIELD_KAITEI_03"));
+    w.root->sceneController->toScene(w.root->mainSceneClass);
+    int closing = 0;
+    for (; closing < 100 && !w.root->getChildByName("MainScene"); ++closing) {
+        if (closing > 0) {
+            EXPECT_TRUE(lib.decoded("FIELD_KAITEI_03")) << "frame " << closing;
+        }
+        w.h.step();
+    }
+    EXPECT_GT(closing, 2);
+    auto* s = w.startedScene<MainScene>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->currentFieldNo, 16);
+    EXPECT_NE(dynamic_cast<FIELD_KAITEI_03*>(s->fieldMC.get()), nullptr);
+}
+
 TEST_F(MainSceneFieldTest, ADrawnLayerIsBuiltAsItsClassAndThePadWalksTheDiverOverIt) {
     draw("KAITEI", 16, 3, {});
     w.pro().moveSelectField(1, {-1000, -2000, 1320, 2530, 1320, 2530});

@@ -133,6 +133,50 @@ TEST_F(SceneControllerTest, LaterChangesUseTheDefaultGate) {
     EXPECT_EQ(sc->loading().parent(), root);
 }
 
+// While the curtain closes, the library symbols the new scene's class names are decoded, with
+// those they place, and the curtain keeps its time: the build and the start come on the same
+// frames as for a class that names none.
+TEST_F(SceneControllerTest, TheNewScenesSymbolsAreDecodedWhileTheCurtainCloses) {
+    struct Named : Scene<3> {
+        static std::vector<std::string> librarySymbols() { return {"ProbeLayout"}; }
+    };
+    const SceneClass named = SceneClass::of<Named>("NamedScene");
+    ASSERT_TRUE(named.librarySymbols);
+    EXPECT_FALSE(play.librarySymbols);
+    sc->registScence(named);
+    auto& lib = rt::Library::current();
+    lib.loadJson(
+        R"({"symbols": [{"name": "ProbeLayout", "children": [{"name": "part", "symbol": "ProbePart"}]},
+                                 {"name": "ProbePart", "frames": 3}]})",
+        "probe.json");
+    sc->onetime_set_fps_ok_per(60);
+    sc->onetime_set_fps_ok_sec(0.1);
+    sc->toScene(title);
+    ASSERT_GT(framesUntilStarted(), 0);
+    struct Change {
+        int built = -1, started = -1;
+        bool decodedBefore = false;  // both symbols, in the frame before the build
+    };
+    auto change = [&](const SceneClass& c, const std::string& who) {
+        Change out;
+        sc->toScene(c);
+        for (int frame = 1; frame < 200 && !sc->getStartClass(); ++frame) {
+            w.h.step();
+            if (out.built < 0 && scenesOn(*root) == std::vector<std::string>{who}) out.built = frame;
+            if (out.built < 0) out.decodedBefore = lib.decoded("ProbeLayout") && lib.decoded("ProbePart");
+            out.started = frame;
+        }
+        return out;
+    };
+    const Change plain = change(play, "S2");
+    EXPECT_FALSE(plain.decodedBefore);
+    const Change preloaded = change(named, "S3");
+    EXPECT_TRUE(preloaded.decodedBefore);
+    EXPECT_EQ(preloaded.built, plain.built);
+    EXPECT_EQ(preloaded.started, plain.started);
+    EXPECT_EQ(preloaded.started, 21);
+}
+
 TEST_F(SceneControllerTest, ASlowWindowStartsTheCountAgain) {
     sc->toScene(play);
     w.h.stepWithMs(15, 60);  // a slow start: the first 20 frames take 1110 ms
