@@ -23,14 +23,11 @@ bool LibraryPreload::step(std::chrono::microseconds budget) {
         try {
             const auto symbol = library.symbol(name);
             ++decoded_;
-            symbol->graphics.bounds();
             // Placed children, the lowest first as the build places them.
             const std::size_t at = queue_.size();
-            for (const auto& child : symbol->children) {
-                if (child.kind == rt::ChildSpec::Kind::Shape) child.shape.bounds();
+            for (const auto& child : symbol->children)
                 if (child.kind == rt::ChildSpec::Kind::Symbol && seen_.insert(child.ref).second)
                     queue_.push_back(child.ref);
-            }
             std::reverse(queue_.begin() + static_cast<std::ptrdiff_t>(at), queue_.end());
         } catch (const std::exception&) {
             // The build meets the fault and reports it.

@@ -1,8 +1,10 @@
 #pragma once
 // Decodes ahead, a few at a time, the library symbols a scene about to be built will place: the
-// symbols named and every symbol they place, at any depth, with their drawings flattened. The
-// build then finds them ready. Nothing of it shows and nothing else changes: a symbol that cannot
-// be decoded is left for the build, which fails on it as it would have.
+// symbols named and every symbol they place, at any depth. The build then finds them decoded.
+// Nothing of it shows and nothing else changes: a symbol that cannot be decoded is left for the
+// build, which fails on it as it would have. Their drawings are flattened as the frames first
+// need them, not here: flattening the whole of a field's drawings ahead would hold several
+// megabytes of drawings that never show.
 #include <chrono>
 #include <set>
 #include <string>
