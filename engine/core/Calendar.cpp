@@ -1,106 +1,89 @@
 #include "engine/core/Calendar.h"
 
-#include <unicode/calendar.h>
-#include <unicode/gregocal.h>
-#include <unicode/timezone.h>
-
-#include <cmath>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/core/ZoneRules.h"
 
 namespace rt {
 
-struct Calendar::Impl {
-    std::unique_ptr<icu::Calendar> cal;
-    // The calendar of the zone, made when first needed.
-    icu::Calendar& of(const std::string& zoneId);
-};
-
 namespace {
-std::unique_ptr<icu::Calendar> makeCalendar(const std::string& zoneId) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::TimeZone* zone = zoneId.empty()
-                              ? icu::TimeZone::detectHostTimeZone()
-                              : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId));
-    auto* greg = new icu::GregorianCalendar(zone, icu::Locale::getRoot(), status);
-    std::unique_ptr<icu::Calendar> cal(greg);
-    if (U_FAILURE(status))
-        throw std::runtime_error("Calendar: cannot create a calendar for zone '" + zoneId + "'");
-    // A script Date is proleptic Gregorian.
-    greg->setGregorianChange(-8.64e15, status);
-    cal->setLenient(true);
-    cal->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
-    cal->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
-    return cal;
-}
+
+constexpr int64_t MS_PER_DAY = 86400000;
+// A script Date holds instants up to 10^8 days either side of the epoch.
+constexpr int64_t MAX_TIME_MS = 8640000000000000;
+// Hours, minutes, seconds and milliseconds held in ints add less than 10^8 days to a date, so a
+// date further out than this cannot come back into range.
+constexpr int64_t MAX_DAYS = 400000000;
+
 }  // namespace
 
-// ICU's calendar and its zone data are opened on the first date asked for, not when the
-// calendar is made: a start that reads no date before its first frame never touches them.
+struct Calendar::Impl {
+    std::optional<ZoneRules> zone;
+    // The zone's rules, read when first needed.
+    const ZoneRules& of(const std::string& zoneId) {
+        if (!zone) zone = ZoneRules::load(zoneId);
+        return *zone;
+    }
+};
+
+// The zone is read on the first date asked for, not when the calendar is made: a start that
+// reads no date before its first frame never opens the zone database.
 Calendar::Calendar(std::string timeZoneId)
     : zoneId_(std::move(timeZoneId)), impl_(std::make_unique<Impl>()) {}
 
 Calendar::~Calendar() = default;
 
-Calendar::Calendar(const Calendar& other) : zoneId_(other.zoneId_), impl_(std::make_unique<Impl>()) {}
+Calendar::Calendar(const Calendar& other)
+    : zoneId_(other.zoneId_), impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 Calendar& Calendar::operator=(const Calendar& other) {
-    if (this != &other) setTimeZone(other.zoneId_);
+    if (this != &other) {
+        zoneId_ = other.zoneId_;
+        *impl_ = *other.impl_;
+    }
     return *this;
 }
 
 void Calendar::setTimeZone(std::string timeZoneId) {
-    impl_->cal.reset();
+    impl_->zone.reset();
     zoneId_ = std::move(timeZoneId);
-}
-
-icu::Calendar& Calendar::Impl::of(const std::string& zoneId) {
-    if (!cal) cal = makeCalendar(zoneId);
-    return *cal;
 }
 
 int64_t Calendar::fromParts(int year, int month, int day, int hours, int minutes, int seconds,
                             int milliseconds) const {
-    // Roll months into years ourselves so that huge month values cannot overflow ICU fields.
-    int y = year + static_cast<int>(std::floor(month / 12.0));
-    int m = month - static_cast<int>(std::floor(month / 12.0)) * 12;
-    auto& c = impl_->of(zoneId_);
-    c.clear();
-    c.set(y, m, 1, 0, 0, 0);
-    UErrorCode status = U_ZERO_ERROR;
-    // Adding the remaining parts as offsets reproduces a script Date's rollover.
-    c.set(UCAL_DATE, day);
-    c.set(UCAL_HOUR_OF_DAY, hours);
-    c.set(UCAL_MINUTE, minutes);
-    c.set(UCAL_SECOND, seconds);
-    c.set(UCAL_MILLISECOND, milliseconds);
-    UDate t = c.getTime(status);
-    if (U_FAILURE(status)) throw std::runtime_error("Calendar: date out of range");
-    return static_cast<int64_t>(t);
+    const int64_t years = floorDiv(month, 12);
+    const int64_t days = daysFromCivil(year + years, static_cast<int>(month - years * 12) + 1, 1) + day - 1;
+    if (days > MAX_DAYS || days < -MAX_DAYS) throw std::runtime_error("Calendar: date out of range");
+    const int64_t localMs = days * MS_PER_DAY + hours * int64_t{3600000} + minutes * int64_t{60000} +
+                            seconds * int64_t{1000} + milliseconds;
+    const int64_t localSeconds = floorDiv(localMs, 1000);
+    const int64_t t = impl_->of(zoneId_).instantOf(localSeconds) * 1000 + (localMs - localSeconds * 1000);
+    if (t > MAX_TIME_MS || t < -MAX_TIME_MS) throw std::runtime_error("Calendar: date out of range");
+    return t;
 }
 
 DateParts Calendar::toParts(int64_t unixMs) const {
-    auto& c = impl_->of(zoneId_);
-    UErrorCode status = U_ZERO_ERROR;
-    c.setTime(static_cast<UDate>(unixMs), status);
+    if (unixMs > MAX_TIME_MS || unixMs < -MAX_TIME_MS)
+        throw std::runtime_error("Calendar: time out of range");
+    const int64_t local = unixMs + impl_->of(zoneId_).offsetAt(floorDiv(unixMs, 1000)) * 1000;
+    const int64_t days = floorDiv(local, MS_PER_DAY);
+    const int64_t ms = local - days * MS_PER_DAY;
+    const CivilDate date = civilFromDays(days);
     DateParts p;
-    p.year = c.get(UCAL_EXTENDED_YEAR, status);
-    p.month = c.get(UCAL_MONTH, status);
-    p.day = c.get(UCAL_DATE, status);
-    p.hours = c.get(UCAL_HOUR_OF_DAY, status);
-    p.minutes = c.get(UCAL_MINUTE, status);
-    p.seconds = c.get(UCAL_SECOND, status);
-    p.milliseconds = c.get(UCAL_MILLISECOND, status);
-    p.weekday = c.get(UCAL_DAY_OF_WEEK, status) - 1;
-    if (U_FAILURE(status)) throw std::runtime_error("Calendar: time out of range");
+    p.year = static_cast<int>(date.year);
+    p.month = date.month - 1;
+    p.day = date.day;
+    p.hours = static_cast<int>(ms / 3600000);
+    p.minutes = static_cast<int>(ms / 60000 % 60);
+    p.seconds = static_cast<int>(ms / 1000 % 60);
+    p.milliseconds = static_cast<int>(ms % 1000);
+    p.weekday = weekdayOf(days);
     return p;
 }
 
 int Calendar::timezoneOffsetMinutes(int64_t unixMs) const {
-    auto& c = impl_->of(zoneId_);
-    UErrorCode status = U_ZERO_ERROR;
-    c.setTime(static_cast<UDate>(unixMs), status);
-    int offset = c.get(UCAL_ZONE_OFFSET, status) + c.get(UCAL_DST_OFFSET, status);
-    return -offset / 60000;
+    return static_cast<int>(-impl_->of(zoneId_).offsetAt(floorDiv(unixMs, 1000)) / 60);
 }
 
 }  // namespace rt
