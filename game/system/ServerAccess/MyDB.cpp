@@ -34,7 +34,9 @@ MyDB::~MyDB() {
 }
 
 std::string MyDB::todayLabel() const {
-    return corvane::Str::dateFormat(rt_.calendar(), rt_.clock().unixMs(), "yyyy-MM-dd");
+    const rt::DateParts d = rt_.calendar().toParts(rt_.clock().unixMs());
+    return corvane::Str::zeroPadding(d.year, 4) + "-" + corvane::Str::zeroPadding(d.month + 1, 2) + "-" +
+           corvane::Str::zeroPadding(d.day, 2);
 }
 
 void MyDB::_install(const SaveKeyAccess& so) {
