@@ -191,7 +191,7 @@ std::optional<TzifHeader> readHeader(TzifReader& r, uint64_t timeSize) {
 
 std::optional<std::string> readSmallFile(const std::string& path) {
     constexpr size_t LIMIT = 1 << 20;  // a zone file is a few kilobytes
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rbe"), &std::fclose);
     if (!f) return std::nullopt;
     std::string bytes;
     char buffer[4096];
