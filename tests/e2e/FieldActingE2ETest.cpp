@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 
 #include "Main.h"
 #include "Pop/BattlePop.h"
@@ -460,6 +461,9 @@ struct UnlockCase {
     const char* event;
     const char* art;  // nullptr: none
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << "gate " << c.gate;
+}
 class FieldActingUnlockE2E : public FieldActingE2E, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(FieldActingUnlockE2E, TheShowNamesTheListNumberAndShowsTheGatesOwnArt) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct ArrivalCase {
     double playerX, playerY;
     std::function<void(FieldKaitei&, FieldKaiteiArrivalTest&)> more;
 };
+// A case is named by its words, not by its bytes (which hold addresses and change every run).
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FieldKaiteiArrivalChainTest : public FieldKaiteiArrivalTest,
                                     public ::testing::WithParamInterface<ArrivalCase> {};
