@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,30 +14,14 @@
 #include "engine/media/SdlSoundBackend.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundMixer.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 using Ms = std::chrono::milliseconds;
 using SteadyClock = std::chrono::steady_clock;
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 std::shared_ptr<rt::SoundLibrary> toneLibrary() {
     auto lib = std::make_shared<rt::SoundLibrary>();

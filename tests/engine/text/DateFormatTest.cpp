@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Calendar.h"
 #include "engine/text/DateFormat.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -67,24 +68,17 @@ TEST(DateFormat, OneFormatterServesChangingPatterns) {
     EXPECT_EQ(moved.format(NEW_YEAR_2026_UTC), "2026-01-01 09:00:00");
 }
 
-// Sets the machine's zone (TZ) for one test and puts the old setting back.
+// Sets the machine's zone (TZ) for one test and puts the old setting back; the C library
+// rereads it each time.
 class MachineZone {
   public:
-    explicit MachineZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~MachineZone() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
+    explicit MachineZone(const char* zone) : tz_("TZ", zone) { ::tzset(); }
 
   private:
-    std::optional<std::string> old_;
+    struct Reread {
+        ~Reread() { ::tzset(); }
+    } reread_;  // destroyed after tz_ has put the old setting back
+    testsupport::ScopedEnv tz_;
 };
 
 TEST(DateFormat, EmptyZoneIsTheMachineZone) {
